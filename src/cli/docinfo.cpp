@@ -1,0 +1,90 @@
+#include "cli/docinfo.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace lumvek::cli {
+
+namespace {
+
+std::string JsonString(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+// Shortest decimal text that reads back as the same double; JSON has no NaN.
+std::string JsonNumber(double v) {
+  if (!std::isfinite(v)) return "0";
+  char buf[32];
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
+}
+
+template <typename Array>
+std::string JsonFlags(const Array& a) {
+  std::string out = "[";
+  for (size_t i = 0; i < a.size(); ++i) out += (i ? ", " : "") + std::to_string(a[i] ? 1 : 0);
+  return out + "]";
+}
+
+}  // namespace
+
+std::string DocumentInfoJson(const TLayoutDocument& doc, int version) {
+  std::ostringstream o;
+  o << "{\"version\": " << version << ", \"activeBoard\": " << doc.ActiveBoard
+    << ", \"title\": " << JsonString(doc.Project.Title) << ", \"author\": " << JsonString(doc.Project.Author)
+    << ", \"company\": " << JsonString(doc.Project.Company) << ", \"comment\": " << JsonString(doc.Project.Comment)
+    << ", \"boards\": [";
+  for (size_t i = 0; i < doc.Boards.size(); ++i) {
+    const TBoard& b = *doc.Boards[i];
+    const TBoardSettings& s = b.Settings;
+    o << (i ? ", " : "") << "{\"name\": " << JsonString(b.Name) << ", \"width\": " << s.Width
+      << ", \"height\": " << s.Height << ", \"grid\": " << JsonNumber(s.Grid) << ", \"zoom\": " << JsonNumber(s.Zoom)
+      << ", \"scrollX\": " << s.ScrollX << ", \"scrollY\": " << s.ScrollY << ", \"activeLayer\": " << s.ActiveLayer
+      << ", \"groundPlane\": " << JsonFlags(s.GroundPlane) << ", \"visible\": " << JsonFlags(s.Visible)
+      << ", \"multilayer\": " << (s.Multilayer ? 1 : 0) << ", \"zeroPoint\": [" << s.ZeroX << ", " << s.ZeroY
+      << "], \"elements\": " << b.Objects.size() << "}";
+  }
+  o << "]}";
+  return o.str();
+}
+
+std::string DocumentInfoText(const TLayoutDocument& doc, int version) {
+  std::ostringstream o;
+  o << "Document version " << version << ", " << doc.Boards.size() << " board(s), active board " << doc.ActiveBoard
+    << "\n";
+  if (!doc.Project.Title.empty()) o << "Title: " << doc.Project.Title << "\n";
+  if (!doc.Project.Author.empty()) o << "Author: " << doc.Project.Author << "\n";
+  if (!doc.Project.Company.empty()) o << "Company: " << doc.Project.Company << "\n";
+  for (size_t i = 0; i < doc.Boards.size(); ++i) {
+    const TBoard& b = *doc.Boards[i];
+    o << "Board " << i << ": \"" << b.Name << "\", " << b.Settings.Width / 10000.0 << " x "
+      << b.Settings.Height / 10000.0 << " mm, " << b.Objects.size() << " elements"
+      << (b.Settings.Multilayer ? ", multilayer" : "") << "\n";
+  }
+  return o.str();
+}
+
+}  // namespace lumvek::cli

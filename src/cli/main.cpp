@@ -1,0 +1,50 @@
+// lumvek-cli: the headless command-line tool. It calls the same library code
+// as the editor and never re-implements a rule.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "files/fileerror.h"
+
+namespace {
+
+const char* kUsage =
+    "Usage: lumvek-cli COMMAND ...\n"
+    "\n"
+    "Commands:\n"
+    "  info FILE [--json]                  show the document as read\n"
+    "  text FILE [--board N] [-o OUT]      export board N (default: the active board) in the text exchange format\n"
+    "  convert IN OUT                      read IN (any version) and write it as a version-6 document\n"
+    "\n"
+    "Exit status: 0 success, 1 wrong usage, 2 a file could not be read or written.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    std::fputs(kUsage, args.empty() ? stderr : stdout);
+    return args.empty() ? 1 : 0;
+  }
+  const std::string command = args[0];
+  args.erase(args.begin());
+  try {
+    int status = lumvek::cli::RunCommand(command, args, std::cout);
+    if (status == lumvek::cli::UsageError) std::fputs(kUsage, stderr);
+    return status;
+  } catch (const lumvek::TFileError& error) {
+    // Messages meant for a message box separate paragraphs with CR.
+    std::string message = error.Reason.find(error.FileName) != std::string::npos ? error.Reason : error.what();
+    for (char& c : message)
+      if (c == '\r') c = '\n';
+    std::cerr << "lumvek-cli: " << message << "\n";
+    return lumvek::cli::FileError;
+  } catch (const std::exception& error) {
+    std::cerr << "lumvek-cli: " << error.what() << "\n";
+    return lumvek::cli::FileError;
+  }
+}

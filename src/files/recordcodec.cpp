@@ -1,0 +1,158 @@
+#include "files/recordcodec.h"
+
+#include <algorithm>
+
+#include "files/codepage.h"
+#include "geometry/rounding.h"
+
+namespace lumvek {
+
+void WriteObjektBlock(TByteWriter& out, const TObjekt& e, bool textRotationInDegrees) {
+  const size_t at = out.Size();
+  out.Zeros(ObjektBlockSize);
+  int32_t intC = e.IntC;
+  if (textRotationInDegrees && e.Kind == KindText) intC = RoundHalfEven(e.IntC / 1000.0);
+  out.PutAt<uint8_t>(at + 0, e.Kind);
+  out.PutAt<float>(at + 1, e.X);
+  out.PutAt<float>(at + 5, e.Y);
+  out.PutAt<float>(at + 9, e.SizeA);
+  out.PutAt<float>(at + 13, e.SizeB);
+  out.PutAt<int32_t>(at + 17, e.IntA);
+  out.PutAt<uint8_t>(at + 21, e.Selected);
+  out.PutAt<uint8_t>(at + 22, e.Layer);
+  out.PutAt<uint8_t>(at + 23, e.Form);
+  // 24..27: the point list slot, meaningless in files
+  out.PutAt<uint16_t>(at + 28, e.Component);
+  out.PutAt<uint8_t>(at + 30, e.Mark);
+  out.PutAt<int32_t>(at + 31, e.IntB);
+  // 35..38: the group list slot
+  out.PutAt<uint8_t>(at + 39, e.Reserved39);
+  out.PutAt<uint8_t>(at + 40, e.FlagA);
+  out.PutAt<int32_t>(at + 41, e.Clearance);
+  // 45..48: the connection list slot
+  out.PutAt<uint8_t>(at + 49, e.Routed);
+  out.PutAt<uint8_t>(at + 50, e.FlagB);
+  out.PutAt<uint8_t>(at + 51, e.FlagC);
+  out.PutAt<uint8_t>(at + 52, e.Cutout);
+  out.PutAt<int32_t>(at + 53, intC);
+  out.PutAt<uint8_t>(at + 57, e.ThroughPlated);
+  out.PutAt<uint8_t>(at + 58, e.SolderMask);
+  out.PutAt<uint32_t>(at + 62, e.ThermalMarker);
+  out.PutAt<uint8_t>(at + 74, e.MaskCutout);
+}
+
+void ReadObjektBlock(const uint8_t* b, TObjekt& e) {
+  e.Kind = FieldAt<uint8_t>(b, 0);
+  e.X = FieldAt<float>(b, 1);
+  e.Y = FieldAt<float>(b, 5);
+  e.SizeA = FieldAt<float>(b, 9);
+  e.SizeB = FieldAt<float>(b, 13);
+  e.IntA = FieldAt<int32_t>(b, 17);
+  e.Selected = FieldAt<uint8_t>(b, 21);
+  e.Layer = FieldAt<uint8_t>(b, 22);
+  e.Form = FieldAt<uint8_t>(b, 23);
+  e.Component = FieldAt<uint16_t>(b, 28);
+  e.Mark = FieldAt<uint8_t>(b, 30);
+  e.IntB = FieldAt<int32_t>(b, 31);
+  e.Reserved39 = FieldAt<uint8_t>(b, 39);
+  e.FlagA = FieldAt<uint8_t>(b, 40);
+  e.Clearance = FieldAt<int32_t>(b, 41);
+  e.Routed = FieldAt<uint8_t>(b, 49);
+  e.FlagB = FieldAt<uint8_t>(b, 50);
+  e.FlagC = FieldAt<uint8_t>(b, 51);
+  e.Cutout = FieldAt<uint8_t>(b, 52);
+  e.IntC = FieldAt<int32_t>(b, 53);
+  e.ThroughPlated = FieldAt<uint8_t>(b, 57);
+  e.SolderMask = FieldAt<uint8_t>(b, 58);
+  e.ThermalMarker = FieldAt<uint32_t>(b, 62);
+  e.MaskCutout = FieldAt<uint8_t>(b, 74);
+}
+
+void WriteSettingsRecord(TByteWriter& out, const TBoardSettings& s) {
+  const size_t at = out.Size();
+  out.Zeros(SettingsRecordSize);
+  out.PutAt<int32_t>(at + 4, s.Width);
+  out.PutAt<int32_t>(at + 8, s.Height);
+  for (int i = 0; i < LayerCount; ++i) out.PutAt<uint8_t>(at + 12 + i, s.GroundPlane[i]);
+  out.PutAt<double>(at + 19, s.Grid);
+  out.PutAt<double>(at + 27, s.Zoom);
+  out.PutAt<int32_t>(at + 35, s.ScrollX);
+  out.PutAt<int32_t>(at + 39, s.ScrollY);
+  out.PutAt<int32_t>(at + 43, s.ActiveLayer);
+  for (int i = 0; i < LayerCount; ++i) out.PutAt<uint8_t>(at + 47 + i, s.Visible[i]);
+  out.PutAt<uint8_t>(at + 54, s.TemplateShown[0]);
+  out.PutAt<uint8_t>(at + 55, s.TemplateShown[1]);
+  for (int t = 0; t < 2; ++t) {
+    const std::string bytes = Utf8ToCp1252(s.TemplateFile[t]).substr(0, TemplateFileLimit);
+    const size_t field = at + 56 + t * 201;
+    out.PutAt<uint8_t>(field, static_cast<uint8_t>(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), out.Bytes().begin() + field + 1);
+  }
+  for (int t = 0; t < 2; ++t) {
+    out.PutAt<int32_t>(at + 458 + 4 * t, s.TemplateDpi[t]);
+    out.PutAt<int32_t>(at + 466 + 4 * t, s.TemplateOffsetX[t]);
+    out.PutAt<int32_t>(at + 474 + 4 * t, s.TemplateOffsetY[t]);
+    out.PutAt<int32_t>(at + 482 + 4 * t, s.TemplateColour[t]);
+  }
+  out.PutAt<int32_t>(at + 490, s.ZeroX);
+  out.PutAt<int32_t>(at + 494, s.ZeroY);
+  out.PutAt<uint8_t>(at + 498, s.Multilayer);
+}
+
+TBoardSettings ReadSettingsRecord(const uint8_t* r) {
+  TBoardSettings s;
+  s.Width = FieldAt<int32_t>(r, 4);
+  s.Height = FieldAt<int32_t>(r, 8);
+  for (int i = 0; i < LayerCount; ++i) s.GroundPlane[i] = FieldAt<uint8_t>(r, 12 + i);
+  s.Grid = FieldAt<double>(r, 19);
+  s.Zoom = FieldAt<double>(r, 27);
+  s.ScrollX = FieldAt<int32_t>(r, 35);
+  s.ScrollY = FieldAt<int32_t>(r, 39);
+  s.ActiveLayer = FieldAt<int32_t>(r, 43);
+  for (int i = 0; i < LayerCount; ++i) s.Visible[i] = FieldAt<uint8_t>(r, 47 + i);
+  s.TemplateShown[0] = FieldAt<uint8_t>(r, 54);
+  s.TemplateShown[1] = FieldAt<uint8_t>(r, 55);
+  s.TemplateFile[0] = ReadShortString(r + 56, TemplateFileLimit);
+  s.TemplateFile[1] = ReadShortString(r + 257, TemplateFileLimit);
+  for (int t = 0; t < 2; ++t) {
+    s.TemplateDpi[t] = FieldAt<int32_t>(r, 458 + 4 * t);
+    s.TemplateOffsetX[t] = FieldAt<int32_t>(r, 466 + 4 * t);
+    s.TemplateOffsetY[t] = FieldAt<int32_t>(r, 474 + 4 * t);
+    s.TemplateColour[t] = FieldAt<int32_t>(r, 482 + 4 * t);
+  }
+  s.ZeroX = FieldAt<int32_t>(r, 490);
+  s.ZeroY = FieldAt<int32_t>(r, 494);
+  s.Multilayer = FieldAt<uint8_t>(r, 498);
+  return s;
+}
+
+void WriteStr8(TByteWriter& out, const std::string& utf8) {
+  std::string bytes = Utf8ToCp1252(utf8);
+  if (bytes.size() > Str8Limit) bytes.resize(Str8Limit);
+  out.I32(static_cast<int32_t>(bytes.size()));
+  out.Raw(bytes.data(), bytes.size());
+}
+
+std::string ReadStr8(TByteReader& in) {
+  const int32_t n = in.I32();
+  if (n <= 0) return {};
+  if (static_cast<size_t>(n) > Str8Limit)
+    in.Fail("string length " + std::to_string(n) + " exceeds 255 (damaged file)");
+  const uint8_t* p = in.Take(static_cast<size_t>(n));
+  return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)));
+}
+
+void WriteShortString(TByteWriter& out, const std::string& utf8, size_t capacity) {
+  std::string bytes = Utf8ToCp1252(utf8);
+  if (bytes.size() > capacity) bytes.resize(capacity);
+  out.U8(static_cast<uint8_t>(bytes.size()));
+  out.Raw(bytes.data(), bytes.size());
+  out.Zeros(capacity - bytes.size());
+}
+
+std::string ReadShortString(const uint8_t* field, size_t capacity) {
+  const size_t n = std::min<size_t>(field[0], capacity);
+  return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(field + 1), n));
+}
+
+}  // namespace lumvek

@@ -1,0 +1,76 @@
+#include "geometry/bounds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/padshapes.h"
+#include "geometry/rounding.h"
+
+namespace lumvek {
+
+void TRectI::Include(double x, double y) {
+  MinX = std::min(MinX, RoundHalfEven(std::floor(x)));
+  MinY = std::min(MinY, RoundHalfEven(std::floor(y)));
+  MaxX = std::max(MaxX, RoundHalfEven(std::ceil(x)));
+  MaxY = std::max(MaxY, RoundHalfEven(std::ceil(y)));
+}
+
+void TRectI::Unite(const TRectI& o) {
+  if (o.IsEmpty()) return;
+  MinX = std::min(MinX, o.MinX);
+  MinY = std::min(MinY, o.MinY);
+  MaxX = std::max(MaxX, o.MaxX);
+  MaxY = std::max(MaxY, o.MaxY);
+}
+
+namespace {
+void IncludeWithMargin(TRectI& r, const std::vector<TPointF>& points, double margin) {
+  for (const auto& p : points) {
+    r.Include(p.x - margin, p.y - margin);
+    r.Include(p.x + margin, p.y + margin);
+  }
+}
+}  // namespace
+
+TRectI BoundingBox(const TObjekt& e) {
+  TRectI r;
+  switch (e.Kind) {
+    case KindPad: {
+      const double radius = std::fabs(double(e.SizeA));
+      if (e.Form == FormOvalH || e.Form == FormOvalV)
+        IncludeWithMargin(r, e.Points, radius);  // the spine with the stroke's half width
+      else if (e.Form == FormRound || e.Points.size() < 3) {
+        r.Include(e.X - radius, e.Y - radius);
+        r.Include(e.X + radius, e.Y + radius);
+      } else
+        IncludeWithMargin(r, e.Points, 0);
+      break;
+    }
+    case KindSmdPad:
+      IncludeWithMargin(r, e.Points, 0);
+      break;
+    case KindTrack:
+    case KindZone:
+      IncludeWithMargin(r, e.Points, std::max(e.IntA, 100) / 2.0);
+      break;
+    case KindCircle: {
+      const double radius = std::max(std::fabs(double(e.SizeA)), std::fabs(double(e.SizeB)));
+      r.Include(e.X - radius, e.Y - radius);
+      r.Include(e.X + radius, e.Y + radius);
+      break;
+    }
+    case KindText:
+      if (IsHiddenText(e)) break;
+      for (const auto& s : e.Strokes) IncludeWithMargin(r, s->Points, std::max(s->IntA, 0) / 2.0);
+      break;
+    case KindLegacyText:
+      r.Include(e.X, e.Y);
+      r.Include(e.X + std::fabs(double(e.IntA)) * std::max<size_t>(e.Text.size(), 1), e.Y - std::fabs(double(e.IntA)));
+      break;
+    default:
+      break;
+  }
+  return r;
+}
+
+}  // namespace lumvek

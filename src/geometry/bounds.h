@@ -1,0 +1,33 @@
+#pragma once
+// Bounding rectangles of elements in world units.
+#include <cstdint>
+#include <limits>
+
+#include "model/objekt.h"
+
+namespace lumvek {
+
+// An integer rectangle in world units, y up: MinY is the lower edge.
+struct TRectI {
+  int32_t MinX = std::numeric_limits<int32_t>::max();
+  int32_t MinY = std::numeric_limits<int32_t>::max();
+  int32_t MaxX = std::numeric_limits<int32_t>::min();
+  int32_t MaxY = std::numeric_limits<int32_t>::min();
+
+  bool IsEmpty() const { return MinX > MaxX || MinY > MaxY; }
+  void Include(double x, double y);
+  void Unite(const TRectI& other);
+  bool Intersects(const TRectI& other) const {
+    return !IsEmpty() && !other.IsEmpty() && MinX <= other.MaxX && other.MinX <= MaxX && MinY <= other.MaxY &&
+           other.MinY <= MaxY;
+  }
+  bool operator==(const TRectI&) const = default;
+};
+
+// The rectangle covering the copper or ink an element puts on its layer:
+// pad shapes, track and zone borders with half their width, circles with their
+// outer radius, text strokes with half the stroke width. Hidden ID and value
+// texts and elements without geometry give an empty rectangle.
+TRectI BoundingBox(const TObjekt& e);
+
+}  // namespace lumvek

@@ -1,0 +1,171 @@
+#include "model/components.h"
+
+#include <algorithm>
+#include <set>
+
+namespace lumvek {
+
+int32_t LargestOuterGroup(const ObjektList& list) {
+  int32_t largest = 0;
+  for (const auto& e : list)
+    if (!e->Groups.empty()) largest = std::max(largest, e->Groups.back());
+  return largest;
+}
+
+uint16_t LargestComponent(const ObjektList& list) {
+  uint16_t largest = 0;
+  for (const auto& e : list) largest = std::max(largest, e->Component);
+  return largest;
+}
+
+namespace {
+// Maps every used number to its rank (1, 2, ...) in ascending order, which is
+// what the repeated "smallest number ≥ i becomes i" compaction produces.
+template <typename T>
+std::vector<std::pair<T, T>> CompactionTable(const std::set<T>& used) {
+  std::vector<std::pair<T, T>> table;
+  T next = 1;
+  for (T n : used) {
+    if (n < 1) continue;  // numbers below 1 are never renumbered
+    table.emplace_back(n, next++);
+  }
+  return table;
+}
+
+template <typename T>
+T Lookup(const std::vector<std::pair<T, T>>& table, T n) {
+  auto it = std::lower_bound(table.begin(), table.end(), std::pair<T, T>{n, T{}},
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+  return (it != table.end() && it->first == n) ? it->second : n;
+}
+}  // namespace
+
+void RenumberGroupsAndComponents(ObjektList& list) {
+  std::set<int32_t> groups;
+  std::set<uint16_t> components;
+  for (const auto& e : list) {
+    groups.insert(e->Groups.begin(), e->Groups.end());
+    if (e->Component) components.insert(e->Component);
+  }
+  const auto groupTable = CompactionTable(groups);
+  const auto componentTable = CompactionTable(components);
+  for (auto& e : list) {
+    for (auto& g : e->Groups) g = Lookup(groupTable, g);
+    if (e->Component) e->Component = Lookup(componentTable, e->Component);
+  }
+}
+
+int CountSelectedUnits(const ObjektList& list) {
+  std::set<int32_t> groups;
+  std::set<uint16_t> components;
+  int singles = 0;
+  for (const auto& e : list) {
+    if (!e->Selected) continue;
+    if (!e->Groups.empty())
+      groups.insert(e->Groups.back());
+    else if (e->Component != 0)
+      components.insert(e->Component);
+    else
+      ++singles;
+  }
+  return int(groups.size() + components.size()) + singles;
+}
+
+bool GroupSelected(ObjektList& list) {
+  if (CountSelectedUnits(list) < 2) return false;
+  const int32_t number = LargestOuterGroup(list) + 1;
+  for (auto& e : list)
+    if (e->Selected) AddGroup(*e, number);
+  return true;
+}
+
+bool UngroupSelected(ObjektList& list) {
+  bool changed = false;
+  for (auto& e : list)
+    if (e->Selected && !e->Groups.empty()) {
+      e->Groups.pop_back();
+      changed = true;
+    }
+  RenumberGroupsAndComponents(list);
+  return changed;
+}
+
+int DefaultComponentTextLayer(const std::vector<const TObjekt*>& selection) {
+  std::set<int> silk, copper;
+  bool hasSmd = false;
+  for (const TObjekt* e : selection) {
+    if (e->Layer == LayerS1 || e->Layer == LayerS2) silk.insert(e->Layer);
+    if (IsCopperLayer(e->Layer)) copper.insert(e->Layer);
+    if (e->Kind == KindSmdPad) hasSmd = true;
+  }
+  if (silk.size() == 1) return *silk.begin() == LayerS1 ? LayerS1 : LayerS2;
+  if (copper.size() == 1) {
+    const int wanted = hasSmd ? LayerC1 : LayerC2;
+    if (*copper.begin() == wanted) return LayerS1;
+  }
+  return LayerS2;
+}
+
+uint16_t MakeComponent(ObjektList& list, const TComponentTextStyle& style, const StrokeBuilder& buildStrokes) {
+  std::vector<const TObjekt*> selection;
+  for (const auto& e : list) {
+    if (!e->Selected) continue;
+    if (e->Component != 0) return 0;
+    selection.push_back(e.get());
+  }
+  if (selection.empty()) return 0;
+  const uint16_t number = static_cast<uint16_t>(LargestComponent(list) + 1);
+  if (number == 0) return 0;  // all 65535 numbers in use
+  const int layer = DefaultComponentTextLayer(selection);
+  for (auto& e : list)
+    if (e->Selected) {
+      e->Groups.clear();
+      e->Component = number;
+    }
+  const bool mirrored = layer == LayerC2 || layer == LayerS2;
+  for (int role : {1, 2}) {
+    auto text = NewText({0, 0}, "", style.Height, style.Weight, style.Style, mirrored, false, 0, layer);
+    text->Form = static_cast<uint8_t>(role);
+    text->Component = number;
+    text->Clearance = DefaultClearance;
+    if (buildStrokes) buildStrokes(*text);
+    list.push_back(std::move(text));
+  }
+  return number;
+}
+
+std::vector<TObjekt*> ComponentElements(const ObjektList& list, uint16_t component) {
+  std::vector<TObjekt*> out;
+  if (component == 0) return out;
+  for (const auto& e : list)
+    if (e->Component == component) out.push_back(e.get());
+  return out;
+}
+
+TObjekt* ComponentHead(const ObjektList& list, uint16_t component) {
+  for (TObjekt* e : ComponentElements(list, component))
+    if (IsIdText(*e)) return e;
+  return nullptr;
+}
+
+TObjekt* ComponentValueText(const ObjektList& list, uint16_t component) {
+  for (TObjekt* e : ComponentElements(list, component))
+    if (IsValueText(*e) && !IsIdText(*e)) return e;
+  return nullptr;
+}
+
+bool DisintegrateComponent(ObjektList& list, uint16_t component) {
+  if (component == 0 || ComponentElements(list, component).empty()) return false;
+  const int32_t group = LargestOuterGroup(list) + 1;
+  RemoveObjects(list, [&](const TObjekt& e) {
+    return e.Component == component && (IsIdText(e) || IsValueText(e));
+  });
+  for (auto& e : list)
+    if (e->Component == component) {
+      e->Component = 0;
+      AddGroup(*e, group);
+    }
+  return true;
+}
+
+}  // namespace lumvek

@@ -1,0 +1,294 @@
+#include "model/objekt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "geometry/padshapes.h"
+#include "geometry/rounding.h"
+
+namespace lumvek {
+
+namespace {
+int g_copySuppression = 0;
+}
+
+CopySuppression::CopySuppression() { ++g_copySuppression; }
+CopySuppression::~CopySuppression() { --g_copySuppression; }
+bool IsCopySuppressed() { return g_copySuppression > 0; }
+
+ObjektPtr NewObject() { return std::make_unique<TObjekt>(); }
+
+ObjektPtr NewTrack(int32_t width, int layer) {
+  auto e = NewObject();
+  e->Kind = KindTrack;
+  e->IntA = width;
+  e->Layer = static_cast<uint8_t>(layer);
+  return e;
+}
+
+ObjektPtr NewZone(int32_t lineWidth, int layer) {
+  auto e = NewObject();
+  e->Kind = KindZone;
+  e->IntA = lineWidth;
+  e->Layer = static_cast<uint8_t>(layer);
+  e->ShapeChanged = 1;
+  e->FlagC = 1;
+  e->IntC = lineWidth;
+  return e;
+}
+
+ObjektPtr NewPad(TPointF centre, float outerRadius, float drillRadius, int form, int layer) {
+  auto e = NewObject();
+  e->Kind = KindPad;
+  e->X = centre.x;
+  e->Y = centre.y;
+  e->SizeA = outerRadius;
+  e->SizeB = drillRadius;
+  e->Form = static_cast<uint8_t>(form);
+  e->Layer = static_cast<uint8_t>(layer);
+  e->Points = PadShapePoints(centre, outerRadius, form, 0);
+  e->SolderMask = 1;
+  e->IntB = DefaultPadSpokeMasks;
+  e->IntC = 100;
+  e->ThermalMarker = ThermalMarkerValid;
+  return e;
+}
+
+ObjektPtr NewSmdPad(TPointF centre, float sizeX, float sizeY, int layer) {
+  auto e = NewObject();
+  e->Kind = KindSmdPad;
+  e->X = centre.x;
+  e->Y = centre.y;
+  e->SizeA = sizeX;
+  e->SizeB = sizeY;
+  e->Layer = static_cast<uint8_t>(layer);
+  e->Points = SmdCorners(centre, sizeX, sizeY);
+  e->SolderMask = 1;
+  e->IntB = DefaultSmdSpokeMask;
+  e->IntC = 100;
+  e->ThermalMarker = ThermalMarkerValid;
+  return e;
+}
+
+ObjektPtr NewCircle(TPointF centre, float outerRadius, float innerRadius, int layer) {
+  auto e = NewObject();
+  e->Kind = KindCircle;
+  e->X = centre.x;
+  e->Y = centre.y;
+  e->SizeA = outerRadius;
+  e->SizeB = innerRadius;
+  e->Layer = static_cast<uint8_t>(layer);
+  return e;
+}
+
+ObjektPtr NewText(TPointF position, const std::string& text, float height, float weight, int32_t style,
+                  bool mirrorHorizontally, bool mirrorVertically, int32_t rotation, int layer) {
+  auto e = NewObject();
+  e->Kind = KindText;
+  e->X = position.x;
+  e->Y = position.y;
+  e->SizeA = height;
+  e->SizeB = weight;
+  e->IntA = style;
+  e->FlagB = mirrorHorizontally ? 1 : 0;
+  e->FlagC = mirrorVertically ? 1 : 0;
+  e->IntC = rotation;
+  e->Layer = static_cast<uint8_t>(layer);
+  e->Text = text;
+  e->FlagA = 1;
+  return e;
+}
+
+void DisposeObject(ObjektPtr& element) { element.reset(); }
+
+void ClearObjectList(ObjektList& list) { list.clear(); }
+
+void AddPoint(TObjekt& element, TPointF point) { element.Points.push_back(point); }
+
+void AddGroup(TObjekt& element, int32_t number) { element.Groups.push_back(number); }
+
+void CopyObject(TObjekt& source, TObjekt& target) {
+  // The persistent block and the strings.
+  target.Kind = source.Kind;
+  target.X = source.X;
+  target.Y = source.Y;
+  target.SizeA = source.SizeA;
+  target.SizeB = source.SizeB;
+  target.IntA = source.IntA;
+  target.Selected = source.Selected;
+  target.Layer = source.Layer;
+  target.Form = source.Form;
+  target.Component = source.Component;
+  target.Mark = source.Mark;
+  target.IntB = source.IntB;
+  target.Reserved39 = source.Reserved39;
+  target.FlagA = source.FlagA;
+  target.Clearance = source.Clearance;
+  target.Routed = source.Routed;
+  target.FlagB = source.FlagB;
+  target.FlagC = source.FlagC;
+  target.Cutout = source.Cutout;
+  target.IntC = source.IntC;
+  target.ThroughPlated = source.ThroughPlated;
+  target.SolderMask = source.SolderMask;
+  target.ThermalMarker = source.ThermalMarker;
+  target.MaskCutout = source.MaskCutout;
+  target.Text = source.Text;
+  target.Name = source.Name;
+  target.PadMargin = source.PadMargin;
+
+  target.Points = HasPoints(source.Kind) ? source.Points : std::vector<TPointF>{};
+  if (source.Kind == KindZone) target.ShapeChanged = 1;
+  target.Strokes.clear();
+  for (auto& stroke : source.Strokes) {
+    auto copy = NewObject();
+    CopyObject(*stroke, *copy);
+    target.Strokes.push_back(std::move(copy));
+  }
+  target.Groups = source.Groups;
+  if (IsIdText(source)) {
+    target.PickPlaceOffsetX = source.PickPlaceOffsetX;
+    target.PickPlaceOffsetY = source.PickPlaceOffsetY;
+    target.PickPlaceCentre = source.PickPlaceCentre;
+    target.PickPlaceRotation = source.PickPlaceRotation;
+    target.Package = source.Package;
+    target.Comment = source.Comment;
+    target.UsePickPlace = source.UsePickPlace;
+  }
+  target.Connections = IsAnyPad(source) ? source.Connections : std::vector<TObjekt*>{};
+  target.RoutedFrom = source.RoutedFrom;
+  target.RoutedTo = source.RoutedTo;
+  target.DrawState = 0;
+  source.CopiedMark = 1;
+}
+
+void RelinkCopies(ObjektList& target, size_t first, const ObjektList& source) {
+  // Source element -> its copy. The copies were appended in source order, one
+  // per marked source element, so the k-th marked element maps to target[first + k].
+  std::unordered_map<const TObjekt*, TObjekt*> copyOf;
+  size_t k = first;
+  for (const auto& e : source) {
+    if (!e->CopiedMark) continue;
+    if (k >= target.size()) break;
+    copyOf.emplace(e.get(), target[k].get());
+    ++k;
+  }
+  auto map = [&](TObjekt* ref) -> TObjekt* {
+    if (!ref) return nullptr;
+    auto it = copyOf.find(ref);
+    return it == copyOf.end() ? nullptr : it->second;
+  };
+  for (size_t i = first; i < target.size(); ++i) {
+    TObjekt& c = *target[i];
+    std::vector<TObjekt*> kept;
+    kept.reserve(c.Connections.size());
+    for (TObjekt* p : c.Connections)
+      if (TObjekt* m = map(p)) kept.push_back(m);
+    c.Connections = std::move(kept);
+    c.RoutedFrom = map(c.RoutedFrom);
+    c.RoutedTo = map(c.RoutedTo);
+  }
+}
+
+void CopyObjectList(ObjektList& target, ObjektList& source) {
+  if (IsCopySuppressed()) return;
+  ClearObjectList(target);
+  AppendCopies(target, source, [](const TObjekt&) { return true; });
+}
+
+bool IsBareHole(const TObjekt& e) {
+  return e.Kind == KindPad && RoundHalfEven(e.SizeB) >= RoundHalfEven(e.SizeA);
+}
+
+bool IsOnLayer(const TObjekt& e, int layer, bool multilayerBoard) {
+  if (e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(layer)) {
+    if (layer == LayerC1 || layer == LayerC2) return true;
+    return multilayerBoard;
+  }
+  return e.Layer == layer;
+}
+
+namespace {
+int MaskShift(int layer) {
+  switch (layer) {
+    case LayerC1: return 0;
+    case LayerC2: return 8;
+    case LayerI1: return 16;
+    case LayerI2: return 24;
+    default: return -1;
+  }
+}
+}  // namespace
+
+uint8_t ThermalMaskOf(const TObjekt& e, int layer) {
+  const int shift = MaskShift(layer);
+  if (shift < 0) return 0;
+  return static_cast<uint8_t>((static_cast<uint32_t>(e.IntB) >> shift) & 0xFFu);
+}
+
+void SetThermalMask(TObjekt& e, uint8_t mask, int layer) {
+  const int shift = MaskShift(layer);
+  if (shift < 0) return;
+  uint32_t v = static_cast<uint32_t>(e.IntB);
+  v = (v & ~(0xFFu << shift)) | (uint32_t(mask) << shift);
+  e.IntB = static_cast<int32_t>(v);
+}
+
+std::vector<TObjekt*> ElementUnit(const ObjektList& list, const TObjekt& element) {
+  std::vector<TObjekt*> unit;
+  TObjekt* self = nullptr;
+  for (const auto& e : list)
+    if (e.get() == &element) self = e.get();
+  if (self) unit.push_back(self);
+  const int32_t outer = element.Groups.empty() ? 0 : element.Groups.back();
+  for (const auto& e : list) {
+    if (e.get() == &element) continue;
+    const bool sameComponent = element.Component != 0 && e->Component == element.Component;
+    const bool sameGroup = outer > 0 && !e->Groups.empty() && e->Groups.back() == outer;
+    if (sameComponent || sameGroup) unit.push_back(e.get());
+  }
+  return unit;
+}
+
+int IndexOf(const ObjektList& list, const TObjekt* element) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == element) return static_cast<int>(i);
+  return -1;
+}
+
+void DropReferences(ObjektList& list, const std::vector<const TObjekt*>& gone) {
+  if (gone.empty()) return;
+  std::vector<const TObjekt*> sorted(gone);
+  std::sort(sorted.begin(), sorted.end());
+  auto isGone = [&](const TObjekt* p) { return p && std::binary_search(sorted.begin(), sorted.end(), p); };
+  for (auto& e : list) {
+    if (!e->Connections.empty())
+      std::erase_if(e->Connections, [&](TObjekt* p) { return isGone(p); });
+    if (isGone(e->RoutedFrom)) e->RoutedFrom = nullptr;
+    if (isGone(e->RoutedTo)) e->RoutedTo = nullptr;
+    if (!e->DrcPartners.empty())
+      std::erase_if(e->DrcPartners, [&](TObjekt* p) { return isGone(p); });
+  }
+}
+
+void NormaliseAfterReading(ObjektList& list) {
+  for (auto& e : list) {
+    if (e->Kind == KindPad) {
+      if (!IsCopperLayer(e->Layer)) {
+        e->ThroughPlated = 0;
+        e->FlagB = 0;
+      }
+      if (e->FlagA == 0) {
+        const uint8_t top = ThermalMaskOf(*e, LayerC1);
+        SetThermalMask(*e, top, LayerC2);
+        SetThermalMask(*e, top, LayerI1);
+        SetThermalMask(*e, top, LayerI2);
+      }
+    } else if (e->Kind == KindSmdPad) {
+      if (!IsCopperLayer(e->Layer)) e->FlagB = 0;
+    }
+  }
+}
+
+}  // namespace lumvek

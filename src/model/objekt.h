@@ -1,0 +1,241 @@
+#pragma once
+// TObjekt: one drawable element of a board (pad, SMD pad, track, zone, circle
+// or arc, stroke-font text). All kinds share one record; the fields of the
+// persistent block are read differently per kind (see the comments below).
+//
+// Units: 1 unit = 0.1 µm (10000 units = 1 mm, 254 units = 1 mil). x grows to the
+// right and y upwards; a board spans 0..width in x and -height..0 in y.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lumvek {
+
+enum TKind : uint8_t {
+  KindLegacyLine = 1,  // only while an old document is read; becomes a track
+  KindPad = 2,
+  KindLegacyText = 3,  // system-font text from old documents, kept as read
+  KindZone = 4,
+  KindCircle = 5,
+  KindTrack = 6,
+  KindText = 7,
+  KindSmdPad = 8,
+};
+
+enum TLayer : uint8_t {
+  LayerC1 = 1,  // copper top
+  LayerS1 = 2,  // silkscreen top
+  LayerC2 = 3,  // copper bottom
+  LayerS2 = 4,  // silkscreen bottom
+  LayerI1 = 5,  // inner layer 1 (multilayer boards)
+  LayerI2 = 6,  // inner layer 2
+  LayerO = 7,   // board outline
+};
+constexpr int LayerCount = 7;
+
+enum TPadForm : uint8_t {
+  FormRound = 1,
+  FormOctagon = 2,
+  FormSquare = 3,
+  FormOvalH = 4,
+  FormOctagonH = 5,
+  FormRectH = 6,
+  FormOvalV = 7,
+  FormOctagonV = 8,
+  FormRectV = 9,
+};
+
+constexpr uint32_t ThermalMarkerValid = 123456789;  // thermal fields hold valid values
+constexpr int32_t DefaultClearance = 4000;          // 0.4 mm
+constexpr int32_t DefaultPadSpokeMasks = 0x55555555;  // up, right, down, left on every layer
+constexpr int32_t DefaultSmdSpokeMask = 0x55;
+
+inline bool IsCopperLayer(int layer) {
+  return layer == LayerC1 || layer == LayerC2 || layer == LayerI1 || layer == LayerI2;
+}
+
+struct TPointF {
+  float x = 0;
+  float y = 0;
+  bool operator==(const TPointF&) const = default;
+};
+
+struct TObjekt;
+using ObjektPtr = std::unique_ptr<TObjekt>;
+using ObjektList = std::vector<ObjektPtr>;
+
+struct TObjekt {
+  // ---- Persistent block (77 bytes in files; see files/objektblock.h) ----
+  uint8_t Kind = 0;
+  float X = 0;      // position (pad, text), centre (circle)
+  float Y = 0;
+  float SizeA = 0;  // pad: outer radius; SMD: size x; circle: outer radius; text: height
+  float SizeB = 0;  // pad: drill radius; SMD: size y; circle: inner radius; text: weight 0..2
+  int32_t IntA = 0;  // track/zone: line width; circle: end angle; text: style 0..2
+  uint8_t Selected = 0;
+  uint8_t Layer = 0;
+  uint8_t Form = 0;  // pad: shape 1..9; track: bit0 flat start, bit1 flat end; text: bit0 ID, bit1 value
+  uint16_t Component = 0;
+  uint8_t Mark = 0;        // scratch mark of algorithms
+  int32_t IntB = 0;        // pad: spoke masks per copper layer; SMD: spoke mask; circle: start angle
+  uint8_t Reserved39 = 0;  // carried over from old records
+  uint8_t FlagA = 0;       // pad: spokes per layer; circle: filled; ID/value text: visible
+  int32_t Clearance = 0;   // distance kept by the ground plane
+  uint8_t Routed = 0;      // track made by the autorouter
+  uint8_t FlagB = 0;       // pad/SMD: thermal; zone: hatched; text: mirrored horizontally
+  uint8_t FlagC = 0;       // zone: automatic hatch width; text: mirrored vertically
+  uint8_t Cutout = 0;      // cut-out area of the ground plane (copper layers only)
+  int32_t IntC = 0;        // pad/SMD: spoke width %; zone: hatch width; text: rotation in 1/1000°
+  uint8_t ThroughPlated = 0;
+  uint8_t SolderMask = 0;
+  uint32_t ThermalMarker = 0;
+  uint8_t MaskCutout = 0;  // zone on C1/C2 that is a solder-mask cut-out
+
+  // ---- Variable parts, owned by the element ----
+  std::vector<TPointF> Points;       // kinds 2, 4, 6, 8
+  std::vector<int32_t> Groups;       // innermost first, outermost last
+  std::vector<TObjekt*> Connections; // pads and SMD pads: rubber-band partners in the same list
+  ObjektList Strokes;                // texts: track elements made by the stroke font
+  std::string Text;                  // UTF-8 in memory, Windows-1252 in files
+  std::string Name;
+
+  // ---- Component data, held by a component's ID text ----
+  float PickPlaceOffsetX = 0;
+  float PickPlaceOffsetY = 0;
+  uint8_t PickPlaceCentre = 0;  // 0 copper, 1 silkscreen, 2 both
+  double PickPlaceRotation = 0; // degrees
+  std::string Package;
+  std::string Comment;
+  uint8_t UsePickPlace = 0;
+
+  // ---- Transient state, never written to documents ----
+  uint8_t ShapeChanged = 0;
+  int32_t PartnerIndex = -1;  // partner pad while an old document is upgraded
+  uint8_t DrawState = 0;
+  uint8_t CopiedMark = 0;
+  TObjekt* RoutedFrom = nullptr;  // routed track: the two pads it joins
+  TObjekt* RoutedTo = nullptr;
+  std::vector<TObjekt*> DrcPartners;
+  uint8_t DrcFlag = 0;
+  int32_t ImportId = -1;
+  uint8_t DragState = 0;
+  uint8_t Drawn = 1;
+  float PadMargin = 0;  // the margin last used to build a pad's outline
+};
+
+// ---- Construction ----
+ObjektPtr NewObject();
+ObjektPtr NewTrack(int32_t width, int layer);
+ObjektPtr NewZone(int32_t lineWidth, int layer);
+ObjektPtr NewPad(TPointF centre, float outerRadius, float drillRadius, int form, int layer);
+ObjektPtr NewSmdPad(TPointF centre, float sizeX, float sizeY, int layer);
+ObjektPtr NewCircle(TPointF centre, float outerRadius, float innerRadius, int layer);
+ObjektPtr NewText(TPointF position, const std::string& text, float height, float weight, int32_t style,
+                  bool mirrorHorizontally, bool mirrorVertically, int32_t rotation, int layer);
+
+// Frees the element and everything it owns; references to it held by other
+// elements stay (callers remove them, e.g. with RemoveObjects).
+void DisposeObject(ObjektPtr& element);
+void ClearObjectList(ObjektList& list);
+void AddPoint(TObjekt& element, TPointF point);
+void AddGroup(TObjekt& element, int32_t number);
+
+// ---- Copying ----
+// Deep copy of source into target; marks the source as copied (CopiedMark).
+void CopyObject(TObjekt& source, TObjekt& target);
+// Disposes target's elements, then appends a copy of every source element with
+// references re-linked among the copies. Does nothing while copying is suppressed.
+void CopyObjectList(ObjektList& target, ObjektList& source);
+// Appends copies of the source elements for which `take` is true to the end of
+// target, re-linking references among the copies (references to elements not
+// copied are dropped). Returns the index of the first copy.
+template <typename Pred>
+size_t AppendCopies(ObjektList& target, ObjektList& source, Pred take);
+// Rewrites the references of target[first..] that point into source, following
+// the copied marks of the source elements.
+void RelinkCopies(ObjektList& target, size_t first, const ObjektList& source);
+
+// While a CopySuppression object lives, CopyObjectList does nothing (the stroke
+// font uses this while it builds strokes).
+class CopySuppression {
+ public:
+  CopySuppression();
+  ~CopySuppression();
+  CopySuppression(const CopySuppression&) = delete;
+  CopySuppression& operator=(const CopySuppression&) = delete;
+};
+bool IsCopySuppressed();
+
+// ---- Queries ----
+inline bool IsIdText(const TObjekt& e) { return e.Kind == KindText && (e.Form & 1) != 0; }
+inline bool IsValueText(const TObjekt& e) { return e.Kind == KindText && (e.Form & 2) != 0; }
+bool IsBareHole(const TObjekt& e);
+bool IsOnLayer(const TObjekt& e, int layer, bool multilayerBoard);
+uint8_t ThermalMaskOf(const TObjekt& e, int layer);
+void SetThermalMask(TObjekt& e, uint8_t mask, int layer);
+inline bool IsFlatStart(const TObjekt& e) { return (e.Form & 1) != 0; }
+inline bool IsFlatEnd(const TObjekt& e) { return (e.Form & 2) != 0; }
+inline bool HasPoints(int kind) {
+  return kind == KindPad || kind == KindZone || kind == KindTrack || kind == KindSmdPad;
+}
+inline bool IsAnyPad(const TObjekt& e) { return e.Kind == KindPad || e.Kind == KindSmdPad; }
+// ID and value texts can be hidden; every other element is shown.
+inline bool IsHiddenText(const TObjekt& e) { return (IsIdText(e) || IsValueText(e)) && e.FlagA == 0; }
+
+// The element together with every other element that selects and moves with it:
+// same non-zero component number, or same positive outermost group number.
+std::vector<TObjekt*> ElementUnit(const ObjektList& list, const TObjekt& element);
+
+// ---- List maintenance ----
+int IndexOf(const ObjektList& list, const TObjekt* element);
+// Removes (and frees) the elements for which `remove` is true, and drops every
+// reference to them held by the remaining elements. `remove` is asked exactly
+// once per element, in list order.
+template <typename Pred>
+size_t RemoveObjects(ObjektList& list, Pred remove);
+// Drops references (connections, routed pads) to elements for which `gone` is true.
+void DropReferences(ObjektList& list, const std::vector<const TObjekt*>& gone);
+
+// Thermal normalisation after a document was read.
+void NormaliseAfterReading(ObjektList& list);
+
+// ---- Template implementations ----
+template <typename Pred>
+size_t AppendCopies(ObjektList& target, ObjektList& source, Pred take) {
+  for (auto& e : source) e->CopiedMark = 0;
+  const size_t first = target.size();
+  for (auto& e : source) {
+    if (!take(*e)) continue;
+    auto copy = NewObject();
+    CopyObject(*e, *copy);
+    copy->Selected = 0;
+    for (auto& s : copy->Strokes) s->Selected = 0;
+    target.push_back(std::move(copy));
+  }
+  RelinkCopies(target, first, source);
+  return first;
+}
+
+template <typename Pred>
+size_t RemoveObjects(ObjektList& list, Pred remove) {
+  std::vector<char> doomed(list.size(), 0);
+  std::vector<const TObjekt*> gone;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (remove(*list[i])) {
+      doomed[i] = 1;
+      gone.push_back(list[i].get());
+    }
+  if (gone.empty()) return 0;
+  DropReferences(list, gone);
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (doomed[i]) continue;
+    if (kept != i) list[kept] = std::move(list[i]);
+    ++kept;
+  }
+  list.resize(kept);
+  return gone.size();
+}
+
+}  // namespace lumvek

@@ -1,0 +1,28 @@
+#pragma once
+// Small documents built in code for the tests, and helpers to compare them.
+#include <string>
+#include <vector>
+
+#include "model/document.h"
+
+namespace lumvek::testing {
+
+// A document with two boards (the second multilayer) holding every element
+// kind, components with ID and value texts, nested groups, connections and a
+// routed track. Texts get simple strokes so they survive cleaning.
+TLayoutDocument MakeFixtureDocument();
+
+// Gives a text element one stroke per character (a short vertical bar), enough
+// for files and tests that do not look at the glyphs.
+void AddPlaceholderStrokes(TObjekt& text);
+
+// A readable dump of everything a document file keeps (element blocks as
+// hex, strings, groups, points, strokes, component data, connections and
+// routed pads as list indices), so that a failed comparison shows the difference.
+std::string DescribeDocument(const TLayoutDocument& doc);
+std::string DescribeBoard(const TBoard& board);
+
+// A unique path under the test temporary folder.
+std::string TempPath(const std::string& name);
+
+}  // namespace lumvek::testing
