@@ -16,7 +16,7 @@ std::string TooBigMessage() {
 }
 
 void RenameBoard(TBoard& board, const std::string& name) {
-  board.Name = TrimmedName(CutToCharacters(name, BoardNameLimit));
+  board.Name = TrimmedName(CutToCharacters(TrimmedName(name), BoardNameLimit));
 }
 
 std::pair<int32_t, int32_t> RequestedBoardSize(const TNewBoardRequest& r) {

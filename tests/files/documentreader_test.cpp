@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "files/bytereader.h"
+#include "files/documentreader.h"
+#include "files/documentwriter.h"
+#include "files/fileerror.h"
+#include "model/language.h"
+#include "support/fixtures.h"
+
+namespace lumvek {
+namespace {
+
+using testing::DescribeDocument;
+using testing::MakeFixtureDocument;
+
+class DocumentReader : public ::testing::Test {
+ protected:
+  void SetUp() override { SetLanguageIndex(1); }
+
+  // An open document that must survive every failed read unchanged.
+  static TLayoutDocument OpenDocument() {
+    TLayoutDocument doc = MakeFixtureDocument();
+    doc.FileName = "open.lvk6";
+    doc.Modified = true;
+    return doc;
+  }
+
+  static void ExpectRefused(const std::vector<uint8_t>& bytes, const std::string& why) {
+    for (bool insert : {false, true}) {
+      TLayoutDocument doc = OpenDocument();
+      const std::string before = DescribeDocument(doc);
+      EXPECT_THROW(ReadDocument(doc, bytes, "damaged.lvk6", insert), TFileError) << why;
+      EXPECT_EQ(DescribeDocument(doc), before) << why;
+      EXPECT_EQ(doc.FileName, "open.lvk6");
+      EXPECT_TRUE(doc.Modified);
+    }
+  }
+};
+
+TEST_F(DocumentReader, VersionCheck) {
+  const struct {
+    uint32_t magic;
+    TVersionStatus status;
+    int version;
+  } cases[] = {{0xFFAA3300, TVersionStatus::Ok, 0},       {0xFFAA3306, TVersionStatus::Ok, 6},
+               {0xFFAA3307, TVersionStatus::Newer, 7},    {0xFFAA3309, TVersionStatus::Newer, 9},
+               {0xFFAA330B, TVersionStatus::Newer, 11},   {0xFFAA330C, TVersionStatus::NotADocument, -1},
+               {0x00000000, TVersionStatus::NotADocument, -1}, {0xFFAA32FF, TVersionStatus::NotADocument, -1},
+               {0xFFFFFFFF, TVersionStatus::NotADocument, -1}};
+  for (const auto& c : cases) {
+    uint8_t bytes[4];
+    std::memcpy(bytes, &c.magic, 4);
+    const TVersionCheck check = CheckDocumentVersion("x.lvk6", bytes, 4);
+    EXPECT_EQ(check.Status, c.status) << std::hex << c.magic;
+    if (c.status == TVersionStatus::Ok) {
+      EXPECT_EQ(check.Version, c.version);
+    }
+  }
+  uint8_t nine[4] = {0x09, 0x33, 0xAA, 0xFF};
+  EXPECT_EQ(CheckDocumentVersion("new.lvk6", nine, 4).Message,
+            "\"new.lvk6\" was created with a newer version of Lumvek (Version 9).\r\r"
+            "Your version of Lumvek cannot open this file.");
+  uint8_t zero[4] = {0, 0, 0, 0};
+  SetLanguageIndex(2);
+  EXPECT_EQ(CheckDocumentVersion("x.txt", zero, 4).Message, "\"x.txt\" n´est pas un fichier Lumvek.");
+  EXPECT_EQ(CheckDocumentVersion("x.lvk6", nine, 4).Message,
+            "\"x.lvk6\" a été crée avec une version plus récente de Lumvek (Version 9).\r\r"
+            "Votre version de Lumvek n’est pas capable d’ouvrir ce fichier.");
+  EXPECT_EQ(CheckDocumentVersion("short", zero, 3).Status, TVersionStatus::NotADocument);
+}
+
+TEST_F(DocumentReader, NewerAndForeignFilesAreNotRead) {
+  ExpectRefused({0x09, 0x33, 0xAA, 0xFF, 1, 0, 0, 0}, "version 9");
+  ExpectRefused({0, 0, 0, 0}, "zero magic");
+  ExpectRefused({}, "empty file");
+  ExpectRefused({'%', 'P', 'D', 'F', '-', '1', '.', '4'}, "foreign file");
+}
+
+TEST_F(DocumentReader, EveryTruncationIsRefusedAndLeavesTheDocumentAlone) {
+  TLayoutDocument source = MakeFixtureDocument();
+  const std::vector<uint8_t> bytes = EncodeDocument(source, false);
+  for (size_t length = 0; length < bytes.size(); ++length) {
+    const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + length);
+    TLayoutDocument doc = OpenDocument();
+    const size_t boards = doc.Boards.size();
+    EXPECT_THROW(ReadDocument(doc, cut, "cut.lvk6", length % 2 == 0), TFileError) << length;
+    ASSERT_EQ(doc.Boards.size(), boards) << length;
+    ASSERT_EQ(doc.FileName, "open.lvk6");
+  }
+}
+
+TEST_F(DocumentReader, AbsurdCountsAndLengthsAreRefused) {
+  TLayoutDocument source = testing::MakeFixtureDocument();
+  source.Boards.resize(1);
+  source.ActiveBoard = 0;
+  const std::vector<uint8_t> good = EncodeDocument(source, false);
+  constexpr size_t kElementCount = 4 + 4 + 31 + 499;
+  constexpr size_t kFirst = kElementCount + 4;
+  auto patched = [&](size_t offset, auto value) {
+    std::vector<uint8_t> b = good;
+    std::memcpy(b.data() + offset, &value, sizeof value);
+    return b;
+  };
+  ExpectRefused(patched(4, int32_t(0x7FFFFFFF)), "board count");
+  ExpectRefused(patched(4, int32_t(-1)), "negative board count");
+  ExpectRefused(patched(4, int32_t(0)), "no board");
+  ExpectRefused(patched(kElementCount, int32_t(0x7FFFFFFF)), "element count");
+  ExpectRefused(patched(kElementCount, int32_t(-5)), "negative element count");
+  ExpectRefused(patched(kFirst + 77, int32_t(300)), "str8 longer than 255");
+  ExpectRefused(patched(kFirst + 77 + 8, int32_t(1 << 30)), "group count");
+  ExpectRefused(patched(kFirst + 77 + 8 + 4 + 0, int32_t(-1)), "point count");
+  ExpectRefused(patched(kFirst + 1, std::numeric_limits<float>::quiet_NaN()), "NaN coordinate");
+  ExpectRefused(patched(kFirst + 5, std::numeric_limits<float>::infinity()), "infinite coordinate");
+  ExpectRefused(patched(good.size() - 4 - source.Project.Comment.size(), int32_t(1901)), "comment longer than 1900");
+}
+
+TEST_F(DocumentReader, TolerableOddValuesAreRepaired) {
+  TLayoutDocument source = testing::MakeFixtureDocument();
+  source.ActiveBoard = 0;
+  std::vector<uint8_t> bytes = EncodeDocument(source, false);
+  // The active board index lies after both boards: it follows the boards and precedes the project strings.
+  const size_t activeAt = bytes.size() - 4 - 3 * 101 - 4 - source.Project.Comment.size();
+  int32_t wild = 57;
+  std::memcpy(bytes.data() + activeAt, &wild, 4);
+  TLayoutDocument doc;
+  ReadDocument(doc, bytes, "odd.lvk6", false);
+  EXPECT_EQ(doc.ActiveBoard, 0);
+}
+
+TEST_F(DocumentReader, ReadingClearsSelectionAndSetsInnerLayerVisibility) {
+  TLayoutDocument source = MakeFixtureDocument();
+  for (auto& e : source.Boards[0]->Objects) e->Selected = 1;
+  source.Boards[0]->Settings.Visible = {1, 1, 1, 1, 1, 1, 1};  // not multilayer
+  source.Boards[1]->Settings.Visible = {1, 1, 1, 1, 0, 0, 1};  // multilayer
+  TLayoutDocument doc;
+  ReadDocument(doc, EncodeDocument(source, false), "sel.lvk6", false);
+  for (const auto& e : doc.Boards[0]->Objects) EXPECT_EQ(e->Selected, 0);
+  EXPECT_EQ(doc.Boards[0]->Settings.Visible[LayerI1 - 1], 0);
+  EXPECT_EQ(doc.Boards[0]->Settings.Visible[LayerI2 - 1], 0);
+  EXPECT_EQ(doc.Boards[1]->Settings.Visible[LayerI1 - 1], 1);
+  EXPECT_EQ(doc.Boards[1]->Settings.Visible[LayerI2 - 1], 1);
+}
+
+TEST_F(DocumentReader, InvalidThermalMarkersGetDefaults) {
+  TLayoutDocument source = MakeFixtureDocument();
+  TObjekt& pad = *source.Boards[0]->Objects[1];  // octagon pad with spokes per layer
+  ASSERT_EQ(pad.Kind, KindPad);
+  pad.ThermalMarker = 0;
+  pad.FlagB = 1;
+  pad.IntC = 40;
+  TLayoutDocument doc;
+  ReadDocument(doc, EncodeDocument(source, false), "t.lvk6", false);
+  const TObjekt& back = *doc.Boards[0]->Objects[1];
+  EXPECT_EQ(back.ThermalMarker, ThermalMarkerValid);
+  EXPECT_EQ(back.IntC, 100);
+  EXPECT_EQ(back.FlagB, 0);
+  EXPECT_EQ(back.IntB & 0xFF, 0x55);
+}
+
+TEST_F(DocumentReader, InsertingAppendsBoardsAndIgnoresProjectInformation) {
+  TLayoutDocument doc = OpenDocument();
+  doc.Modified = false;
+  TLayoutDocument other = MakeFixtureDocument();
+  other.Project.Title = "Other";
+  other.Boards[0]->Name = "Third";
+  other.Boards[1]->Name = "Fourth";
+  const TReadOutcome outcome = ReadDocument(doc, EncodeDocument(other, false), "other.lvk6", true);
+  EXPECT_EQ(outcome.BoardsAdded, 2);
+  ASSERT_EQ(doc.Boards.size(), 4u);
+  EXPECT_EQ(doc.Boards[3]->Name, "Fourth");
+  EXPECT_EQ(doc.ActiveBoard, 3);
+  EXPECT_EQ(doc.Project.Title, "Test project");
+  EXPECT_EQ(doc.FileName, "open.lvk6");
+  EXPECT_TRUE(doc.Modified);
+}
+
+TEST_F(DocumentReader, MissingFileAndFolderAreReported) {
+  TLayoutDocument doc;
+  try {
+    ReadDocumentFile(doc, "/nonexistent/board.lvk6", false);
+    FAIL();
+  } catch (const TFileError& e) {
+    EXPECT_EQ(e.Reason, "File not found");
+    EXPECT_EQ(e.FileName, "/nonexistent/board.lvk6");
+  }
+  EXPECT_THROW(ReadDocumentFile(doc, "/tmp", false), TFileError);
+}
+
+}  // namespace
+}  // namespace lumvek

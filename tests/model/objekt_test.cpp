@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "model/objekt.h"
+
+namespace lumvek {
+namespace {
+
+TEST(Objekt, ConstructorsSetTheirDefaults) {
+  auto pad = NewPad({10, 20}, 8000, 4000, FormOctagon, LayerC1);
+  EXPECT_EQ(pad->Kind, KindPad);
+  EXPECT_EQ(pad->Points.size(), 8u);
+  EXPECT_EQ(pad->SolderMask, 1);
+  EXPECT_EQ(pad->IntB, 0x55555555);
+  EXPECT_EQ(pad->IntC, 100);
+  EXPECT_EQ(pad->ThermalMarker, ThermalMarkerValid);
+  EXPECT_EQ(pad->Drawn, 1);
+  EXPECT_EQ(pad->ImportId, -1);
+
+  auto smd = NewSmdPad({0, 0}, 20, 10, LayerC1);
+  ASSERT_EQ(smd->Points.size(), 4u);
+  EXPECT_EQ(smd->Points[0], (TPointF{-10, 5}));
+  EXPECT_EQ(smd->Points[2], (TPointF{10, -5}));
+  EXPECT_EQ(smd->IntB, 0x55);
+
+  auto zone = NewZone(3000, LayerC2);
+  EXPECT_EQ(zone->FlagC, 1);
+  EXPECT_EQ(zone->IntC, 3000);
+  EXPECT_EQ(zone->ShapeChanged, 1);
+
+  auto text = NewText({1, 2}, "R1", 13000, 1, 2, true, false, 90000, LayerS2);
+  EXPECT_EQ(text->FlagA, 1);
+  EXPECT_EQ(text->FlagB, 1);
+  EXPECT_EQ(text->IntA, 2);
+  EXPECT_EQ(text->IntC, 90000);
+  EXPECT_EQ(text->Form, 0);
+
+  auto circle = NewCircle({0, 0}, 100, 50, LayerS1);
+  EXPECT_EQ(circle->IntA, circle->IntB);  // start = end: a full ring
+  EXPECT_TRUE(circle->Points.empty());
+}
+
+TEST(Objekt, BareHoleComparesRoundedRadii) {
+  const struct {
+    float outer, drill;
+    bool bare;
+  } cases[] = {{5000, 5000, true}, {5000, 4999, false}, {5000, 4999.6f, true}, {5000, 6000, true}, {8000, 4000, false}};
+  for (const auto& c : cases) {
+    auto pad = NewPad({0, 0}, c.outer, c.drill, FormRound, LayerC1);
+    EXPECT_EQ(IsBareHole(*pad), c.bare) << c.outer << " " << c.drill;
+  }
+  auto smd = NewSmdPad({0, 0}, 1, 1, LayerC1);
+  EXPECT_FALSE(IsBareHole(*smd));
+}
+
+TEST(Objekt, ThroughPlatedPadsAreOnEveryCopperLayerOfTheBoard) {
+  auto via = NewPad({0, 0}, 6000, 3000, FormRound, LayerC1);
+  via->ThroughPlated = 1;
+  EXPECT_TRUE(IsOnLayer(*via, LayerC2, false));
+  EXPECT_FALSE(IsOnLayer(*via, LayerI1, false));
+  EXPECT_TRUE(IsOnLayer(*via, LayerI2, true));
+  EXPECT_FALSE(IsOnLayer(*via, LayerS1, true));
+  auto pad = NewPad({0, 0}, 6000, 3000, FormRound, LayerC1);
+  EXPECT_FALSE(IsOnLayer(*pad, LayerC2, true));
+  EXPECT_TRUE(IsOnLayer(*pad, LayerC1, false));
+}
+
+TEST(Objekt, ThermalMasksHaveOneBytePerCopperLayer) {
+  auto pad = NewPad({0, 0}, 6000, 3000, FormRound, LayerC1);
+  pad->IntB = 0x44332211;
+  EXPECT_EQ(ThermalMaskOf(*pad, LayerC1), 0x11);
+  EXPECT_EQ(ThermalMaskOf(*pad, LayerC2), 0x22);
+  EXPECT_EQ(ThermalMaskOf(*pad, LayerI1), 0x33);
+  EXPECT_EQ(ThermalMaskOf(*pad, LayerI2), 0x44);
+  EXPECT_EQ(ThermalMaskOf(*pad, LayerS1), 0);
+  SetThermalMask(*pad, 0xF0, LayerI1);
+  SetThermalMask(*pad, 0x0F, LayerS2);  // not a copper layer: nothing changes
+  EXPECT_EQ(static_cast<uint32_t>(pad->IntB), 0x44F02211u);
+}
+
+TEST(Objekt, CopyIsDeepAndMarksTheSource) {
+  auto text = NewText({0, 0}, "A", 10000, 1, 1, false, false, 0, LayerS1);
+  text->Form = 1;
+  text->Package = "SOT23";
+  auto stroke = NewTrack(1000, LayerS1);
+  AddPoint(*stroke, {0, 0});
+  AddPoint(*stroke, {0, 10000});
+  text->Strokes.push_back(std::move(stroke));
+  text->Groups = {3, 4};
+
+  TObjekt copy;
+  CopyObject(*text, copy);
+  EXPECT_EQ(text->CopiedMark, 1);
+  EXPECT_EQ(copy.Package, "SOT23");
+  ASSERT_EQ(copy.Strokes.size(), 1u);
+  EXPECT_NE(copy.Strokes[0].get(), text->Strokes[0].get());
+  copy.Strokes[0]->Points[1].y = 5;
+  EXPECT_EQ(text->Strokes[0]->Points[1].y, 10000);
+  EXPECT_EQ(copy.Groups, text->Groups);
+
+  // Component data travels only with an ID text.
+  text->Form = 2;
+  TObjekt plain;
+  CopyObject(*text, plain);
+  EXPECT_EQ(plain.Package, "");
+}
+
+ObjektList TwoConnectedPadsAndATrack() {
+  ObjektList list;
+  list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
+  list.push_back(NewPad({10, 0}, 8000, 4000, FormRound, LayerC1));
+  list.push_back(NewTrack(2000, LayerC1));
+  list[0]->Connections = {list[1].get()};
+  list[1]->Connections = {list[0].get()};
+  list[2]->Routed = 1;
+  list[2]->RoutedFrom = list[0].get();
+  list[2]->RoutedTo = list[1].get();
+  return list;
+}
+
+TEST(Objekt, CopyObjectListRelinksReferencesAmongTheCopies) {
+  ObjektList source = TwoConnectedPadsAndATrack();
+  source[0]->Selected = 1;
+  ObjektList target;
+  target.push_back(NewTrack(1, LayerC1));  // disposed by the copy
+  CopyObjectList(target, source);
+  ASSERT_EQ(target.size(), 3u);
+  EXPECT_EQ(target[0]->Connections, std::vector<TObjekt*>{target[1].get()});
+  EXPECT_EQ(target[1]->Connections, std::vector<TObjekt*>{target[0].get()});
+  EXPECT_EQ(target[2]->RoutedFrom, target[0].get());
+  EXPECT_EQ(target[2]->RoutedTo, target[1].get());
+  EXPECT_EQ(target[0]->Selected, 0);
+}
+
+TEST(Objekt, CopyingOnlyOneOfTwoConnectedPadsDropsTheConnection) {
+  ObjektList source = TwoConnectedPadsAndATrack();
+  ObjektList target;
+  target.push_back(NewTrack(1, LayerC1));
+  const size_t first = AppendCopies(target, source, [&](const TObjekt& e) { return &e != source[1].get(); });
+  EXPECT_EQ(first, 1u);
+  ASSERT_EQ(target.size(), 3u);
+  EXPECT_TRUE(target[1]->Connections.empty());
+  EXPECT_EQ(target[2]->RoutedFrom, target[1].get());
+  EXPECT_EQ(target[2]->RoutedTo, nullptr);
+}
+
+TEST(Objekt, CopySuppressionStopsCopyObjectList) {
+  ObjektList source = TwoConnectedPadsAndATrack();
+  ObjektList target;
+  {
+    CopySuppression suppress;
+    CopyObjectList(target, source);
+  }
+  EXPECT_TRUE(target.empty());
+  CopyObjectList(target, source);
+  EXPECT_EQ(target.size(), 3u);
+}
+
+TEST(Objekt, RemoveObjectsDropsReferencesToTheRemoved) {
+  ObjektList list = TwoConnectedPadsAndATrack();
+  TObjekt* keep = list[0].get();
+  EXPECT_EQ(RemoveObjects(list, [](const TObjekt& e) { return e.X == 10; }), 1u);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].get(), keep);
+  EXPECT_TRUE(keep->Connections.empty());
+  EXPECT_EQ(list[1]->RoutedTo, nullptr);
+  EXPECT_EQ(list[1]->RoutedFrom, keep);
+}
+
+TEST(Objekt, ElementUnitJoinsComponentsAndOutermostGroups) {
+  ObjektList list;
+  for (int i = 0; i < 5; ++i) list.push_back(NewTrack(100, LayerC1));
+  list[0]->Component = 2;
+  list[1]->Component = 2;
+  list[2]->Groups = {1, 7};
+  list[3]->Groups = {7};
+  list[4]->Groups = {1};
+  EXPECT_EQ(ElementUnit(list, *list[1]), (std::vector<TObjekt*>{list[1].get(), list[0].get()}));
+  EXPECT_EQ(ElementUnit(list, *list[3]), (std::vector<TObjekt*>{list[3].get(), list[2].get()}));
+  EXPECT_EQ(ElementUnit(list, *list[4]), (std::vector<TObjekt*>{list[4].get()}));
+}
+
+TEST(Objekt, NormalisationCopiesTheTopMaskUnlessSpokesArePerLayer) {
+  ObjektList list;
+  list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
+  list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
+  list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerS1));
+  list.push_back(NewSmdPad({0, 0}, 10, 10, LayerS2));
+  list[0]->IntB = 0x00000011;
+  list[1]->IntB = 0x00000011;
+  list[1]->FlagA = 1;
+  list[2]->ThroughPlated = 1;
+  list[2]->FlagB = 1;
+  list[3]->FlagB = 1;
+  NormaliseAfterReading(list);
+  EXPECT_EQ(list[0]->IntB, 0x11111111);
+  EXPECT_EQ(list[1]->IntB, 0x00000011);
+  EXPECT_EQ(list[2]->ThroughPlated, 0);
+  EXPECT_EQ(list[2]->FlagB, 0);
+  EXPECT_EQ(list[3]->FlagB, 0);
+}
+
+}  // namespace
+}  // namespace lumvek
