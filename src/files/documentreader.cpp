@@ -292,7 +292,7 @@ class TDocumentParser {
         ReadFloatPoints(*stroke, in_.I32());
         e->Strokes.push_back(std::move(stroke));
       }
-      if (Version == 6) e->IntC = ClampToInt32(int64_t(e->IntC) * 1000);
+      e->IntC = ClampToInt32(int64_t(e->IntC) * 1000);  // whole degrees in the file
     }
     if (Version == 6 && IsIdText(*e)) {
       e->PickPlaceOffsetX = in_.F32();

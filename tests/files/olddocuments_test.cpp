@@ -1,0 +1,432 @@
+// Documents of versions 0 to 5, assembled byte by byte, and their upgrade.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/bytewriter.h"
+#include "files/documentreader.h"
+#include "files/documentwriter.h"
+#include "files/recordcodec.h"
+#include "model/language.h"
+#include "support/fixtures.h"
+
+namespace lumvek {
+namespace {
+
+// A record of fixed size filled field by field.
+class TRecord {
+ public:
+  explicit TRecord(size_t size) : bytes_(size, 0) {}
+  template <typename T>
+  TRecord& Set(size_t offset, T value) {
+    std::memcpy(bytes_.data() + offset, &value, sizeof value);
+    return *this;
+  }
+  TRecord& SetString(size_t offset, const std::string& cp1252) {
+    bytes_[offset] = static_cast<uint8_t>(cp1252.size());
+    std::memcpy(bytes_.data() + offset + 1, cp1252.data(), cp1252.size());
+    return *this;
+  }
+  void AppendTo(TByteWriter& out) const { out.Raw(bytes_.data(), bytes_.size()); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+TRecord Record0to2(uint8_t kind, int16_t x, int16_t y, int16_t a, int16_t b, int16_t intA, uint8_t layer,
+                   uint8_t form) {
+  TRecord r(49);
+  r.Set<uint8_t>(0, kind).Set(1, x).Set(3, y).Set(5, a).Set(7, b).Set(9, intA).Set<uint8_t>(11, 1);
+  r.Set<uint8_t>(12, layer).Set<uint8_t>(13, form);
+  return r;
+}
+
+TLayoutDocument Read(const TByteWriter& out, TReadOutcome* outcome = nullptr) {
+  TLayoutDocument doc;
+  std::vector<uint8_t> bytes = const_cast<TByteWriter&>(out).Bytes();
+  const TReadOutcome o = ReadDocument(doc, bytes, "old.lvk", false);
+  if (outcome) *outcome = o;
+  return doc;
+}
+
+class OldDocuments : public ::testing::Test {
+ protected:
+  void SetUp() override { SetLanguageIndex(1); }
+};
+
+TEST_F(OldDocuments, Version2IsScaledSwappedAndUpgraded) {
+  TByteWriter out;
+  out.U32(0xFFAA3302);
+  out.I32(10000);  // width: 100 mm in old units
+  out.I32(8000);
+  out.U16(6);
+  auto groups = [&](std::initializer_list<int16_t> numbers) {
+    out.U16(static_cast<uint16_t>(numbers.size()));
+    for (int16_t g : numbers) out.U16(static_cast<uint16_t>(g));
+  };
+  auto points = [&](std::initializer_list<std::pair<int16_t, int16_t>> pts) {
+    out.U16(static_cast<uint16_t>(pts.size()));
+    for (auto [x, y] : pts) {
+      out.U16(static_cast<uint16_t>(x));
+      out.U16(static_cast<uint16_t>(y));
+    }
+  };
+  Record0to2(KindPad, 1000, -2000, 80, 40, 0, LayerC1, FormRound).AppendTo(out);
+  groups({});
+  Record0to2(KindTrack, 0, 0, 0, 0, 25, LayerC2, 3).AppendTo(out);
+  groups({9});
+  points({{0, 0}, {100, -100}});
+  Record0to2(KindLegacyLine, 10, -10, 20, -30, 5, LayerS1, 0).AppendTo(out);
+  groups({9});
+  Record0to2(KindCircle, 500, -500, 50, 40, 7, LayerS2, 0).Set<int16_t>(37, 3).AppendTo(out);
+  groups({});
+  Record0to2(KindLegacyText, 200, -300, 0, 0, 12, LayerS1, 0).SetString(14, "HI").AppendTo(out);
+  groups({});
+  Record0to2(KindZone, 0, 0, 0, 0, 10, LayerC1, 0).AppendTo(out);
+  groups({});
+  points({{0, 0}, {100, 0}, {100, -100}});
+
+  TReadOutcome outcome;
+  TLayoutDocument doc = Read(out, &outcome);
+  EXPECT_EQ(outcome.Version, 2);
+  EXPECT_TRUE(outcome.LayerSwapWarning);
+  EXPECT_TRUE(outcome.FitView);
+  ASSERT_EQ(doc.Boards.size(), 1u);
+  const TBoard& board = *doc.Boards[0];
+  EXPECT_EQ(board.Name, "Board 1");
+  EXPECT_EQ(board.Settings.Width, 1000000);
+  EXPECT_EQ(board.Settings.Height, 800000);
+  EXPECT_EQ(board.Settings.ZeroX, 0);
+  EXPECT_EQ(board.Settings.ZeroY, -800000);
+  ASSERT_EQ(board.Objects.size(), 6u);
+
+  const TObjekt& pad = *board.Objects[0];
+  EXPECT_EQ(pad.Layer, LayerC2);
+  EXPECT_EQ(pad.X, 100000);
+  EXPECT_EQ(pad.Y, -200000);
+  EXPECT_EQ(pad.SizeA, 8000);
+  EXPECT_EQ(pad.SizeB, 4000);
+  EXPECT_EQ(pad.Points, (std::vector<TPointF>{{92000, -200000}, {108000, -200000}}));
+  EXPECT_EQ(pad.Clearance, 4000);
+  EXPECT_EQ(pad.IntB, 0x55555555);  // the top mask copied to every layer
+  EXPECT_EQ(pad.IntC, 100);
+  EXPECT_EQ(pad.ThermalMarker, ThermalMarkerValid);
+  EXPECT_EQ(pad.SolderMask, 1);
+  EXPECT_EQ(pad.Selected, 0);
+
+  const TObjekt& track = *board.Objects[1];
+  EXPECT_EQ(track.Layer, LayerC1);
+  EXPECT_EQ(track.IntA, 2500);
+  EXPECT_EQ(track.Form, 0);
+  EXPECT_EQ(track.Points, (std::vector<TPointF>{{0, 0}, {10000, -10000}}));
+  EXPECT_EQ(track.Groups, std::vector<int32_t>{1});
+
+  const TObjekt& line = *board.Objects[2];
+  EXPECT_EQ(line.Kind, KindTrack);
+  EXPECT_EQ(line.Layer, LayerS1);
+  EXPECT_EQ(line.IntA, 500);
+  EXPECT_EQ(line.Clearance, 4000);
+  EXPECT_EQ(line.Points, (std::vector<TPointF>{{1000, -1000}, {2000, -3000}}));
+  EXPECT_EQ(line.Groups, std::vector<int32_t>{1});
+
+  const TObjekt& circle = *board.Objects[3];
+  EXPECT_EQ(circle.SizeA, 5000);
+  EXPECT_EQ(circle.IntA, 0);
+  EXPECT_EQ(circle.IntB, 0);
+
+  const TObjekt& text = *board.Objects[4];
+  EXPECT_EQ(text.Kind, KindLegacyText);
+  EXPECT_EQ(text.Text, "HI");
+
+  const TObjekt& zone = *board.Objects[5];
+  EXPECT_EQ(zone.Layer, LayerC2);
+  EXPECT_EQ(zone.FlagC, 1);
+  EXPECT_EQ(zone.IntC, 60);
+}
+
+TEST_F(OldDocuments, Version1ComponentsBecomeGroups) {
+  TByteWriter out;
+  out.U32(0xFFAA3301);
+  out.I32(10000);
+  out.I32(10000);
+  out.U16(4);
+  auto track = [&](int16_t component) {
+    Record0to2(KindTrack, 0, 0, 0, 0, 10, LayerS1, 0).Set<int16_t>(34, component).AppendTo(out);
+    out.U16(2);
+    for (int16_t v : {0, 0, 100, 0}) out.U16(static_cast<uint16_t>(v));
+  };
+  track(3);
+  track(3);
+  track(7);  // a component of one element stays a single element
+  track(3);
+  TLayoutDocument doc = Read(out);
+  const ObjektList& l = doc.Boards[0]->Objects;
+  ASSERT_EQ(l.size(), 4u);
+  for (const auto& e : l) EXPECT_EQ(e->Component, 0);
+  EXPECT_EQ(l[0]->Groups, std::vector<int32_t>{1});
+  EXPECT_EQ(l[1]->Groups, std::vector<int32_t>{1});
+  EXPECT_TRUE(l[2]->Groups.empty());
+  EXPECT_EQ(l[3]->Groups, std::vector<int32_t>{1});
+}
+
+// A version-3 board: two pads naming each other become one through-plated pad.
+TEST_F(OldDocuments, Version3MergesThroughPlatedPadPairs) {
+  TByteWriter out;
+  out.U32(0xFFAA3303);
+  out.I32(1);
+  TRecord name(31);
+  name.SetString(0, "Old board").AppendTo(out);
+  TRecord settings(482);
+  settings.Set<int32_t>(4, 10000).Set<int32_t>(8, 5000);
+  settings.Set<uint8_t>(12, 1).Set<uint8_t>(13, 0);  // plane on C1 only
+  settings.Set<double>(14, 127.0).Set<double>(22, 0.1).Set<int32_t>(30, 11).Set<int32_t>(34, 22);
+  settings.Set<int32_t>(38, LayerC1).Set<uint8_t>(46, 1).SetString(48, "top.bmp");
+  settings.Set<int32_t>(450, 300).Set<int32_t>(454, 1200).Set<int32_t>(458, -5).Set<int32_t>(474, 0x0000FF);
+  settings.AppendTo(out);
+  out.I32(3);
+  auto pad = [&](int16_t x, uint8_t layer, int32_t partner) {
+    TRecord r(74);
+    r.Set<uint8_t>(0, KindPad).Set<int32_t>(1, x).Set<int32_t>(5, -100).Set<int32_t>(9, 80).Set<int32_t>(13, 40);
+    r.Set<uint8_t>(22, layer).Set<uint8_t>(23, FormRound).Set<int32_t>(57, 40);
+    r.AppendTo(out);
+    out.I32(0);  // no groups
+    out.I32(partner);
+  };
+  pad(100, LayerC1, 1);
+  pad(100, LayerC2, 0);
+  pad(500, LayerC1, -1);
+  // Connection lists, pads only: 0 → none, 1 → 2, 2 → 1.
+  out.I32(0);
+  out.I32(1);
+  out.I32(2);
+  out.I32(1);
+  out.I32(1);
+  out.I32(0);   // active board
+  out.I32(77);  // a zero point that is not used
+  out.I32(88);
+
+  TReadOutcome outcome;
+  TLayoutDocument doc = Read(out, &outcome);
+  EXPECT_TRUE(outcome.LayerSwapWarning);
+  EXPECT_FALSE(outcome.FitView);
+  const TBoard& b = *doc.Boards[0];
+  EXPECT_EQ(b.Name, "Old board");
+  EXPECT_EQ(b.Settings.Width, 1000000);
+  EXPECT_EQ(b.Settings.Height, 500000);
+  EXPECT_EQ(b.Settings.GroundPlane[LayerC1 - 1], 0);
+  EXPECT_EQ(b.Settings.GroundPlane[LayerC2 - 1], 1);
+  EXPECT_DOUBLE_EQ(b.Settings.Grid, 12700);
+  EXPECT_DOUBLE_EQ(b.Settings.Zoom, 0.001);
+  EXPECT_EQ(b.Settings.ScrollY, 22);
+  EXPECT_EQ(b.Settings.TemplateShown[0], 1);
+  EXPECT_EQ(b.Settings.TemplateFile[0], "top.bmp");
+  EXPECT_EQ(b.Settings.TemplateDpi[0], 300);
+  EXPECT_EQ(b.Settings.TemplateDpi[1], 1200);
+  EXPECT_EQ(b.Settings.TemplateOffsetX[0], -5);
+  EXPECT_EQ(b.Settings.TemplateColour[0], 0x0000FF);
+  EXPECT_EQ(b.Settings.ZeroX, 0);
+  EXPECT_EQ(b.Settings.ZeroY, 0);
+  EXPECT_EQ(b.Settings.Visible, (std::array<uint8_t, 7>{1, 1, 1, 1, 0, 0, 1}));
+  EXPECT_EQ(b.Settings.Multilayer, 0);
+
+  ASSERT_EQ(b.Objects.size(), 2u);
+  const TObjekt& via = *b.Objects[0];
+  const TObjekt& other = *b.Objects[1];
+  EXPECT_EQ(via.ThroughPlated, 1);
+  EXPECT_EQ(via.Layer, LayerC2);  // C1 and C2 exchanged
+  EXPECT_EQ(via.Clearance, 4000);
+  EXPECT_EQ(via.Connections, std::vector<TObjekt*>{b.Objects[1].get()});
+  EXPECT_EQ(other.ThroughPlated, 0);
+  EXPECT_EQ(other.Connections, std::vector<TObjekt*>{b.Objects[0].get()});
+}
+
+TEST_F(OldDocuments, Version4TextsRoutedTracksAndSettings) {
+  TByteWriter out;
+  out.U32(0xFFAA3304);
+  out.I32(1);
+  TRecord(31).SetString(0, "V4").AppendTo(out);
+  TRecord settings(490);
+  settings.Set<int32_t>(4, 10000).Set<int32_t>(8, 10000).Set<double>(14, 50.0).Set<double>(22, 0.2);
+  settings.Set<uint8_t>(42, 1).Set<uint8_t>(43, 0).Set<uint8_t>(44, 1).Set<uint8_t>(45, 0);
+  settings.Set<int32_t>(482, 12345).Set<int32_t>(486, -56789);
+  settings.AppendTo(out);
+  out.I32(4);
+  auto record = [&](uint8_t kind, int32_t x, int32_t y, int32_t a, int32_t b, int32_t intA, uint8_t layer) {
+    TRecord r(75);
+    r.Set<uint8_t>(0, kind).Set(1, x).Set(5, y).Set(9, a).Set(13, b).Set(17, intA).Set<uint8_t>(22, layer);
+    r.Set<int32_t>(41, 40);
+    return r;
+  };
+  // 0: a text turned by code 1 (90°), mirrored, with one stroke.
+  record(KindText, 100, -100, 20, 1, 1, LayerS2).Set<int32_t>(31, 1).Set<uint8_t>(54, 1).AppendTo(out);
+  WriteStr8(out, "AB");
+  out.I32(0);  // groups
+  out.I32(1);  // one stroke
+  record(KindTrack, 0, 0, 0, 0, 3, LayerS2).Set<uint8_t>(23, 3).AppendTo(out);
+  out.I32(2);
+  for (int32_t v : {100, -100, 100, -80}) out.I32(v);
+  // 1: an SMD pad, corners built from centre and size.
+  record(KindSmdPad, 200, -200, 30, 20, 0, LayerC1).AppendTo(out);
+  WriteStr8(out, "");
+  out.I32(0);
+  // 2: a pad without partner.
+  record(KindPad, 300, -200, 8, 4, 0, LayerC1).Set<uint8_t>(23, FormSquare).AppendTo(out);
+  WriteStr8(out, "");
+  out.I32(0);
+  out.I32(-1);
+  // 3: a routed cut-out track from the SMD pad to the pad.
+  record(KindTrack, 0, 0, 0, 0, 25, LayerC1).Set<uint8_t>(53, 1).Set<uint8_t>(56, 1).AppendTo(out);
+  WriteStr8(out, "");
+  out.I32(1);
+  out.I32(4);  // group 4
+  out.I32(2);
+  for (int32_t v : {200, -200, 300, -200}) out.I32(v);
+  // Connections for pads and SMD pads: SMD → pad, pad → SMD.
+  out.I32(1);
+  out.I32(2);
+  out.I32(1);
+  out.I32(1);
+  // Routed pads of track 3.
+  out.I32(1);
+  out.I32(2);
+  out.I32(0);  // active board
+  TRecord(101).SetString(0, "Title").AppendTo(out);
+  TRecord(101).SetString(0, "Author").AppendTo(out);
+  TRecord(101).SetString(0, "Company").AppendTo(out);
+  out.I32(3);
+  out.Raw("a\xE4z", 3);
+
+  TReadOutcome outcome;
+  TLayoutDocument doc = Read(out, &outcome);
+  EXPECT_FALSE(outcome.LayerSwapWarning);
+  EXPECT_EQ(doc.Project.Title, "Title");
+  EXPECT_EQ(doc.Project.Comment, "aäz");
+  const TBoard& b = *doc.Boards[0];
+  EXPECT_EQ(b.Settings.Visible, (std::array<uint8_t, 7>{1, 0, 1, 0, 0, 0, 1}));
+  EXPECT_EQ(b.Settings.ZeroX, 1234);
+  EXPECT_EQ(b.Settings.ZeroY, -5678);
+  EXPECT_DOUBLE_EQ(b.Settings.Grid, 5000);
+  ASSERT_EQ(b.Objects.size(), 4u);
+
+  const TObjekt& text = *b.Objects[0];
+  EXPECT_EQ(text.Text, "AB");
+  EXPECT_EQ(text.IntC, 90000);
+  EXPECT_EQ(text.FlagB, 1);
+  EXPECT_EQ(text.FlagA, 1);
+  EXPECT_EQ(text.SizeA, 2000);
+  EXPECT_EQ(text.SizeB, 1);  // the weight is not a length
+  EXPECT_EQ(text.IntA, 1);   // nor is the style
+  EXPECT_EQ(text.Layer, LayerS2);
+  ASSERT_EQ(text.Strokes.size(), 1u);
+  EXPECT_EQ(text.Strokes[0]->IntA, 300);
+  EXPECT_EQ(text.Strokes[0]->Form, 0);
+  EXPECT_EQ(text.Strokes[0]->Points, (std::vector<TPointF>{{10000, -10000}, {10000, -8000}}));
+
+  const TObjekt& smd = *b.Objects[1];
+  EXPECT_EQ(smd.Points, (std::vector<TPointF>{{18500, -19000}, {21500, -19000}, {21500, -21000}, {18500, -21000}}));
+  EXPECT_EQ(smd.Connections, std::vector<TObjekt*>{b.Objects[2].get()});
+  EXPECT_EQ(smd.SolderMask, 1);
+
+  const TObjekt& pad = *b.Objects[2];
+  EXPECT_EQ(pad.Points.size(), 4u);
+  EXPECT_EQ(pad.Layer, LayerC1);  // no exchange from version 4 on
+
+  const TObjekt& track = *b.Objects[3];
+  EXPECT_EQ(track.Routed, 1);
+  EXPECT_EQ(track.Cutout, 1);
+  EXPECT_EQ(track.RoutedFrom, b.Objects[1].get());
+  EXPECT_EQ(track.RoutedTo, b.Objects[2].get());
+  EXPECT_EQ(track.Groups, std::vector<int32_t>{1});
+}
+
+// Version 5 has the layout of version 6 in old units, without component roles.
+TEST_F(OldDocuments, Version5IsScaledAndLosesComponentRoles) {
+  TLayoutDocument source;
+  auto board = std::make_unique<TBoard>();
+  board->Name = "Five";
+  board->Settings = NewBoardSettings(10000, 10000, false);
+  board->Settings.ZeroX = 500;
+  board->Settings.ZeroY = -1000;
+  board->Settings.Grid = 127;
+  auto pad = NewPad({100, -100}, 8, 4, FormOctagon, LayerC1);
+  pad->Component = 5;
+  pad->ThermalMarker = 0;
+  pad->IntC = 30;
+  pad->Clearance = 40;
+  auto zone = NewZone(10, LayerS1);  // on S1 the point count is stored plainly in both versions
+  zone->MaskCutout = 1;
+  for (TPointF p : {TPointF{0, 0}, TPointF{10, 0}, TPointF{10, -10}}) AddPoint(*zone, p);
+  auto text = NewText({10, -10}, "X", 20, 2, 1, false, false, 45000, LayerS1);
+  text->Form = 2;
+  text->FlagA = 0;
+  testing::AddPlaceholderStrokes(*text);
+  auto arc = NewCircle({50, -50}, 10, 8, LayerS1);
+  arc->IntB = 45;
+  arc->IntA = 90;
+  board->Objects.push_back(std::move(pad));
+  board->Objects.push_back(std::move(zone));
+  board->Objects.push_back(std::move(text));
+  board->Objects.push_back(std::move(arc));
+  source.Boards.push_back(std::move(board));
+  source.ActiveBoard = 0;
+  std::vector<uint8_t> bytes = EncodeDocument(source, false);
+  bytes[0] = 5;
+
+  TLayoutDocument doc;
+  ReadDocument(doc, bytes, "five.lvk", false);
+  const TBoard& b = *doc.Boards[0];
+  EXPECT_EQ(b.Settings.Width, 1000000);
+  EXPECT_EQ(b.Settings.ZeroX, 50);
+  EXPECT_EQ(b.Settings.ZeroY, -100);
+  EXPECT_DOUBLE_EQ(b.Settings.Grid, 12700);
+  ASSERT_EQ(b.Objects.size(), 4u);
+  const TObjekt& p = *b.Objects[0];
+  EXPECT_EQ(p.Component, 0);
+  EXPECT_EQ(p.X, 10000);
+  EXPECT_EQ(p.SizeA, 800);
+  EXPECT_EQ(p.Clearance, 4000);
+  EXPECT_EQ(p.Points[0].x, 9200);  // stored points are scaled, not rebuilt
+  EXPECT_EQ(p.IntC, 100);          // invalid thermal marker: defaults
+  EXPECT_EQ(p.ThermalMarker, ThermalMarkerValid);
+  const TObjekt& z = *b.Objects[1];
+  EXPECT_EQ(z.MaskCutout, 0);
+  EXPECT_EQ(z.IntA, 1000);
+  const TObjekt& t = *b.Objects[2];
+  EXPECT_EQ(t.Form, 0);
+  EXPECT_EQ(t.FlagA, 1);
+  EXPECT_EQ(t.SizeA, 2000);
+  EXPECT_EQ(t.SizeB, 2);
+  EXPECT_EQ(t.IntC, 45000);
+  EXPECT_EQ(t.Strokes[0]->Points[0].x, 1000);
+  const TObjekt& a = *b.Objects[3];
+  EXPECT_EQ(a.IntB, 45000);  // angles below 1000 were whole degrees
+  EXPECT_EQ(a.IntA, 90000);
+  EXPECT_EQ(a.SizeB, 800);
+}
+
+TEST_F(OldDocuments, OldLengthsOutsideTheRangeBecomeZero) {
+  TByteWriter out;
+  out.U32(0xFFAA3303);
+  out.I32(1);
+  TRecord(31).AppendTo(out);
+  TRecord(482).Set<int32_t>(4, 10000).Set<int32_t>(8, 10000).Set<double>(14, 1.0).Set<double>(22, 0.1).AppendTo(out);
+  out.I32(1);
+  TRecord r(74);
+  r.Set<uint8_t>(0, KindTrack).Set<int32_t>(1, 20000000).Set<int32_t>(17, 20000000).Set<uint8_t>(22, LayerS1);
+  r.Set<int32_t>(57, -10000001);
+  r.AppendTo(out);
+  out.I32(0);
+  out.I32(2);
+  for (int32_t v : {0, 0, 10, 10}) out.I32(v);
+  out.I32(0);
+  out.I32(0);
+  out.I32(0);
+  TLayoutDocument doc = Read(out);
+  const TObjekt& t = *doc.Boards[0]->Objects[0];
+  EXPECT_EQ(t.X, 0);
+  EXPECT_EQ(t.IntA, 20000000);  // too large to scale: kept
+  EXPECT_EQ(t.Clearance, 0);
+}
+
+}  // namespace
+}  // namespace lumvek
