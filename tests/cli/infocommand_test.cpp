@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "files/documentreader.h"
+#include "files/documentwriter.h"
+#include "support/fixtures.h"
+
+namespace lumvek {
+namespace {
+
+struct TRun {
+  int Status = -1;
+  std::string Out;
+};
+
+// Runs lumvek-cli with the arguments; standard error goes to errFile.
+TRun RunCli(const std::string& arguments, const std::string& errFile = "/dev/null") {
+  const std::string command = std::string(LUMVEK_BIN_DIR) + "/lumvek-cli " + arguments + " 2>" + errFile;
+  TRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.Out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(CliInfo, JsonShowsTheDocumentAsRead) {
+  TLayoutDocument doc = testing::MakeFixtureDocument();
+  doc.Boards[0]->Name = "Main \"board\"";
+  const std::string path = testing::TempPath("info.lvk6");
+  SaveDocument(doc, path);
+  const TRun run = RunCli("info " + path + " --json");
+  ASSERT_EQ(run.Status, 0);
+  const std::string expected =
+      "{\"version\": 6, \"activeBoard\": 1, \"title\": \"Test project\", \"author\": \"A. Tester\", "
+      "\"company\": \"Workshop\", \"comment\": \"First line\\r\\nSecond line\", \"boards\": ["
+      "{\"name\": \"Main \\\"board\\\"\", \"width\": 1000000, \"height\": 800000, \"grid\": 12700, \"zoom\": 0.001, "
+      "\"scrollX\": 0, \"scrollY\": 0, \"activeLayer\": 3, \"groundPlane\": [0, 0, 1, 0, 0, 0, 0], "
+      "\"visible\": [1, 1, 1, 1, 0, 0, 1], \"multilayer\": 0, \"zeroPoint\": [0, -800000], \"elements\": 18}, "
+      "{\"name\": \"Four layers\", \"width\": 500000, \"height\": 500000, \"grid\": 25400, \"zoom\": 0.0025, "
+      "\"scrollX\": 0, \"scrollY\": 0, \"activeLayer\": 3, \"groundPlane\": [0, 0, 0, 0, 1, 0, 0], "
+      "\"visible\": [1, 1, 1, 1, 1, 1, 1], \"multilayer\": 1, \"zeroPoint\": [0, 0], \"elements\": 3}]}\n";
+  EXPECT_EQ(run.Out, expected);
+}
+
+TEST(CliInfo, ConvertWritesWhatSaveWrites) {
+  TLayoutDocument doc = testing::MakeFixtureDocument();
+  const std::string in = testing::TempPath("convert-in.lvk6");
+  const std::string out = testing::TempPath("convert-out.lvk6");
+  SaveDocument(doc, in);
+  ASSERT_EQ(RunCli("convert " + in + " " + out).Status, 0);
+  EXPECT_EQ(Slurp(out), Slurp(in));
+}
+
+TEST(CliInfo, DamagedAndForeignFilesGiveStatus2WithAMessage) {
+  TLayoutDocument doc = testing::MakeFixtureDocument();
+  const std::vector<uint8_t> bytes = EncodeDocument(doc, false);
+  const std::string err = testing::TempPath("err.txt");
+  const struct {
+    const char* name;
+    std::string content;
+    const char* message;
+  } cases[] = {
+      {"truncated.lvk6", std::string(bytes.begin(), bytes.begin() + bytes.size() / 2), "ends unexpectedly"},
+      {"newer.lvk6", std::string("\x0a\x33\xaa\xff", 4), "newer version of Lumvek (Version 10)"},
+      {"foreign.lvk6", "hello world", "is not a Lumvek file"},
+      {"empty.lvk6", "", "is not a Lumvek file"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = testing::TempPath(c.name);
+    std::ofstream(path, std::ios::binary) << c.content;
+    EXPECT_EQ(RunCli("info " + path + " --json", err).Status, 2) << c.name;
+    const std::string message = Slurp(err);
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(RunCli("convert " + path + " " + testing::TempPath("never.lvk6")).Status, 2) << c.name;
+  }
+  EXPECT_EQ(RunCli("info /nonexistent.lvk6", err).Status, 2);
+  EXPECT_NE(Slurp(err).find("File not found"), std::string::npos);
+}
+
+TEST(CliInfo, WrongUsageGivesStatus1) {
+  for (const char* args : {"", "info", "info a b", "info a --bogus", "convert a", "frobnicate x"})
+    EXPECT_EQ(RunCli(args).Status, 1) << args;
+}
+
+}  // namespace
+}  // namespace lumvek
