@@ -61,13 +61,11 @@ char32_t NextCodePoint(std::string_view s, size_t& pos) {
     ++pos;
     return 0xFFFD;
   }
-  if (pos + extra >= s.size()) {
-    ++pos;
-    return 0xFFFD;
-  }
+  // An invalid or cut-off sequence counts as one replacement character,
+  // consuming the lead byte and the continuation bytes that do follow it.
   for (int i = 1; i <= extra; ++i) {
-    if ((byte(pos + i) & 0xC0) != 0x80) {
-      ++pos;
+    if (pos + i >= s.size() || (byte(pos + i) & 0xC0) != 0x80) {
+      pos += i;
       return 0xFFFD;
     }
     c = (c << 6) | (byte(pos + i) & 0x3F);
