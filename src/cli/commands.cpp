@@ -1,9 +1,10 @@
 #include "cli/commands.h"
 
-#include <algorithm>
 #include <iostream>
 
+#include "cli/arguments.h"
 #include "cli/docinfo.h"
+#include "cli/textcommand.h"
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
 #include "files/fileerror.h"
@@ -11,39 +12,6 @@
 namespace lumvek::cli {
 
 namespace {
-
-// Splits "--flag value" options from positional arguments.
-struct TArgs {
-  std::vector<std::string> Positional;
-  std::vector<std::pair<std::string, std::string>> Options;
-  bool Bad = false;
-
-  const std::string* Option(const std::string& name) const {
-    for (const auto& [k, v] : Options)
-      if (k == name) return &v;
-    return nullptr;
-  }
-};
-
-TArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valued,
-                const std::vector<std::string>& flags) {
-  TArgs parsed;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.size() > 1 && a[0] == '-') {
-      if (std::find(flags.begin(), flags.end(), a) != flags.end()) {
-        parsed.Options.emplace_back(a, "");
-      } else if (std::find(valued.begin(), valued.end(), a) != valued.end() && i + 1 < args.size()) {
-        parsed.Options.emplace_back(a, args[++i]);
-      } else {
-        parsed.Bad = true;
-      }
-    } else {
-      parsed.Positional.push_back(a);
-    }
-  }
-  return parsed;
-}
 
 int Info(const std::vector<std::string>& args, std::ostream& out) {
   const TArgs a = ParseArgs(args, {}, {"--json"});
@@ -67,8 +35,6 @@ int Convert(const std::vector<std::string>& args, std::ostream&) {
 }
 
 }  // namespace
-
-int RunTextCommand(const std::vector<std::string>& args, std::ostream& out);
 
 int RunCommand(const std::string& command, const std::vector<std::string>& args, std::ostream& out) {
   if (command == "info") return Info(args, out);
