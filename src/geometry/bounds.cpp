@@ -32,36 +32,37 @@ void IncludeWithMargin(TRectI& r, const std::vector<TPointF>& points, double mar
 }
 }  // namespace
 
-TRectI BoundingBox(const TObjekt& e) {
+TRectI QuickExtent(const TObjekt& e) {
   TRectI r;
   switch (e.Kind) {
     case KindPad: {
       const double radius = std::fabs(double(e.SizeA));
       if (e.Form == FormOvalH || e.Form == FormOvalV)
-        IncludeWithMargin(r, e.Points, radius);  // the spine with the stroke's half width
+        IncludeWithMargin(r, e.Points, radius + e.PadMargin + 2);  // the spine with the stroke's half width
       else if (e.Form == FormRound || e.Points.size() < 3) {
-        r.Include(e.X - radius, e.Y - radius);
-        r.Include(e.X + radius, e.Y + radius);
+        r.Include(e.X - radius - 2, e.Y - radius - 2);
+        r.Include(e.X + radius + 2, e.Y + radius + 2);
       } else
-        IncludeWithMargin(r, e.Points, 0);
+        IncludeWithMargin(r, e.Points, 2);
       break;
     }
     case KindSmdPad:
-      IncludeWithMargin(r, e.Points, 0);
+      IncludeWithMargin(r, e.Points, 2);
       break;
     case KindTrack:
     case KindZone:
-      IncludeWithMargin(r, e.Points, std::max(e.IntA, 100) / 2.0);
+      // Square caps of diagonal segments reach up to 0.707 × width.
+      IncludeWithMargin(r, e.Points, std::max(e.IntA, 100) * 0.75 + 2);
       break;
     case KindCircle: {
-      const double radius = std::max(std::fabs(double(e.SizeA)), std::fabs(double(e.SizeB)));
+      const double radius = std::max(std::fabs(double(e.SizeA)), std::fabs(double(e.SizeB))) + 2;
       r.Include(e.X - radius, e.Y - radius);
       r.Include(e.X + radius, e.Y + radius);
       break;
     }
     case KindText:
       if (IsHiddenText(e)) break;
-      for (const auto& s : e.Strokes) IncludeWithMargin(r, s->Points, std::max(s->IntA, 0) / 2.0);
+      for (const auto& s : e.Strokes) IncludeWithMargin(r, s->Points, std::max(s->IntA, 0) / 2.0 + 2);
       break;
     case KindLegacyText:
       r.Include(e.X, e.Y);

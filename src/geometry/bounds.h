@@ -24,10 +24,10 @@ struct TRectI {
   bool operator==(const TRectI&) const = default;
 };
 
-// The rectangle covering the copper or ink an element puts on its layer:
-// pad shapes, track and zone borders with half their width, circles with their
-// outer radius, text strokes with half the stroke width. Hidden ID and value
-// texts and elements without geometry give an empty rectangle.
-TRectI BoundingBox(const TObjekt& e);
+// A quick rectangle that surely covers the copper or ink of an element (its
+// outline may be smaller): points widened by the line width, circles by their
+// radius. Hidden ID and value texts give an empty rectangle. It needs no
+// outline, so it serves as a cheap first test before exact ones.
+TRectI QuickExtent(const TObjekt& e);
 
 }  // namespace lumvek

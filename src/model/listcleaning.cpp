@@ -63,7 +63,7 @@ void RemoveUnitsOutsideBoard(TBoard& board) {
     if (!list[i]->Groups.empty() && list[i]->Groups.back() > 0) join(i, -int64_t(list[i]->Groups.back()));
   }
   std::vector<TRectI> boxes(list.size());
-  for (size_t i = 0; i < list.size(); ++i) boxes[find(i)].Unite(BoundingBox(*list[i]));
+  for (size_t i = 0; i < list.size(); ++i) boxes[find(i)].Unite(QuickExtent(*list[i]));
   std::vector<char> outside(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
     const TRectI& box = boxes[find(i)];

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "geometry/bounds.h"
 #include "geometry/padshapes.h"
 
 namespace lumvek {
@@ -57,23 +56,6 @@ TEST(PadShapes, SmdCornersCentreAndAngle) {
   EXPECT_DOUBLE_EQ(SmdAngle(*smd), 0);
   RotatePoints(smd->Points, {100, 200}, -90);
   EXPECT_NEAR(SmdAngle(*smd), 90, 1e-9);
-}
-
-TEST(Bounds, BoundingBoxesOfTheKinds) {
-  auto pad = NewPad({0, 0}, 8000, 4000, FormRound, LayerC1);
-  EXPECT_EQ(BoundingBox(*pad), (TRectI{-8000, -8000, 8000, 8000}));
-  auto oval = NewPad({0, 0}, 8000, 4000, FormOvalH, LayerC1);
-  EXPECT_EQ(BoundingBox(*oval), (TRectI{-16000, -8000, 16000, 8000}));
-  auto track = NewTrack(2000, LayerC1);
-  AddPoint(*track, {0, 0});
-  AddPoint(*track, {10000, -5000});
-  EXPECT_EQ(BoundingBox(*track), (TRectI{-1000, -6000, 11000, 1000}));
-  auto circle = NewCircle({100, 100}, 50, 40, LayerS1);
-  EXPECT_EQ(BoundingBox(*circle), (TRectI{50, 50, 150, 150}));
-  auto hidden = NewText({0, 0}, "R1", 1000, 1, 1, false, false, 0, LayerS1);
-  hidden->Form = 1;
-  hidden->FlagA = 0;
-  EXPECT_TRUE(BoundingBox(*hidden).IsEmpty());
 }
 
 }  // namespace

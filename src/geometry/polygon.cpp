@@ -1,0 +1,120 @@
+#include "geometry/polygon.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumvek {
+
+namespace {
+int64_t Cross(TPointI o, TPointI a, TPointI b) {
+  return (int64_t(a.x) - o.x) * (int64_t(b.y) - o.y) - (int64_t(a.y) - o.y) * (int64_t(b.x) - o.x);
+}
+int Sign(int64_t v) { return (v > 0) - (v < 0); }
+bool OnSegment(TPointI a, TPointI b, TPointI p) {
+  return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+         p.y <= std::max(a.y, b.y);
+}
+}  // namespace
+
+bool PointInContour(const TContour& c, TPointI p) {
+  bool inside = false;
+  const size_t n = c.size();
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const TPointI a = c[i], b = c[j];
+    if ((a.y > p.y) != (b.y > p.y)) {
+      // x of the edge at height p.y, compared without division.
+      const int64_t dy = int64_t(b.y) - a.y;
+      const int64_t lhs = (int64_t(p.x) - a.x) * dy;
+      const int64_t rhs = (int64_t(b.x) - a.x) * (int64_t(p.y) - a.y);
+      if (dy > 0 ? lhs < rhs : lhs > rhs) inside = !inside;
+    }
+  }
+  return inside;
+}
+
+bool PointInOutline(const TOutline& outline, TPointI p) {
+  for (const auto& c : outline)
+    if (c.size() >= 3 && PointInContour(c, p)) return true;
+  return false;
+}
+
+TRectI ContourBounds(const TContour& contour) {
+  TRectI r;
+  for (const auto& p : contour) {
+    r.MinX = std::min(r.MinX, p.x);
+    r.MinY = std::min(r.MinY, p.y);
+    r.MaxX = std::max(r.MaxX, p.x);
+    r.MaxY = std::max(r.MaxY, p.y);
+  }
+  return r;
+}
+
+TRectI OutlineBounds(const TOutline& outline) {
+  TRectI r;
+  for (const auto& c : outline) r.Unite(ContourBounds(c));
+  return r;
+}
+
+bool SegmentsIntersect(TPointI a1, TPointI a2, TPointI b1, TPointI b2) {
+  const int d1 = Sign(Cross(b1, b2, a1)), d2 = Sign(Cross(b1, b2, a2));
+  const int d3 = Sign(Cross(a1, a2, b1)), d4 = Sign(Cross(a1, a2, b2));
+  if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+  if (d1 == 0 && OnSegment(b1, b2, a1)) return true;
+  if (d2 == 0 && OnSegment(b1, b2, a2)) return true;
+  if (d3 == 0 && OnSegment(a1, a2, b1)) return true;
+  if (d4 == 0 && OnSegment(a1, a2, b2)) return true;
+  return false;
+}
+
+bool AllVerticesInside(const TContour& inner, const TContour& outer) {
+  if (inner.empty() || outer.size() < 3) return false;
+  for (const auto& p : inner)
+    if (!PointInContour(outer, p)) return false;
+  return true;
+}
+
+bool ContoursOverlap(const TContour& a, const TContour& b) {
+  if (a.empty() || b.empty()) return false;
+  if (!ContourBounds(a).Intersects(ContourBounds(b))) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const TPointI a1 = a[i], a2 = a[(i + 1) % a.size()];
+    for (size_t j = 0; j < b.size(); ++j)
+      if (SegmentsIntersect(a1, a2, b[j], b[(j + 1) % b.size()])) return true;
+  }
+  return (b.size() >= 3 && PointInContour(b, a[0])) || (a.size() >= 3 && PointInContour(a, b[0]));
+}
+
+bool OutlinesOverlap(const TOutline& a, const TOutline& b) {
+  if (!OutlineBounds(a).Intersects(OutlineBounds(b))) return false;
+  for (const auto& ca : a)
+    for (const auto& cb : b)
+      if (ContoursOverlap(ca, cb)) return true;
+  return false;
+}
+
+std::vector<TPointF> CrossingPoints(const TContour& a, const TContour& b) {
+  std::vector<TPointF> out;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const TPointI p = a[i], p2 = a[(i + 1) % a.size()];
+    for (size_t j = 0; j < b.size(); ++j) {
+      const TPointI q = b[j], q2 = b[(j + 1) % b.size()];
+      if (!SegmentsIntersect(p, p2, q, q2)) continue;
+      const double rx = double(p2.x) - p.x, ry = double(p2.y) - p.y;
+      const double sx = double(q2.x) - q.x, sy = double(q2.y) - q.y;
+      const double denom = rx * sy - ry * sx;
+      if (denom != 0) {
+        const double t = ((double(q.x) - p.x) * sy - (double(q.y) - p.y) * sx) / denom;
+        out.push_back({static_cast<float>(p.x + t * rx), static_cast<float>(p.y + t * ry)});
+      } else {
+        // Collinear overlap: the end points that lie on the other segment.
+        for (TPointI e : {p, p2})
+          if (OnSegment(q, q2, e)) out.push_back({float(e.x), float(e.y)});
+        for (TPointI e : {q, q2})
+          if (OnSegment(p, p2, e)) out.push_back({float(e.x), float(e.y)});
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace lumvek

@@ -1,0 +1,291 @@
+#include "geometry/queries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/outlines.h"
+#include "geometry/padshapes.h"
+#include "geometry/polygon.h"
+#include "geometry/rounding.h"
+#include "geometry/spokes.h"
+
+namespace lumvek {
+
+namespace {
+bool IsMaskCutoutZone(const TObjekt& e) {
+  return e.Kind == KindZone && e.MaskCutout && (e.Layer == LayerC1 || e.Layer == LayerC2);
+}
+
+int32_t ScreenGrowth(double zoom) { return zoom > 0 ? RoundHalfEven(3 / zoom) : 0; }
+
+TContour VertexPolygon(const TObjekt& e) {
+  TContour c;
+  c.reserve(e.Points.size());
+  for (const auto& p : e.Points) c.push_back(Rounded(p));
+  return c;
+}
+
+// Catch half-size: the natural size, but never below 3 pixels.
+double CatchSize(double natural, double zoom) {
+  if (zoom > 0 && natural * zoom < 3) return std::max(natural, double(RoundHalfEven(3 / zoom)));
+  return natural;
+}
+
+bool InSquare(TPointF centre, TPointI p, double h) {
+  return p.x >= centre.x - h && p.x < centre.x + h && p.y >= centre.y - h && p.y < centre.y + h;
+}
+
+// Smallest angular distance from a to b in degrees, either way round.
+double AngularDistance(double a, double b) {
+  double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180 ? 360 - d : d;
+}
+}  // namespace
+
+TLayerView TLayerView::Of(const TBoardSettings& s) {
+  TLayerView v;
+  v.Visible = s.Visible;
+  v.GroundPlane = s.GroundPlane;
+  v.ActiveLayer = s.ActiveLayer & 0xFF;
+  v.Multilayer = s.Multilayer != 0;
+  return v;
+}
+
+bool IsObjectVisible(const TObjekt& e, const TLayerView& view) {
+  if (!e.Drawn || IsHiddenText(e)) return false;
+  if (e.Kind == KindPad && e.ThroughPlated) {
+    for (int layer : {LayerC1, LayerC2, LayerI1, LayerI2})
+      if (view.IsVisible(layer) && (view.Multilayer || layer == LayerC1 || layer == LayerC2)) return true;
+    return false;
+  }
+  if (!view.IsVisible(e.Layer)) return false;
+  if (e.Cutout) return view.HasPlane(e.Layer) && view.ActiveLayer == e.Layer;
+  return true;
+}
+
+TOutline ElementPolygon(const TObjekt& e, const TLayerView* planes, double grow) {
+  TOutline out;
+  if (IsHiddenText(e)) return out;
+  if (e.Kind == KindZone) out.push_back(VertexPolygon(e));
+  if (planes && IsAnyPad(e) && e.FlagB && planes->HasPlane(e.Layer)) {
+    const uint8_t mask = SpokeMask(e, e.Layer);
+    for (int k = 1; k <= 8; ++k) {
+      if (!(mask & (1 << (k - 1)))) continue;
+      const auto spoke = e.Kind == KindPad ? SpokePolygon(e, k) : SmdSpokePolygon(e, k);
+      out.push_back({Rounded(spoke[0]), Rounded(spoke[1]), Rounded(spoke[2]), Rounded(spoke[3])});
+    }
+  }
+  if (IsMaskCutoutZone(e)) return out;
+  TOutlineOptions options;
+  options.Grow = grow;
+  ElementOutlines(e, out, options);
+  return out;
+}
+
+bool HitTest(const TObjekt& e, TPointI p, bool onScreen, double zoom) {
+  return PointInOutline(ElementPolygon(e, nullptr, onScreen ? ScreenGrowth(zoom) : 0), p);
+}
+
+bool HitTestCutoutZone(const TObjekt& e, TPointI p, bool onScreen, double zoom) {
+  if (!IsMaskCutoutZone(e)) return false;
+  TObjekt border;
+  border.Kind = KindZone;
+  border.IntA = 4000;
+  border.Points = e.Points;
+  TOutlineOptions options;
+  options.Grow = onScreen ? ScreenGrowth(zoom) : 0;
+  return PointInOutline(ElementOutlines(border, options), p);
+}
+
+int NodeAt(const TObjekt& e, TPointI p, double zoom) {
+  if (e.Kind == KindTrack || e.Kind == KindZone) {
+    const double h = CatchSize(e.IntA / 2.1, zoom);
+    int hit = -1;
+    for (size_t i = 0; i < e.Points.size(); ++i)
+      if (InSquare(e.Points[i], p, h)) hit = int(i);
+    if (hit >= 0) return hit;
+    const size_t n = e.Points.size();
+    const size_t edges = e.Kind == KindZone ? n : (n > 0 ? n - 1 : 0);
+    for (size_t i = 0; i < edges; ++i) {
+      const TPointF a = e.Points[i], b = e.Points[(i + 1) % n];
+      const TPointF mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+      if (InSquare(mid, p, h)) return EdgeNodeBase + int(i);
+    }
+    return -1;
+  }
+  if (e.Kind == KindCircle) {
+    const double h = CatchSize((double(e.SizeA) - e.SizeB) / 2, zoom);
+    const double rc = (double(e.SizeA) + e.SizeB) / 2;
+    int hit = -1;
+    if (InSquare(PointOnCircle(e, rc, e.IntB / 1000.0), p, h)) hit = 0;
+    if (InSquare(PointOnCircle(e, rc, e.IntA / 1000.0), p, h)) hit = 1;
+    return hit;
+  }
+  return -1;
+}
+
+TRectI BoundingBox(const TObjekt& e) {
+  if (e.Kind == KindPad && e.Form == FormRound) {
+    const int32_t cx = RoundHalfEven(e.X), cy = RoundHalfEven(e.Y), r = RoundHalfEven(e.SizeA);
+    return {cx - r, cy - r, cx + r, cy + r};
+  }
+  if (e.Kind == KindLegacyText) return QuickExtent(e);
+  return OutlineBounds(ElementPolygon(e));
+}
+
+TRectI RedrawExtent(const TObjekt& e) {
+  const int32_t c = std::max(e.Clearance, 0);
+  if (e.Kind != KindCircle) {
+    TRectI r = BoundingBox(e);
+    if (r.IsEmpty()) return r;
+    return {r.MinX - c, r.MinY - c, r.MaxX + c, r.MaxY + c};
+  }
+  const double ro = e.SizeA, ri = e.SizeB;
+  double left = e.X - ro, right = e.X + ro, bottom = e.Y - ro, top = e.Y + ro;
+  const double start = e.IntB / 1000.0, stop = e.IntA / 1000.0;
+  if (e.IntB != e.IntA) {
+    double sweep = stop - start;
+    if (sweep < 0) sweep += 360;
+    const TPointF a = PointOnCircle(e, ro, start), b = PointOnCircle(e, ro, stop);
+    const double widen = ro - ri;
+    for (double axis : {90.0, 180.0, 270.0, 360.0}) {
+      double relative = axis - start;
+      if (relative < 0) relative += 360;
+      if (sweep >= relative) continue;
+      // The arc does not reach the extreme on this side.
+      if (axis == 90) top = std::max(a.y, b.y) + widen;
+      if (axis == 180) left = std::min(a.x, b.x) - widen;
+      if (axis == 270) bottom = std::min(a.y, b.y) - widen;
+      if (axis == 360) right = std::max(a.x, b.x) + widen;
+    }
+  }
+  TRectI r;
+  r.Include(std::min(left, right) - c, std::min(bottom, top) - c);
+  r.Include(std::max(left, right) + c, std::max(bottom, top) + c);
+  const double inner = std::fabs(ri) / 5;
+  r.Include(e.X - inner, e.Y - inner);
+  r.Include(e.X + inner, e.Y + inner);
+  return r;
+}
+
+int ObjectAt(const TBoard& board, TPointI p, int layer, const TObjekt* excluded, bool skipCutouts, double zoom) {
+  const TLayerView view = TLayerView::Of(board.Settings);
+  const ObjektList& list = board.Objects;
+  int result = -1;
+  auto isPlainPad = [](const TObjekt& e) { return e.Kind == KindSmdPad || (e.Kind == KindPad && !e.ThroughPlated); };
+  auto isPad = [](const TObjekt& e) { return e.Kind == KindSmdPad || e.Kind == KindPad; };
+  const int32_t slack = ScreenGrowth(zoom) + 1;
+  for (int i = int(list.size()) - 1; i >= 0; --i) {
+    const TObjekt& e = *list[i];
+    if (&e == excluded) continue;
+    if (skipCutouts && e.Cutout) continue;
+    if (layer > 0 && !IsOnLayer(e, layer, view.Multilayer)) continue;
+    if (!IsObjectVisible(e, view)) continue;
+    // A cheap conservative rectangle first; the exact extent only for candidates.
+    const TRectI quick = QuickExtent(e);
+    const int32_t reach = std::max(e.Clearance, 0) + slack;
+    if (quick.IsEmpty() || p.x < quick.MinX - reach || p.x > quick.MaxX + reach || p.y < quick.MinY - reach ||
+        p.y > quick.MaxY + reach)
+      continue;
+    const TRectI extent = RedrawExtent(e);
+    if (p.x < extent.MinX || p.x > extent.MaxX || p.y < extent.MinY || p.y > extent.MaxY) continue;
+    if (IsMaskCutoutZone(e) && HitTestCutoutZone(e, p, true, zoom)) return i;
+    if (!HitTest(e, p, true, zoom)) continue;
+    if (result < 0) {
+      result = i;
+      continue;
+    }
+    const TObjekt& current = *list[result];
+    const bool replace = (isPlainPad(e) && !isPad(current)) || (current.Cutout && !e.Cutout) ||
+                         (IsMaskCutoutZone(current) && !IsMaskCutoutZone(e)) ||
+                         (e.Kind == KindPad && e.ThroughPlated && !(current.Kind == KindPad && current.ThroughPlated));
+    if (replace) result = i;
+  }
+  return result;
+}
+
+std::optional<TPointF> CentreOf(const TObjekt& e) {
+  switch (e.Kind) {
+    case KindPad:
+    case KindCircle:
+      return TPointF{e.X, e.Y};
+    case KindSmdPad:
+      return SmdCentre(e);
+    case KindZone:
+    case KindText: {
+      const TRectI r = BoundingBox(e);
+      if (r.IsEmpty()) return TPointF{e.X, e.Y};
+      const double height = std::fabs(double(r.MaxY) - r.MinY);
+      return TPointF{static_cast<float>((double(r.MinX) + r.MaxX) / 2), static_cast<float>(r.MaxY - height / 2)};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+TPointI FirstPoint(const TObjekt& e) {
+  switch (e.Kind) {
+    case KindPad:
+    case KindLegacyText:
+      return Rounded({e.X, e.Y});
+    case KindTrack:
+    case KindZone:
+      return e.Points.empty() ? Rounded({e.X, e.Y}) : Rounded(e.Points.front());
+    case KindCircle:
+      return Rounded(PointOnCircle(e, (double(e.SizeA) + e.SizeB) / 2, e.IntB / 1000.0));
+    case KindText:
+      if (!e.Strokes.empty() && !e.Strokes.front()->Points.empty()) return Rounded(e.Strokes.front()->Points.front());
+      return Rounded({e.X, e.Y});
+    case KindSmdPad:
+      return Rounded(SmdCentre(e));
+    default:
+      return Rounded({e.X, e.Y});
+  }
+}
+
+TPointF NearestPoint(const TObjekt& e, TPointF p) {
+  auto nearestOf = [&](const std::vector<TPointF>& pts, TPointF& best, double& bestDistance) {
+    for (const auto& q : pts) {
+      const double d = Distance(p, q);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = q;
+      }
+    }
+  };
+  switch (e.Kind) {
+    case KindPad:
+      return {e.X, e.Y};
+    case KindSmdPad:
+      return SmdCentre(e);
+    case KindTrack:
+    case KindZone: {
+      TPointF best{-1, -1};
+      double bestDistance = INFINITY;
+      nearestOf(e.Points, best, bestDistance);
+      return best;
+    }
+    case KindText: {
+      TPointF best{-1, -1};
+      double bestDistance = INFINITY;
+      for (const auto& s : e.Strokes) nearestOf(s->Points, best, bestDistance);
+      return best;
+    }
+    case KindCircle: {
+      const double start = e.IntB / 1000.0, stop = e.IntA / 1000.0;
+      double sweep = stop - start;
+      if (e.IntA == e.IntB) sweep = 360;
+      if (sweep < 0) sweep += 360;
+      const double angle = CircleAngleOf(e, p);
+      const double toStart = AngularDistance(angle, start), toStop = AngularDistance(angle, stop);
+      const double rc = (double(e.SizeA) + e.SizeB) / 2;
+      if (toStop < sweep / 6 && toStop < toStart) return PointOnCircle(e, rc, stop);
+      if (toStart < sweep / 6) return PointOnCircle(e, rc, start);
+      return {e.X, e.Y};
+    }
+    default:
+      return {-1, -1};
+  }
+}
+
+}  // namespace lumvek

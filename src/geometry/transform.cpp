@@ -1,0 +1,166 @@
+#include "geometry/transform.h"
+
+#include <cmath>
+
+#include "geometry/padshapes.h"
+#include "geometry/rounding.h"
+#include "geometry/units.h"
+
+namespace lumvek {
+
+namespace {
+int32_t WrapThousandths(int64_t angle) {
+  angle %= 360000;
+  if (angle < 0) angle += 360000;
+  return static_cast<int32_t>(angle);
+}
+
+void ForEachPoint(TObjekt& e, auto&& f) {
+  for (auto& p : e.Points) f(p);
+  for (auto& s : e.Strokes)
+    for (auto& p : s->Points) f(p);
+}
+
+void MirrorSpokes(TObjekt& e) {
+  if (e.Kind == KindSmdPad) {
+    e.IntB = (e.IntB & ~0xFF) | MirroredSpokeMask(static_cast<uint8_t>(e.IntB & 0xFF), false);
+  } else if (e.Kind == KindPad) {
+    for (int layer : {LayerC1, LayerC2, LayerI1, LayerI2})
+      SetThermalMask(e, MirroredSpokeMask(ThermalMaskOf(e, layer), e.Form == FormOvalV), layer);
+  }
+}
+
+// Circle angles after mirroring about an axis through `base` (180000 for a
+// vertical axis, 360000 for a horizontal one); start and stop swap roles.
+void MirrorCircleAngles(TObjekt& e, int64_t base) {
+  const int32_t start = WrapThousandths(base - e.IntB);
+  const int32_t stop = WrapThousandths(base - e.IntA);
+  e.IntB = stop;
+  e.IntA = start;
+}
+}  // namespace
+
+void Move(TObjekt& e, double dx, double dy) {
+  e.X = static_cast<float>(e.X + dx);
+  e.Y = static_cast<float>(e.Y + dy);
+  ForEachPoint(e, [&](TPointF& p) { p = {static_cast<float>(p.x + dx), static_cast<float>(p.y + dy)}; });
+  if (e.Kind == KindLegacyLine) {
+    e.SizeA = static_cast<float>(e.SizeA + dx);
+    e.SizeB = static_cast<float>(e.SizeB + dy);
+  }
+  e.ShapeChanged = 1;
+}
+
+void Rotate(TObjekt& e, TPointF pivot, double degrees) {
+  if (e.Kind == KindLegacyText) {
+    // Font labels only know quarter turns.
+    const TPointF corner = RotatePoint({e.X, e.Y}, pivot, -90);
+    const TPointF other = RotatePoint({e.SizeA, e.SizeB}, pivot, -90);
+    e.X = corner.x;
+    e.Y = corner.y;
+    e.SizeA = other.x;
+    e.SizeB = other.y;
+    e.IntB = (e.IntB + 90) % 360;
+    return;
+  }
+  const TPointF centre = RotatePoint({e.X, e.Y}, pivot, -degrees);
+  e.X = centre.x;
+  e.Y = centre.y;
+  ForEachPoint(e, [&](TPointF& p) { p = RotatePoint(p, pivot, -degrees); });
+  const int64_t turn = RoundHalfEven64(degrees * 1000);
+  if (e.Kind == KindCircle) {
+    e.IntB = WrapThousandths(e.IntB - turn);
+    e.IntA = WrapThousandths(e.IntA - turn);
+  } else if (e.Kind == KindText) {
+    e.IntC = WrapThousandths(e.IntC + turn);
+  }
+  e.ShapeChanged = 1;
+}
+
+uint8_t MirroredSpokeMask(uint8_t mask, bool verticalOval) {
+  uint8_t out = 0;
+  for (int i = 0; i < 8; ++i) {
+    if (!(mask & (1 << i))) continue;
+    const int j = verticalOval ? (8 - i) % 8 : (4 - i + 8) % 8;
+    out |= static_cast<uint8_t>(1 << j);
+  }
+  return out;
+}
+
+void MirrorHorizontal(TObjekt& e, double axisX) {
+  e.X = static_cast<float>(2 * axisX - e.X);
+  ForEachPoint(e, [&](TPointF& p) { p.x = static_cast<float>(2 * axisX - p.x); });
+  MirrorSpokes(e);
+  if (e.Kind == KindCircle) MirrorCircleAngles(e, 180000);
+  if (e.Kind == KindText) {
+    e.FlagB = e.FlagB ? 0 : 1;
+    e.IntC = WrapThousandths(360000 - int64_t(e.IntC));
+  }
+  e.ShapeChanged = 1;
+}
+
+void MirrorVertical(TObjekt& e, double axisY) {
+  e.Y = static_cast<float>(2 * axisY - e.Y);
+  ForEachPoint(e, [&](TPointF& p) { p.y = static_cast<float>(2 * axisY - p.y); });
+  MirrorSpokes(e);
+  if (e.Kind == KindCircle) MirrorCircleAngles(e, 360000);
+  if (e.Kind == KindText) e.FlagC = e.FlagC ? 0 : 1;
+  e.ShapeChanged = 1;
+}
+
+void ResizeSmd(TObjekt& smd, double w, double h) {
+  if (smd.Points.size() < 4) return;
+  if (w < 0) w = Distance(smd.Points[0], smd.Points[1]);
+  if (h < 0) h = Distance(smd.Points[1], smd.Points[2]);
+  const TPointF centre = SmdCentre(smd);
+  const double angle = SmdAngle(smd);
+  smd.Points = SmdCorners(centre, w, h);
+  RotatePoints(smd.Points, centre, -angle);
+  smd.SizeA = static_cast<float>(w);
+  smd.SizeB = static_cast<float>(h);
+  smd.ShapeChanged = 1;
+}
+
+namespace {
+void Resize(TObjekt& e, double d) {
+  switch (e.Kind) {
+    case KindPad:
+      RebuildPad(e, 0, d > 0 ? RoundHalfEven(d / 2) : 0);
+      break;
+    case KindTrack:
+    case KindZone:
+      e.IntA = RoundHalfEven(e.IntA + d);
+      break;
+    case KindCircle:
+      e.SizeA = static_cast<float>(e.SizeA + d / 2);
+      e.SizeB = static_cast<float>(e.SizeB - d / 2);
+      break;
+    case KindText:
+      for (auto& s : e.Strokes) s->IntA = RoundHalfEven(s->IntA + d);
+      break;
+    case KindSmdPad:
+      ResizeSmd(e, Distance(e.Points[0], e.Points[1]) + d, Distance(e.Points[1], e.Points[2]) + d);
+      break;
+    default:
+      break;
+  }
+  e.ShapeChanged = 1;
+}
+}  // namespace
+
+void Grow(TObjekt& e, double d) {
+  if (e.Kind == KindSmdPad && e.Points.size() < 4) return;
+  Resize(e, d);
+}
+
+void Shrink(TObjekt& e, double d) {
+  if (e.Kind == KindSmdPad && e.Points.size() < 4) return;
+  if (e.Kind == KindPad) {
+    RebuildPad(e, 0, 0);  // shrinking rebuilds the stored shape
+    e.ShapeChanged = 1;
+    return;
+  }
+  Resize(e, -d);
+}
+
+}  // namespace lumvek

@@ -1,0 +1,53 @@
+#include "geometry/units.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "geometry/rounding.h"
+
+namespace lumvek {
+
+TPointI Rounded(TPointF p) { return {RoundHalfEven(p.x), RoundHalfEven(p.y)}; }
+
+std::string FormatLength(double units, bool inMil, int decimals) {
+  if (decimals < 0) decimals = inMil ? 1 : 3;
+  const double value = inMil ? units / UnitsPerMil : units / UnitsPerMm;
+  // Six significant digits at most: fewer decimals for large values.
+  const double magnitude = std::fabs(value);
+  int integerDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
+  int shown = std::max(0, std::min(decimals, 6 - integerDigits));
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", shown, value);
+  return std::string(buffer) + (inMil ? " mil" : " mm");
+}
+
+double Distance(TPointF p, TPointF q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); }
+double Distance(TPointI p, TPointI q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); }
+
+double DirectionCounterclockwise(TPointI from, TPointI to) {
+  constexpr double pi = std::numbers::pi;
+  const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+  if (dx == 0 && dy == 0) return 0;
+  if (dx == 0) return dy > 0 ? pi / 2 : 3 * pi / 2;
+  if (dy == 0) return dx > 0 ? 0 : pi;
+  double a = std::atan2(dy, dx);
+  if (a < 0) a += 2 * pi;
+  return a;
+}
+
+TPointF PointOnCircle(const TObjekt& circle, double radius, double degrees) {
+  const double a = degrees * std::numbers::pi / 180.0;
+  return {static_cast<float>(circle.X + radius * std::cos(a)), static_cast<float>(circle.Y + radius * std::sin(a))};
+}
+
+double CircleAngleOf(const TObjekt& circle, TPointF p) {
+  const double dx = double(p.x) - circle.X, dy = double(p.y) - circle.Y;
+  double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+  degrees = RoundHalfEven64(degrees * 100.0) / 100.0;
+  if (degrees < 0) degrees += 360.0;
+  if (degrees >= 360.0) degrees -= 360.0;
+  return degrees;
+}
+
+}  // namespace lumvek
