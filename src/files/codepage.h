@@ -12,7 +12,4 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters without a Windows-1252 byte become '?'; invalid UTF-8 bytes too.
 std::string Utf8ToCp1252(std::string_view utf8);
 
-// Decodes one code point from UTF-8 at pos (advancing it); invalid input gives U+FFFD.
-char32_t NextCodePoint(std::string_view utf8, size_t& pos);
-
 }  // namespace lumvek
