@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "geometry/bounds.h"
+#include "geometry/queries.h"
 #include "geometry/padshapes.h"
 #include "geometry/rounding.h"
 #include "model/utf8.h"
