@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/bounds.h"
+#include "geometry/queries.h"
 #include "geometry/rounding.h"
 #include "geometry/strokefont.h"
 #include "model/components.h"
