@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "model/textalignment.h"
+
 namespace lumvek {
 
 int32_t LargestOuterGroup(const ObjektList& list) {
@@ -131,6 +133,7 @@ uint16_t MakeComponent(ObjektList& list, const TComponentTextStyle& style, const
     if (buildStrokes) buildStrokes(*text);
     list.push_back(std::move(text));
   }
+  if (buildStrokes) AlignComponentTexts(list, number, false);
   return number;
 }
 

@@ -48,8 +48,9 @@ int DefaultComponentTextLayer(const std::vector<const TObjekt*>& selection);
 // Makes a component of the selected elements: refuses (returns 0) when nothing
 // is selected or a selected element already belongs to a component. Otherwise
 // removes the elements from their groups, gives them a new component number
-// (largest + 1), appends an ID and a value text at the origin and returns the
-// new number.
+// (largest + 1), appends an ID and a value text and returns the new number.
+// With a stroke builder the texts are laid out and aligned automatically;
+// without one they stay at the origin without strokes.
 uint16_t MakeComponent(ObjektList& list, const TComponentTextStyle& style, const StrokeBuilder& buildStrokes);
 
 // Elements of a component, in list order.

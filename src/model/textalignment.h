@@ -1,0 +1,18 @@
+#pragma once
+// "Align text automatically": places a component's ID and value texts beside
+// the rest of the component.
+#include <cstdint>
+
+#include "model/objekt.h"
+
+namespace lumvek {
+
+// A component wider than high gets its texts above it (ID above value, at its
+// left edge); otherwise to its right (ID above value, at its top edge). Texts on
+// C2 or S2 read mirrored and are shifted to start at the other side. With
+// hiddenCountZero a hidden text takes no room (the button); when texts are
+// created every text counts. Strokes are rebuilt with the stroke font.
+// Returns false when the component lacks its texts or any other element.
+bool AlignComponentTexts(ObjektList& list, uint16_t component, bool hiddenCountZero);
+
+}  // namespace lumvek
