@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/rounding.h"
 #include "tools/boardbuilder.h"
 
 namespace lumvek {
@@ -25,7 +26,6 @@ class TRandom {
   explicit TRandom(uint32_t seed) : engine_(seed) {}
   // 0 <= result < n (multiply-shift; the tiny bias does not matter here).
   uint32_t Below(uint32_t n) { return static_cast<uint32_t>((uint64_t(engine_()) * n) >> 32); }
-  int Between(int low, int high) { return low + static_cast<int>(Below(static_cast<uint32_t>(high - low + 1))); }
   double Unit() { return engine_() / 4294967296.0; }  // [0, 1)
   double Range(double low, double high) { return low + (high - low) * Unit(); }
   bool Percent(uint32_t p) { return Below(100) < p; }
@@ -45,7 +45,7 @@ class TBigBoardMaker {
  public:
   TBigBoardMaker(TBoard& board, int componentCount, uint32_t seed)
       : b_(board), random_(seed), count_(componentCount) {
-    cols_ = std::max(1, static_cast<int>(std::ceil(std::sqrt(componentCount * kBoardWidthMm / kBoardHeightMm))));
+    cols_ = std::max(1, RoundHalfEven(std::ceil(std::sqrt(componentCount * kBoardWidthMm / kBoardHeightMm))));
     rows_ = (componentCount + cols_ - 1) / cols_;
     cellW_ = (kBoardWidthMm - 2 * kMarginMm) / cols_;
     cellH_ = (kBoardHeightMm - 2 * kMarginMm) / rows_;
