@@ -1,1 +1,18 @@
+# Included by the main build: registers the fuzz targets of the clang sub-build
+# (ExternalProject lumvek_fuzz, part of ALL) as ctest tests. Each test makes
+# fresh seed documents, copies them into a corpus folder under the build folder
+# (so the source tree never changes) and runs a fixed number of inputs; any
+# crash, sanitizer report, leak or timeout fails the test.
+set(LUMVEK_FUZZ_RUNS 20000 CACHE STRING "Inputs each fuzz test tries")
 
+add_test(NAME fuzz_document
+  COMMAND ${CMAKE_COMMAND}
+          -DSEED_TOOL=$<TARGET_FILE:lumvek-make-seeds>
+          -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_document
+          -DSEEDS=${CMAKE_BINARY_DIR}/fuzz-seeds
+          -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_document
+          -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
+          -DRUNS=${LUMVEK_FUZZ_RUNS}
+          -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(fuzz_document PROPERTIES TIMEOUT 900 LABELS fuzz)

@@ -29,18 +29,23 @@ constexpr int64_t kMaxPoints = 10'000'000;
 constexpr int64_t kMaxGroups = 100'000;
 constexpr int64_t kMaxStrokes = 1'000'000;
 
+// A number of an old document's element block, or 0 when it is not a finite
+// number in [−1e7, 1e7].
+double UsableOldValue(double v) {
+  if (!std::isfinite(v) || v < -10000000.0 || v > 10000000.0) return 0;
+  return v;
+}
+
 // Converts a length of an old document (1 µm) to units; values that are not
 // finite numbers in [−1e7, 1e7] become 0 first.
-float ScaledOldLength(double v) {
-  if (!std::isfinite(v) || v < -10000000.0 || v > 10000000.0) return 0;
-  return static_cast<float>(v * 100.0);
-}
+float ScaledOldLength(double v) { return static_cast<float>(UsableOldValue(v) * 100.0); }
 
 void ScaleOldUnits(TObjekt& e) {
   e.X = ScaledOldLength(e.X);
   e.Y = ScaledOldLength(e.Y);
   e.SizeA = ScaledOldLength(e.SizeA);
-  if (e.Kind != KindText) e.SizeB = ScaledOldLength(e.SizeB);
+  // A text's SizeB is its stroke weight, not a length: checked, not scaled.
+  e.SizeB = e.Kind == KindText ? static_cast<float>(UsableOldValue(e.SizeB)) : ScaledOldLength(e.SizeB);
   e.Clearance = RoundHalfEven(ScaledOldLength(e.Clearance));
   if (e.Kind != KindCircle && e.Kind != KindText && std::abs(int64_t(e.IntA)) < 10000000) e.IntA *= 100;
   for (auto& p : e.Points) p = {p.x * 100.0f, p.y * 100.0f};
@@ -304,11 +309,11 @@ class TDocumentParser {
       e->Comment = ReadStr8(in_);
       e->UsePickPlace = in_.U8();
     }
-    if (Version == 5) {
-      ScaleOldUnits(*e);
-    } else if (!AllFinite(*e)) {
+    if (Version == 5) ScaleOldUnits(*e);
+    // Points of version 5 are scaled without a check and can become infinite;
+    // such an element could not be saved and read again.
+    if (!AllFinite(*e))
       in_.Fail("element " + std::to_string(elementNumber_) + " holds an invalid number (damaged file)");
-    }
     ++elementNumber_;
     return e;
   }
