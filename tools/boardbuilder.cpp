@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "geometry/padshapes.h"
-#include "tools/placeholderstrokes.h"
+#include "geometry/strokefont.h"
 
 namespace lumvek {
 
@@ -58,7 +58,7 @@ TObjekt& TBoardBuilder::Text(TPointF position, const std::string& text, float he
                              bool mirrored) {
   auto element = NewText(position, text, height, 1, 1, mirrored, false, rotation, layer);
   element->Clearance = DefaultClearance;
-  AddPlaceholderStrokes(*element);
+  BuildTextStrokes(*element);
   return Add(std::move(element));
 }
 

@@ -3,8 +3,8 @@
 // leave them, for the programs that generate documents (the demo, the seed
 // documents of the fuzzer, the big boards of the benchmarks).
 //
-// Every element gets the default clearance; texts get placeholder strokes so
-// that list cleaning keeps them. Positions and sizes are world units
+// Every element gets the default clearance; texts get their strokes from the
+// stroke font. Positions and sizes are world units
 // (Mm() converts); y grows upwards and a board spans -height..0.
 #include <cstdint>
 #include <string>
