@@ -17,6 +17,7 @@
 
 #include "bench/bigboard.h"
 #include "bench/commandline.h"
+#include "bench/timing.h"
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
 #include "files/fileerror.h"
@@ -24,27 +25,7 @@
 namespace {
 
 using namespace lumvek;
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double Minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
-double Time(const std::function<void()>& step) {
-  const auto start = Clock::now();
-  step();
-  return Milliseconds(Clock::now() - start);
-}
-
-void PrintRow(const char* what, const std::vector<double>& ms) {
-  std::printf("  %-44s %9.2f %9.2f\n", what, Median(ms), Minimum(ms));
-}
+using namespace lumvek::bench;
 
 }  // namespace
 

@@ -24,11 +24,28 @@ void TRectI::Unite(const TRectI& o) {
 }
 
 namespace {
-void IncludeWithMargin(TRectI& r, const std::vector<TPointF>& points, double margin) {
-  for (const auto& p : points) {
-    r.Include(p.x - margin, p.y - margin);
-    r.Include(p.x + margin, p.y + margin);
+// Float bounds of points, widened once at the end: the cheap part of QuickExtent.
+struct TFloatBounds {
+  float MinX = INFINITY, MinY = INFINITY, MaxX = -INFINITY, MaxY = -INFINITY;
+  void Add(const std::vector<TPointF>& points) {
+    for (const auto& p : points) {
+      MinX = std::min(MinX, p.x);
+      MaxX = std::max(MaxX, p.x);
+      MinY = std::min(MinY, p.y);
+      MaxY = std::max(MaxY, p.y);
+    }
   }
+  void Into(TRectI& r, double margin) const {
+    if (!(MinX <= MaxX)) return;  // no points (or NaN)
+    r.Include(MinX - margin, MinY - margin);
+    r.Include(MaxX + margin, MaxY + margin);
+  }
+};
+
+void IncludeWithMargin(TRectI& r, const std::vector<TPointF>& points, double margin) {
+  TFloatBounds b;
+  b.Add(points);
+  b.Into(r, margin);
 }
 }  // namespace
 
@@ -60,10 +77,17 @@ TRectI QuickExtent(const TObjekt& e) {
       r.Include(e.X + radius, e.Y + radius);
       break;
     }
-    case KindText:
+    case KindText: {
       if (IsHiddenText(e)) break;
-      for (const auto& s : e.Strokes) IncludeWithMargin(r, s->Points, std::max(s->IntA, 0) / 2.0 + 2);
+      TFloatBounds b;
+      int32_t widest = 0;
+      for (const auto& s : e.Strokes) {
+        b.Add(s->Points);
+        widest = std::max(widest, s->IntA);
+      }
+      b.Into(r, widest / 2.0 + 2);
       break;
+    }
     case KindLegacyText:
       r.Include(e.X, e.Y);
       r.Include(e.X + std::fabs(double(e.IntA)) * std::max<size_t>(e.Text.size(), 1), e.Y - std::fabs(double(e.IntA)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/extentindex.h"
 #include "geometry/outlines.h"
 #include "geometry/padshapes.h"
 #include "geometry/polygon.h"
@@ -168,14 +169,22 @@ TRectI RedrawExtent(const TObjekt& e) {
   return r;
 }
 
-int ObjectAt(const TBoard& board, TPointI p, int layer, const TObjekt* excluded, bool skipCutouts, double zoom) {
+int ObjectAt(const TBoard& board, TPointI p, int layer, const TObjekt* excluded, bool skipCutouts, double zoom,
+             const TExtentIndex* index) {
   const TLayerView view = TLayerView::Of(board.Settings);
   const ObjektList& list = board.Objects;
   int result = -1;
   auto isPlainPad = [](const TObjekt& e) { return e.Kind == KindSmdPad || (e.Kind == KindPad && !e.ThroughPlated); };
   auto isPad = [](const TObjekt& e) { return e.Kind == KindSmdPad || e.Kind == KindPad; };
   const int32_t slack = ScreenGrowth(zoom) + 1;
-  for (int i = int(list.size()) - 1; i >= 0; --i) {
+  std::vector<int> order;
+  if (index && index->Describes(list)) {
+    order = index->Candidates(p, slack);
+  } else {
+    order.resize(list.size());
+    for (size_t k = 0; k < list.size(); ++k) order[k] = int(list.size() - 1 - k);
+  }
+  for (int i : order) {
     const TObjekt& e = *list[i];
     if (&e == excluded) continue;
     if (skipCutouts && e.Cutout) continue;

@@ -44,9 +44,14 @@ constexpr int EdgeNodeBase = 500000;  // NodeAt returns this + edge index for ed
 // handle of a circle, at the point; −1 for none.
 int NodeAt(const TObjekt& e, TPointI p, double zoom);
 
+class TExtentIndex;
+
 // The topmost visible element under the point on the layer (layer ≤ 0: any),
-// preferring pads and real copper over cut-outs; −1 for none.
-int ObjectAt(const TBoard& board, TPointI p, int layer, const TObjekt* excluded, bool skipCutouts, double zoom);
+// preferring pads and real copper over cut-outs; −1 for none. With an index
+// that describes the board's list only the elements near the point are looked
+// at; the result is the same.
+int ObjectAt(const TBoard& board, TPointI p, int layer, const TObjekt* excluded, bool skipCutouts, double zoom,
+             const TExtentIndex* index = nullptr);
 
 // Bounds of the element polygon (a round pad: centre ± radius).
 TRectI BoundingBox(const TObjekt& e);

@@ -1,0 +1,41 @@
+#pragma once
+// A grid over the quick extents of a board's elements, so that picking looks
+// only at the elements near a point instead of walking the whole list.
+//
+// The index describes the list as it was when built: whoever changes the
+// elements builds it again (the editor does so after every change of the board).
+#include <cstdint>
+#include <vector>
+
+#include "geometry/bounds.h"
+#include "geometry/units.h"
+#include "model/objekt.h"
+
+namespace lumvek {
+
+class TExtentIndex {
+ public:
+  // Indexes every element's QuickExtent widened by its clearance.
+  void Build(const ObjektList& list);
+
+  // Whether the index was built from exactly these elements in this order.
+  bool Describes(const ObjektList& list) const;
+
+  // Indices of the elements whose indexed extent, widened by `reach`, may
+  // contain the point, from the last (topmost) to the first.
+  std::vector<int> Candidates(TPointI p, int32_t reach) const;
+
+ private:
+  int CellX(int64_t x) const;
+  int CellY(int64_t y) const;
+
+  std::vector<const TObjekt*> elements_;
+  std::vector<TRectI> extents_;
+  std::vector<std::vector<int>> cells_;
+  std::vector<int> large_;  // elements covering many cells: always candidates
+  TRectI area_;
+  int64_t cellSize_ = 1;
+  int columns_ = 0, rows_ = 0;
+};
+
+}  // namespace lumvek
