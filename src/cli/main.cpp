@@ -18,6 +18,8 @@ const char* kUsage =
     "Commands:\n"
     "  info FILE [--json]                  show the document as read\n"
     "  text FILE [--board N] [-o OUT]      export board N (default: the active board) in the text exchange format\n"
+    "  textin DOC TEXT [--board N] -o OUT  insert the text exchange file TEXT at its own coordinates into board N\n"
+    "                                      (default: the active board) of DOC and save the document as OUT\n"
     "  convert IN OUT                      read IN (any version) and write it as a version-6 document\n"
     "\n"
     "Exit status: 0 success, 1 wrong usage, 2 a file could not be read or written.\n";

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -202,6 +205,42 @@ std::string DescribeDocument(const TLayoutDocument& doc) {
     << "\" company \"" << doc.Project.Company << "\" comment \"" << doc.Project.Comment << "\"\n";
   for (const auto& b : doc.Boards) o << DescribeBoard(*b);
   return o.str();
+}
+
+namespace {
+// Every match of pattern in s replaced by what `replace` makes of it.
+std::string ReplaceAll(const std::string& s, const std::regex& pattern,
+                       const std::function<std::string(const std::smatch&)>& replace) {
+  std::string out;
+  auto from = s.cbegin();
+  for (std::sregex_iterator m(s.begin(), s.end(), pattern), end; m != end; ++m) {
+    out.append(from, (*m)[0].first);
+    out += replace(*m);
+    from = (*m)[0].second;
+  }
+  return out.append(from, s.cend());
+}
+}  // namespace
+
+std::string WithPadIdsAsLineNumbers(const std::string& text) {
+  const std::regex padId(",PAD_ID=(-?[0-9]+)"), connection(",CON([0-9]+)=(-?[0-9]+)");
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::map<std::string, size_t> lineOf;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (std::smatch m; std::regex_search(lines[i], m, padId)) lineOf.emplace(m[1].str(), i);
+  auto named = [&](const std::string& id) {
+    const auto found = lineOf.find(id);
+    return found == lineOf.end() ? "?" + id : "#" + std::to_string(found->second);
+  };
+  std::string out;
+  for (const std::string& line : lines) {
+    const std::string ids = ReplaceAll(line, padId, [&](const std::smatch& m) { return ",PAD_ID=" + named(m[1]); });
+    out += ReplaceAll(ids, connection, [&](const std::smatch& m) { return ",CON" + m[1].str() + "=" + named(m[2]); });
+    out += "\n";
+  }
+  return out;
 }
 
 std::string TempPath(const std::string& name) {

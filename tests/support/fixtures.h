@@ -22,6 +22,11 @@ void AddPlaceholderStrokes(TObjekt& text);
 std::string DescribeDocument(const TLayoutDocument& doc);
 std::string DescribeBoard(const TBoard& board);
 
+// Text exchange output with every PAD_ID and CONi number replaced by "#" and
+// the line number (from 0) of the pad statement it names, so that two exports
+// can be compared although the pads' list indices differ.
+std::string WithPadIdsAsLineNumbers(const std::string& text);
+
 // A unique path under the test temporary folder.
 std::string TempPath(const std::string& name);
 

@@ -1,0 +1,20 @@
+#pragma once
+// The board a command works on: the one given with --board N (counted from 0)
+// or the document's active board.
+#include <optional>
+#include <string>
+
+#include "cli/arguments.h"
+#include "model/document.h"
+
+namespace lumvek::cli {
+
+// The number given with --board (nullopt when the option is absent). Returns
+// false when the value is not a whole number, which is wrong usage.
+bool ParseBoardOption(const TArgs& args, std::optional<int>& board);
+
+// The index of the requested board, or of the active board when none was
+// requested. A board the document does not have throws TFileError for path.
+int ChooseBoard(const TLayoutDocument& doc, std::optional<int> requested, const std::string& path);
+
+}  // namespace lumvek::cli
