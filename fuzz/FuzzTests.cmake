@@ -15,4 +15,14 @@ add_test(NAME fuzz_document
           -DRUNS=${LUMVEK_FUZZ_RUNS}
           -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(fuzz_document PROPERTIES TIMEOUT 900 LABELS fuzz)
+
+add_test(NAME fuzz_textexchange
+  COMMAND ${CMAKE_COMMAND}
+          -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_textexchange
+          -DSEEDS=${CMAKE_SOURCE_DIR}/fuzz/seeds/textexchange
+          -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_textexchange
+          -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
+          -DRUNS=${LUMVEK_FUZZ_RUNS}
+          -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(fuzz_document fuzz_textexchange PROPERTIES TIMEOUT 900 LABELS fuzz)
