@@ -23,34 +23,31 @@ uint16_t LargestComponent(const ObjektList& list) {
 namespace {
 // Maps every used number to its rank (1, 2, ...) in ascending order, which is
 // what the repeated "smallest number ≥ i becomes i" compaction produces.
+// Numbers below 1 are never renumbered.
 template <typename T>
-std::vector<std::pair<T, T>> CompactionTable(const std::set<T>& used) {
-  std::vector<std::pair<T, T>> table;
-  T next = 1;
-  for (T n : used) {
-    if (n < 1) continue;  // numbers below 1 are never renumbered
-    table.emplace_back(n, next++);
-  }
-  return table;
+std::vector<T> CompactionTable(std::vector<T> used) {
+  std::sort(used.begin(), used.end());
+  used.erase(std::unique(used.begin(), used.end()), used.end());
+  used.erase(used.begin(), std::lower_bound(used.begin(), used.end(), T{1}));
+  return used;  // the number at position k becomes k + 1
 }
 
 template <typename T>
-T Lookup(const std::vector<std::pair<T, T>>& table, T n) {
-  auto it = std::lower_bound(table.begin(), table.end(), std::pair<T, T>{n, T{}},
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-  return (it != table.end() && it->first == n) ? it->second : n;
+T Lookup(const std::vector<T>& table, T n) {
+  auto it = std::lower_bound(table.begin(), table.end(), n);
+  return (it != table.end() && *it == n) ? static_cast<T>(it - table.begin() + 1) : n;
 }
 }  // namespace
 
 void RenumberGroupsAndComponents(ObjektList& list) {
-  std::set<int32_t> groups;
-  std::set<uint16_t> components;
+  std::vector<int32_t> groups;
+  std::vector<uint16_t> components;
   for (const auto& e : list) {
-    groups.insert(e->Groups.begin(), e->Groups.end());
-    if (e->Component) components.insert(e->Component);
+    groups.insert(groups.end(), e->Groups.begin(), e->Groups.end());
+    if (e->Component) components.push_back(e->Component);
   }
-  const auto groupTable = CompactionTable(groups);
-  const auto componentTable = CompactionTable(components);
+  const auto groupTable = CompactionTable(std::move(groups));
+  const auto componentTable = CompactionTable(std::move(components));
   for (auto& e : list) {
     for (auto& g : e->Groups) g = Lookup(groupTable, g);
     if (e->Component) e->Component = Lookup(componentTable, e->Component);
