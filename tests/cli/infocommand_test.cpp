@@ -7,41 +7,21 @@
 
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
+#include "support/clirunner.h"
 #include "support/fixtures.h"
 
 namespace lumvek {
 namespace {
 
-struct TRun {
-  int Status = -1;
-  std::string Out;
-};
-
-// Runs lumvek-cli with the arguments; standard error goes to errFile.
-TRun RunCli(const std::string& arguments, const std::string& errFile = "/dev/null") {
-  const std::string command = std::string(LUMVEK_BIN_DIR) + "/lumvek-cli " + arguments + " 2>" + errFile;
-  TRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.Out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::FileContents;
+using testing::RunCli;
 
 TEST(CliInfo, JsonShowsTheDocumentAsRead) {
   TLayoutDocument doc = testing::MakeFixtureDocument();
   doc.Boards[0]->Name = "Main \"board\"";
   const std::string path = testing::TempPath("info.lvk6");
   SaveDocument(doc, path);
-  const TRun run = RunCli("info " + path + " --json");
+  const auto run = RunCli({"info", path, "--json"});
   ASSERT_EQ(run.Status, 0);
   const std::string expected =
       "{\"version\": 6, \"activeBoard\": 1, \"title\": \"Test project\", \"author\": \"A. Tester\", "
@@ -60,14 +40,13 @@ TEST(CliInfo, ConvertWritesWhatSaveWrites) {
   const std::string in = testing::TempPath("convert-in.lvk6");
   const std::string out = testing::TempPath("convert-out.lvk6");
   SaveDocument(doc, in);
-  ASSERT_EQ(RunCli("convert " + in + " " + out).Status, 0);
-  EXPECT_EQ(Slurp(out), Slurp(in));
+  ASSERT_EQ(RunCli({"convert", in, out}).Status, 0);
+  EXPECT_EQ(FileContents(out), FileContents(in));
 }
 
 TEST(CliInfo, DamagedAndForeignFilesGiveStatus2WithAMessage) {
   TLayoutDocument doc = testing::MakeFixtureDocument();
   const std::vector<uint8_t> bytes = EncodeDocument(doc, false);
-  const std::string err = testing::TempPath("err.txt");
   const struct {
     const char* name;
     std::string content;
@@ -81,19 +60,22 @@ TEST(CliInfo, DamagedAndForeignFilesGiveStatus2WithAMessage) {
   for (const auto& c : cases) {
     const std::string path = testing::TempPath(c.name);
     std::ofstream(path, std::ios::binary) << c.content;
-    EXPECT_EQ(RunCli("info " + path + " --json", err).Status, 2) << c.name;
-    const std::string message = Slurp(err);
+    const auto run = RunCli({"info", path, "--json"});
+    EXPECT_EQ(run.Status, 2) << c.name;
+    const std::string& message = run.Err;
     EXPECT_NE(message.find(path), std::string::npos) << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
-    EXPECT_EQ(RunCli("convert " + path + " " + testing::TempPath("never.lvk6")).Status, 2) << c.name;
+    EXPECT_EQ(RunCli({"convert", path, testing::TempPath("never.lvk6")}).Status, 2) << c.name;
   }
-  EXPECT_EQ(RunCli("info /nonexistent.lvk6", err).Status, 2);
-  EXPECT_NE(Slurp(err).find("File not found"), std::string::npos);
+  const auto missing = RunCli({"info", "/nonexistent.lvk6"});
+  EXPECT_EQ(missing.Status, 2);
+  EXPECT_NE(missing.Err.find("File not found"), std::string::npos);
 }
 
 TEST(CliInfo, WrongUsageGivesStatus1) {
-  for (const char* args : {"", "info", "info a b", "info a --bogus", "convert a", "frobnicate x"})
-    EXPECT_EQ(RunCli(args).Status, 1) << args;
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"info"}, {"info", "a", "b"}, {"info", "a", "--bogus"}, {"convert", "a"}, {"frobnicate", "x"}};
+  for (const auto& args : cases) EXPECT_EQ(RunCli(args).Status, 1) << args.size();
 }
 
 }  // namespace

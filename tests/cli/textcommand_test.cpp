@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,47 +9,16 @@
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
 #include "files/textexchangewriter.h"
+#include "support/clirunner.h"
 #include "support/fixtures.h"
 
 namespace lumvek {
 namespace {
 
+using testing::FileContents;
+using testing::RunCli;
+using testing::TCliRun;
 using testing::TempPath;
-
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs lumvek-cli as a user would, capturing both output streams.
-TRun RunCli(const std::vector<std::string>& args) {
-  static int runs = 0;
-  const std::string out = TempPath("cli-out-" + std::to_string(runs)), err = TempPath("cli-err-" + std::to_string(runs));
-  ++runs;
-  std::string command = Quoted(std::string(LUMVEK_BIN_DIR) + "/lumvek-cli");
-  for (const auto& a : args) command += " " + Quoted(a);
-  command += " >" + Quoted(out) + " 2>" + Quoted(err);
-  const int raw = std::system(command.c_str());
-  TRun run;
-  run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.Out = Contents(out);
-  run.Err = Contents(err);
-  return run;
-}
 
 class TextCommand : public ::testing::Test {
  protected:
@@ -68,7 +36,7 @@ class TextCommand : public ::testing::Test {
 };
 
 TEST_F(TextCommand, WritesTheActiveBoardToStandardOutput) {
-  const TRun run = RunCli({"text", path_});
+  const TCliRun run = RunCli({"text", path_});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
   ASSERT_EQ(saved_.ActiveBoard, 1);
@@ -80,7 +48,7 @@ TEST_F(TextCommand, WritesTheActiveBoardToStandardOutput) {
 }
 
 TEST_F(TextCommand, WritesTheChosenBoard) {
-  const TRun run = RunCli({"text", "--board", "0", path_});
+  const TCliRun run = RunCli({"text", "--board", "0", path_});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, Expected(0));
   EXPECT_NE(run.Out.find("BEGIN_COMPONENT,COMMENT=|Carbon film|,USE_PICKPLACE=true,PACKAGE=|0207/10|,ROTATION=90;\r\n"),
@@ -91,10 +59,10 @@ TEST_F(TextCommand, WritesTheChosenBoard) {
 
 TEST_F(TextCommand, WritesToAFile) {
   const std::string target = TempPath("board0.txt");
-  const TRun run = RunCli({"text", path_, "-o", target, "--board", "0"});
+  const TCliRun run = RunCli({"text", path_, "-o", target, "--board", "0"});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, "");
-  EXPECT_EQ(Contents(target), Expected(0));
+  EXPECT_EQ(FileContents(target), Expected(0));
 }
 
 TEST_F(TextCommand, MissingBoardsAndFilesExitWithStatus2) {
@@ -109,7 +77,7 @@ TEST_F(TextCommand, MissingBoardsAndFilesExitWithStatus2) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);
-    const TRun run = RunCli(c.Args);
+    const TCliRun run = RunCli(c.Args);
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");
     EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
@@ -127,7 +95,7 @@ TEST_F(TextCommand, BadUsageExitsWithStatus1) {
       {"text", path_, "--json"},
   };
   for (const auto& args : cases) {
-    const TRun run = RunCli(args);
+    const TCliRun run = RunCli(args);
     EXPECT_EQ(run.Status, 1) << args.size() << " arguments, last " << args.back();
     EXPECT_EQ(run.Out, "");
     EXPECT_NE(run.Err.find("Usage:"), std::string::npos);

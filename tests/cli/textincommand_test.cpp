@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,51 +9,19 @@
 
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
+#include "support/clirunner.h"
 #include "support/fixtures.h"
 
 namespace lumvek {
 namespace {
 
+using testing::FileContents;
+using testing::RunCli;
+using testing::TCliRun;
 using testing::TempPath;
-
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void Write(const std::string& path, const std::string& contents) {
   std::ofstream(path, std::ios::binary) << contents;
-}
-
-// Runs lumvek-cli as a user would, capturing both output streams.
-TRun RunCli(const std::vector<std::string>& args) {
-  static int runs = 0;
-  const std::string out = TempPath("textin-out-" + std::to_string(runs)),
-                    err = TempPath("textin-err-" + std::to_string(runs));
-  ++runs;
-  std::string command = Quoted(std::string(LUMVEK_BIN_DIR) + "/lumvek-cli");
-  for (const auto& a : args) command += " " + Quoted(a);
-  command += " >" + Quoted(out) + " 2>" + Quoted(err);
-  const int raw = std::system(command.c_str());
-  TRun run;
-  run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.Out = Contents(out);
-  run.Err = Contents(err);
-  return run;
 }
 
 // The fixture document with a third, empty board of the first board's size,
@@ -81,14 +48,14 @@ TEST_F(TextInCommand, InsertedBoardExportsTheSameStatements) {
   const std::string text = TempPath("textin-board0.txt"), out = TempPath("textin-result.lvk6");
   ASSERT_EQ(RunCli({"text", "--board", "0", path_, "-o", text}).Status, 0);
 
-  const TRun insert = RunCli({"textin", path_, text, "-o", out});
+  const TCliRun insert = RunCli({"textin", path_, text, "-o", out});
   EXPECT_EQ(insert.Status, 0) << insert.Err;
   EXPECT_EQ(insert.Out, "");
   EXPECT_EQ(insert.Err, "");
 
-  const TRun again = RunCli({"text", out});
+  const TCliRun again = RunCli({"text", out});
   EXPECT_EQ(again.Status, 0) << again.Err;
-  EXPECT_EQ(testing::WithPadIdsAsLineNumbers(again.Out), testing::WithPadIdsAsLineNumbers(Contents(text)));
+  EXPECT_EQ(testing::WithPadIdsAsLineNumbers(again.Out), testing::WithPadIdsAsLineNumbers(FileContents(text)));
 
   // The other boards are untouched.
   TLayoutDocument before, after;
@@ -103,7 +70,7 @@ TEST_F(TextInCommand, InsertedBoardExportsTheSameStatements) {
 TEST_F(TextInCommand, InsertsIntoTheChosenBoardBesideItsElements) {
   const std::string text = TempPath("textin-track.txt"), out = TempPath("textin-chosen.lvk6");
   Write(text, "GROUP;\r\n   TRACK,WIDTH=2500,P0=0/0,P1=10000/0;\r\n   TRACK,P0=0/0,P1=0/10000;\r\nEND_GROUP;\r\n");
-  const TRun run = RunCli({"textin", "--board", "1", path_, text, "-o", out});
+  const TCliRun run = RunCli({"textin", "--board", "1", path_, text, "-o", out});
   EXPECT_EQ(run.Status, 0) << run.Err;
 
   TLayoutDocument before, after;
@@ -140,7 +107,7 @@ TEST_F(TextInCommand, FailuresExitWithStatus2AndWriteNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);
-    const TRun run = RunCli(c.Args);
+    const TCliRun run = RunCli(c.Args);
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");
     EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
@@ -150,7 +117,7 @@ TEST_F(TextInCommand, FailuresExitWithStatus2AndWriteNothing) {
   const std::string existing = TempPath("textin-existing.lvk6");
   Write(existing, "the previous file");
   EXPECT_EQ(RunCli({"textin", path_, bad, "-o", existing}).Status, 2);
-  EXPECT_EQ(Contents(existing), "the previous file");
+  EXPECT_EQ(FileContents(existing), "the previous file");
 }
 
 TEST_F(TextInCommand, BadUsageExitsWithStatus1) {
@@ -164,7 +131,7 @@ TEST_F(TextInCommand, BadUsageExitsWithStatus1) {
       {"textin", path_, text, "-o"},
   };
   for (const auto& args : cases) {
-    const TRun run = RunCli(args);
+    const TCliRun run = RunCli(args);
     EXPECT_EQ(run.Status, 1) << args.size() << " arguments";
     EXPECT_NE(run.Err.find("Usage:"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(TempPath("usage.lvk6")));
