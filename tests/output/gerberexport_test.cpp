@@ -308,6 +308,52 @@ TEST(GerberExport, AllLayersAreWrittenCompleteOrNotAtAll) {
 
   // A missing folder writes nothing.
   EXPECT_THROW(exporter.WriteFiles(folder + "/missing", namesByKind), TFileError);
+
+  // Asked about existing files, a "no" skips just that file.
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/amp_copper_top.gbr") << "keep";
+  std::vector<std::string> asked;
+  exporter.WriteFiles(folder, namesByKind, [&](const std::string& path) {
+    asked.push_back(std::filesystem::path(path).filename().string());
+    return false;
+  });
+  EXPECT_EQ(asked, std::vector<std::string>{"amp_copper_top.gbr"});
+  EXPECT_EQ(exporter.Written().size(), 5u);
+  std::ifstream kept(folder + "/amp_copper_top.gbr");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+}
+
+TEST(GerberExport, GerbvReadsEveryKindOfTheFixtureBoardsWithEveryOption) {
+  // Every element kind, a ground plane, and a four-layer board; each option
+  // set writes all eleven kinds. (The fixture's outline track has width 0 and
+  // is drawn with a zero-size aperture, which Gerber allows.)
+  TLayoutDocument doc = testing::MakeFixtureDocument();
+  TGerberOptions plain;
+  TGerberOptions everything;
+  everything.Mirror = true;
+  everything.PunchDrills = true;
+  everything.CenterPunch = true;
+  everything.InvertedMask = true;
+  everything.InvertedSmdMask = true;
+  everything.MaskPadOffsetMm = -0.1;
+  everything.SmdMaskOffsetMm = -9.99;
+  TGerberOptions punched;
+  punched.PunchDrills = true;
+  punched.UseOrigin = false;
+  punched.Mirror = true;
+  int checked = 0;
+  for (auto& board : doc.Boards) {
+    board->Settings.ZeroX = board->Settings.Width / 3;  // zero point inside the board
+    for (const TGerberOptions& options : {plain, everything, punched}) {
+      TGerberExport exporter(*board, options);
+      for (int kind = 1; kind <= GerberKindCount; ++kind) {
+        const std::string text = exporter.FileText(kind);
+        const std::string name = "fixture-" + std::to_string(checked++) + ".gbr";
+        EXPECT_EQ(testing::GerbvComplaintsAbout(text, name), "") << name << "\n" << text;
+      }
+    }
+  }
 }
 
 }  // namespace
