@@ -4,6 +4,10 @@
 
 #include "cli/arguments.h"
 #include "cli/docinfo.h"
+#include "cli/drillcommand.h"
+#include "cli/drilllistcommand.h"
+#include "cli/exportcommand.h"
+#include "cli/gerbercommand.h"
 #include "cli/textcommand.h"
 #include "cli/textincommand.h"
 #include "files/documentreader.h"
@@ -42,6 +46,10 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args,
   if (command == "convert") return Convert(args, out);
   if (command == "text") return RunTextCommand(args, out);
   if (command == "textin") return RunTextInCommand(args, out);
+  if (command == "export") return RunExportCommand(args, out);
+  if (command == "gerber") return RunGerberCommand(args, out);
+  if (command == "drill") return RunDrillCommand(args, out);
+  if (command == "drill-list") return RunDrillListCommand(args, out);
   std::cerr << "lumvek-cli: unknown command \"" << command << "\"\n";
   return UsageError;
 }

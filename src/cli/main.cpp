@@ -21,6 +21,17 @@ const char* kUsage =
     "  textin DOC TEXT [--board N] -o OUT  insert the text exchange file TEXT at its own coordinates into board N\n"
     "                                      (default: the active board) of DOC and save the document as OUT\n"
     "  convert IN OUT                      read IN (any version) and write it as a version-6 document\n"
+    "  export FILE --out DIR [--board N]   every Gerber file the board can have and the drill file FILE.xln,\n"
+    "                                      named after the document, with the default options\n"
+    "  gerber FILE --out DIR [--board N] [--kinds K1,K2,...] [--mirror] [--no-origin]\n"
+    "         [--punch-drills [--center-punch]] [--mask-offsets LA,SMD,OTHER] [--smd-offset D]\n"
+    "         [--inverted-mask] [--inverted-smd] [--no-frame] [--prefix P]\n"
+    "                                      chosen Gerber files; kinds K1 K2 B1 B2 I1 I2 U LS1 LS2 SMD1 SMD2\n"
+    "                                      (default: all the board has), offsets in mm\n"
+    "  drill FILE -o OUT [--board N] [--format 3.2|3.3|2.4] [--no-leading-zeros] [--decimal-point]\n"
+    "        [--m71] [--no-g90] [--no-comments] [--side top|bottom|bottom-hpgl] [--no-simple] [--no-vias]\n"
+    "                                      the Excellon drill file (default: inch 2.4, top side)\n"
+    "  drill-list FILE [--board N] [--mil] holes per drill diameter and the total\n"
     "\n"
     "Exit status: 0 success, 1 wrong usage, 2 a file could not be read or written.\n";
 

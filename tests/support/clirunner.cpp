@@ -41,4 +41,11 @@ TCliRun RunCli(const std::vector<std::string>& args) {
   return run;
 }
 
+TCliRun RunCliLine(const std::string& arguments) {
+  std::vector<std::string> args;
+  std::istringstream words(arguments);
+  for (std::string word; words >> word;) args.push_back(word);
+  return RunCli(args);
+}
+
 }  // namespace lumvek::testing

@@ -14,6 +14,10 @@ struct TCliRun {
 // Runs lumvek-cli with the arguments (each passed as one word), capturing both streams.
 TCliRun RunCli(const std::vector<std::string>& args);
 
+// The same with the arguments given as one line split at blanks (for tests
+// whose arguments hold no blanks).
+TCliRun RunCliLine(const std::string& arguments);
+
 // The whole content of a file (empty when it cannot be read).
 std::string FileContents(const std::string& path);
 

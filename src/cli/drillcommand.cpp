@@ -1,0 +1,65 @@
+#include "cli/drillcommand.h"
+
+#include <iostream>
+#include <optional>
+
+#include "cli/arguments.h"
+#include "cli/boardchoice.h"
+#include "cli/commands.h"
+#include "files/documentreader.h"
+#include "output/excellonfile.h"
+
+namespace lumvek::cli {
+
+int RunDrillCommand(const std::vector<std::string>& args, std::ostream&) {
+  const TArgs a = ParseArgs(args, {"-o", "--board", "--format", "--side"},
+                            {"--no-leading-zeros", "--decimal-point", "--m71", "--no-g90", "--no-comments",
+                             "--no-simple", "--no-vias"});
+  const std::string* target = a.Option("-o");
+  std::optional<int> requested;
+  if (a.Bad || a.Positional.size() != 1 || !target || !ParseBoardOption(a, requested)) return UsageError;
+
+  TExcellonOptions options;
+  if (const std::string* format = a.Option("--format")) {
+    if (*format == "3.2")
+      options.Format = TDrillFormat::Metric32;
+    else if (*format == "3.3")
+      options.Format = TDrillFormat::Metric33;
+    else if (*format == "2.4")
+      options.Format = TDrillFormat::Inch24;
+    else
+      return UsageError;
+  }
+  if (const std::string* side = a.Option("--side")) {
+    if (*side == "top")
+      options.Side = TDrillSide::Top;
+    else if (*side == "bottom")
+      options.Side = TDrillSide::Bottom;
+    else if (*side == "bottom-hpgl")
+      options.Side = TDrillSide::BottomHpgl;
+    else
+      return UsageError;
+  }
+  options.DeleteLeadingZeros = a.Option("--no-leading-zeros") != nullptr;
+  options.DecimalPoint = a.Option("--decimal-point") != nullptr;
+  options.M71 = a.Option("--m71") != nullptr;
+  options.SuppressG90 = a.Option("--no-g90") != nullptr;
+  options.SuppressComments = a.Option("--no-comments") != nullptr;
+  options.SimpleDrillings = a.Option("--no-simple") == nullptr;
+  options.ThroughHoles = a.Option("--no-vias") == nullptr;
+
+  const std::string& path = a.Positional[0];
+  TLayoutDocument doc;
+  ReadDocumentFile(doc, path, false);
+  const TBoard& board = *doc.Boards[ChooseBoard(doc, requested, path)];
+  if (const int count = SilkscreenDrillCount(board); count > 0) {
+    std::string message = SilkscreenDrillsMessage(count);
+    for (char& c : message)
+      if (c == '\r') c = ' ';
+    std::cerr << "lumvek-cli: " << message << "\n";
+  }
+  WriteExcellonFile(board, options, *target);
+  return Success;
+}
+
+}  // namespace lumvek::cli

@@ -1,0 +1,32 @@
+#include "cli/drilllistcommand.h"
+
+#include <iostream>
+#include <optional>
+
+#include "cli/arguments.h"
+#include "cli/boardchoice.h"
+#include "cli/commands.h"
+#include "files/documentreader.h"
+#include "output/drilllist.h"
+
+namespace lumvek::cli {
+
+int RunDrillListCommand(const std::vector<std::string>& args, std::ostream& out) {
+  const TArgs a = ParseArgs(args, {"--board"}, {"--mil"});
+  std::optional<int> requested;
+  if (a.Bad || a.Positional.size() != 1 || !ParseBoardOption(a, requested)) return UsageError;
+  const std::string& path = a.Positional[0];
+  TLayoutDocument doc;
+  ReadDocumentFile(doc, path, false);
+  const TBoard& board = *doc.Boards[ChooseBoard(doc, requested, path)];
+  if (const int count = SilkscreenDrillCount(board); count > 0) {
+    std::string message = SilkscreenDrillsMessage(count);
+    for (char& c : message)
+      if (c == '\r') c = ' ';
+    std::cerr << "lumvek-cli: " << message << "\n";
+  }
+  for (const auto& line : DrillListLines(BuildDrillList(board), a.Option("--mil") != nullptr)) out << line << "\n";
+  return Success;
+}
+
+}  // namespace lumvek::cli

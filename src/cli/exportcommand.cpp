@@ -1,0 +1,30 @@
+#include "cli/exportcommand.h"
+
+#include <optional>
+
+#include "cli/arguments.h"
+#include "cli/boardchoice.h"
+#include "cli/commands.h"
+#include "files/documentreader.h"
+#include "files/fileerror.h"
+#include "output/batchexport.h"
+
+namespace lumvek::cli {
+
+int RunExportCommand(const std::vector<std::string>& args, std::ostream& out) {
+  const TArgs a = ParseArgs(args, {"--out", "--board"}, {});
+  const std::string* folder = a.Option("--out");
+  std::optional<int> requested;
+  if (a.Bad || a.Positional.size() != 1 || !folder || !ParseBoardOption(a, requested)) return UsageError;
+  const std::string& path = a.Positional[0];
+  const std::string problems = BatchExportProblems(path, *folder);
+  if (!problems.empty()) throw TFileError(path, problems);
+  TLayoutDocument doc;
+  ReadDocumentFile(doc, path, false);
+  const int board = ChooseBoard(doc, requested, path);
+  for (const auto& file : BatchExport(doc, board, *folder, TGerberOptions{}, TExcellonOptions{}))
+    out << "-> " << file << "\n";
+  return Success;
+}
+
+}  // namespace lumvek::cli

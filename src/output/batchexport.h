@@ -1,0 +1,24 @@
+#pragma once
+// The unattended export that a document name and an export folder on the
+// command line ask for: every Gerber file the board can have and the drill file.
+#include <string>
+#include <vector>
+
+#include "model/document.h"
+#include "output/excellonfile.h"
+#include "output/gerberexport.h"
+
+namespace lumvek {
+
+// What is wrong with the request, as the message box says it ("Invalid
+// Filename: …" and/or "Invalid Exportpath: …", CR-separated); empty when
+// both the document and the folder exist.
+std::string BatchExportProblems(const std::string& documentPath, const std::string& folder);
+
+// Writes ExportAllLayers for the board (named after the document) and the
+// drill file document name + ".xln" into the folder, without questions.
+// Returns the paths written; TFileError when a file cannot be written.
+std::vector<std::string> BatchExport(const TLayoutDocument& doc, int board, const std::string& folder,
+                                     const TGerberOptions& gerber, const TExcellonOptions& excellon);
+
+}  // namespace lumvek

@@ -1,0 +1,159 @@
+#include "output/excellonfile.h"
+
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+#include "files/documentwriter.h"
+#include "geometry/queries.h"
+#include "geometry/rounding.h"
+#include "output/camorigin.h"
+
+namespace lumvek {
+
+namespace {
+
+std::string ToolNumber(size_t n) {
+  std::string s = std::to_string(n);
+  return "T" + (s.size() < 2 ? "0" + s : s);
+}
+
+}  // namespace
+
+std::string FormatDrillCoordinate(int32_t v, const TExcellonOptions& options) {
+  std::string t;
+  int digits = 6, decimals = 3;
+  switch (options.Format) {
+    case TDrillFormat::Inch24:
+      t = std::to_string(RoundHalfEven(v / 254000.0 * 1000)) + "0";
+      decimals = 4;
+      break;
+    case TDrillFormat::Metric33:
+      t = std::to_string(RoundHalfEven(v / 100.0)) + "0";
+      break;
+    case TDrillFormat::Metric32:
+      t = std::to_string(RoundHalfEven(v / 100.0));
+      digits = 5;
+      decimals = 2;
+      break;
+  }
+  const bool negative = !t.empty() && t[0] == '-';
+  if (negative) t.erase(0, 1);
+  if (!options.DeleteLeadingZeros) {
+    // Exactly `digits` digits: what does not fit is cut off at the left, as
+    // the fixed format cannot hold it anyway.
+    t = std::string(digits, '0') + t;
+    t = t.substr(t.size() - digits);
+  } else if (options.DecimalPoint && t.size() < size_t(decimals)) {
+    // A short value keeps all its decimals behind the point (5 → ".05").
+    t = std::string(decimals - t.size(), '0') + t;
+  }
+  if (options.DecimalPoint) t.insert(t.size() - decimals, ".");
+  return negative ? "-" + t : t;
+}
+
+std::string DrillDiameterText(int32_t key, bool inch) {
+  const double value = inch ? RoundHalfEven(key / 254000.0 * 10000) / 10000.0 : RoundHalfEven(key / 10.0) / 1000.0;
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
+  std::string s(buffer, result.ptr);
+  if (s.find('.') == std::string::npos) s += ".0";
+  return s;
+}
+
+TExcellonFile::TExcellonFile(const TBoard& board, const TExcellonOptions& options)
+    : board_(board), options_(options) {}
+
+void TExcellonFile::Line(const std::string& line) {
+  text_ += line;
+  text_ += "\r\n";
+}
+
+void TExcellonFile::Generate() {
+  text_.clear();
+  TDrillListOptions list;
+  list.SimpleDrillings = options_.SimpleDrillings;
+  list.ThroughPads = options_.ThroughHoles;
+  tools_ = BuildDrillList(board_, list);
+  Comments();
+  Header();
+  ToolTable();
+  Start();
+  Holes();
+  End();
+  tools_.clear();
+}
+
+void TExcellonFile::Comments() {
+  if (options_.SuppressComments) return;
+  Line("; Drill file");
+  switch (options_.Format) {
+    case TDrillFormat::Metric32: Line("; Format: 3.2 (000.00)"); break;
+    case TDrillFormat::Metric33: Line("; Format: 3.3 (000.000)"); break;
+    case TDrillFormat::Inch24: Line("; Format: 2.4 (00.0000)"); break;
+  }
+}
+
+void TExcellonFile::Header() {
+  Line("M48");
+  if (Inch())
+    Line(options_.M71 ? "M72" : "INCH");
+  else
+    Line(options_.M71 ? "M71" : "METRIC");
+}
+
+void TExcellonFile::ToolTable() {
+  for (size_t n = 0; n < tools_.size(); ++n) Line(ToolNumber(n + 1) + "C" + DrillDiameterText(tools_[n].Key, Inch()));
+}
+
+void TExcellonFile::Start() {
+  Line("%");
+  Line("G05");
+  if (!options_.SuppressG90) Line("G90");
+}
+
+void TExcellonFile::Holes() {
+  // The drill list belongs to the board; the coordinates come from the
+  // board as moved for the user origin.
+  const TCamBoard cam(board_, options_.UseOrigin);
+  const TBoard& moved = cam.Board();
+  std::unordered_map<const TObjekt*, const TObjekt*> movedPad;
+  if (&moved != &board_)
+    for (size_t i = 0; i < board_.Objects.size(); ++i) movedPad[board_.Objects[i].get()] = moved.Objects[i].get();
+  double left = 0, right = 0;
+  if (options_.Side == TDrillSide::BottomHpgl) {
+    TRectI extent;
+    for (const auto& e : moved.Objects) extent.Unite(BoundingBox(*e));
+    if (!extent.IsEmpty()) {
+      left = extent.MinX;
+      right = extent.MaxX;
+    }
+  }
+  const double axis = options_.UseOrigin ? 0 : board_.Settings.Width;
+  const double height = board_.Settings.Height;
+  for (size_t n = 0; n < tools_.size(); ++n) {
+    Line(ToolNumber(n + 1));
+    for (const TObjekt* pad : tools_[n].Pads) {
+      if (auto it = movedPad.find(pad); it != movedPad.end()) pad = it->second;
+      double x = pad->X;
+      if (options_.Side == TDrillSide::Bottom) x = axis - x;
+      if (options_.Side == TDrillSide::BottomHpgl) x = right - x + left;
+      Line("X" + FormatDrillCoordinate(RoundHalfEven(x), options_) + "Y" +
+           FormatDrillCoordinate(RoundHalfEven(height + pad->Y), options_));
+    }
+  }
+}
+
+void TExcellonFile::End() { Line("M30"); }
+
+void TExcellonFile::Save(const std::string& path) const {
+  WriteFileAtomically(path, std::vector<uint8_t>(text_.begin(), text_.end()));
+}
+
+void WriteExcellonFile(const TBoard& board, const TExcellonOptions& options, const std::string& path) {
+  TExcellonFile file(board, options);
+  file.Generate();
+  file.Save(path);
+}
+
+}  // namespace lumvek
