@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "cli/docinfo.h"
+#include "cli/rendercommand.h"
 #include "cli/textcommand.h"
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
@@ -40,6 +41,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args,
   if (command == "info") return Info(args, out);
   if (command == "convert") return Convert(args, out);
   if (command == "text") return RunTextCommand(args, out);
+  if (command == "render") return RunRenderCommand(args, out);
   std::cerr << "lumvek-cli: unknown command \"" << command << "\"\n";
   return UsageError;
 }

@@ -19,6 +19,9 @@ const char* kUsage =
     "  info FILE [--json]                  show the document as read\n"
     "  text FILE [--board N] [-o OUT]      export board N (default: the active board) in the text exchange format\n"
     "  convert IN OUT                      read IN (any version) and write it as a version-6 document\n"
+    "  render FILE --png OUT [--board N] [--size WxH] [--fit | --zoom Z --scroll X,Y]\n"
+    "         [--layer L] [--scheme N] [--transparent] [--mask-view]\n"
+    "                                      paint board N as the board view shows it (default 1600x1000, fitted)\n"
     "\n"
     "Exit status: 0 success, 1 wrong usage, 2 a file could not be read or written.\n";
 

@@ -82,4 +82,29 @@ std::vector<int> TExtentIndex::Candidates(TPointI p, int32_t reach) const {
   return out;
 }
 
+std::vector<int> TExtentIndex::CandidatesIn(const TRectI& area) const {
+  std::vector<int> out;
+  if (area.IsEmpty()) return out;
+  if (!area_.IsEmpty() && area.MinX <= area_.MinX && area.MinY <= area_.MinY && area.MaxX >= area_.MaxX &&
+      area.MaxY >= area_.MaxY) {
+    // Everything is in view: no need to go through the cells.
+    out.reserve(extents_.size());
+    for (int i = 0; i < int(extents_.size()); ++i)
+      if (!extents_[i].IsEmpty()) out.push_back(i);
+    return out;
+  }
+  for (int i : large_)
+    if (extents_[i].Intersects(area)) out.push_back(i);
+  if (!cells_.empty() && area.Intersects(area_)) {
+    const int x0 = CellX(area.MinX), x1 = CellX(area.MaxX), y0 = CellY(area.MinY), y1 = CellY(area.MaxY);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        for (int i : cells_[size_t(y) * columns_ + x])
+          if (extents_[i].Intersects(area)) out.push_back(i);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
 }  // namespace lumvek
