@@ -110,7 +110,7 @@ void TBoardPainter::Paint(QImage& frame) {
   {
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!HasPlaneOnScreen()) PaintTemplate(painter);
+    if (!HasPlaneOnScreen() && ShowsTemplate()) PaintTemplate(painter);
   }
   if (view_.GridVisible) PaintGrid(frame, view_, colours_);
 
@@ -161,15 +161,10 @@ void TBoardPainter::PaintGroundPlanes(QImage& frame) {
     if (options_.AllPlanes || layer == active) planes.push_back(layer);
   }
   TGroundPlanePainter planePainter(board_, view_, *cache_, inView_);
-  const QColor background = ToQColor(colours_[ColourBackground]);
-  for (size_t k = 0; k < planes.size(); ++k) {
-    const int layer = planes[k];
-    auto overFill = [&](QPainter& painter) {
-      if (layer == active) PaintTemplate(painter);
-    };
-    // The first plane goes straight onto the background; later ones are laid
-    // over it so that their knock-outs show the planes below.
-    planePainter.PaintGroundPlane(frame, layer, ToQColor(PlaneColour(layer)), background, k > 0, overFill);
+  for (const int layer : planes) {
+    std::function<void(QPainter&)> overFill;
+    if (layer == active && ShowsTemplate()) overFill = [this](QPainter& painter) { PaintTemplate(painter); };
+    planePainter.PaintGroundPlane(frame, layer, ToQColor(PlaneColour(layer)), overFill);
   }
 }
 
@@ -182,6 +177,7 @@ void TBoardPainter::PaintLayers(QImage& frame, QPainter& painter) {
   const std::array<int, 7> order = LayerDrawingOrder(board_.Settings.ActiveLayer);
   TBlendedLayers blend(painter, frame, options_.Transparent, IsDarkBackground(colours_));
   TObjectPainter objects(painter, view_);
+  objects.SetSeamless(options_.Transparent);
   auto pass = [&](auto wanted) {
     for (int i : inView_) {
       const TObjekt& e = *board_.Objects[i];

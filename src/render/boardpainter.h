@@ -54,8 +54,9 @@ class TBoardPainter {
 
  protected:
   // Hooks of features that draw over the board; here they draw nothing.
-  // The template is called with the painter of the active layer's plane when
-  // it has one, otherwise with the frame's painter before the grid.
+  // The template is painted (when ShowsTemplate) over the fill of the active
+  // layer's plane when that is shown, otherwise over the background before the grid.
+  virtual bool ShowsTemplate() const { return false; }
   virtual void PaintTemplate(QPainter&) {}
   virtual void PaintAnchors(QPainter&) {}
   virtual void PaintRubberBands(QPainter&) {}

@@ -1,61 +1,114 @@
 #include "render/groundplanepainter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/groundplane.h"
+#include "geometry/rounding.h"
 #include "geometry/spokes.h"
 
 namespace lumvek {
+
+namespace {
+
+// Coverage of pixel i by the span [from, to) along one axis, 0..1.
+double SpanCover(int i, double from, double to) {
+  return std::clamp(std::min(i + 1.0, to) - std::max(double(i), from), 0.0, 1.0);
+}
+
+// Knock-out vertices closer than this (pixels) to the one before are left out:
+// a fitted view of a big board has thousands of knock-outs of a pixel or two,
+// each with the dozens of vertices of its round ends.
+constexpr double kVertexTolerance = 0.4;
+
+// The masks are kept between frames (per thread): a frame takes every row
+// back, which leaves them clear, and fresh ones would cost megabytes of
+// mapping and clearing each time.
+TCoverageMask& Scratch(int which, int width, int height) {
+  static thread_local TCoverageMask masks[2];
+  TCoverageMask& mask = masks[which];
+  if (mask.Width() != width || mask.Height() != height) mask.Reset(width, height);
+  return mask;
+}
+
+// a · b / 255 for bytes, rounded.
+inline uint32_t Scale(uint32_t a, uint32_t b) { return (a * b + 127) / 255; }
+
+}  // namespace
 
 TGroundPlanePainter::TGroundPlanePainter(const TBoard& board, const TViewState& view, TBoardViewCache& cache,
                                          const std::vector<int>& inView)
     : board_(board), view_(view), cache_(cache), inView_(inView) {}
 
 void TGroundPlanePainter::PaintGroundPlane(QImage& frame, int layer, const QColor& planeColour,
-                                           const QColor& background, bool blendOver,
                                            const std::function<void(QPainter&)>& overFill) {
-  if (!HasGroundPlane(board_.Settings, layer)) return;
-  if (!blendOver) {
-    QPainter painter(&frame);
-    painter.setRenderHint(QPainter::Antialiasing);
-    PaintShapes(painter, layer, planeColour, background, overFill);
-    return;
-  }
-  if (layerImage_.size() != frame.size()) layerImage_ = QImage(frame.size(), QImage::Format_ARGB32_Premultiplied);
-  layerImage_.fill(Qt::transparent);
-  {
-    QPainter painter(&layerImage_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    PaintShapes(painter, layer, planeColour, QColor(), overFill);
-  }
-  QPainter painter(&frame);
-  painter.drawImage(0, 0, layerImage_);
-}
-
-void TGroundPlanePainter::PaintShapes(QPainter& painter, int layer, const QColor& planeColour,
-                                      const QColor& knockOut, const std::function<void(QPainter&)>& overFill) {
-  TObjectPainter objects(painter, view_);
-  const QPointF topLeft = objects.Map(0, 0);
-  const QPointF bottomRight = objects.Map(board_.Settings.Width, -board_.Settings.Height);
-  painter.fillRect(QRectF(topLeft, bottomRight), planeColour);
-  if (overFill) overFill(painter);
-
-  // An invalid knock-out colour clears the plane's own layer to transparent.
-  const bool clear = !knockOut.isValid();
-  if (clear) painter.setCompositionMode(QPainter::CompositionMode_Clear);
-  const QColor knockOutColour = clear ? QColor(Qt::black) : knockOut;
+  if (!HasGroundPlane(board_.Settings, layer) || frame.isNull()) return;
+  TCoverageMask& knockOuts = Scratch(0, frame.width(), frame.height());
+  TCoverageMask& spokes = Scratch(1, frame.width(), frame.height());
+  auto add = [&](TCoverageMask& mask, const TContour& c) {
+    contour_.clear();
+    for (const auto& p : c) {
+      const TScreenPoint s = WorldToScreen(view_, p.x, p.y);
+      if (!contour_.empty()) {
+        const double dx = s.x - contour_.back().x, dy = s.y - contour_.back().y;
+        if (dx * dx + dy * dy < kVertexTolerance * kVertexTolerance) continue;
+      }
+      contour_.push_back({s.x, s.y});
+    }
+    mask.AddContour(contour_);
+  };
   for (int i : inView_) {
     const TObjekt& e = *board_.Objects[i];
     if (!e.Drawn || !ObjectOnPlaneLayer(e, layer, board_.Settings)) continue;
-    objects.AddOutline(cache_.KnockOutAreaOf(i), knockOutColour);
+    for (const auto& c : cache_.KnockOutAreaOf(i)) add(knockOuts, c);
+    if (IsAnyPad(e) && e.FlagB)
+      for (const auto& c : SpokeContours(e, layer)) add(spokes, c);
   }
-  objects.FlushOutlines();
-  if (clear) painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QImage fill;
+  if (overFill) {
+    fill = QImage(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    fill.fill(planeColour);
+    QPainter painter(&fill);
+    painter.setRenderHint(QPainter::Antialiasing);
+    overFill(painter);
+  }
+  Compose(frame, knockOuts, spokes, planeColour, overFill ? &fill : nullptr);
+}
 
-  for (int i : inView_) {
-    const TObjekt& e = *board_.Objects[i];
-    if (e.Drawn && IsAnyPad(e) && e.FlagB && ObjectOnPlaneLayer(e, layer, board_.Settings))
-      PaintSpokes(objects, e, layer, planeColour);
+void TGroundPlanePainter::Compose(QImage& frame, TCoverageMask& knockOuts, TCoverageMask& spokes,
+                                  const QColor& planeColour, const QImage* fill) {
+  const int width = frame.width(), height = frame.height();
+  const TScreenPoint topLeft = WorldToScreen(view_, 0, 0);
+  const TScreenPoint bottomRight = WorldToScreen(view_, board_.Settings.Width, -double(board_.Settings.Height));
+  std::vector<uint8_t> columns(width);
+  for (int x = 0; x < width; ++x) columns[x] = uint8_t(RoundHalfEven(SpanCover(x, topLeft.x, bottomRight.x) * 255));
+  std::vector<uint8_t> knocked(width), spoked(width);
+  const QRgb colour = planeColour.rgb();
+  for (int y = 0; y < height; ++y) {
+    knockOuts.TakeRow(y, knocked.data());
+    spokes.TakeRow(y, spoked.data());
+    const uint32_t row = uint32_t(RoundHalfEven(SpanCover(y, topLeft.y, bottomRight.y) * 255));
+    if (row == 0) continue;
+    auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
+    const auto* source = fill ? reinterpret_cast<const QRgb*>(fill->constScanLine(y)) : nullptr;
+    for (int x = 0; x < width; ++x) {
+      // Copper: the board, less the knock-outs, plus the spokes.
+      uint32_t a = row == 255 ? columns[x] : Scale(columns[x], row);
+      if (knocked[x]) a = Scale(a, 255 - knocked[x]);
+      if (spoked[x]) a += Scale(spoked[x], 255 - a);
+      if (a == 0) continue;
+      const QRgb c = source ? source[x] : colour;
+      if (a == 255) {
+        line[x] = c;
+        continue;
+      }
+      const QRgb d = line[x];
+      const uint32_t r = Scale(qRed(c), a) + Scale(qRed(d), 255 - a);
+      const uint32_t g = Scale(qGreen(c), a) + Scale(qGreen(d), 255 - a);
+      const uint32_t b = Scale(qBlue(c), a) + Scale(qBlue(d), 255 - a);
+      line[x] = qRgb(int(std::min(r, 255u)), int(std::min(g, 255u)), int(std::min(b, 255u)));
+    }
   }
-  objects.FlushOutlines();
 }
 
 void KnockOut(TObjectPainter& painter, const TObjekt& e, const QColor& colour) {
@@ -63,14 +116,16 @@ void KnockOut(TObjectPainter& painter, const TObjekt& e, const QColor& colour) {
   painter.FlushOutlines();
 }
 
-void PaintSpokes(TObjectPainter& painter, const TObjekt& pad, int layer, const QColor& colour) {
-  if (!IsAnyPad(pad) || !pad.FlagB) return;
+std::vector<TContour> SpokeContours(const TObjekt& pad, int layer) {
+  std::vector<TContour> out;
+  if (!IsAnyPad(pad) || !pad.FlagB) return out;
   const uint8_t mask = SpokeMask(pad, layer);
   for (int k = 1; k <= 8; ++k) {
     if (!(mask & (1 << (k - 1)))) continue;
     const auto s = pad.Kind == KindPad ? SpokePolygon(pad, k) : SmdSpokePolygon(pad, k);
-    painter.AddContour({Rounded(s[0]), Rounded(s[1]), Rounded(s[2]), Rounded(s[3])}, colour);
+    out.push_back({Rounded(s[0]), Rounded(s[1]), Rounded(s[2]), Rounded(s[3])});
   }
+  return out;
 }
 
 }  // namespace lumvek

@@ -14,6 +14,10 @@ namespace {
 // rasterises one path in bands, each band walking the whole path, so a path
 // spread over the frame costs far more than its parts filled one by one.
 constexpr int kBatchContours = 16;
+// Vertices of tracks and text strokes closer than this (pixels) to the one
+// before are left out: the difference cannot be seen, and a fitted view of a
+// big board has thousands of texts a pixel or two high with dozens of vertices.
+constexpr double kVertexTolerance = 0.4;
 constexpr double kBatchPixels = 64;
 
 // Twice the signed area of a contour; positive when it runs counter-clockwise (y up).
@@ -75,10 +79,22 @@ void TObjectPainter::FlatEnd(QPointF end, QPointF towards, double widthPixels, c
   painter_.drawPolygon(square, 4);
 }
 
+void TObjectPainter::MapPolyline(const std::vector<TPointF>& points) {
+  points_.clear();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const QPointF p = Map(points[i]);
+    if (!points_.empty() && i + 1 < points.size()) {
+      const QPointF d = p - points_.back();
+      if (d.x() * d.x() + d.y() * d.y() < kVertexTolerance * kVertexTolerance) continue;
+    }
+    points_.push_back(p);
+  }
+  if (points_.size() == 2 && points_[0] == points_[1]) points_[1] += QPointF(0.0001, 0);
+}
+
 void TObjectPainter::DrawTrack(const TObjekt& track, const QColor& colour) {
   if (track.Points.empty()) return;
-  points_.clear();
-  for (const auto& p : track.Points) points_.push_back(Map(p));
+  MapPolyline(track.Points);
   const bool coincide = std::all_of(points_.begin(), points_.end(), [&](QPointF p) { return p == points_[0]; });
   if (coincide) points_ = {points_[0], points_[0] + QPointF(0.0001, 0)};
   const double width = Pixels(track.IntA);
@@ -192,8 +208,28 @@ void TObjectPainter::DrawCircle(const TObjekt& circle, const QColor& colour) {
 }
 
 void TObjectPainter::DrawText(const TObjekt& text, const QColor& colour) {
-  // Strokes of the same width go into one path; strokes with flat ends are
-  // drawn as tracks of their own.
+  if (!seamless_) {
+    // Segment by segment: round caps on every segment make the round joins,
+    // and Qt strokes single lines much faster than joined paths.
+    for (const auto& stroke : text.Strokes) {
+      if (stroke->Points.empty()) continue;
+      if (stroke->Form & 3) {
+        DrawTrack(*stroke, colour);
+        continue;
+      }
+      MapPolyline(stroke->Points);
+      if (points_.size() == 1) points_.push_back(points_[0] + QPointF(0.0001, 0));
+      SetStroke(colour, Pixels(stroke->IntA));
+      if (penWidth_ <= 1) {
+        painter_.drawPolyline(points_.data(), int(points_.size()));
+      } else {
+        for (size_t i = 1; i < points_.size(); ++i) painter_.drawLine(points_[i - 1], points_[i]);
+      }
+    }
+    return;
+  }
+  // Blending adds every shape drawn: strokes of the same width go into one
+  // path, so that where they overlap the text is not added twice.
   QPainterPath path;
   int32_t pathWidth = -1;
   auto flush = [&] {
@@ -213,19 +249,10 @@ void TObjectPainter::DrawText(const TObjekt& text, const QColor& colour) {
       flush();
       pathWidth = stroke->IntA;
     }
-    const QPointF first = Map(stroke->Points[0]);
-    path.moveTo(first);
-    if (stroke->Points.size() == 1) {
-      path.lineTo(first + QPointF(0.0001, 0));
-      continue;
-    }
-    bool moved = false;
-    for (size_t i = 1; i < stroke->Points.size(); ++i) {
-      const QPointF p = Map(stroke->Points[i]);
-      moved = moved || p != first;
-      path.lineTo(p);
-    }
-    if (!moved) path.lineTo(first + QPointF(0.0001, 0));
+    MapPolyline(stroke->Points);
+    if (points_.size() == 1) points_.push_back(points_[0] + QPointF(0.0001, 0));
+    path.moveTo(points_[0]);
+    for (size_t i = 1; i < points_.size(); ++i) path.lineTo(points_[i]);
   }
   flush();
 }

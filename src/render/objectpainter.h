@@ -44,6 +44,10 @@ class TObjectPainter {
   void AddContour(const TContour& contour, const QColor& colour);
   void FlushOutlines();
 
+  // Each element as one shape, so that a blending composition mode does not
+  // add overlapping parts of it twice (slower for texts).
+  void SetSeamless(bool seamless) { seamless_ = seamless; }
+
   QPointF Map(double x, double y) const { return {x * zoom_ - scrollX_, -y * zoom_ - scrollY_}; }
   QPointF Map(TPointF p) const { return Map(p.x, p.y); }
   QPointF Map(TPointI p) const { return Map(p.x, p.y); }
@@ -54,6 +58,8 @@ class TObjectPainter {
   // A pen of at least one pixel with round caps and joins.
   void SetStroke(const QColor& colour, double widthPixels);
   void SetFill(const QColor& colour);
+  // Fills points_ with the polyline in pixels, nearly coincident vertices left out.
+  void MapPolyline(const std::vector<TPointF>& points);
   void FlatEnd(QPointF end, QPointF towards, double widthPixels, const QColor& colour);
 
   QPainter& painter_;
@@ -66,6 +72,7 @@ class TObjectPainter {
   int pendingContours_ = 0;
   QColor penColour_;
   double penWidth_ = -1;
+  bool seamless_ = false;
 };
 
 }  // namespace lumvek
