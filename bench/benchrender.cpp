@@ -6,9 +6,11 @@
 // board twice as large (the big board beside a copy of itself), which shows
 // that culling keeps the zoomed frame independent of the board's size. The
 // view cache is kept between frames as the editor keeps it. Prints medians and
-// minimums; it never fails on time.
+// minimums; it never fails on time. Frames are painted in bands on as many
+// threads as the machine has cores, and once more on a single thread.
 #include <QGuiApplication>
 #include <QImage>
+#include <QThread>
 #include <clocale>
 #include <cstdio>
 #include <iostream>
@@ -47,10 +49,11 @@ struct TFrames {
   size_t InView = 0;
 };
 
-TFrames TimeFrames(const TBoard& board, const TViewState& view, int repetitions) {
+TFrames TimeFrames(const TBoard& board, const TViewState& view, int repetitions, int threads = 0) {
   TBoardViewCache cache;
   cache.Rebuild(board.Objects);
   TDisplayOptions options;
+  options.Threads = threads;
   QImage frame;
   TFrames result;
   for (int r = -1; r < repetitions; ++r) {  // the first frame fills the cache and is not counted
@@ -102,11 +105,13 @@ int main(int argc, char** argv) {
   const TPointF middle{board.Settings.Width / 2.0f, -board.Settings.Height / 2.0f};
   const int reps = options.Repetitions;
 
-  std::printf("Board: %zu elements, %d x %d pixels, ground planes on I1 and C2\n", board.Objects.size(), kWidth,
-              kHeight);
+  std::printf("Board: %zu elements, %d x %d pixels, ground planes on I1 and C2, %d threads\n", board.Objects.size(),
+              kWidth, kHeight, QThread::idealThreadCount());
   std::printf("  %-60s %9s %9s\n", "frame (ms)", "median", "min");
   Row("fitted, with ground planes", TimeFrames(board, FittedView(board), reps));
   Row("zoomed to 20 x 12 mm, with ground planes", TimeFrames(board, ZoomedView(board, middle), reps));
+  Row("fitted, with ground planes, one thread", TimeFrames(board, FittedView(board), reps, 1));
+  Row("zoomed, with ground planes, one thread", TimeFrames(board, ZoomedView(board, middle), reps, 1));
   const auto planes = board.Settings.GroundPlane;
   board.Settings.GroundPlane = {};
   Row("fitted, without ground planes", TimeFrames(board, FittedView(board), reps));

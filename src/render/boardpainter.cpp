@@ -1,7 +1,11 @@
 #include "render/boardpainter.h"
 
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <latch>
 
 #include "geometry/groundplane.h"
 #include "geometry/queries.h"
@@ -10,6 +14,7 @@
 #include "render/layerorder.h"
 #include "render/objectpainter.h"
 #include "render/qtconvert.h"
+#include "render/overlays.h"
 #include "render/transparency.h"
 
 namespace lumvek {
@@ -98,6 +103,31 @@ bool TBoardPainter::HasPlaneOnScreen() const {
          HasGroundPlane(board_.Settings, active) && TLayerView::Of(board_.Settings).IsVisible(active);
 }
 
+void TBoardPainter::ChoosePlanes() {
+  planes_.clear();
+  if (options_.Target == TPaintTarget::MacroPreview || options_.Target == TPaintTarget::Overview) return;
+  const TLayerView layers = TLayerView::Of(board_.Settings);
+  const int active = board_.Settings.ActiveLayer;
+  for (int layer : LayerDrawingOrder(active)) {
+    if (!HasGroundPlane(board_.Settings, layer) || !layers.IsVisible(layer)) continue;
+    if (options_.AllPlanes || layer == active) planes_.push_back(layer);
+  }
+  // The bands read the knock-out areas from the cache at the same time, so
+  // the missing ones are made here, before they start.
+  for (int i : inView_)
+    for (int layer : planes_)
+      if (ObjectOnPlaneLayer(*board_.Objects[i], layer, board_.Settings)) {
+        cache_->KnockOutAreaOf(i);
+        break;
+      }
+}
+
+int TBoardPainter::BandCount(int height) const {
+  constexpr int kMinimumBandHeight = 64;
+  int threads = options_.Threads > 0 ? options_.Threads : std::clamp(QThread::idealThreadCount(), 1, 8);
+  return std::max(1, std::min(threads, height / kMinimumBandHeight));
+}
+
 void TBoardPainter::Paint(QImage& frame) {
   const QSize size(std::max(view_.ClientWidth, 0), std::max(view_.ClientHeight, 0));
   if (frame.size() != size || frame.format() != QImage::Format_ARGB32_Premultiplied)
@@ -105,23 +135,83 @@ void TBoardPainter::Paint(QImage& frame) {
   frame.fill(ToQColor(colours_[ColourBackground]));
   if (frame.isNull()) return;
   FindElementsInView();
+  ChoosePlanes();
 
-  PaintGroundPlanes(frame);
-  {
-    QPainter painter(&frame);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (!HasPlaneOnScreen() && ShowsTemplate()) PaintTemplate(painter);
+  const int bands = BandCount(frame.height());
+  if (bands == 1) {
+    PaintBand(frame, view_);
+  } else {
+    // Each band is an image over its rows of the frame, with the view scrolled to them.
+    std::vector<QImage> parts;
+    std::vector<TViewState> views;
+    for (int b = 0; b < bands; ++b) {
+      const int top = frame.height() * b / bands, bottom = frame.height() * (b + 1) / bands;
+      parts.emplace_back(frame.bits() + size_t(top) * frame.bytesPerLine(), frame.width(), bottom - top,
+                         frame.bytesPerLine(), frame.format());
+      TViewState view = view_;
+      view.ScrollY += top;
+      view.ClientHeight = bottom - top;
+      views.push_back(view);
+    }
+    std::latch done(bands - 1);
+    for (int b = 1; b < bands; ++b)
+      QThreadPool::globalInstance()->start([this, &parts, &views, &done, b] {
+        PaintBand(parts[b], views[b]);
+        done.count_down();
+      });
+    PaintBand(parts[0], views[0]);
+    done.wait();
   }
-  if (view_.GridVisible) PaintGrid(frame, view_, colours_);
 
   QPainter painter(&frame);
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintLayers(frame, painter);
+  TObjectPainter objects(painter, view_);
+  const TObjekt* only = nullptr;
+  int selected = 0;
+  for (const auto& e : board_.Objects)
+    if (e->Selected && ++selected == 1) only = e.get();
+  if (selected == 1 && IsObjectVisible(*only, TLayerView::Of(board_.Settings)))
+    PaintEditHandles(objects, *only, view_, HighlightColour(colours_), options_.DraggedHandle);
+  PaintAnchors(painter, view_);
+  PaintRubberBands(painter, view_);
+  if (options_.Target == TPaintTarget::Screen) {
+    PaintIsolationOverlay(painter, view_);
+    PaintOriginMarker(painter, view_, colours_);
+  }
+  PaintDrcMarkers(painter, view_);
+}
+
+void TBoardPainter::PaintBand(QImage& band, const TViewState& view) {
+  // The elements of the frame that reach into this band.
+  TRectI clip = VisibleWorldRect(view, 2);
+  clip = {clip.MinX - 500, clip.MinY - 500, clip.MaxX + 500, clip.MaxY + 500};
+  std::vector<int> elements;
+  elements.reserve(inView_.size());
+  for (int i : inView_)
+    if (cache_->QuickExtentOf(i).Intersects(clip)) elements.push_back(i);
+
+  TGroundPlanePainter planes(board_, view, *cache_, elements);
+  const int active = board_.Settings.ActiveLayer;
+  for (const int layer : planes_) {
+    std::function<void(QPainter&)> overFill;
+    if (layer == active && ShowsTemplate()) overFill = [this, &view](QPainter& p) { PaintTemplate(p, view); };
+    planes.PaintGroundPlane(band, layer, ToQColor(PlaneColour(layer)), overFill);
+  }
+  if (!HasPlaneOnScreen() && ShowsTemplate()) {
+    QPainter painter(&band);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintTemplate(painter, view);
+  }
+  if (view.GridVisible) PaintGrid(band, view, colours_);
+
+  QPainter painter(&band);
+  painter.setRenderHint(QPainter::Antialiasing);
+  PaintLayers(band, painter, view, elements);
 
   const TLayerView layers = TLayerView::Of(board_.Settings);
-  TObjectPainter objects(painter, view_);
+  TObjectPainter objects(painter, view);
   const QColor selection = ToQColor(SelectionColour(colours_));
-  for (int i : inView_) {
+  for (int i : elements) {
     const TObjekt& e = *board_.Objects[i];
     if (!e.Selected || !IsObjectVisible(e, layers)) continue;
     if (IsMaskCutoutZone(e))
@@ -130,7 +220,7 @@ void TBoardPainter::Paint(QImage& frame) {
       objects.Draw(e, selection);
   }
   if (options_.MaskView) {
-    for (int i : inView_) {
+    for (int i : elements) {
       const TObjekt& e = *board_.Objects[i];
       if (!IsObjectVisible(e, layers)) continue;
       if (IsMaskCutoutZone(e))
@@ -139,47 +229,22 @@ void TBoardPainter::Paint(QImage& frame) {
         objects.Draw(e, ToQColor(ObjectColour(e)));
     }
   }
-  PaintDrillHoles(painter);
-  PaintHandles(painter);
-
-  PaintAnchors(painter);
-  PaintRubberBands(painter);
-  if (options_.Target == TPaintTarget::Screen) {
-    PaintIsolationOverlay(painter);
-    PaintOriginMarker(painter);
-  }
-  PaintDrcMarkers(painter);
-}
-
-void TBoardPainter::PaintGroundPlanes(QImage& frame) {
-  if (options_.Target == TPaintTarget::MacroPreview || options_.Target == TPaintTarget::Overview) return;
-  const TLayerView layers = TLayerView::Of(board_.Settings);
-  const int active = board_.Settings.ActiveLayer;
-  std::vector<int> planes;
-  for (int layer : LayerDrawingOrder(active)) {
-    if (!HasGroundPlane(board_.Settings, layer) || !layers.IsVisible(layer)) continue;
-    if (options_.AllPlanes || layer == active) planes.push_back(layer);
-  }
-  TGroundPlanePainter planePainter(board_, view_, *cache_, inView_);
-  for (const int layer : planes) {
-    std::function<void(QPainter&)> overFill;
-    if (layer == active && ShowsTemplate()) overFill = [this](QPainter& painter) { PaintTemplate(painter); };
-    planePainter.PaintGroundPlane(frame, layer, ToQColor(PlaneColour(layer)), overFill);
-  }
+  PaintDrillHoles(objects, board_, elements, DrillHoleColour(), colours_);
 }
 
 bool TBoardPainter::DrawnInLayerPass(const TObjekt& e) const {
   return !e.Selected && !IsThroughPlatedPad(e) && !IsMaskCutoutZone(e) && !(options_.MaskView && HasMaskOpening(e));
 }
 
-void TBoardPainter::PaintLayers(QImage& frame, QPainter& painter) {
+void TBoardPainter::PaintLayers(QImage& band, QPainter& painter, const TViewState& view,
+                                const std::vector<int>& elements) {
   const TLayerView layers = TLayerView::Of(board_.Settings);
   const std::array<int, 7> order = LayerDrawingOrder(board_.Settings.ActiveLayer);
-  TBlendedLayers blend(painter, frame, options_.Transparent, IsDarkBackground(colours_));
-  TObjectPainter objects(painter, view_);
+  TBlendedLayers blend(painter, band, options_.Transparent, IsDarkBackground(colours_));
+  TObjectPainter objects(painter, view);
   objects.SetSeamless(options_.Transparent);
   auto pass = [&](auto wanted) {
-    for (int i : inView_) {
+    for (int i : elements) {
       const TObjekt& e = *board_.Objects[i];
       if (wanted(e) && IsObjectVisible(e, layers)) {
         if (IsMaskCutoutZone(e))
@@ -199,117 +264,6 @@ void TBoardPainter::PaintLayers(QImage& frame, QPainter& painter) {
     if (!IsCopperLayer(layer)) pass([&](const TObjekt& e) { return e.Layer == layer && DrawnInLayerPass(e); });
 }
 
-void TBoardPainter::PaintDrillHoles(QPainter& painter) {
-  const TLayerView layers = TLayerView::Of(board_.Settings);
-  TObjectPainter objects(painter, view_);
-  const QColor hole = ToQColor(DrillHoleColour());
-  painter.setPen(Qt::NoPen);
-  for (int i : inView_) {
-    const TObjekt& e = *board_.Objects[i];
-    if (e.Kind != KindPad || !(e.SizeB > 0) || !IsObjectVisible(e, layers)) continue;
-    const QPointF centre = objects.Map(e.X, e.Y);
-    double radius = std::max(objects.Pixels(e.SizeB), 0.5);
-    if (IsBareHole(e)) {
-      // No copper: a circle in the layer's colour with a diagonal cross.
-      const QColor colour = ToQColor(e.Selected ? SelectionColour(colours_) : LayerColour(colours_, e.Layer));
-      painter.setPen(QPen(colour, 1.0));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawEllipse(centre, radius, radius);
-      const double h = radius / 1.6 - 2;
-      if (h > 0) {
-        painter.drawLine(centre + QPointF(-h, -h), centre + QPointF(h, h));
-        painter.drawLine(centre + QPointF(-h, h), centre + QPointF(h, -h));
-      }
-      painter.setPen(Qt::NoPen);
-      continue;
-    }
-    if (objects.Pixels(double(e.SizeA) - e.SizeB) < 1) radius = objects.Pixels(e.SizeA) - 1;
-    if (radius <= 0) continue;
-    painter.setBrush(hole);
-    painter.drawEllipse(centre, radius, radius);
-  }
-}
-
-void TBoardPainter::PaintHandles(QPainter& painter) {
-  const TObjekt* only = nullptr;
-  int selected = 0;
-  for (const auto& e : board_.Objects)
-    if (e->Selected && ++selected == 1) only = e.get();
-  if (selected != 1 || !IsObjectVisible(*only, TLayerView::Of(board_.Settings))) return;
-  if (only->Kind != KindTrack && only->Kind != KindZone && only->Kind != KindCircle) return;
-  TObjectPainter objects(painter, view_);
-  const double zoom = view_.Zoom;
-  const QColor highlight = ToQColor(HighlightColour(colours_));
-  const QRectF client(0, 0, view_.ClientWidth, view_.ClientHeight);
-  auto ring = [&](QPointF at, double radius, bool dragged) {
-    painter.setPen(QPen(highlight, 1.5));
-    painter.setBrush(dragged ? QBrush(highlight) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(at, radius, radius);
-  };
-  const int dragged = options_.DraggedHandle;
-
-  if (only->Kind == KindCircle) {
-    const double rc = (double(only->SizeA) + only->SizeB) / 2;
-    const double radius = std::max((double(only->SizeA) - only->SizeB) / 2.1, 3 / zoom) * zoom;
-    ring(objects.Map(PointOnCircle(*only, rc, only->IntB / 1000.0)), radius, dragged == 0);
-    ring(objects.Map(PointOnCircle(*only, rc, only->IntA / 1000.0)), radius, dragged == 1);
-    return;
-  }
-  const auto& pts = only->Points;
-  const size_t n = pts.size();
-  const double vertexRadius = std::max(only->IntA / 2.1, 3 / zoom) * zoom;
-  const double edgeRadius = std::max(only->IntA / 2.1, 1 / zoom) * zoom;
-  for (size_t i = 0; i < n; ++i) ring(objects.Map(pts[i]), vertexRadius, dragged == int(i));
-  const size_t edges = only->Kind == KindZone ? n : (n > 0 ? n - 1 : 0);
-  for (size_t i = 0; i < edges; ++i) {
-    const QPointF a = objects.Map(pts[i]), b = objects.Map(pts[(i + 1) % n]);
-    const QPointF mid = (a + b) / 2;
-    const double gap = std::hypot(mid.x() - a.x(), mid.y() - a.y()) - vertexRadius - edgeRadius;
-    if (!client.contains(mid) || gap <= 2) continue;
-    const bool isDragged = dragged == EdgeNodeBase + int(i);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(highlight);
-    painter.drawEllipse(mid, edgeRadius, edgeRadius);
-    if (isDragged) ring(mid, edgeRadius + 2, true);
-  }
-  // While a vertex is dragged its edges show whether they run at a multiple of 45°.
-  if (dragged >= 0 && dragged < int(n)) {
-    auto guide = [&](size_t neighbour) {
-      const TPointF p = pts[dragged], q = pts[neighbour];
-      const double dx = double(p.x) - q.x, dy = double(p.y) - q.y;
-      const bool straight = dx == 0 || dy == 0 || std::fabs(dx) == std::fabs(dy);
-      const QColor colour = straight ? QColor(0, 255, 0) : QColor(255, 0, 0);
-      painter.setPen(QPen(colour, 1.0));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawLine(objects.Map(q), objects.Map(p));
-      painter.drawEllipse(objects.Map(q), 4.0, 4.0);
-    };
-    const bool closed = only->Kind == KindZone;
-    if (dragged > 0 || closed) guide(dragged > 0 ? dragged - 1 : n - 1);
-    if (size_t(dragged) + 1 < n || closed) guide((size_t(dragged) + 1) % n);
-  }
-}
-
-void TBoardPainter::PaintOriginMarker(QPainter& painter) {
-  const TScreenPoint o = WorldToScreen(view_, view_.GridOrigin.x, view_.GridOrigin.y);
-  const QPointF c(std::floor(o.x) + 0.5, std::floor(o.y) + 0.5);
-  const QColor background = ToQColor(colours_[ColourBackground]);
-  const QColor highlight = ToQColor(HighlightColour(colours_));
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(background, 3));
-  painter.drawLine(c + QPointF(-16, 0), c + QPointF(16, 0));
-  painter.drawLine(c + QPointF(0, -16), c + QPointF(0, 16));
-  painter.setPen(QPen(highlight, 1));
-  painter.drawLine(c + QPointF(-15, 0), c + QPointF(15, 0));
-  painter.drawLine(c + QPointF(0, -15), c + QPointF(0, 15));
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(QPen(highlight, 3));
-  painter.setBrush(background);
-  painter.drawEllipse(c, 2.0, 2.0);
-  painter.restore();
-}
-
 void TBoardPainter::PaintDragPreview(QImage& frame, const QImage& lastFrame, const std::vector<const TObjekt*>& moved,
                                      double dx, double dy) {
   frame = lastFrame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -322,8 +276,7 @@ void TBoardPainter::PaintDragPreview(QImage& frame, const QImage& lastFrame, con
     painter.translate(shift);
     TObjectPainter objects(painter, view_);
     for (const TObjekt* e : moved)
-      if (ObjectOnPlaneLayer(*e, active, board_.Settings)) objects.AddOutline(KnockOutArea(*e), ToQColor(kDragKnockOut));
-    objects.FlushOutlines();
+      if (ObjectOnPlaneLayer(*e, active, board_.Settings)) KnockOut(objects, *e, ToQColor(kDragKnockOut));
     painter.resetTransform();
   }
   // The elements are drawn opaque on a layer of their own and laid over the
@@ -337,13 +290,9 @@ void TBoardPainter::PaintDragPreview(QImage& frame, const QImage& lastFrame, con
     TObjectPainter objects(layerPainter, view_);
     const QColor hole = ToQColor(colours_[ColourBackground]);
     for (const TObjekt* e : moved) objects.Draw(*e, ToQColor(ObjectColour(*e)));
-    for (const TObjekt* e : moved) {
-      if (e->Kind != KindPad || !(e->SizeB > 0) || IsBareHole(*e)) continue;
-      const double r = std::max(objects.Pixels(e->SizeB), 0.5);
-      layerPainter.setPen(Qt::NoPen);
-      layerPainter.setBrush(hole);
-      layerPainter.drawEllipse(objects.Map(e->X, e->Y), r, r);
-    }
+    for (const TObjekt* e : moved)
+      if (e->Kind == KindPad && e->SizeB > 0 && !IsBareHole(*e))
+        objects.FillDisc(objects.Map(e->X, e->Y), std::max(objects.Pixels(e->SizeB), 0.5), hole);
   }
   painter.setOpacity((IsDarkBackground(colours_) ? 230 : 170) / 255.0);
   painter.drawImage(0, 0, layer);

@@ -8,7 +8,10 @@
 // or circle; markers (hooks, and the grid-origin marker on the screen).
 //
 // Only elements whose redraw extent meets the frame are drawn; the test is
-// made once per element and frame.
+// made once per element and frame. The frame is cut into horizontal bands that
+// are painted at the same time on the threads of Qt's global pool (everything
+// up to the drill holes); the edit handles and the markers follow on the whole
+// frame.
 #include <QImage>
 #include <QPainter>
 #include <vector>
@@ -53,27 +56,28 @@ class TBoardPainter {
   const std::vector<int>& ElementsInView() const { return inView_; }
 
  protected:
-  // Hooks of features that draw over the board; here they draw nothing.
-  // The template is painted (when ShowsTemplate) over the fill of the active
-  // layer's plane when that is shown, otherwise over the background before the grid.
+  // Hooks of features that draw over the board; here they draw nothing. Each
+  // gets the painter and the view it paints with. The template is painted
+  // (when ShowsTemplate) over the fill of the active layer's plane when that is
+  // shown, otherwise over the background before the grid; it is called once
+  // per band, possibly from several threads at once, and must only read. The
+  // other hooks are called once, on the whole frame, after the drill holes.
   virtual bool ShowsTemplate() const { return false; }
-  virtual void PaintTemplate(QPainter&) {}
-  virtual void PaintAnchors(QPainter&) {}
-  virtual void PaintRubberBands(QPainter&) {}
-  virtual void PaintIsolationOverlay(QPainter&) {}
-  virtual void PaintDrcMarkers(QPainter&) {}
+  virtual void PaintTemplate(QPainter&, const TViewState&) {}
+  virtual void PaintAnchors(QPainter&, const TViewState&) {}
+  virtual void PaintRubberBands(QPainter&, const TViewState&) {}
+  virtual void PaintIsolationOverlay(QPainter&, const TViewState&) {}
+  virtual void PaintDrcMarkers(QPainter&, const TViewState&) {}
 
   const TBoard& Board() const { return board_; }
   const TViewState& View() const { return view_; }
 
  private:
   void FindElementsInView();
-  void PaintGroundPlanes(QImage& frame);
-  void PaintLayers(QImage& frame, QPainter& painter);
-  void PaintLayer(TObjectPainter& objects, int layer, bool transparentSubtractive);
-  void PaintDrillHoles(QPainter& painter);
-  void PaintHandles(QPainter& painter);
-  void PaintOriginMarker(QPainter& painter);
+  void ChoosePlanes();
+  int BandCount(int height) const;
+  void PaintBand(QImage& band, const TViewState& view);
+  void PaintLayers(QImage& band, QPainter& painter, const TViewState& view, const std::vector<int>& elements);
   bool DrawnInLayerPass(const TObjekt& e) const;
   bool HasPlaneOnScreen() const;
 
@@ -84,6 +88,7 @@ class TBoardPainter {
   TBoardViewCache* cache_;
   TBoardViewCache frameCache_;  // when the caller's cache cannot be used
   std::vector<int> inView_;
+  std::vector<int> planes_;  // layers whose ground plane is shown, in drawing order
 };
 
 }  // namespace lumvek

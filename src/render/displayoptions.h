@@ -22,6 +22,7 @@ struct TDisplayOptions {
   bool AllBlack = false;      // bitmap export: every element in black
   TPaintTarget Target = TPaintTarget::Screen;
   int DraggedHandle = -1;     // node of the single selected element being dragged (see NodeAt); −1 none
+  int Threads = 0;            // bands painted at once; 0: as many as the machine has cores (at most 8)
 };
 
 }  // namespace lumvek

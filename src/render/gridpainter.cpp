@@ -10,26 +10,29 @@ namespace lumvek {
 
 namespace {
 
-// Grid line k (counted from the origin) in client pixels along one axis.
+// The grid lines along one axis that fall on the client pixels [low, high).
+// Positions are worked out in paint-area pixels and the (whole) scroll offset
+// taken off afterwards, so that a band of the frame, scrolled further, puts
+// every line on the same pixel as the whole frame does.
 struct TGridAxis {
-  double First;  // pixel position of line kFirst
-  int64_t KFirst;
-  int64_t KLast;
-  double Step;  // pixels between lines
+  double Origin, Grid, Zoom;
+  int Sign;        // −1 for the y axis: pixels grow downwards, world y upwards
+  int32_t Scroll;
+  int64_t KFirst, KLast;
+
+  int Pixel(int64_t k) const {
+    return int(std::floor(Sign * (Origin + double(k) * Grid) * Zoom)) - Scroll;
+  }
 };
 
-// Lines whose pixel position lies in [low, high); `sign` −1 for the y axis,
-// whose pixels grow downwards while world y grows upwards.
-TGridAxis Axis(double origin, double grid, double zoom, double scroll, double low, double high, int sign) {
-  // pixel(k) = sign · (origin + k·grid) · zoom − scroll
-  const double p0 = sign * origin * zoom - scroll, step = sign * grid * zoom;
-  double k1 = (low - p0) / step, k2 = (high - p0) / step;
-  if (k1 > k2) std::swap(k1, k2);
-  TGridAxis a;
-  a.KFirst = int64_t(std::ceil(k1));
-  a.KLast = int64_t(std::floor(k2));
-  a.First = p0 + double(a.KFirst) * step;
-  a.Step = step;
+TGridAxis Axis(double origin, double grid, double zoom, int32_t scroll, int low, int high, int sign) {
+  TGridAxis a{origin, grid, zoom, sign, scroll, 0, -1};
+  // pixel(k) ≈ sign · (origin + k·grid) · zoom − scroll; one line more on each side, then trimmed.
+  const double k1 = (sign * (low + scroll) / zoom - origin) / grid, k2 = (sign * (high + scroll) / zoom - origin) / grid;
+  a.KFirst = int64_t(std::floor(std::min(k1, k2))) - 1;
+  a.KLast = int64_t(std::ceil(std::max(k1, k2))) + 1;
+  while (a.KFirst <= a.KLast && (a.Pixel(a.KFirst) < low || a.Pixel(a.KFirst) >= high)) ++a.KFirst;
+  while (a.KLast >= a.KFirst && (a.Pixel(a.KLast) < low || a.Pixel(a.KLast) >= high)) --a.KLast;
   return a;
 }
 
@@ -48,10 +51,10 @@ void PaintGrid(QImage& frame, const TViewState& v, const TColourScheme& colours)
   const int bottom = std::min(frame.height(), int(std::ceil(v.BoardHeight * v.Zoom - v.ScrollY)) + 1);
   if (left >= right || top >= bottom) return;
 
-  const TGridAxis xs = Axis(v.GridOrigin.x, v.Grid, v.Zoom, v.ScrollX, left, right, 1);
-  const TGridAxis ys = Axis(v.GridOrigin.y, v.Grid, v.Zoom, v.ScrollY, top, bottom, -1);
-  // With y pixels growing downwards, ys runs from its last k to its first.
-  auto pixel = [](const TGridAxis& a, int64_t k) { return int(std::floor(a.First + double(k - a.KFirst) * a.Step)); };
+  // Lines just outside reach in with their width or their crosses.
+  const TGridAxis xs = Axis(v.GridOrigin.x, v.Grid, v.Zoom, v.ScrollX, left - 3, right + 3, 1);
+  const TGridAxis ys = Axis(v.GridOrigin.y, v.Grid, v.Zoom, v.ScrollY, top - 3, bottom + 3, -1);
+  auto pixel = [](const TGridAxis& a, int64_t k) { return a.Pixel(k); };
   const int marking = v.GridMarking;
 
   if (!v.DotGrid) {

@@ -18,6 +18,10 @@ constexpr int kBatchContours = 16;
 // before are left out: the difference cannot be seen, and a fitted view of a
 // big board has thousands of texts a pixel or two high with dozens of vertices.
 constexpr double kVertexTolerance = 0.4;
+// Discs with a smaller radius (pixels) are drawn as octagons.
+constexpr double kSmallDisc = 2.0;
+const QPointF kOctagon[8] = {{1, 0}, {0.70711, 0.70711}, {0, 1}, {-0.70711, 0.70711},
+                             {-1, 0}, {-0.70711, -0.70711}, {0, -1}, {0.70711, -0.70711}};
 constexpr double kBatchPixels = 64;
 
 // Twice the signed area of a contour; positive when it runs counter-clockwise (y up).
@@ -36,12 +40,25 @@ TObjectPainter::TObjectPainter(QPainter& painter, const TViewState& view)
 
 void TObjectPainter::SetStroke(const QColor& colour, double widthPixels) {
   const double width = std::max(widthPixels, 1.0);
-  if (width != penWidth_ || colour != penColour_ || painter_.pen().style() == Qt::NoPen) {
+  const QPen& pen = painter_.pen();
+  if (pen.style() != Qt::SolidLine || pen.widthF() != width || pen.color() != colour ||
+      pen.capStyle() != Qt::RoundCap || pen.joinStyle() != Qt::RoundJoin)
     painter_.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    penWidth_ = width;
-    penColour_ = colour;
-  }
   painter_.setBrush(Qt::NoBrush);
+}
+
+void TObjectPainter::FillDisc(QPointF centre, double radius, const QColor& colour) {
+  SetFill(colour);
+  if (radius >= kSmallDisc) {
+    painter_.drawEllipse(centre, radius, radius);
+    return;
+  }
+  // Small discs as octagons of the same area: Qt builds ellipses from curves,
+  // which costs more than the pixel or two they cover.
+  const double r = radius * 1.0539;  // sqrt(π / (2√2))
+  QPointF octagon[8];
+  for (int k = 0; k < 8; ++k) octagon[k] = centre + r * kOctagon[k];
+  painter_.drawPolygon(octagon, 8);
 }
 
 void TObjectPainter::SetFill(const QColor& colour) {
@@ -157,7 +174,6 @@ void TObjectPainter::DrawMaskCutoutZone(const TObjekt& zone, const QColor& outli
     painter_.drawLine(QPointF(s - box.bottom(), box.bottom()), QPointF(s - box.top(), box.top()));
   }
   painter_.restore();
-  penWidth_ = -1;  // restore() brought back another pen
   SetStroke(outline, 1.5);
   painter_.drawPolygon(polygon);
 }
@@ -165,9 +181,7 @@ void TObjectPainter::DrawMaskCutoutZone(const TObjekt& zone, const QColor& outli
 void TObjectPainter::DrawPad(const TObjekt& pad, const QColor& colour) {
   if (IsBareHole(pad) || pad.Points.size() < 2) return;
   if (pad.Form == FormRound) {
-    SetFill(colour);
-    const double r = Pixels(pad.SizeA);
-    painter_.drawEllipse(Map(pad.X, pad.Y), r, r);
+    FillDisc(Map(pad.X, pad.Y), Pixels(pad.SizeA), colour);
   } else if (pad.Form == FormOvalH || pad.Form == FormOvalV) {
     SetStroke(colour, 2 * Pixels(pad.SizeA));
     painter_.drawLine(Map(pad.Points[0]), Map(pad.Points[1]));
@@ -220,7 +234,7 @@ void TObjectPainter::DrawText(const TObjekt& text, const QColor& colour) {
       MapPolyline(stroke->Points);
       if (points_.size() == 1) points_.push_back(points_[0] + QPointF(0.0001, 0));
       SetStroke(colour, Pixels(stroke->IntA));
-      if (penWidth_ <= 1) {
+      if (painter_.pen().widthF() <= 1) {
         painter_.drawPolyline(points_.data(), int(points_.size()));
       } else {
         for (size_t i = 1; i < points_.size(); ++i) painter_.drawLine(points_[i - 1], points_[i]);
@@ -270,7 +284,6 @@ void TObjectPainter::DrawLegacyText(const TObjekt& label, const QColor& colour) 
   painter_.rotate(label.IntB % 360);  // clockwise on the screen, about the top-left corner
   painter_.drawText(QPointF(0, QFontMetricsF(font).ascent()), QString::fromStdString(label.Text));
   painter_.restore();
-  penWidth_ = -1;
 }
 
 void TObjectPainter::AddContour(const TContour& contour, const QColor& colour) {

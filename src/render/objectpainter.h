@@ -36,6 +36,9 @@ class TObjectPainter {
   void DrawText(const TObjekt& text, const QColor& colour);
   void DrawLegacyText(const TObjekt& label, const QColor& colour);
 
+  // A filled disc; small ones as octagons of the same area.
+  void FillDisc(QPointF centre, double radius, const QColor& colour);
+
   // Fills outlines: the union of their contours, whatever the orientation of
   // each. Outlines are collected and filled together in batches, which is much
   // cheaper than one fill per element; FlushOutlines draws what is pending (and
@@ -70,8 +73,6 @@ class TObjectPainter {
   QColor pendingColour_;
   QRectF pendingBox_;
   int pendingContours_ = 0;
-  QColor penColour_;
-  double penWidth_ = -1;
   bool seamless_ = false;
 };
 

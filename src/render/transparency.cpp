@@ -20,10 +20,16 @@ QColor TBlendedLayers::Colour(TColour colour) const {
 }
 
 void TBlendedLayers::Complement() {
-  // The frame is changed outside the painter, so the painter lets go of it first.
+  // The frame is changed outside the painter, so the painter lets go of it
+  // first. The pixels are complemented in place: QImage::invertPixels converts
+  // premultiplied images to another format and back, which would leave a frame
+  // that is a view on a band of a larger image.
   const QPainter::RenderHints hints = painter_.renderHints();
   painter_.end();
-  frame_.invertPixels(QImage::InvertRgb);
+  for (int y = 0; y < frame_.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(frame_.scanLine(y));
+    for (int x = 0; x < frame_.width(); ++x) line[x] ^= 0x00FFFFFFu;  // opaque: alpha stays 255
+  }
   painter_.begin(&frame_);
   painter_.setRenderHints(hints);
 }

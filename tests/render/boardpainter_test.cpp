@@ -284,11 +284,18 @@ TEST(BoardPainter, PadWithoutCopperShowsOnlyTheHoleMarker) {
   s.Add(NewPad({20000, -20000}, 6000, 6000, FormRound, LayerC1));
   s.Paint();
   const TColour layer = s.Colours[ColourC1];
-  // The marker's lines are one pixel wide: a pixel on them is mostly the layer colour.
-  auto mostlyLayer = [&](TColour c) { return BlueOf(c) > BlueOf(layer) / 2 && RedOf(c) < 2 * RedOf(layer); };
+  // The marker's lines are one pixel wide and anti-aliased: near a point on
+  // them some pixel is mostly the layer colour.
+  auto marked = [&](double x, double y) {
+    int best = 0;
+    for (double dx : {-100, 0, 100})
+      for (double dy : {-100, 0, 100}) best = std::max(best, BlueOf(s.At(x + dx, y + dy)));
+    return best >= BlueOf(layer) / 2;
+  };
   EXPECT_EQ(s.At(20000 + 3000, -20000 + 2000), s.Background());  // inside, off the cross: no copper
-  EXPECT_TRUE(mostlyLayer(s.At(21000, -21000)));                  // on the cross
-  EXPECT_TRUE(mostlyLayer(s.At(20000 - 6000, -20050)));           // on the circle
+  EXPECT_TRUE(marked(21000, -21000));                              // on the cross
+  EXPECT_TRUE(marked(20000 - 6000, -20000));                       // on the circle
+  EXPECT_FALSE(marked(20000 - 4500, -20000));
   EXPECT_EQ(s.At(20000 - 7000, -20000), s.Background());
 }
 
@@ -349,6 +356,46 @@ TEST(BoardPainter, OnlyElementsInViewAreDrawnAndTheCacheAgrees) {
   TBoardPainter stale(s.Board, s.View, s.Colours, s.Options, &cache);
   stale.Paint(s.Frame);
   EXPECT_EQ(stale.ElementsInView(), (std::vector<int>{3, 4, 5, 6, 7, 8, 20}));
+}
+
+TEST(BoardPainter, BandsPaintedTogetherGiveTheSameFrame) {
+  TPlaneScene s;
+  s.Board.Settings.GroundPlane[LayerC2 - 1] = 1;
+  s.View.GridVisible = true;
+  s.View.Grid = 2540;
+  s.Add(Track(3000, LayerC2, {3000, -3000}, {37000, -37000}));
+  s.Add(Track(700, LayerC1, {3000, -37000}, {37000, -3000})).Selected = 1;
+  TObjekt& hatched = s.Add(Square(LayerS1, 25000, -35000, 35000, -25000));
+  hatched.FlagB = 1;
+  TObjekt& mask = s.Add(Square(LayerC1, 2000, -15000, 12000, -25000));
+  mask.MaskCutout = 1;
+  auto smd = NewSmdPad({8000, -33000}, 5000, 3000, LayerC2);
+  smd->FlagB = 1;
+  s.Add(std::move(smd));
+  for (bool transparent : {false, true}) {
+    for (TColour background : {Rgb(0, 0, 0), Rgb(255, 255, 255)}) {
+      s.Options.Transparent = transparent;
+      s.Colours.Colours[ColourBackground] = background;
+      s.Options.Threads = 1;
+      s.Paint();
+      const QImage whole = s.Frame;
+      s.Options.Threads = 4;  // four bands of 100 rows
+      s.Paint();
+      // Qt flattens the curves of a stroke more coarsely where they leave the
+      // device, so a corner cut by a band edge may differ by a shade.
+      int differing = 0, worst = 0;
+      for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+          const TColour a = FromQColor(s.Frame.pixelColor(x, y)), b = FromQColor(whole.pixelColor(x, y));
+          const int d = std::max({std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)),
+                                  std::abs(BlueOf(a) - BlueOf(b))});
+          differing += d > 0;
+          worst = std::max(worst, d);
+        }
+      EXPECT_LE(differing, 4) << transparent << " " << background;
+      EXPECT_LE(worst, 16) << transparent << " " << background;
+    }
+  }
 }
 
 TEST(BoardPainter, DragPreviewDrawsMovedElementsOverTheLastFrame) {
