@@ -74,4 +74,12 @@ TRectI VisibleWorldRect(const TViewState& v, double marginPixels) {
   return r;
 }
 
+TPixelRect ScreenRectOf(const TRectI& world, const TViewState& view, int widenPixels) {
+  if (world.IsEmpty()) return {};
+  const TScreenPoint topLeft = WorldToScreen(view, world.MinX, world.MaxY);
+  const TScreenPoint bottomRight = WorldToScreen(view, world.MaxX, world.MinY);
+  return {int32_t(std::floor(topLeft.x)) - widenPixels, int32_t(std::floor(topLeft.y)) - widenPixels,
+          int32_t(std::ceil(bottomRight.x)) + widenPixels, int32_t(std::ceil(bottomRight.y)) + widenPixels};
+}
+
 }  // namespace lumvek

@@ -82,4 +82,15 @@ double BoardFitZoom(const TViewState& view);
 // The world rectangle the client area shows, widened by `marginPixels`.
 TRectI VisibleWorldRect(const TViewState& view, double marginPixels = 0);
 
+// Client pixels [Left, Right) × [Top, Bottom).
+struct TPixelRect {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const TPixelRect&) const = default;
+};
+
+// The client pixels that show a world rectangle, widened by `widenPixels` on
+// every side: what must be repainted when an element with that redraw extent
+// changes (the editor widens by 5 pixels).
+TPixelRect ScreenRectOf(const TRectI& world, const TViewState& view, int widenPixels);
+
 }  // namespace lumvek

@@ -83,5 +83,12 @@ TEST(ViewState, BoardFitAndVisibleRectangle) {
   EXPECT_EQ(r.MinY, -110000);
 }
 
+TEST(ViewState, ScreenRectangleOfAnExtent) {
+  const TViewState v = View(0.01, 300, 200);
+  // x 1.0..2.05 mm, y −3.0..−2.0 mm: pixels 100..205 − 300 across, 200..300 − 200 down.
+  EXPECT_EQ(ScreenRectOf(TRectI{10000, -30000, 20500, -20000}, v, 5), (TPixelRect{-205, -5, -90, 105}));
+  EXPECT_EQ(ScreenRectOf(TRectI{}, v, 5), TPixelRect{});
+}
+
 }  // namespace
 }  // namespace lumvek
