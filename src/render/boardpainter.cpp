@@ -153,13 +153,21 @@ void TBoardPainter::Paint(QImage& frame) {
       view.ClientHeight = bottom - top;
       views.push_back(view);
     }
-    std::latch done(bands - 1);
-    for (int b = 1; b < bands; ++b)
-      QThreadPool::globalInstance()->start([this, &parts, &views, &done, b] {
+    // A band that finds no free thread in the pool is painted here, so that a
+    // caller that is itself on a busy pool thread never waits for itself.
+    std::latch done(bands);
+    std::vector<int> here{0};
+    for (int b = 1; b < bands; ++b) {
+      const bool started = QThreadPool::globalInstance()->tryStart([this, &parts, &views, &done, b] {
         PaintBand(parts[b], views[b]);
         done.count_down();
       });
-    PaintBand(parts[0], views[0]);
+      if (!started) here.push_back(b);
+    }
+    for (int b : here) {
+      PaintBand(parts[b], views[b]);
+      done.count_down();
+    }
     done.wait();
   }
 

@@ -66,5 +66,24 @@ TEST(Rulers, TicksLandOnTheBoardPositions) {
   EXPECT_EQ(ruler.pixelColor(3, 24), ruler.pixelColor(3, 5));
 }
 
+TEST(Rulers, VerticalTicksCountUpwardsFromTheOrigin) {
+  TViewState v;
+  v.Zoom = 0.01;
+  v.ScrollY = 0;
+  v.ClientHeight = 300;
+  v.GridOrigin = {0, -20000};  // zero at y = −2 mm, screen row 200
+  QImage ruler(25, v.ClientHeight + VerticalRulerOffset, QImage::Format_ARGB32_Premultiplied);
+  PaintVerticalRuler(ruler, v);
+  // Labelled ticks (16 pixels from the right edge) at 0 and 1 mm: screen rows 200 and 100.
+  for (int row : {100, 200}) {
+    EXPECT_EQ(ruler.pixelColor(24, row + VerticalRulerOffset), QColor(Qt::black)) << row;
+    EXPECT_EQ(ruler.pixelColor(24 - 15, row + VerticalRulerOffset), QColor(Qt::black)) << row;
+    EXPECT_NE(ruler.pixelColor(24 - 16, row + VerticalRulerOffset), QColor(Qt::black)) << row;
+  }
+  EXPECT_EQ(ruler.pixelColor(24, 150 + VerticalRulerOffset), QColor(Qt::black));  // half a millimetre: 8 pixels
+  EXPECT_NE(ruler.pixelColor(24 - 8, 150 + VerticalRulerOffset), QColor(Qt::black));
+  EXPECT_NE(ruler.pixelColor(24, 155 + VerticalRulerOffset), QColor(Qt::black));
+}
+
 }  // namespace
 }  // namespace lumvek
