@@ -144,11 +144,26 @@ void TCoverageMask::TakeRow(int y, uint8_t* out) {
   const int first = std::max(span.First, 0), last = std::min(span.Last, width_ - 1);
   std::memset(out, 0, size_t(first));
   int64_t sum = 0;
-  for (int x = first; x <= last; ++x) {
+  uint8_t value = 0;
+  for (int x = first; x <= last;) {
+    // Between edges the sum does not change: eight untouched cells at a time.
+    if (x + 8 <= last + 1) {
+      uint64_t any;
+      std::memcpy(&any, line + x, sizeof any);
+      uint64_t more[3];
+      std::memcpy(more, line + x + 2, sizeof more);
+      if ((any | more[0] | more[1] | more[2]) == 0) {
+        std::memset(out + x, value, 8);
+        x += 8;
+        continue;
+      }
+    }
     sum += line[x];
     line[x] = 0;
     const int64_t magnitude = std::min<int64_t>(sum < 0 ? -sum : sum, 1 << 16);
-    out[x] = uint8_t((magnitude * 255 + (1 << 15)) >> 16);
+    value = uint8_t((magnitude * 255 + (1 << 15)) >> 16);
+    out[x] = value;
+    ++x;
   }
   if (last + 1 < width_) std::memset(out + last + 1, 0, size_t(width_ - last - 1));
   for (int x = last + 1; x <= span.Last; ++x) line[x] = 0;  // cover beyond the right border

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "geometry/groundplane.h"
 #include "geometry/rounding.h"
@@ -91,22 +92,39 @@ void TGroundPlanePainter::Compose(QImage& frame, TCoverageMask& knockOuts, TCove
     if (row == 0) continue;
     auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
     const auto* source = fill ? reinterpret_cast<const QRgb*>(fill->constScanLine(y)) : nullptr;
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < width;) {
+      // Eight pixels of plain copper at a time: fully on the board, nothing knocked out.
+      if (row == 255 && x + 8 <= width) {
+        uint64_t k, c;  // spokes add nothing to full copper
+        std::memcpy(&k, knocked.data() + x, 8);
+        std::memcpy(&c, columns.data() + x, 8);
+        if (k == 0 && c == ~uint64_t(0)) {
+          if (source)
+            std::copy(source + x, source + x + 8, line + x);
+          else
+            std::fill(line + x, line + x + 8, colour);
+          x += 8;
+          continue;
+        }
+      }
       // Copper: the board, less the knock-outs, plus the spokes.
       uint32_t a = row == 255 ? columns[x] : Scale(columns[x], row);
       if (knocked[x]) a = Scale(a, 255 - knocked[x]);
       if (spoked[x]) a += Scale(spoked[x], 255 - a);
-      if (a == 0) continue;
+      if (a == 0) {
+        ++x;
+        continue;
+      }
       const QRgb c = source ? source[x] : colour;
       if (a == 255) {
-        line[x] = c;
+        line[x++] = c;
         continue;
       }
       const QRgb d = line[x];
       const uint32_t r = Scale(qRed(c), a) + Scale(qRed(d), 255 - a);
       const uint32_t g = Scale(qGreen(c), a) + Scale(qGreen(d), 255 - a);
       const uint32_t b = Scale(qBlue(c), a) + Scale(qBlue(d), 255 - a);
-      line[x] = qRgb(int(std::min(r, 255u)), int(std::min(g, 255u)), int(std::min(b, 255u)));
+      line[x++] = qRgb(int(std::min(r, 255u)), int(std::min(g, 255u)), int(std::min(b, 255u)));
     }
   }
 }
