@@ -138,6 +138,31 @@ TEST(BoardPainter, HatchedZonesAndSolderMaskCutouts) {
   EXPECT_GT(BlueOf(s.At(5000, -20000)), 150);  // the 1.5-pixel border
 }
 
+TEST(BoardPainter, LegacyFontLabelsInABoldFont) {
+  TScene s;
+  auto label = NewObject();
+  label->Kind = KindLegacyText;
+  label->Layer = LayerS1;
+  label->X = 5000;  // the upper left corner
+  label->Y = -5000;
+  label->IntA = -3000;  // 30 pixels high
+  label->Text = "HHHH";
+  TObjekt& l = s.Add(std::move(label));
+  auto inkIn = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += FromQColor(s.Frame.pixelColor(x, y)) == s.Colours[ColourS1];
+    return n;
+  };
+  s.Paint();
+  EXPECT_GT(inkIn(50, 50, 150, 80), 100);  // right of and below the corner
+  EXPECT_EQ(inkIn(0, 0, 400, 48), 0);
+  l.IntB = 90;  // turned clockwise: the text runs downwards, left of the corner
+  s.Paint();
+  EXPECT_GT(inkIn(20, 50, 50, 150), 100);
+  EXPECT_EQ(inkIn(52, 0, 400, 400), 0);
+}
+
 TEST(BoardPainter, TrackNarrowerThanAPixelStillColoursAPixel) {
   TScene s;
   s.Add(Track(30, LayerC1, {5000, -20050}, {35000, -20050}));  // 0.3 pixels wide, through pixel centres
