@@ -4,7 +4,8 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ ccache pkg-config
           libgtest-dev libgmock-dev
           clang-14 libclang-rt-14-dev
-          gerbv zlib1g-dev)
+          gerbv zlib1g-dev
+          qt6-base-dev libgl-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -32,6 +32,9 @@ const char* kUsage =
     "        [--m71] [--no-g90] [--no-comments] [--side top|bottom|bottom-hpgl] [--no-simple] [--no-vias]\n"
     "                                      the Excellon drill file (default: inch 2.4, top side)\n"
     "  drill-list FILE [--board N] [--mil] holes per drill diameter and the total\n"
+    "  render FILE --png OUT [--board N] [--size WxH] [--fit | --zoom Z --scroll X,Y]\n"
+    "         [--layer L] [--scheme N] [--transparent] [--mask-view]\n"
+    "                                      paint board N as the board view shows it (default 1600x1000, fitted)\n"
     "\n"
     "Exit status: 0 success, 1 wrong usage, 2 a file could not be read or written.\n";
 

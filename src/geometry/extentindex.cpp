@@ -82,4 +82,27 @@ std::vector<int> TExtentIndex::Candidates(TPointI p, int32_t reach) const {
   return out;
 }
 
+std::vector<int> TExtentIndex::CandidatesIn(const TRectI& area) const {
+  std::vector<int> out;
+  if (area.IsEmpty()) return out;
+  if (!area.Intersects(area_)) return out;  // area_ holds every extent
+  const int x0 = CellX(area.MinX), x1 = CellX(area.MaxX), y0 = CellY(area.MinY), y1 = CellY(area.MaxY);
+  if (int64_t(x1 - x0 + 1) * (y1 - y0 + 1) * 4 > int64_t(columns_) * rows_) {
+    // Most of the board in view: one walk over the extents is cheaper than
+    // collecting the many cells and removing the duplicates.
+    for (int i = 0; i < int(extents_.size()); ++i)
+      if (extents_[i].Intersects(area)) out.push_back(i);
+    return out;
+  }
+  for (int i : large_)
+    if (extents_[i].Intersects(area)) out.push_back(i);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      for (int i : cells_[size_t(y) * columns_ + x])
+        if (extents_[i].Intersects(area)) out.push_back(i);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
 }  // namespace lumvek

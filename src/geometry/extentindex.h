@@ -25,6 +25,14 @@ class TExtentIndex {
   // contain the point, from the last (topmost) to the first.
   std::vector<int> Candidates(TPointI p, int32_t reach) const;
 
+  // Indices of the elements whose indexed extent meets the rectangle, in list
+  // (drawing) order. The work grows with the elements near the rectangle, not
+  // with the size of the board.
+  std::vector<int> CandidatesIn(const TRectI& area) const;
+
+  // The indexed extent of element i: its QuickExtent widened by its clearance.
+  const TRectI& Extent(int i) const { return extents_[i]; }
+
  private:
   int CellX(int64_t x) const;
   int CellY(int64_t y) const;

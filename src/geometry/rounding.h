@@ -11,7 +11,10 @@ namespace lumvek {
 // are clamped, so damaged input can never cause an undefined conversion.
 inline int32_t RoundHalfEven(double value) {
   if (std::isnan(value)) return 0;
-  const double r = std::nearbyint(value);  // default rounding mode: to nearest, ties to even
+  // Default rounding mode: to nearest, ties to even. rint rounds as nearbyint
+  // does (it may also raise the inexact flag, which nothing here reads) and,
+  // unlike nearbyint, is inlined by the compiler: renderers round per pixel.
+  const double r = std::rint(value);
   if (r >= 2147483647.0) return std::numeric_limits<int32_t>::max();
   if (r <= -2147483648.0) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(r);
@@ -19,7 +22,7 @@ inline int32_t RoundHalfEven(double value) {
 
 inline int64_t RoundHalfEven64(double value) {
   if (std::isnan(value)) return 0;
-  const double r = std::nearbyint(value);
+  const double r = std::rint(value);
   if (r >= 9.2e18) return std::numeric_limits<int64_t>::max();
   if (r <= -9.2e18) return std::numeric_limits<int64_t>::min();
   return static_cast<int64_t>(r);

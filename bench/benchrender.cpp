@@ -1,0 +1,125 @@
+// lumvek-bench-render [--components N] [--seed S] [--repetitions R]
+//
+// Times frames of the board view at 1920 × 1080 on the big board with ground
+// planes on two layers (I1 and C2): fitted to the whole board, and zoomed to a
+// 20 × 12 mm window; the same without ground planes; and the zoomed frame on a
+// board twice as large (the big board beside a copy of itself), which shows
+// that culling keeps the zoomed frame independent of the board's size. The
+// view cache is kept between frames as the editor keeps it. Prints medians and
+// minimums; it never fails on time. Frames are painted in bands on as many
+// threads as the machine has cores, and once more on a single thread.
+#include <QGuiApplication>
+#include <QImage>
+#include <QThread>
+#include <clocale>
+#include <cstdio>
+#include <iostream>
+
+#include "bench/bigboard.h"
+#include "bench/commandline.h"
+#include "bench/timing.h"
+#include "geometry/transform.h"
+#include "render/boardpainter.h"
+#include "render/boardviewcache.h"
+#include "render/colourscheme.h"
+#include "render/viewstate.h"
+
+using namespace lumvek;
+using namespace lumvek::bench;
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+TViewState FittedView(const TBoard& board) {
+  TViewState view = ViewOfBoard(board.Settings, kWidth, kHeight);
+  view.ScrollX = view.ScrollY = 0;
+  view.Zoom = LimitedZoom(BoardFitZoom(view));
+  return view;
+}
+
+// A window of 20 × 12 mm (1920 pixels across 20 mm) centred at the point.
+TViewState ZoomedView(const TBoard& board, TPointF centre) {
+  TViewState view = ViewOfBoard(board.Settings, kWidth, kHeight);
+  return SetZoom(view, kWidth / 200000.0, centre);
+}
+
+struct TFrames {
+  std::vector<double> Ms;
+  size_t InView = 0;
+};
+
+TFrames TimeFrames(const TBoard& board, const TViewState& view, int repetitions, int threads = 0) {
+  TBoardViewCache cache;
+  cache.Rebuild(board.Objects);
+  TDisplayOptions options;
+  options.Threads = threads;
+  QImage frame;
+  TFrames result;
+  for (int r = -1; r < repetitions; ++r) {  // the first frame fills the cache and is not counted
+    TBoardPainter painter(board, view, StandardColourScheme(), options, &cache);
+    const double ms = Time([&] { painter.Paint(frame); });
+    result.InView = painter.ElementsInView().size();
+    if (r >= 0) result.Ms.push_back(ms);
+  }
+  return result;
+}
+
+void Row(const char* what, const TFrames& frames) {
+  char label[96];
+  std::snprintf(label, sizeof label, "%s (%zu in view)", what, frames.InView);
+  PrintRow(label, frames.Ms);
+}
+
+// The board beside a copy of itself: twice the width, twice the elements, the same density.
+void DoubleBoard(TBoard& board) {
+  ObjektList copies;
+  AppendCopies(copies, board.Objects, [](const TObjekt&) { return true; });
+  for (auto& e : copies) {
+    Move(*e, board.Settings.Width, 0);
+    board.Objects.push_back(std::move(e));
+  }
+  board.Settings.Width *= 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TBigBoardOptions options;
+  if (!ParseBigBoardOptions(argc, argv, true, options) || !options.Positional.empty()) {
+    std::cerr << "Usage: lumvek-bench-render [--components N] [--seed S] [--repetitions R]\n";
+    return 1;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  char name[] = "lumvek-bench-render";
+  char* qtArgv[] = {name, nullptr};
+  QGuiApplication app(qtArgc, qtArgv);
+  std::setlocale(LC_NUMERIC, "C");
+
+  TLayoutDocument doc = MakeBigBoard(options.Components, options.Seed);
+  TBoard& board = *doc.Boards[0];
+  board.Settings.GroundPlane[LayerI1 - 1] = 1;
+  board.Settings.GroundPlane[LayerC2 - 1] = 1;
+  board.Settings.ActiveLayer = LayerC2;
+  const TPointF middle{board.Settings.Width / 2.0f, -board.Settings.Height / 2.0f};
+  const int reps = options.Repetitions;
+
+  std::printf("Board: %zu elements, %d x %d pixels, ground planes on I1 and C2, %d threads\n", board.Objects.size(),
+              kWidth, kHeight, QThread::idealThreadCount());
+  std::printf("  %-60s %9s %9s\n", "frame (ms)", "median", "min");
+  Row("fitted, with ground planes", TimeFrames(board, FittedView(board), reps));
+  Row("zoomed to 20 x 12 mm, with ground planes", TimeFrames(board, ZoomedView(board, middle), reps));
+  Row("fitted, with ground planes, one thread", TimeFrames(board, FittedView(board), reps, 1));
+  Row("zoomed, with ground planes, one thread", TimeFrames(board, ZoomedView(board, middle), reps, 1));
+  const auto planes = board.Settings.GroundPlane;
+  board.Settings.GroundPlane = {};
+  Row("fitted, without ground planes", TimeFrames(board, FittedView(board), reps));
+  Row("zoomed to 20 x 12 mm, without ground planes", TimeFrames(board, ZoomedView(board, middle), reps));
+  board.Settings.GroundPlane = planes;
+
+  DoubleBoard(board);
+  std::printf("Board twice as large: %zu elements\n", board.Objects.size());
+  Row("zoomed to 20 x 12 mm, with ground planes", TimeFrames(board, ZoomedView(board, middle), reps));
+  return 0;
+}

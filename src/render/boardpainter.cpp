@@ -1,0 +1,309 @@
+#include "render/boardpainter.h"
+
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <latch>
+
+#include "geometry/groundplane.h"
+#include "geometry/queries.h"
+#include "render/gridpainter.h"
+#include "render/groundplanepainter.h"
+#include "render/layerorder.h"
+#include "render/objectpainter.h"
+#include "render/qtconvert.h"
+#include "render/overlays.h"
+#include "render/transparency.h"
+
+namespace lumvek {
+
+namespace {
+
+constexpr TColour kDragKnockOut = Rgb(0x46, 0x46, 0x46);
+constexpr TColour kMaskHatch = Rgb(0x7F, 0x7F, 0x7F);
+
+bool IsMaskCutoutZone(const TObjekt& e) {
+  return e.Kind == KindZone && e.MaskCutout && (e.Layer == LayerC1 || e.Layer == LayerC2);
+}
+
+// An element that leaves the solder mask open: the flag on an element of an
+// outer copper layer or on a through-plated pad, but never on a bare hole.
+bool HasMaskOpening(const TObjekt& e) {
+  if (!e.SolderMask || IsBareHole(e) || e.Kind == KindLegacyText) return false;
+  return e.Layer == LayerC1 || e.Layer == LayerC2 || (e.Kind == KindPad && e.ThroughPlated);
+}
+
+bool IsThroughPlatedPad(const TObjekt& e) { return e.Kind == KindPad && e.ThroughPlated; }
+
+bool Contains(const TRectI& outer, const TRectI& inner) {
+  return inner.MinX >= outer.MinX && inner.MaxX <= outer.MaxX && inner.MinY >= outer.MinY && inner.MaxY <= outer.MaxY;
+}
+
+}  // namespace
+
+TBoardPainter::TBoardPainter(const TBoard& board, const TViewState& view, const TColourScheme& colours,
+                             const TDisplayOptions& options, TBoardViewCache* cache)
+    : board_(board), view_(view), colours_(colours), options_(options), cache_(cache) {
+  if (options_.Target != TPaintTarget::Screen) view_.ScrollX = view_.ScrollY = 0;
+}
+
+TColour TBoardPainter::ObjectColour(const TObjekt& e) const {
+  if (options_.AllBlack) return Rgb(0, 0, 0);
+  if (e.Selected) return SelectionColour(colours_);
+  // Cut-outs are areas without copper: they clear the plane under them.
+  if (e.Cutout && !IsAnyPad(e)) return colours_[ColourBackground];
+  if (options_.MaskView && (HasMaskOpening(e) || IsMaskCutoutZone(e))) return colours_[ColourOutline];
+  if (IsThroughPlatedPad(e)) return colours_[ColourVia];
+  return LayerColour(colours_, e.Layer);
+}
+
+TColour TBoardPainter::PlaneColour(int layer) const {
+  const TColour c = LayerColour(colours_, layer);
+  return options_.DarkenPlanes ? DarkenedColour(c) : c;
+}
+
+TColour TBoardPainter::DrillHoleColour() const {
+  switch (options_.DrillColour) {
+    case DrillWhite: return Rgb(255, 255, 255);
+    case DrillBlack: return Rgb(0, 0, 0);
+    default: return colours_[ColourBackground];
+  }
+}
+
+void TBoardPainter::FindElementsInView() {
+  cache_ = cache_ && cache_->Describes(board_.Objects) ? cache_ : nullptr;
+  if (!cache_) {
+    frameCache_.Rebuild(board_.Objects, false);
+    cache_ = &frameCache_;
+  }
+  // Two pixels for anti-aliased edges, and the 500 units that thermal spokes
+  // reach beyond a pad's clearance.
+  TRectI clip = VisibleWorldRect(view_, 2);
+  clip = {clip.MinX - 500, clip.MinY - 500, clip.MaxX + 500, clip.MaxY + 500};
+  inView_.clear();
+  auto consider = [&](int i) {
+    const TRectI& quick = cache_->QuickExtentOf(i);
+    if (!quick.Intersects(clip)) return;
+    // The quick extent contains the redraw extent: when it lies inside the
+    // frame, so does the redraw extent, and that need not be computed.
+    if (Contains(clip, quick) || cache_->RedrawExtentOf(i).Intersects(clip)) inView_.push_back(i);
+  };
+  if (cache_->HasIndex()) {
+    for (int i : cache_->Index().CandidatesIn(clip)) consider(i);
+  } else {
+    for (int i = 0; i < int(board_.Objects.size()); ++i) consider(i);
+  }
+}
+
+bool TBoardPainter::HasPlaneOnScreen() const {
+  const int active = board_.Settings.ActiveLayer;
+  return options_.Target != TPaintTarget::MacroPreview && options_.Target != TPaintTarget::Overview &&
+         HasGroundPlane(board_.Settings, active) && TLayerView::Of(board_.Settings).IsVisible(active);
+}
+
+void TBoardPainter::ChoosePlanes() {
+  planes_.clear();
+  if (options_.Target == TPaintTarget::MacroPreview || options_.Target == TPaintTarget::Overview) return;
+  const TLayerView layers = TLayerView::Of(board_.Settings);
+  const int active = board_.Settings.ActiveLayer;
+  for (int layer : LayerDrawingOrder(active)) {
+    if (!HasGroundPlane(board_.Settings, layer) || !layers.IsVisible(layer)) continue;
+    if (options_.AllPlanes || layer == active) planes_.push_back(layer);
+  }
+  // The bands read the knock-out areas from the cache at the same time, so
+  // the missing ones are made here, before they start.
+  for (int i : inView_)
+    for (int layer : planes_)
+      if (ObjectOnPlaneLayer(*board_.Objects[i], layer, board_.Settings)) {
+        cache_->KnockOutAreaOf(i);
+        break;
+      }
+}
+
+int TBoardPainter::BandCount(int height) const {
+  constexpr int kMinimumBandHeight = 64;
+  int threads = options_.Threads > 0 ? options_.Threads : std::clamp(QThread::idealThreadCount(), 1, 8);
+  return std::max(1, std::min(threads, height / kMinimumBandHeight));
+}
+
+void TBoardPainter::Paint(QImage& frame) {
+  const QSize size(std::max(view_.ClientWidth, 0), std::max(view_.ClientHeight, 0));
+  if (frame.size() != size || frame.format() != QImage::Format_ARGB32_Premultiplied)
+    frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  frame.fill(ToQColor(colours_[ColourBackground]));
+  if (frame.isNull()) return;
+  FindElementsInView();
+  ChoosePlanes();
+
+  const int bands = BandCount(frame.height());
+  if (bands == 1) {
+    PaintBand(frame, view_);
+  } else {
+    // Each band is an image over its rows of the frame, with the view scrolled to them.
+    std::vector<QImage> parts;
+    std::vector<TViewState> views;
+    for (int b = 0; b < bands; ++b) {
+      const int top = frame.height() * b / bands, bottom = frame.height() * (b + 1) / bands;
+      parts.emplace_back(frame.bits() + size_t(top) * frame.bytesPerLine(), frame.width(), bottom - top,
+                         frame.bytesPerLine(), frame.format());
+      TViewState view = view_;
+      view.ScrollY += top;
+      view.ClientHeight = bottom - top;
+      views.push_back(view);
+    }
+    // A band that finds no free thread in the pool is painted here, so that a
+    // caller that is itself on a busy pool thread never waits for itself.
+    std::latch done(bands);
+    std::vector<int> here{0};
+    for (int b = 1; b < bands; ++b) {
+      const bool started = QThreadPool::globalInstance()->tryStart([this, &parts, &views, &done, b] {
+        PaintBand(parts[b], views[b]);
+        done.count_down();
+      });
+      if (!started) here.push_back(b);
+    }
+    for (int b : here) {
+      PaintBand(parts[b], views[b]);
+      done.count_down();
+    }
+    done.wait();
+  }
+
+  QPainter painter(&frame);
+  painter.setRenderHint(QPainter::Antialiasing);
+  TObjectPainter objects(painter, view_);
+  const TObjekt* only = nullptr;
+  int selected = 0;
+  for (const auto& e : board_.Objects)
+    if (e->Selected && ++selected == 1) only = e.get();
+  if (selected == 1 && IsObjectVisible(*only, TLayerView::Of(board_.Settings)))
+    PaintEditHandles(objects, *only, view_, HighlightColour(colours_), options_.DraggedHandle);
+  PaintAnchors(painter, view_);
+  PaintRubberBands(painter, view_);
+  if (options_.Target == TPaintTarget::Screen) {
+    PaintIsolationOverlay(painter, view_);
+    PaintOriginMarker(painter, view_, colours_);
+  }
+  PaintDrcMarkers(painter, view_);
+}
+
+void TBoardPainter::PaintBand(QImage& band, const TViewState& view) {
+  // The elements of the frame that reach into this band.
+  TRectI clip = VisibleWorldRect(view, 2);
+  clip = {clip.MinX - 500, clip.MinY - 500, clip.MaxX + 500, clip.MaxY + 500};
+  std::vector<int> elements;
+  elements.reserve(inView_.size());
+  for (int i : inView_)
+    if (cache_->QuickExtentOf(i).Intersects(clip)) elements.push_back(i);
+
+  TGroundPlanePainter planes(board_, view, *cache_, elements);
+  const int active = board_.Settings.ActiveLayer;
+  for (const int layer : planes_) {
+    std::function<void(QPainter&)> overFill;
+    if (layer == active && ShowsTemplate()) overFill = [this, &view](QPainter& p) { PaintTemplate(p, view); };
+    planes.PaintGroundPlane(band, layer, ToQColor(PlaneColour(layer)), overFill);
+  }
+  if (!HasPlaneOnScreen() && ShowsTemplate()) {
+    QPainter painter(&band);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintTemplate(painter, view);
+  }
+  if (view.GridVisible) PaintGrid(band, view, colours_);
+
+  QPainter painter(&band);
+  painter.setRenderHint(QPainter::Antialiasing);
+  PaintLayers(band, painter, view, elements);
+
+  const TLayerView layers = TLayerView::Of(board_.Settings);
+  TObjectPainter objects(painter, view);
+  const QColor selection = ToQColor(SelectionColour(colours_));
+  for (int i : elements) {
+    const TObjekt& e = *board_.Objects[i];
+    if (!e.Selected || !IsObjectVisible(e, layers)) continue;
+    if (IsMaskCutoutZone(e))
+      objects.DrawMaskCutoutZone(e, selection, selection);
+    else
+      objects.Draw(e, selection);
+  }
+  if (options_.MaskView) {
+    for (int i : elements) {
+      const TObjekt& e = *board_.Objects[i];
+      if (!IsObjectVisible(e, layers)) continue;
+      if (IsMaskCutoutZone(e))
+        objects.DrawMaskCutoutZone(e, ToQColor(ObjectColour(e)), ToQColor(e.Selected ? ObjectColour(e) : kMaskHatch));
+      else if (HasMaskOpening(e))
+        objects.Draw(e, ToQColor(ObjectColour(e)));
+    }
+  }
+  PaintDrillHoles(objects, board_, elements, DrillHoleColour(), colours_);
+}
+
+bool TBoardPainter::DrawnInLayerPass(const TObjekt& e) const {
+  return !e.Selected && !IsThroughPlatedPad(e) && !IsMaskCutoutZone(e) && !(options_.MaskView && HasMaskOpening(e));
+}
+
+void TBoardPainter::PaintLayers(QImage& band, QPainter& painter, const TViewState& view,
+                                const std::vector<int>& elements) {
+  const TLayerView layers = TLayerView::Of(board_.Settings);
+  const std::array<int, 7> order = LayerDrawingOrder(board_.Settings.ActiveLayer);
+  TBlendedLayers blend(painter, band, options_.Transparent, IsDarkBackground(colours_));
+  TObjectPainter objects(painter, view);
+  objects.SetSeamless(options_.Transparent);
+  auto pass = [&](auto wanted) {
+    for (int i : elements) {
+      const TObjekt& e = *board_.Objects[i];
+      if (wanted(e) && IsObjectVisible(e, layers)) {
+        if (IsMaskCutoutZone(e))
+          objects.DrawMaskCutoutZone(e, blend.Colour(ObjectColour(e)), blend.Colour(kMaskHatch));
+        else
+          objects.Draw(e, blend.Colour(ObjectColour(e)));
+      }
+    }
+  };
+  for (int layer : order)
+    if (IsCopperLayer(layer)) pass([&](const TObjekt& e) { return e.Layer == layer && DrawnInLayerPass(e); });
+  pass([&](const TObjekt& e) {
+    return IsThroughPlatedPad(e) && !e.Selected && !(options_.MaskView && HasMaskOpening(e));
+  });
+  pass([&](const TObjekt& e) { return IsMaskCutoutZone(e) && !e.Selected && !options_.MaskView; });
+  for (int layer : order)
+    if (!IsCopperLayer(layer)) pass([&](const TObjekt& e) { return e.Layer == layer && DrawnInLayerPass(e); });
+}
+
+void TBoardPainter::PaintDragPreview(QImage& frame, const QImage& lastFrame, const std::vector<const TObjekt*>& moved,
+                                     double dx, double dy) {
+  frame = lastFrame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (frame.isNull()) return;
+  const int active = board_.Settings.ActiveLayer;
+  const QPointF shift(dx * view_.Zoom, -dy * view_.Zoom);
+  QPainter painter(&frame);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (HasPlaneOnScreen()) {
+    painter.translate(shift);
+    TObjectPainter objects(painter, view_);
+    for (const TObjekt* e : moved)
+      if (ObjectOnPlaneLayer(*e, active, board_.Settings)) KnockOut(objects, *e, ToQColor(kDragKnockOut));
+    painter.resetTransform();
+  }
+  // The elements are drawn opaque on a layer of their own and laid over the
+  // frame at once, so that overlapping strokes of one element do not add up.
+  QImage layer(frame.size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter layerPainter(&layer);
+    layerPainter.setRenderHint(QPainter::Antialiasing);
+    layerPainter.translate(shift);
+    TObjectPainter objects(layerPainter, view_);
+    const QColor hole = ToQColor(colours_[ColourBackground]);
+    for (const TObjekt* e : moved) objects.Draw(*e, ToQColor(ObjectColour(*e)));
+    for (const TObjekt* e : moved)
+      if (e->Kind == KindPad && e->SizeB > 0 && !IsBareHole(*e))
+        objects.FillDisc(objects.Map(e->X, e->Y), std::max(objects.Pixels(e->SizeB), 0.5), hole);
+  }
+  painter.setOpacity((IsDarkBackground(colours_) ? 230 : 170) / 255.0);
+  painter.drawImage(0, 0, layer);
+}
+
+}  // namespace lumvek

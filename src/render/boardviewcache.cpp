@@ -1,0 +1,62 @@
+#include "render/boardviewcache.h"
+
+#include <algorithm>
+
+#include "geometry/groundplane.h"
+#include "geometry/queries.h"
+
+namespace lumvek {
+
+void TBoardViewCache::Rebuild(const ObjektList& list, bool withIndex) {
+  list_ = &list;
+  elements_.clear();
+  elements_.reserve(list.size());
+  for (const auto& e : list) elements_.push_back(e.get());
+  hasIndex_ = withIndex;
+  quick_.clear();
+  if (withIndex) {
+    index_.Build(list);
+  } else {
+    index_ = TExtentIndex();
+    quick_.reserve(list.size());
+    for (const auto& e : list) {
+      TRectI r = QuickExtent(*e);
+      const int32_t c = std::max(e->Clearance, 0);
+      if (!r.IsEmpty()) r = {r.MinX - c, r.MinY - c, r.MaxX + c, r.MaxY + c};
+      quick_.push_back(r);
+    }
+  }
+  redraw_.assign(list.size(), TRectI());
+  redrawKnown_.assign(list.size(), 0);
+  knockOut_.clear();
+  knockOut_.resize(list.size());
+}
+
+bool TBoardViewCache::Describes(const ObjektList& list) const {
+  if (list_ != &list || list.size() != elements_.size()) return false;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() != elements_[i]) return false;
+  return true;
+}
+
+const TRectI& TBoardViewCache::RedrawExtentOf(int i) {
+  if (!redrawKnown_[i]) {
+    redraw_[i] = RedrawExtent(*elements_[i]);
+    redrawKnown_[i] = 1;
+  }
+  return redraw_[i];
+}
+
+const TOutline& TBoardViewCache::KnockOutAreaOf(int i) {
+  // A selected cut-out track, circle or text knocks out nothing while it stays
+  // selected; selection changes do not rebuild the cache, so that case is not kept.
+  const TObjekt& e = *elements_[i];
+  if (e.Selected && e.Cutout && e.Kind != KindZone && !IsAnyPad(e)) {
+    static const TOutline nothing;
+    return nothing;
+  }
+  if (!knockOut_[i]) knockOut_[i] = std::make_unique<TOutline>(KnockOutArea(*elements_[i]));
+  return *knockOut_[i];
+}
+
+}  // namespace lumvek

@@ -1,0 +1,15 @@
+#pragma once
+// Conversions between our plain values and Qt's, at the edge of the renderer.
+#include <QColor>
+#include <QPointF>
+
+#include "render/colourscheme.h"
+#include "render/viewstate.h"
+
+namespace lumvek {
+
+inline QColor ToQColor(TColour c, int alpha = 255) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), alpha); }
+inline TColour FromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
+inline QPointF ToQPointF(TScreenPoint p) { return {p.x, p.y}; }
+
+}  // namespace lumvek

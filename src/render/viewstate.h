@@ -1,0 +1,96 @@
+#pragma once
+// The view of one board: zoom, scroll position, the visible client area and
+// the grid, as a plain value with pure functions for the arithmetic.
+//
+// The board occupies x in [0, width] and y in [−height, 0] (y up). The paint
+// area is the board at the current zoom plus one pixel; the client area is the
+// visible window onto it, and the scroll position is the paint-area pixel at
+// the client's top-left corner.
+#include <cstdint>
+#include <optional>
+
+#include "geometry/bounds.h"
+#include "geometry/units.h"
+#include "model/board.h"
+
+namespace lumvek {
+
+constexpr double MinZoom = 0.0001;  // pixels per unit: 1 pixel per 1 mm
+constexpr double MaxZoom = 2.0;     // 20000 pixels per mm
+
+struct TViewState {
+  double Zoom = 0.001;  // screen pixels per world unit
+  int32_t ScrollX = 0;  // pixels of the paint area
+  int32_t ScrollY = 0;
+  int32_t ClientWidth = 0;  // pixels of the visible area
+  int32_t ClientHeight = 0;
+  int32_t BoardWidth = DefaultBoardWidth;
+  int32_t BoardHeight = DefaultBoardHeight;
+  double Grid = 12700;     // world units
+  TPointI GridOrigin{};    // grid lines and ruler zero pass through it
+  bool GridVisible = true;
+  bool DotGrid = false;
+  int GridMarking = 4;     // every n-th grid line emphasised; 0 off
+  bool UnitMil = false;    // rulers in mil instead of mm
+
+  bool operator==(const TViewState&) const = default;
+};
+
+struct TScreenPoint {
+  double x = 0, y = 0;
+  bool operator==(const TScreenPoint&) const = default;
+};
+
+struct TPixelSize {
+  int32_t Width = 0, Height = 0;
+  bool operator==(const TPixelSize&) const = default;
+};
+
+// The view of a board as its settings record keeps it (zoom, scroll, grid,
+// zero point), with the given client size.
+TViewState ViewOfBoard(const TBoardSettings& settings, int32_t clientWidth, int32_t clientHeight);
+
+// World point to client pixels: (x·zoom − scrollX, −y·zoom − scrollY).
+TScreenPoint WorldToScreen(const TViewState& view, double x, double y);
+inline TScreenPoint WorldToScreen(const TViewState& view, TPointF p) { return WorldToScreen(view, p.x, p.y); }
+// Client pixels to world: ((px + scrollX) / zoom, −(py + scrollY) / zoom).
+TPointF ScreenToWorld(const TViewState& view, double px, double py);
+
+// A requested zoom rounded to 5 decimals and clamped to [MinZoom, MaxZoom].
+double LimitedZoom(double zoom);
+
+// (width × zoom + 1) by (height × zoom + 1) pixels.
+TPixelSize PaintAreaSize(const TViewState& view);
+// One sixteenth of the client width and height.
+TPixelSize ScrollIncrement(const TViewState& view);
+
+// Scroll position clamped to the paint area, as scroll bars clamp it.
+TViewState ClampedScroll(TViewState view);
+
+// The world point at the centre of the client area.
+TPointF ViewCentre(const TViewState& view);
+
+// The view at the new (limited) zoom, scrolled so that `centre` (world units;
+// default the point now at the centre of the client area) is at the centre of
+// the client area, as far as the paint area allows.
+TViewState SetZoom(TViewState view, double zoom, std::optional<TPointF> centre = std::nullopt);
+
+// The zoom that shows the whole board with 10 pixels to spare:
+// min((client width − 10) / width, (client height − 10) / height).
+double BoardFitZoom(const TViewState& view);
+
+// The world rectangle the client area shows, widened by `marginPixels`.
+TRectI VisibleWorldRect(const TViewState& view, double marginPixels = 0);
+
+// Client pixels [Left, Right) × [Top, Bottom).
+struct TPixelRect {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const TPixelRect&) const = default;
+};
+
+// The client pixels that show a world rectangle, widened by `widenPixels` on
+// every side: what must be repainted when an element with that redraw extent
+// changes (the editor widens by 5 pixels).
+TPixelRect ScreenRectOf(const TRectI& world, const TViewState& view, int widenPixels);
+
+}  // namespace lumvek

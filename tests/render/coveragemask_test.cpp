@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "render/coveragemask.h"
+
+namespace lumvek {
+namespace {
+
+std::vector<std::vector<uint8_t>> Rows(TCoverageMask& mask) {
+  std::vector<std::vector<uint8_t>> rows(mask.Height(), std::vector<uint8_t>(mask.Width()));
+  for (int y = 0; y < mask.Height(); ++y) mask.TakeRow(y, rows[y].data());
+  return rows;
+}
+
+std::vector<TMaskPoint> Rect(double x0, double y0, double x1, double y1, bool clockwise = false) {
+  if (clockwise) return {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+TEST(CoverageMask, PixelsGetTheCoveredArea) {
+  TCoverageMask mask;
+  mask.Reset(8, 4);
+  mask.AddContour(Rect(1, 1, 3, 2));      // two whole pixels
+  mask.AddContour(Rect(4.5, 1, 5, 2));    // half of pixel 4
+  mask.AddContour(Rect(6, 2.75, 7, 3));   // a quarter of pixel (6, 2)
+  const auto rows = Rows(mask);
+  EXPECT_EQ(rows[1], (std::vector<uint8_t>{0, 255, 255, 0, 128, 0, 0, 0}));
+  EXPECT_EQ(rows[2][6], 64);
+  EXPECT_EQ(rows[0], std::vector<uint8_t>(8, 0));
+  // A diagonal edge: the triangle below the diagonal of a 4 × 4 square.
+  mask.AddContour({{0, 0}, {4, 4}, {0, 4}});
+  const auto triangle = Rows(mask);
+  EXPECT_EQ(triangle[0][0], 128);
+  EXPECT_EQ(triangle[3][0], 255);
+  EXPECT_EQ(triangle[0][1], 0);
+  EXPECT_EQ(triangle[2][2], 128);
+}
+
+TEST(CoverageMask, OverlappingContoursFillTheirUnionWhateverTheirOrientation) {
+  TCoverageMask mask;
+  mask.Reset(6, 3);
+  mask.AddContour(Rect(0, 0, 4, 3));
+  mask.AddContour(Rect(2, 0, 6, 3, true));
+  mask.AddContour(Rect(1, 1, 3, 2, true));
+  for (const auto& row : Rows(mask)) EXPECT_EQ(row, std::vector<uint8_t>(6, 255));
+  // Taking the rows left the mask empty.
+  for (const auto& row : Rows(mask)) EXPECT_EQ(row, std::vector<uint8_t>(6, 0));
+}
+
+TEST(CoverageMask, ContoursReachingBeyondTheBorders) {
+  TCoverageMask mask;
+  mask.Reset(4, 4);
+  mask.AddContour(Rect(-10, -10, 2, 2));     // only its lower right quarter is inside
+  mask.AddContour({{-5, 3}, {9, 3}, {2, 8}});  // a triangle cut by three borders
+  mask.AddContour(Rect(-9, 0, -1, 4));       // wholly left: nothing
+  const auto rows = Rows(mask);
+  EXPECT_EQ(rows[0], (std::vector<uint8_t>{255, 255, 0, 0}));
+  EXPECT_EQ(rows[1], (std::vector<uint8_t>{255, 255, 0, 0}));
+  EXPECT_EQ(rows[2], (std::vector<uint8_t>{0, 0, 0, 0}));
+  EXPECT_EQ(rows[3], (std::vector<uint8_t>{255, 255, 255, 255}));
+}
+
+}  // namespace
+}  // namespace lumvek
