@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/boardchoice.h"
+#include "cli/drillwarning.h"
 #include "cli/commands.h"
 #include "files/documentreader.h"
 #include "output/excellonfile.h"
@@ -52,12 +53,7 @@ int RunDrillCommand(const std::vector<std::string>& args, std::ostream&) {
   TLayoutDocument doc;
   ReadDocumentFile(doc, path, false);
   const TBoard& board = *doc.Boards[ChooseBoard(doc, requested, path)];
-  if (const int count = SilkscreenDrillCount(board); count > 0) {
-    std::string message = SilkscreenDrillsMessage(count);
-    for (char& c : message)
-      if (c == '\r') c = ' ';
-    std::cerr << "lumvek-cli: " << message << "\n";
-  }
+  WarnAboutSilkscreenDrills(board);
   WriteExcellonFile(board, options, *target);
   return Success;
 }
