@@ -1,0 +1,63 @@
+#include "files/settingsfolder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "files/fileerror.h"
+#include "files/inifile.h"
+
+namespace lumvek {
+namespace {
+
+constexpr int LanguageCount = 3;
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return home;
+  // Without HOME (started from a service or a bare environment) the password
+  // database still knows the home folder.
+  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+  return ".";
+}
+
+std::filesystem::path ConfigFolder() {
+  // The XDG base directory rules ignore a relative XDG_CONFIG_HOME.
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return xdg;
+  return std::filesystem::path(HomeFolder()) / ".config";
+}
+
+}  // namespace
+
+std::string SettingsFolder() {
+  const std::filesystem::path folder = ConfigFolder() / "Lumvek60";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder)) {
+    throw TFileError(folder.string(), "the settings folder could not be created" +
+                                          (error ? " (" + error.message() + ")" : std::string()));
+  }
+  std::string path = folder.string();
+  if (!path.ends_with('/')) path += '/';
+  return path;
+}
+
+int ReadLanguageIndex(const std::string& programFolder) {
+  const std::string path = (std::filesystem::path(programFolder) / "SPRACHE.INI").string();
+  TIniFile ini;
+  try {
+    ini = TIniFile::Load(path);
+  } catch (const TFileError&) {
+    // The language is chosen before any window exists; an unreadable file
+    // means the first language rather than no editor at all.
+    return 0;
+  }
+  const int index = ini.ReadInteger("Sprache", "Sprache", 0);
+  return index >= 0 && index < LanguageCount ? index : 0;
+}
+
+}  // namespace lumvek

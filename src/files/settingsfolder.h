@@ -1,0 +1,17 @@
+#pragma once
+// Where the editor keeps its settings, and the language chosen at installation.
+#include <string>
+
+namespace lumvek {
+
+// The folder of LUMVEK60.INI: "Lumvek60/" in the XDG config folder
+// ($XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config), with a
+// trailing "/". Created when missing; throws TFileError when it cannot be.
+std::string SettingsFolder();
+
+// The language index 0..2 from "SPRACHE.INI" in the program folder (section
+// "Sprache", key "Sprache"). A missing or unreadable file, or a value out of
+// range, gives 0.
+int ReadLanguageIndex(const std::string& programFolder);
+
+}  // namespace lumvek
