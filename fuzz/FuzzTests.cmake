@@ -25,4 +25,13 @@ add_test(NAME fuzz_textexchange
           -DRUNS=${LUMVEK_FUZZ_RUNS}
           -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(fuzz_document fuzz_textexchange PROPERTIES TIMEOUT 900 LABELS fuzz)
+add_test(NAME fuzz_inifile
+  COMMAND ${CMAKE_COMMAND}
+          -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_inifile
+          -DSEEDS=${CMAKE_SOURCE_DIR}/fuzz/seeds/inifile
+          -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_inifile
+          -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
+          -DRUNS=${LUMVEK_FUZZ_RUNS}
+          -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(fuzz_document fuzz_textexchange fuzz_inifile PROPERTIES TIMEOUT 900 LABELS fuzz)

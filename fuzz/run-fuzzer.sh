@@ -4,7 +4,7 @@
 #
 #   fuzz/run-fuzzer.sh [TARGET [SECONDS [LIBFUZZER-FLAGS...]]]
 #
-# TARGET is fuzz_document (default) or fuzz_textexchange; SECONDS defaults to
+# TARGET is fuzz_document (default), fuzz_textexchange or fuzz_inifile; SECONDS defaults to
 # 600. Extra flags go to libFuzzer, e.g. -jobs=2 -workers=2 for two processes.
 # Needs a build in build/ (scripts/build.sh). Inputs that crash are written to
 # fuzz/corpus-run/artifacts/; rerun one with
@@ -28,6 +28,8 @@ case "$TARGET" in
     build/bin/lumvek-make-seeds "$SEEDS" >/dev/null ;;
   fuzz_textexchange)
     SEEDS=fuzz/seeds/textexchange ;;
+  fuzz_inifile)
+    SEEDS=fuzz/seeds/inifile ;;
   *)
     echo "unknown fuzz target $TARGET" >&2
     exit 1 ;;

@@ -1,0 +1,43 @@
+// libFuzzer target for the INI settings store: any bytes parse without a
+// crash, and what Text() makes of them parses back to the same sections, keys
+// and values, also when the store is rebuilt through the write functions.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "files/inifile.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const lumvek::TIniFile ini = lumvek::TIniFile::Parse(bytes);
+  const std::string text = ini.Text();
+  const lumvek::TIniFile again = lumvek::TIniFile::Parse(text);
+  Require(again.Text() == text);
+
+  lumvek::TIniFile rebuilt;
+  for (const std::string& section : ini.SectionNames()) {
+    Require(again.KeyNames(section) == ini.KeyNames(section));
+    for (const std::string& key : ini.KeyNames(section)) {
+      const std::string value = ini.ReadString(section, key, "");
+      Require(again.ReadString(section, key, value + "x") == value);
+      // The number readers see every value, malformed ones included.
+      (void)ini.ReadInteger(section, key, 0);
+      (void)ini.ReadDouble(section, key, 0);
+      (void)ini.ReadBool(section, key, false);
+      rebuilt.WriteString(section, key, value);
+    }
+  }
+  // Sections without keys are not made by the write functions.
+  Require(lumvek::TIniFile::Parse(rebuilt.Text()).Text() == rebuilt.Text());
+  return 0;
+}
