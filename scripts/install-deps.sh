@@ -5,7 +5,7 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config
           libgtest-dev libgmock-dev
           clang-14 libclang-rt-14-dev
           gerbv zlib1g-dev
-          qt6-base-dev libgl-dev)
+          qt6-base-dev libgl-dev fonts-dejavu-core)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
