@@ -40,11 +40,16 @@ struct TBoardSettings {
   bool operator==(const TBoardSettings&) const = default;
 };
 
-// One undo or redo step and one zoom-history entry. The editor fills them in;
-// the model only keeps the lists with their board so they move with it.
+// One undo or redo step: a deep copy of the board's element list with the
+// zero point and the board size (nothing else of the board is undone).
 struct TUndoStep {
-  std::vector<uint8_t> Snapshot;
+  ObjektList Snapshot;
+  int32_t ZeroX = 0;
+  int32_t ZeroY = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
 };
+// One entry of the zoom history; the lists live with their board so they move with it.
 struct TZoomEntry {
   double Zoom = 0;
   int32_t ScrollX = 0;

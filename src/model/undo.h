@@ -1,0 +1,31 @@
+#pragma once
+// Undo and redo by snapshots: before an editing command changes the active
+// board, a deep copy of its element list (with the zero point and the board
+// size) is pushed onto the board's undo stack. Each board has its own stacks.
+#include "model/document.h"
+
+namespace lumvek {
+
+constexpr int MaxUndoDepth = 50;
+
+// Records the state of the active board before a change: drops the oldest
+// step when `depth` (1..50) steps are held, empties the redo stack and marks
+// the document modified. Does nothing while copying is suppressed (the stroke
+// font, plug-in results and macro conversions set that switch).
+void RecordUndo(TLayoutDocument& doc, int depth);
+
+// Removes the newest undo step (a dialog opened after recording was cancelled).
+void DropLastUndo(TLayoutDocument& doc);
+
+bool UndoAvailable(const TLayoutDocument& doc);
+bool RedoAvailable(const TLayoutDocument& doc);
+
+// Restores the newest undo step; the current state goes onto the redo stack.
+// Returns false when there is nothing to undo. The caller refuses while a
+// track or zone is being drawn or elements are being placed, and clears its
+// references to the board's elements first: they are replaced.
+bool Undo(TLayoutDocument& doc);
+// The same in the other direction (no depth check, nothing emptied).
+bool Redo(TLayoutDocument& doc);
+
+}  // namespace lumvek

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "model/boardcommands.h"
+#include "model/undo.h"
+
+namespace lumvek {
+namespace {
+
+// A document whose active board holds `n` pads at x = 0, 1, 2, ...
+TLayoutDocument WithPads(int n) {
+  TLayoutDocument doc;
+  NewDocument(doc, std::nullopt);
+  for (int i = 0; i < n; ++i) doc.Active()->Objects.push_back(NewPad({float(i), 0}, 8000, 4000, FormRound, LayerC1));
+  doc.Modified = false;
+  return doc;
+}
+
+void AddPad(TLayoutDocument& doc, int depth) {
+  RecordUndo(doc, depth);
+  doc.Active()->Objects.push_back(NewPad({float(doc.Active()->Objects.size()), 0}, 8000, 4000, FormRound, LayerC1));
+}
+
+TEST(Undo, StepsRestoreTheListAndRedoReturns) {
+  TLayoutDocument doc = WithPads(1);
+  AddPad(doc, 50);
+  AddPad(doc, 50);
+  EXPECT_TRUE(doc.Modified);
+  ASSERT_TRUE(Undo(doc));
+  EXPECT_EQ(doc.Active()->Objects.size(), 2u);
+  ASSERT_TRUE(Undo(doc));
+  EXPECT_EQ(doc.Active()->Objects.size(), 1u);
+  EXPECT_FALSE(Undo(doc));
+  EXPECT_TRUE(RedoAvailable(doc));
+  ASSERT_TRUE(Redo(doc));
+  ASSERT_TRUE(Redo(doc));
+  EXPECT_EQ(doc.Active()->Objects.size(), 3u);
+  EXPECT_FALSE(Redo(doc));
+}
+
+TEST(Undo, DepthOneKeepsOnlyTheLastStep) {
+  TLayoutDocument doc = WithPads(0);
+  AddPad(doc, 1);
+  AddPad(doc, 1);
+  EXPECT_EQ(doc.Active()->UndoSteps.size(), 1u);
+  ASSERT_TRUE(Undo(doc));
+  EXPECT_EQ(doc.Active()->Objects.size(), 1u);  // the state before the second edit
+  EXPECT_FALSE(Undo(doc));
+}
+
+TEST(Undo, AnEditAfterUndoEmptiesTheRedoStack) {
+  TLayoutDocument doc = WithPads(0);
+  AddPad(doc, 50);
+  Undo(doc);
+  ASSERT_TRUE(RedoAvailable(doc));
+  AddPad(doc, 50);
+  EXPECT_FALSE(RedoAvailable(doc));
+}
+
+TEST(Undo, RestoredElementsAreUnselectedAndRelinked) {
+  TLayoutDocument doc = WithPads(2);
+  ObjektList& l = doc.Active()->Objects;
+  l[0]->Connections = {l[1].get()};
+  l[1]->Connections = {l[0].get()};
+  l[0]->Selected = 1;
+  RecordUndo(doc, 50);
+  l.clear();
+  ASSERT_TRUE(Undo(doc));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0]->Selected, 0);
+  EXPECT_EQ(l[0]->Connections, std::vector<TObjekt*>{l[1].get()});
+  EXPECT_EQ(l[1]->Connections, std::vector<TObjekt*>{l[0].get()});
+}
+
+TEST(Undo, ZeroPointAndSizeAreUndoneVisibilityIsNot) {
+  TLayoutDocument doc = WithPads(0);
+  TBoardSettings& s = doc.Active()->Settings;
+  RecordUndo(doc, 50);
+  s.ZeroX = 12345;
+  s.Width = 2000000;
+  s.Visible[LayerS1 - 1] = 0;
+  ASSERT_TRUE(Undo(doc));
+  EXPECT_EQ(s.ZeroX, 0);
+  EXPECT_EQ(s.Width, 1600000);
+  EXPECT_EQ(s.Visible[LayerS1 - 1], 0);
+}
+
+TEST(Undo, DroppingAndSuppressing) {
+  TLayoutDocument doc = WithPads(0);
+  AddPad(doc, 50);
+  DropLastUndo(doc);
+  EXPECT_FALSE(UndoAvailable(doc));
+  {
+    CopySuppression suppress;
+    RecordUndo(doc, 50);
+  }
+  EXPECT_FALSE(UndoAvailable(doc));
+}
+
+TEST(Undo, EachBoardHasItsOwnStacks) {
+  TLayoutDocument doc = WithPads(0);
+  AddPad(doc, 50);
+  TNewBoardRequest request;
+  AddBoard(doc, request);
+  EXPECT_FALSE(UndoAvailable(doc));
+  doc.ActiveBoard = 0;
+  EXPECT_TRUE(UndoAvailable(doc));
+}
+
+}  // namespace
+}  // namespace lumvek
