@@ -190,13 +190,11 @@ bool TLumvekSpinEdit60::eventFilter(QObject* watched, QEvent* event) {
 
 bool TLumvekSpinEdit60::EditEvent(QEvent* event) {
   switch (event->type()) {
-    case QEvent::FocusIn: {
-      // Switching windows or opening a context menu is not entering the field.
-      const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) EnterEdit();
+    case QEvent::FocusIn:
+      EnterEdit();  // does nothing when coming back from another window or a menu
       return false;
-    }
     case QEvent::FocusOut: {
+      // Switching windows or opening a context menu is not leaving the field.
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) LeaveEdit();
       return false;
@@ -204,6 +202,9 @@ bool TLumvekSpinEdit60::EditEvent(QEvent* event) {
     case QEvent::MouseButtonRelease:
       edit_->selectAll();
       return false;
+    case QEvent::Wheel:
+      WheelStep(static_cast<QWheelEvent*>(event));
+      return true;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       const bool fine = key->modifiers() & Qt::ControlModifier;
@@ -233,6 +234,9 @@ bool TLumvekSpinEdit60::KnobEvent(QEvent* event) {
     case QEvent::Leave:
       knob_->setPixmap(KnobPicture(false));
       return false;
+    case QEvent::Wheel:
+      WheelStep(static_cast<QWheelEvent*>(event));
+      return true;
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       KnobPress(mouse->button(), int(mouse->position().y()));
@@ -264,7 +268,11 @@ void TLumvekSpinEdit60::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) ApplyColours();
 }
 
-void TLumvekSpinEdit60::wheelEvent(QWheelEvent* event) {
+void TLumvekSpinEdit60::wheelEvent(QWheelEvent* event) { WheelStep(event); }
+
+// One click step per notch, whether the wheel turns over the edit, the knob or
+// the rest of the field.
+void TLumvekSpinEdit60::WheelStep(QWheelEvent* event) {
   // Wheels with fine resolution send fractions of a notch; they add up.
   wheelRemainder_ += event->angleDelta().y();
   const bool fine = event->modifiers() & Qt::ControlModifier;

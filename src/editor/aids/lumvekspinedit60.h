@@ -116,6 +116,7 @@ class TLumvekSpinEdit60 : public QWidget {
   void KnobMove(int y, bool fine);
   void KnobRelease(Qt::MouseButton button, bool fine);
   void ClickStep(bool up, bool fine);
+  void WheelStep(QWheelEvent* event);
   double CurrentDisplayValue() const;
   void StoreAndShow(double display);
   void NormaliseEditText();
