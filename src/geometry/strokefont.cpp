@@ -231,7 +231,7 @@ void LayoutText(TObjekt& text, bool keepCentre) {
       }
       AddPoint(*stroke, {float(penX + p.x * h * sx), float(penY - p.y * h)});
     }
-    penX += RoundHalfEven(GlyphAdvance(code) * h * sx) + gap;
+    penX += double(RoundHalfEven(GlyphAdvance(code) * h * sx)) + gap;  // in double: huge heights must not overflow
   }
 
   const double degrees = text.IntC / 1000.0;

@@ -267,3 +267,17 @@ TEST(TextLayout, BuildsTheTextsOfANewComponent) {
 
 }  // namespace
 }  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+// Heights from damaged or hostile input must not overflow the pen advance.
+TEST(StrokeFontLimits, HugeHeightsLayOutWithoutOverflow) {
+  auto text = NewText({0, 0}, "xx", 2147483647.0f, 1, 2, false, false, 0, LayerS1);
+  LayoutText(*text, false);
+  ASSERT_FALSE(text->Strokes.empty());
+  EXPECT_GT(text->Strokes.back()->Points.front().x, text->Strokes.front()->Points.front().x);
+}
+
+}  // namespace
+}  // namespace lumvek
