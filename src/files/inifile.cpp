@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,18 @@ const std::string* TIniFile::FindValue(std::string_view section, std::string_vie
   return found == in->KeyIndex.end() ? nullptr : &in->Keys[found->second].Value;
 }
 
+namespace {
+// from_chars takes "-" but not "+": a leading "+" is removed here, and "+-1"
+// stays malformed (nullopt).
+std::optional<std::string_view> WithoutPlusSign(std::string_view text) {
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-')) return std::nullopt;
+  }
+  return text;
+}
+}  // namespace
+
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  const std::string& defaultValue) const {
   const std::string* value = FindValue(section, key);
@@ -176,15 +189,11 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
 int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
   const std::string* value = FindValue(section, key);
   if (value == nullptr) return defaultValue;
-  std::string_view digits(*value);
-  // from_chars takes "-" but not "+"; "+-1" must stay malformed.
-  if (digits.starts_with('+')) {
-    digits.remove_prefix(1);
-    if (digits.starts_with('-')) return defaultValue;
-  }
+  const auto digits = WithoutPlusSign(*value);
+  if (!digits) return defaultValue;
   int number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, 10);
-  if (error != std::errc() || end != digits.data() + digits.size()) return defaultValue;
+  const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), number, 10);
+  if (error != std::errc() || end != digits->data() + digits->size()) return defaultValue;
   return number;
 }
 
@@ -200,14 +209,11 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 double TIniFile::ReadDouble(std::string_view section, std::string_view key, double defaultValue) const {
   const std::string* value = FindValue(section, key);
   if (value == nullptr) return defaultValue;
-  std::string_view digits(*value);
-  if (digits.starts_with('+')) {
-    digits.remove_prefix(1);
-    if (digits.starts_with('-')) return defaultValue;
-  }
+  const auto digits = WithoutPlusSign(*value);
+  if (!digits) return defaultValue;
   double number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(number)) return defaultValue;
+  const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), number);
+  if (error != std::errc() || end != digits->data() + digits->size() || !std::isfinite(number)) return defaultValue;
   return number;
 }
 
