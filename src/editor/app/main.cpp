@@ -1,0 +1,37 @@
+// lumvek: the editor. "lumvek FILE" opens a document; "lumvek FILE
+// /EXPORT=FOLDER" writes its Gerber and drill files into the folder and ends
+// (exit status 0 on success) without showing the window.
+#include <QApplication>
+#include <QLocale>
+#include <string>
+#include <vector>
+
+#include "editor/documentcommands.h"
+#include "editor/mainwindow.h"
+
+namespace {
+
+bool HasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const bool exportMode = lumvek::ParseCommandLine(arguments).ExportMode();
+  // The unattended export runs from scripts and build machines too: without
+  // a display it needs no window system, and its messages go to stderr.
+  if (exportMode && !HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Lumvek 6.0");
+  QApplication::setApplicationDisplayName("Lumvek 6.0");
+  QApplication::setOrganizationName("Lumvek");
+
+  lumvek::TStartOptions options;
+  options.Arguments = arguments;
+  lumvek::TForm1 window(options);
+  if (window.ExportMode()) return window.RunCommandLineExport();
+  window.show();
+  return QApplication::exec();
+}

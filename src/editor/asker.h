@@ -1,0 +1,48 @@
+#pragma once
+// TAsker: every question, message and modal dialog the main window needs from
+// the user goes through this interface, so that tests answer them from a
+// script instead of hanging on a modal box. TWidgetAsker (widgetasker.h) shows
+// the real boxes and dialogs.
+#include <optional>
+#include <string>
+
+#include "model/boardcommands.h"
+#include "model/document.h"
+
+namespace lumvek {
+
+class TUnitSetting;
+
+enum class TAnswer { Ok, Cancel, Yes, No };
+enum class TButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class TMessageIcon { None, Information, Warning, Error, Question };
+
+// A message as the commands produce it; lines are separated by "\r" as in
+// the texts of the system.
+struct TMessage {
+  std::string Title;
+  std::string Text;
+  TMessageIcon Icon = TMessageIcon::Information;
+};
+
+class TAsker {
+ public:
+  virtual ~TAsker() = default;
+
+  virtual TAnswer Ask(const TMessage& message, TButtons buttons) = 0;
+  void Tell(const TMessage& message) { Ask(message, TButtons::Ok); }
+
+  // File dialogs; an empty result means cancelled. `filter` is a Qt name filter.
+  virtual std::string OpenFileName(const std::string& title, const std::string& folder,
+                                   const std::string& filter) = 0;
+  virtual std::string SaveFileName(const std::string& title, const std::string& folder,
+                                   const std::string& suggestedName, const std::string& filter,
+                                   const std::string& defaultSuffix) = 0;
+
+  // The new-board dialog: the request on OK, nothing on Cancel.
+  virtual std::optional<TNewBoardRequest> NewBoard(TUnitSetting& unit, bool originTopLeft) = 0;
+  // The project information dialog: OK stores the edited values and returns true.
+  virtual bool ProjectInfo(TProjectInfo& info) = 0;
+};
+
+}  // namespace lumvek

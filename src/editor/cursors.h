@@ -1,0 +1,13 @@
+#pragma once
+// The drawing-area cursors of the tool modes, drawn with QPainter: magnifier
+// (zoom), test probe, connection, autorouter, ring (circles), node editing
+// and split. The arrow is the platform's own.
+#include <QCursor>
+
+#include "editor/toolmodes.h"
+
+namespace lumvek {
+
+QCursor CursorFor(TCursorShape shape);
+
+}  // namespace lumvek

@@ -1,0 +1,30 @@
+#pragma once
+// TKeyPanel (KeyPanel): the modifier keys and what they do in the current
+// mode. A pressed key's entry is highlighted (green background, white text,
+// bold description).
+#include <QWidget>
+
+class QLabel;
+
+namespace lumvek {
+
+class TKeyPanel : public QWidget {
+ public:
+  explicit TKeyPanel(QWidget* parent = nullptr);
+
+  // The state of the keys and of the mode; hides the Shift and Space entries
+  // while a tool-panel field is dragged, the Space entry unless a track or
+  // zone is being drawn.
+  void Show(bool ctrlHeld, bool shiftHeld, bool fieldDragged, bool drawing);
+  bool ShiftEntryShown() const;
+
+ private:
+  QLabel* ctrlKey_;
+  QLabel* ctrlMeaning_;
+  QLabel* shiftKey_;
+  QLabel* shiftMeaning_;
+  QLabel* spaceKey_;
+  QLabel* spaceMeaning_;
+};
+
+}  // namespace lumvek

@@ -1,0 +1,89 @@
+#include "editor/layerbar.h"
+
+#include <QGridLayout>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "editor/glyphs.h"
+#include "editor/layerrules.h"
+
+namespace lumvek {
+
+namespace {
+
+// Layer codes in the order of the bar, with the German control-name suffixes.
+constexpr std::array<int, LayerCount> BarOrder{LayerC1, LayerS1, LayerC2, LayerS2, LayerI1, LayerI2, LayerO};
+const char* ControlSuffix(int layer) {
+  switch (layer) {
+    case LayerC1: return "K1";
+    case LayerS1: return "B1";
+    case LayerC2: return "K2";
+    case LayerS2: return "B2";
+    case LayerI1: return "I1";
+    case LayerI2: return "I2";
+    default: return "U";
+  }
+}
+
+QColor ToQColor(TColour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+}  // namespace
+
+TLayerBar::TLayerBar(QWidget* parent) : QWidget(parent) {
+  setObjectName("GP_Layer");
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(2, 0, 2, 0);
+  grid->setHorizontalSpacing(2);
+  grid->setVerticalSpacing(0);
+  // The radio buttons are checked by the window, never by a click alone: a
+  // click reports the layer and the window decides.
+  for (int column = 0; column < LayerCount; ++column) {
+    const int layer = BarOrder[column];
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString("SB_") + ControlSuffix(layer));
+    button->setProperty("Tag", layer);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(LayerGlyphWidth, LayerGlyphHeight));
+    connect(button, &QToolButton::clicked, this, [this, layer] { emit VisibilityClicked(layer); });
+    auto* radio = new QRadioButton(this);
+    radio->setObjectName(QString("RB_") + ControlSuffix(layer));
+    radio->setProperty("Tag", layer);
+    radio->setAutoExclusive(false);
+    connect(radio, &QRadioButton::clicked, this, [this, layer, radio] {
+      radio->setChecked(true);
+      emit ActiveLayerClicked(layer);
+    });
+    grid->addWidget(button, 0, column, Qt::AlignHCenter);
+    grid->addWidget(radio, 1, column, Qt::AlignHCenter);
+    visibility_[layer - 1] = button;
+    active_[layer - 1] = radio;
+  }
+}
+
+void TLayerBar::Show(const TBoardSettings& settings, const TColourScheme& scheme) {
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    SetViewLayer(layer, settings, scheme);
+    // Clicking a radio button unchecks all others.
+    active_[layer - 1]->setChecked(layer == settings.ActiveLayer);
+    const bool present = settings.Multilayer || (layer != LayerI1 && layer != LayerI2);
+    visibility_[layer - 1]->setEnabled(present);
+    active_[layer - 1]->setEnabled(present);
+  }
+}
+
+void TLayerBar::SetViewLayer(int layer, const TBoardSettings& settings, const TColourScheme& scheme) {
+  if (layer < 1 || layer > LayerCount) return;
+  const QPixmap glyph = LayerButtonGlyph(QString::fromStdString(LayerName(layer)), ToQColor(LayerColour(scheme, layer)),
+                                         ToQColor(scheme[ColourLineGrid]), !IsLayerVisible(settings, layer));
+  visibility_[layer - 1]->setIcon(QIcon(glyph));
+}
+
+QToolButton* TLayerBar::VisibilityButton(int layer) const {
+  return layer >= 1 && layer <= LayerCount ? visibility_[layer - 1] : nullptr;
+}
+
+QRadioButton* TLayerBar::ActiveButton(int layer) const {
+  return layer >= 1 && layer <= LayerCount ? active_[layer - 1] : nullptr;
+}
+
+}  // namespace lumvek

@@ -1,0 +1,222 @@
+#pragma once
+// TForm1: the editor's main window. It owns the open document for the life of
+// the process, shows the active board and holds the editor-wide state. The
+// handlers here stay thin: the rules live in toolmodes.h, layerrules.h,
+// toolvalues.h, favourites.h, commandstate.h and documentcommands.h.
+//
+// The member functions are defined in three files by concern: mainwindow.cpp
+// (construction, layout, start-up and closing), mainwindowdocuments.cpp (files
+// and boards), mainwindowtools.cpp (tool modes, layers, keys, tool values).
+#include <QMainWindow>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/asker.h"
+#include "editor/commandstate.h"
+#include "editor/documentcommands.h"
+#include "editor/editorsettings.h"
+#include "editor/editorstate.h"
+#include "editor/mainmenu.h"
+#include "editor/unitsetting.h"
+#include "files/inifile.h"
+#include "model/document.h"
+#include "render/colourscheme.h"
+#include "render/displayoptions.h"
+
+class QDockWidget;
+class QMenu;
+
+namespace lumvek {
+
+class TBoardArea;
+class TBoardMiniMap;
+class TBoardTabs;
+class TBoardView;
+class TGridMenu;
+class TStatusPanel;
+class TTool;
+class TToolPanel;
+enum class TFavouriteList;
+enum class TToolField;
+struct TBoardMouseEvent;
+enum class TBoardMouseAction;
+
+// What the window is started with. The defaults are those of the program;
+// tests give a temporary settings folder, a language and a scripted asker.
+struct TStartOptions {
+  std::vector<std::string> Arguments;  // the command line without the program name
+  std::string SettingsFolder;          // empty: the XDG settings folder
+  std::string ProgramFolder;           // the folder of SPRACHE.INI; empty: the executable's
+  std::string DocumentsFolder;         // empty: the user's documents folder
+  int Language = -1;                   // 0..2; −1: from SPRACHE.INI
+  std::shared_ptr<TAsker> Asker;       // empty: message boxes and dialogs
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(TStartOptions options, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // ---- Life cycle ----
+  void SplashTimerTimer();  // the delayed start-up
+  void FormShow();          // loads the command-line document (first show)
+  bool ExportMode() const { return commandLine_.ExportMode(); }
+  // The unattended export of the command line: writes the files, shows the
+  // message of a failure and returns the exit status (0 on success).
+  int RunCommandLineExport();
+  bool CloseDocument();
+  void SetTitle();
+
+  // ---- Tool modes ----
+  void SetToolMode(int mode);
+  void PressToolButton(int mode);
+  void ModusTimerTimer();
+  int ToolMode() const { return state_.ToolMode; }
+  std::string StatusText() const;
+
+  // ---- Layers ----
+  void SetActiveLayer(int layer);
+  void SetViewLayer(int layer);
+  void LayerVisibilityClick(int layer);  // SB_K1Click ... SB_UClick
+  void SB_AutoMasseClick();
+
+  void UpdateCommands();
+  const TCommandFlags& CommandFlags() const { return commandFlags_; }
+
+  // ---- Documents ----
+  void SB_NeuClick();
+  void SB_LoadClick();
+  bool SB_SaveClick();      // true when the save completed
+  bool Speichernals1Click();
+  void PlatineSpeichernClick();
+  bool OpenDocument(const std::string& path);  // Open and the recent files
+  void Platinennachladen1Click();
+  void AutoSaveTimerTimer();
+  void TB_InfoClick();
+
+  // ---- Boards ----
+  void SelectBoard(int index);  // the tab set's change
+  void NeuePlatine1Click();
+  void Platinekopieren1Click();
+  void Platinelschen1Click();
+  void MoveActiveBoard(int move);  // TBoardMove
+  void DropBoard(int from, int to);
+
+  // ---- Undo and redo ----
+  void RecordUndo();
+  void TB_UndoClick();
+  void TB_RedoClick();
+
+  // ---- Commands of the manufacturing issue (disabled until it lands) ----
+  void Gerber274Xerzeugen1Click();
+  void Bohrdaten1Click();
+  void BohrungenAuflisten1Click();
+
+  // ---- Parts, for the commands of later issues and for tests ----
+  TLayoutDocument& Document() { return doc_; }
+  TEditorState& State() { return state_; }
+  TEditorSettings& Settings() { return settings_; }
+  TUnitSetting& Unit() { return unit_; }
+  TBoardView& View();
+  TBoardArea& Area() { return *area_; }
+  TBoardTabs& Tabs() { return *tabs_; }
+  TToolPanel& Tools() { return *toolPanel_; }
+  TStatusPanel& Status() { return *status_; }
+  const TMainMenu& Menu() const { return menu_; }
+  TAsker& Asker() { return *asker_; }
+  // The board point under the pointer, when it is over the drawing area.
+  std::optional<TPointF> CursorWorld() const { return cursor_; }
+  // Puts the active board's view values (grid, zoom, scroll) into its settings record.
+  void StoreActiveView();
+  // After the active board's elements changed: repaint, commands.
+  void ElementsChanged();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;  // FormCloseQuery, then FormClose
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  // mainwindow.cpp
+  void ReadStartSettings(const TStartOptions& options);
+  void BuildLayout();
+  void ConnectMenu();
+  void ConnectPanels();
+  void ApplySettings();
+  void FormClose();
+  void WriteSettings();
+  void PlaceWindow();
+  TColourScheme LoadColourScheme() const;
+  void RefreshHelpLine();
+  void RefreshKeyPanel();
+  void UnitChanged(bool mil);
+
+  // mainwindowdocuments.cpp
+  void EnterBoard();
+  void RebuildTabs();
+  void RebuildRecentFiles();
+  bool WriteDocument(const std::string& chosen, bool toRecentFiles);
+  void AfterLoading(const TReadOutcome& outcome);
+  void NewDocumentOrigin();
+
+  // mainwindowtools.cpp
+  void SetToolModeKeepingMask(int mode, bool keepMaskView);
+  void ToolButtonClicked(int mode);
+  bool DrawingAreaKey(QKeyEvent* event);
+  bool DrawingAreaKeyRelease(QKeyEvent* event);
+  void CycleLayer(int layer);
+  void SetOriginAtCursor(bool absoluteGrid);
+  void CursorMoved(TPointF world);
+  void UpdateGroundPlaneGroup();
+  void ShowToolValues();
+  void ToolFieldBackup(TToolField field);
+  void ToolFieldChanged(TToolField field);
+  void FavouriteAdd(TFavouriteList list);
+  void FavouriteRemove(TFavouriteList list, int index);
+  void AfterToolValueCommand();
+  void CutoutClick(bool polygon);
+  bool DispatchToolMouse(TBoardMouseAction action, const TBoardMouseEvent& event);
+  void ApplyDisplayOptions();
+
+  TCommandLine commandLine_;
+  std::string settingsFolder_;
+  std::string documentsFolder_;
+  int language_ = 0;
+  TIniFile ini_;
+  TEditorSettings settings_;
+  TLayoutDocument doc_;
+  TEditorState state_;
+  TUnitSetting unit_;
+  TColourScheme scheme_;
+  TDisplayOptions display_;
+  TCommandFlags commandFlags_;
+  std::shared_ptr<TAsker> asker_;
+  std::map<int, std::unique_ptr<TTool>> tools_;  // per tool mode; none yet
+  std::optional<TPointF> cursor_;
+  bool shown_ = false;
+  bool shiftHeld_ = false;
+  bool ctrlHeld_ = false;
+  bool autosaving_ = false;
+
+  TMainMenu menu_;
+  TBoardArea* area_ = nullptr;
+  TBoardTabs* tabs_ = nullptr;
+  TToolPanel* toolPanel_ = nullptr;
+  TStatusPanel* status_ = nullptr;
+  TBoardMiniMap* miniMap_ = nullptr;
+  TGridMenu* gridMenu_ = nullptr;
+  std::vector<QAction*> recentActions_;
+  std::map<std::string, QDockWidget*> docks_;  // P_Makro, P_DRC, ... (placeholders)
+
+  QTimer splashTimer_;    // SplashTimer: 100 ms, once
+  QTimer modusTimer_;     // ModusTimer: 10 ms, once
+  QTimer autoSaveTimer_;  // AutoSaveTimer
+};
+
+}  // namespace lumvek

@@ -1,0 +1,391 @@
+// TForm1: tool modes, layers, keys of the drawing area and tool values.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <cmath>
+
+#include "editor/aids/lumvekspinedit60.h"
+#include "editor/boardarea.h"
+#include "editor/boardview.h"
+#include "editor/coordinatedisplay.h"
+#include "editor/cursors.h"
+#include "editor/favourites.h"
+#include "editor/keypanel.h"
+#include "editor/layerbar.h"
+#include "editor/layerrules.h"
+#include "editor/mainwindow.h"
+#include "editor/statuspanel.h"
+#include "editor/tool.h"
+#include "editor/toolpanel.h"
+#include "geometry/rounding.h"
+#include "model/undo.h"
+#include "render/gridvalues.h"
+
+namespace lumvek {
+
+// ---- Tool modes ----
+
+void TForm1::SetToolMode(int mode) { SetToolModeKeepingMask(mode, false); }
+
+void TForm1::SetToolModeKeepingMask(int requested, bool keepMaskView) {
+  const int old = state_.ToolMode;
+  TBoard* board = doc_.Active();
+
+  // 1.-2. Whatever is under construction is finished by its tool; overlays go.
+  if (auto it = tools_.find(old); it != tools_.end()) {
+    it->second->Cancel();
+    it->second->Leave();
+  }
+  state_.Drawing = false;
+
+  // 3. Most changes deselect; edit ↔ zoom and test → edit keep the selection.
+  if (board && !KeepsSelection(old, requested) && SelectedCount(board->Objects) > 0) {
+    DeselectAll(board->Objects);
+    View().BoardChanged();
+  }
+
+  // 4. The photo view disables the layer bar and the ground-plane group.
+  status_->GP_Layer->setEnabled(requested != ModePhotoView);
+
+  // 5. References into the element list end with the mode.
+  state_.ConnectionStartPad = -1;
+  state_.HoveredElement = -1;
+
+  // 7. The cutout buttons stay pressed only for their own modes.
+  if (requested != ModeZone) status_->SB_Sperrflaeche_Polygon->setChecked(false);
+  if (requested != ModeRectangle) status_->SB_Sperrflaeche_Rect->setChecked(false);
+
+  // 8., 11., 12. The text, special-form and photo-view dialogs are not part
+  // of the editor yet: text and special form fall back to edit mode, the
+  // photo view behaves as zoom mode.
+  const int mode = EffectiveToolMode(requested);
+
+  // 9. The solder-mask view belongs to the solder-mask mode (a temporary zoom keeps it).
+  const bool maskView = keepMaskView ? display_.MaskView : mode == ModeSolderMask;
+  if (maskView != display_.MaskView) {
+    display_.MaskView = maskView;
+    View().SetDisplayOptions(display_);
+  }
+
+  // 6. The cursor of the mode.
+  View().PaintBox()->setCursor(CursorFor(CursorShapeOf(mode)));
+
+  // 10. The remembered tool values come back into the fields.
+  TToolValues& current = state_.Tools.Current;
+  const TToolValues& remembered = state_.Tools.Remembered;
+  if (mode == ModeTrack) current.TrackWidth = remembered.TrackWidth;
+  if (mode == ModePad) {
+    current.PadOuter = remembered.PadOuter;
+    current.PadDrill = remembered.PadDrill;
+    toolPanel_->ShowPadForm(state_.Tools.PadForm, state_.Tools.NewPadsAreVias);
+  }
+  if (mode == ModeSmdPad) {
+    current.SmdX = remembered.SmdX;
+    current.SmdY = remembered.SmdY;
+  }
+  current.Clearance = remembered.Clearance;
+  ShowToolValues();
+
+  // 13. The mode is stored; its button shows it (the floating set of mode 12
+  // shows the Edit button).
+  state_.ToolMode = mode;
+  toolPanel_->PressToolButton(mode == ModePlace ? ModeEdit : mode);
+  UpdateGroundPlaneGroup();
+  View().SetToolMode(mode);
+  if (auto it = tools_.find(mode); it != tools_.end()) it->second->Enter();
+  if (NeedsFullRepaint(old, mode)) View().BoardChanged();
+  View().PaintBox()->update();
+  UpdateCommands();
+  RefreshHelpLine();
+  RefreshKeyPanel();
+}
+
+void TForm1::ToolButtonClicked(int mode) {
+  // SB_LineTextClick and SB_VieleckClick: the button repaints as pressed
+  // before their dialog would open.
+  if (mode == ModeText || mode == ModeSpecialForm) {
+    modusTimer_.start();
+    return;
+  }
+  SetToolMode(mode);
+}
+
+void TForm1::ModusTimerTimer() {
+  modusTimer_.stop();
+  const int pressed = toolPanel_->PressedToolMode();
+  if (pressed == ModeText || pressed == ModeSpecialForm) SetToolMode(pressed);
+}
+
+void TForm1::PressToolButton(int mode) {
+  QToolButton* button = toolPanel_->ToolButton(mode);
+  if (!button) return;
+  button->setChecked(true);
+  ToolButtonClicked(mode);
+  QWidget* box = View().PaintBox();
+  box->update();
+  // Replay a mouse move so that the new tool's cursor preview appears at once.
+  const QPoint global = QCursor::pos();
+  const QPoint at = box->mapFromGlobal(global);
+  if (box->rect().contains(at)) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(global), Qt::NoButton, QGuiApplication::mouseButtons(),
+                     QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(box, &move);
+  }
+}
+
+std::string TForm1::StatusText() const {
+  TModeStatus status;
+  status.Drawing = state_.Drawing;
+  status.StartPadChosen = state_.ConnectionStartPad >= 0;
+  return ModeStatusText(state_.ToolMode, status);
+}
+
+bool TForm1::DispatchToolMouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
+  const auto it = tools_.find(state_.ToolMode);
+  return it != tools_.end() && it->second->Mouse(action, event);
+}
+
+// ---- Layers ----
+
+void TForm1::SetActiveLayer(int layer) {
+  TBoard* board = doc_.Active();
+  if (!board) return;
+  if (!MakeActiveLayer(board->Settings, layer)) {
+    status_->GP_Layer->Show(board->Settings, scheme_);  // a click on the checked radio button changes nothing
+    return;
+  }
+  status_->GP_Layer->Show(board->Settings, scheme_);
+  UpdateGroundPlaneGroup();
+  UpdateCommands();
+  View().BoardSettingsChanged();
+}
+
+void TForm1::SetViewLayer(int layer) {
+  if (TBoard* board = doc_.Active()) status_->GP_Layer->SetViewLayer(layer, board->Settings, scheme_);
+}
+
+void TForm1::LayerVisibilityClick(int layer) {
+  TBoard* board = doc_.Active();
+  if (!board || !ToggleLayerVisibility(board->Settings, layer)) return;
+  SetViewLayer(layer);
+  // Elements on a hidden layer cannot stay selected (test mode keeps its highlight).
+  if (!IsLayerVisible(board->Settings, layer) && state_.ToolMode != ModeTest &&
+      DeselectUnselectable(board->Objects, board->Settings) > 0)
+    ElementsChanged();
+  View().BoardSettingsChanged();
+}
+
+void TForm1::CycleLayer(int layer) {
+  if (layer != 0) SetActiveLayer(layer);
+}
+
+void TForm1::UpdateGroundPlaneGroup() {
+  const TBoard* board = doc_.Active();
+  const bool copper = board && ActiveLayerHasPlaneSwitch(board->Settings);
+  status_->P_AutoMasse->setEnabled(copper && state_.ToolMode != ModePhotoView);
+  status_->SB_AutoMasse->setChecked(board && ActiveLayerPlaneOn(board->Settings));
+}
+
+void TForm1::SB_AutoMasseClick() {
+  TBoard* board = doc_.Active();
+  if (!board || !ToggleActiveGroundPlane(board->Settings)) {
+    UpdateGroundPlaneGroup();
+    return;
+  }
+  status_->SB_Sperrflaeche_Polygon->setChecked(false);
+  status_->SB_Sperrflaeche_Rect->setChecked(false);
+  doc_.Modified = true;
+  UpdateGroundPlaneGroup();
+  View().BoardSettingsChanged();
+}
+
+void TForm1::CutoutClick(bool polygon) {
+  QToolButton* button = polygon ? status_->SB_Sperrflaeche_Polygon : status_->SB_Sperrflaeche_Rect;
+  const int mode = polygon ? ModeZone : ModeRectangle;
+  SetToolMode(mode);
+  button->setChecked(true);
+}
+
+// ---- Keys of the drawing area ----
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (area_ && watched == View().PaintBox()) {
+    if (event->type() == QEvent::KeyPress) return DrawingAreaKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyRelease) return DrawingAreaKeyRelease(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::Enter) RefreshHelpLine();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::DrawingAreaKey(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  const bool ctrl = modifiers & Qt::ControlModifier;
+  const bool shift = modifiers & Qt::ShiftModifier;
+  if (modifiers & Qt::AltModifier) return false;
+  TBoard* board = doc_.Active();
+  const int key = event->key();
+
+  if (key == Qt::Key_Shift || key == Qt::Key_Control) {
+    shiftHeld_ = shift || key == Qt::Key_Shift;
+    ctrlHeld_ = ctrl || key == Qt::Key_Control;
+    // The half grid, while the modifier-key panel shows the Shift entry.
+    const bool panelShowsShift = KeyPanelVisible(state_.ToolMode, false);
+    View().SetHalfGrid(shiftHeld_ && !ctrlHeld_ && panelShowsShift);
+    RefreshKeyPanel();
+    return false;
+  }
+  if (key == Qt::Key_Escape) {
+    if (auto it = tools_.find(state_.ToolMode); it != tools_.end()) it->second->Cancel();
+    SetToolMode(ModeEdit);
+    return true;
+  }
+  if (key == Qt::Key_Space) {
+    if (event->isAutoRepeat()) return true;
+    const int mode = state_.ToolMode;
+    if (mode != ModeZoom && mode != ModeText && mode != ModeSpecialForm && state_.SpaceReturnMode < 0 &&
+        !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+      state_.SpaceReturnMode = mode;
+      SetToolModeKeepingMask(ModeZoom, true);
+    }
+    return true;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    View().PaintBox()->setFocus();
+    return true;
+  }
+  if (board && !ctrl) {
+    switch (key) {
+      case Qt::Key_F8: CycleLayer(NextLayerInCycle(board->Settings.ActiveLayer, board->IsMultilayer(), true)); return true;
+      case Qt::Key_F7: CycleLayer(NextLayerInCycle(board->Settings.ActiveLayer, board->IsMultilayer(), false)); return true;
+      case Qt::Key_F9: CycleLayer(F9Layer(board->Settings.ActiveLayer)); return true;
+      case Qt::Key_F11: CycleLayer(F11Layer(board->Settings.ActiveLayer)); return true;
+      default: break;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+      View().SelectGridKey(key - Qt::Key_0, settings_.GridHotkeys);
+      return true;
+    }
+    if (key == Qt::Key_0) {
+      SetOriginAtCursor(true);
+      return true;
+    }
+  }
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    const TToolKeyDecision decision =
+        DecideToolKey(settings_.Hotkeys, static_cast<char>(key), View().PaintBox()->hasFocus(), false, ctrl);
+    if (decision.Mode >= 0) PressToolButton(decision.Mode);
+    return decision.Consumed;
+  }
+  return false;
+}
+
+bool TForm1::DrawingAreaKeyRelease(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Space && !event->isAutoRepeat() && state_.SpaceReturnMode >= 0) {
+    const int back = state_.SpaceReturnMode;
+    state_.SpaceReturnMode = -1;
+    if (back == ModePlace)
+      SetToolMode(ModePlace);
+    else
+      PressToolButton(back);
+    return true;
+  }
+  if (key == Qt::Key_Shift || key == Qt::Key_Control) {
+    if (key == Qt::Key_Shift) shiftHeld_ = false;
+    if (key == Qt::Key_Control) ctrlHeld_ = false;
+    View().SetHalfGrid(shiftHeld_ && !ctrlHeld_ && KeyPanelVisible(state_.ToolMode, false));
+    RefreshKeyPanel();
+  }
+  return false;
+}
+
+void TForm1::SetOriginAtCursor(bool absoluteGrid) {
+  TBoard* board = doc_.Active();
+  if (!board || !cursor_) return;
+  // The pointer position snapped to the absolute grid (multiples of the grid
+  // from board coordinate 0).
+  const TPointF at = absoluteGrid ? SnapToGrid(*cursor_, TPointI{0, 0}, View().Grid()) : *cursor_;
+  const int32_t x = RoundHalfEven(at.x), y = RoundHalfEven(at.y);
+  if (x == board->Settings.ZeroX && y == board->Settings.ZeroY) return;
+  RecordUndo();
+  board->Settings.ZeroX = x;
+  board->Settings.ZeroY = y;
+  View().BoardSettingsChanged();
+  CursorMoved(*cursor_);
+  UpdateCommands();
+}
+
+void TForm1::CursorMoved(TPointF world) {
+  cursor_ = world;
+  const TBoard* board = doc_.Active();
+  if (!board) return;
+  const TPointI zero{board->Settings.ZeroX, board->Settings.ZeroY};
+  const TPointF snapped = SnapToGrid(world, zero, View().Grid());
+  const TCoordinateTexts texts = CoordinateTexts(snapped, zero, unit_.Mil());
+  status_->L_XPos->setText(QString::fromStdString("X: " + texts.X));
+  status_->L_YPos->setText(QString::fromStdString("Y: " + texts.Y));
+  area_->ShowMarkers(snapped);
+}
+
+// ---- Tool values ----
+
+void TForm1::ShowToolValues() {
+  const TToolValues& v = state_.Tools.Current;
+  toolPanel_->SE_Breite->SetWorldUnits(v.TrackWidth);
+  toolPanel_->SE_Aussen->SetWorldUnits(v.PadOuter);
+  toolPanel_->SE_Innen->SetWorldUnits(v.PadDrill);
+  toolPanel_->SE_SMDPad_X->SetWorldUnits(v.SmdX);
+  toolPanel_->SE_SMDPad_Y->SetWorldUnits(v.SmdY);
+  status_->SE_FreistanzOffset->SetWorldUnits(v.Clearance);
+}
+
+void TForm1::ToolFieldBackup(TToolField field) {
+  if (BackupBeforeChange(doc_, settings_.UndoDepth, field)) UpdateCommands();
+}
+
+void TForm1::ToolFieldChanged(TToolField field) {
+  TLumvekSpinEdit60* source = nullptr;
+  switch (field) {
+    case TToolField::TrackWidth: source = toolPanel_->SE_Breite; break;
+    case TToolField::PadOuter: source = toolPanel_->SE_Aussen; break;
+    case TToolField::PadDrill: source = toolPanel_->SE_Innen; break;
+    case TToolField::SmdX: source = toolPanel_->SE_SMDPad_X; break;
+    case TToolField::SmdY: source = toolPanel_->SE_SMDPad_Y; break;
+    case TToolField::Clearance: source = status_->SE_FreistanzOffset; break;
+  }
+  const int changed = ChangeToolValue(doc_, state_.Tools, field, source->GetWorldUnits(), true);
+  // Only the partner pad field may need to follow; the edited field keeps its text.
+  if (field == TToolField::PadOuter) toolPanel_->SE_Innen->SetWorldUnits(state_.Tools.Current.PadDrill);
+  if (field == TToolField::PadDrill) toolPanel_->SE_Aussen->SetWorldUnits(state_.Tools.Current.PadOuter);
+  if (changed > 0) ElementsChanged();
+}
+
+void TForm1::AfterToolValueCommand() {
+  ShowToolValues();
+  toolPanel_->ShowPadForm(state_.Tools.PadForm, state_.Tools.NewPadsAreVias);
+  menu_.Durchkontaktierung1->setChecked(state_.Tools.NewPadsAreVias);
+  ElementsChanged();
+}
+
+void TForm1::FavouriteAdd(TFavouriteList list) {
+  const TToolValues& v = state_.Tools.Current;
+  switch (list) {
+    case TFavouriteList::Tracks: InsertTrackFavourite(settings_.TrackFavourites, v.TrackWidth); break;
+    case TFavouriteList::Pads: AddPadFavourite(settings_.PadFavourites, {v.PadOuter, v.PadDrill}); break;
+    case TFavouriteList::Smd: AddSmdFavourite(settings_.SmdFavourites, {v.SmdX, v.SmdY}); break;
+  }
+  toolPanel_->RebuildFavourites(settings_, unit_.Mil());
+}
+
+void TForm1::FavouriteRemove(TFavouriteList list, int index) {
+  switch (list) {
+    case TFavouriteList::Tracks: RemoveFavourite(settings_.TrackFavourites, index); break;
+    case TFavouriteList::Pads: RemoveFavourite(settings_.PadFavourites, index); break;
+    case TFavouriteList::Smd: RemoveFavourite(settings_.SmdFavourites, index); break;
+  }
+  toolPanel_->RebuildFavourites(settings_, unit_.Mil());
+}
+
+}  // namespace lumvek

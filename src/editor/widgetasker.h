@@ -1,0 +1,34 @@
+#pragma once
+// TWidgetAsker: the questions and dialogs of TAsker as real message boxes and
+// file dialogs. Without a display (the offscreen or minimal platform, e.g. the
+// unattended export started from a script) nobody could answer a box: the
+// message goes to the error output instead and the answer is the first button.
+#include <QPointer>
+#include <QWidget>
+
+#include "editor/asker.h"
+
+namespace lumvek {
+
+class TWidgetAsker : public TAsker {
+ public:
+  explicit TWidgetAsker(QWidget* parent = nullptr) : parent_(parent) {}
+
+  TAnswer Ask(const TMessage& message, TButtons buttons) override;
+  std::string OpenFileName(const std::string& title, const std::string& folder, const std::string& filter) override;
+  std::string SaveFileName(const std::string& title, const std::string& folder, const std::string& suggestedName,
+                           const std::string& filter, const std::string& defaultSuffix) override;
+  std::optional<TNewBoardRequest> NewBoard(TUnitSetting& unit, bool originTopLeft) override;
+  bool ProjectInfo(TProjectInfo& info) override;
+
+  // True on the platforms that show nothing to a person.
+  static bool Headless();
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+// A message text with the system's "\r" line breaks as "\n".
+QString MessageText(const std::string& text);
+
+}  // namespace lumvek
