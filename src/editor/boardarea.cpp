@@ -70,6 +70,7 @@ TBoardArea::TBoardArea(TUnitSetting& unit, QWidget* parent) : QWidget(parent), u
 
   connect(view_, &TBoardView::ViewChanged, this, [this] { RulersChanged(); });
   connect(view_, &TBoardView::DisplayChanged, this, [this] { RulersChanged(); });
+  connect(view_, &TBoardView::GridChanged, this, [this] { RulersChanged(); });
   connect(view_, &TBoardView::CursorMoved, this, [this](TPointF world) { ShowMarkers(world); });
   connect(view_, &TBoardView::CursorLeft, this, [this] { HideMarkers(); });
 

@@ -166,6 +166,9 @@ void TBoardView::SyncScrollBars() {
   v->setSingleStep(std::max(1, increment.Height));
   h->setValue(view_.ScrollX);
   v->setValue(view_.ScrollY);
+  // Without a board the ranges are empty; the view keeps what the bars show.
+  view_.ScrollX = h->value();
+  view_.ScrollY = v->value();
   syncingScrollBars_ = false;
 }
 

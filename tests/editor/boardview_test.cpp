@@ -13,6 +13,7 @@
 #include "editor/viewtesting.h"
 #include "render/boardpainter.h"
 #include "render/gridvalues.h"
+#include "render/qtconvert.h"
 
 namespace lumvek {
 namespace {
@@ -272,6 +273,26 @@ TEST_F(BoardViewTest, ZoomModeClicksAndFrames) {
       EXPECT_EQ(toolEvents, 0) << c.what;
     }
   }
+}
+
+TEST_F(BoardViewTest, ZoomFrameIsDrawnOverTheLastFrameWhileDragging) {
+  view_->SetToolMode(ZoomModeTool);
+  StartAt(0.002, 300, 200);
+  const QColor highlight = ToQColor(HighlightColour(view_->ColourScheme()));
+  Press(Box(), {100, 100}, Qt::LeftButton);
+  Move(Box(), {300, 250}, Qt::LeftButton);
+  const QImage dragging = Box()->grab().toImage();
+  // Dashes along the edges: count the highlight pixels on the top edge.
+  int onTop = 0;
+  for (int x = 100; x <= 300; ++x) onTop += dragging.pixelColor(x, 100) == highlight;
+  EXPECT_GT(onTop, 60);
+  EXPECT_NE(dragging.pixelColor(200, 175), highlight);  // the inside is the board
+  view_->SetToolMode(0);  // leaving the mode drops the frame
+  const QImage after = Box()->grab().toImage();
+  int left = 0;
+  for (int x = 100; x <= 300; ++x) left += after.pixelColor(x, 100) == highlight;
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(View().Zoom, 0.002);
 }
 
 TEST_F(BoardViewTest, ZoomModeClickBesideTheBoardZoomsAtTheNearestBoardPoint) {
