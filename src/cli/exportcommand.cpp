@@ -7,7 +7,10 @@
 #include "cli/commands.h"
 #include "files/documentreader.h"
 #include "files/fileerror.h"
+#include "files/inifile.h"
+#include "files/settingsfolder.h"
 #include "output/batchexport.h"
+#include "output/camsettings.h"
 
 namespace lumvek::cli {
 
@@ -22,7 +25,10 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out) {
   TLayoutDocument doc;
   ReadDocumentFile(doc, path, false);
   const int board = ChooseBoard(doc, requested, path);
-  for (const auto& file : BatchExport(doc, board, *folder, TGerberOptions{}, TExcellonOptions{}))
+  // The same options as the editor's unattended export: the saved ones, or
+  // their defaults when there is no settings file.
+  const TCamSettings cam = ReadCamSettings(TIniFile::Load(SettingsFilePath()));
+  for (const auto& file : BatchExport(doc, board, *folder, cam.Gerber, cam.Excellon, cam.Suffixes))
     out << "-> " << file << "\n";
   return Success;
 }

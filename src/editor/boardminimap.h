@@ -1,14 +1,58 @@
 #pragma once
-// TBoardMiniMap: the board mini map SH_Platine with the frame SH_Zoom of the visible area.
+// TBoardMiniMap: the board mini map of the tool panel (SH_Platine) with the
+// frame of the visible area (SH_Zoom). The larger board side is 80 pixels;
+// dragging the frame scrolls the view, a click on the frame zooms in by 1.4,
+// a right click zooms out by 1.4 (both push the zoom history).
+#include <QPoint>
 #include <QWidget>
 
-#include "editor/boardview.h"
+#include "render/viewstate.h"
 
 namespace lumvek {
+
+class TBoardView;
+
+constexpr int MiniMapSide = 80;   // pixels of the larger board side
+constexpr int MiniMapMargin = 1;  // around the board, for its outline
+
+// A rectangle in map pixels (the board's top left corner is 0, 0).
+struct TMapRect {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  bool operator==(const TMapRect&) const = default;
+};
+
+// World units per map pixel: the larger of board width and height / 80.
+double MiniMapScale(const TViewState& view);
+TMapRect MiniMapBoard(const TViewState& view);
+// The visible area: client size / zoom / scale at scroll / zoom / scale.
+TMapRect MiniMapFrame(const TViewState& view);
+// Where a frame dragged to (left, top) ends up: kept inside the map.
+TMapRect MiniMapFrameMovedTo(const TViewState& view, double left, double top);
+// The scroll position that shows a frame at (left, top): position × scale × zoom.
+QPoint MiniMapScrollFor(const TViewState& view, double left, double top);
 
 class TBoardMiniMap : public QWidget {
  public:
   explicit TBoardMiniMap(TBoardView& view, QWidget* parent = nullptr);  // follows ViewChanged
+
+  // SH_Zoom in widget pixels, as last placed.
+  QRect FrameGeometry() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void PlaceFrame();
+
+  TBoardView& view_;
+  QWidget* frame_ = nullptr;  // SH_Zoom
+  bool dragging_ = false;
+  bool moved_ = false;
+  QPoint pressedAt_;
+  QPointF grab_;  // pointer minus the frame's top left corner, map pixels
 };
 
 }  // namespace lumvek

@@ -1,12 +1,35 @@
 #pragma once
-// TBoardView (ScrollBoxEx1 with PaintBox1 inside): the scrollable drawing area
-// of the active board.
+// TBoardView: the scrolled drawing area of the main window (ScrollBoxEx1 with
+// the drawing widget PaintBox1), its zoom, scrolling, panning, the per-board
+// zoom history and the grid.
+//
+// The paint area is virtual. At the largest zoom a 500 mm board is 10 million
+// pixels wide, far beyond what a widget (or a window-system surface) can be, so
+// the scroll area holds no content widget: its scroll bars get the ranges the
+// paint area (board × zoom + 1) would give them, and PaintBox1 is exactly as
+// large as the visible client area and paints the part of the board the scroll
+// position shows. TViewState carries zoom, scroll and client size, and all the
+// arithmetic lives in render/viewstate.h.
+//
+// The scroll bars are always shown, so that the client area keeps its size
+// while zooming: a bar appearing or vanishing would otherwise shift the view by
+// its width and move the rulers against the board.
+//
+// Frames are painted with TBoardPainter into an image that is kept until
+// something changes (elements, settings, zoom, scroll, size), so that tool
+// previews and the zoom frame are drawn over the last frame without painting
+// the board again.
+#include <QImage>
 #include <QScrollArea>
+#include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "model/board.h"
+#include "render/boardviewcache.h"
 #include "render/colourscheme.h"
 #include "render/displayoptions.h"
 #include "render/viewstate.h"
@@ -15,13 +38,23 @@ namespace lumvek {
 
 // A mouse event on the drawing area as the tool modes see it.
 struct TBoardMouseEvent {
-  TPointF World;                  // board point under the pointer, units, not snapped
-  QPoint Client;                  // pixels in the visible area
+  TPointF World;                          // board point under the pointer, units, not snapped
+  QPoint Client;                          // pixels in the visible area
   Qt::MouseButton Button = Qt::NoButton;  // the button that changed (press/release)
-  Qt::MouseButtons Buttons;       // buttons held
+  Qt::MouseButtons Buttons;               // buttons held
   Qt::KeyboardModifiers Modifiers;
 };
 enum class TBoardMouseAction { Press, Move, Release, DoubleClick };
+
+class TZoomTool;
+
+constexpr int ZoomModeTool = 3;       // SB_Zoom
+constexpr int PhotoViewTool = 16;     // behaves as the zoom mode on the board
+constexpr double ClickZoomFactor = 1.4;
+constexpr double WheelZoomFactor = 1.3;
+constexpr double WheelZoomOutLimit = 0.000105;  // the wheel zooms out only above this zoom
+constexpr int64_t WheelMinimumIntervalNs = 50000;  // 0.05 ms: faster wheel events are dropped
+constexpr int AutoScrollPacingMs = 30;
 
 class TBoardView : public QScrollArea {
   Q_OBJECT
@@ -34,32 +67,55 @@ class TBoardView : public QScrollArea {
   // scroll positions (from board->Settings). Before leaving a board the window
   // calls StoreViewInto(board->Settings): grid, zoom and scroll positions.
   void SetBoard(TBoard* board);
-  TBoard* Board() const;
+  TBoard* Board() const { return board_; }
+  // Stores the full grid (a half grid held with Shift is not kept), the zoom and
+  // the scroll positions.
   void StoreViewInto(TBoardSettings& settings) const;
 
   // The current view: zoom, scroll, client size, grid, grid origin (the board's
   // zero point), grid style and unit.
-  const TViewState& View() const;
+  const TViewState& View() const { return view_; }
 
   void SetZoom(double zoom, std::optional<TPointF> centre = std::nullopt);  // limited, see LimitedZoom
   void PushZoomHistory();  // onto Board()->ZoomHistory
+  // The zoom commands push the history first, except where nothing changes
+  // (zoom objects or selection on a degenerate extent, no board).
   void ZoomBoard();
   void ZoomObjects();
   void ZoomSelection(int percent = 80);
   void ZoomPrevious();
+  bool CanZoomPrevious() const { return board_ && !board_->ZoomHistory.empty(); }
   void ZoomInAt(TPointF centre);  // × 1.4, pushes the history (zoom mode, mini map)
   void ZoomOutCentre();           // ÷ 1.4 around the view centre, pushes the history
+  // Zoom to a frame drawn on the client area (pushes the history); false, and
+  // nothing changes, when the frame is at most 8 pixels wide or high.
+  bool ZoomToFrame(QPoint a, QPoint b);
 
-  double Grid() const;            // units, with the half grid applied
-  void SetGrid(double units);     // a new full grid; ends the half grid; emits GridChanged
-  void SetHalfGrid(bool on);      // Shift: halves once / doubles back; emits GridChanged
-  bool HalfGrid() const;
+  // Scroll position of the paint area (clamped to the scroll ranges).
+  void ScrollTo(int32_t x, int32_t y);
+  void ScrollBy(int32_t dx, int32_t dy);
+  // During drags with the left button: one scroll increment towards an edge
+  // the pointer (client pixels) is near, at most once per 30 ms; emits
+  // AutoScrolled with the step so that drag origins kept in pixels can follow.
+  void AutoScroll(int x, int y);
+
+  double Grid() const { return view_.Grid; }  // units, with the half grid applied
+  double FullGrid() const { return fullGrid_; }
+  void SetGrid(double units);  // a new full grid; ends the half grid; emits GridChanged
+  void SetHalfGrid(bool on);   // Shift: halves once / doubles back; emits GridChanged
+  bool HalfGrid() const { return halfGrid_; }
+  // The half grid follows the modifier keys: on while Shift is held without Ctrl.
+  // The window calls this on key presses and releases while the modifier-key
+  // panel offers the half grid.
+  void ApplyModifiers(Qt::KeyboardModifiers modifiers);
   // Selects the grid stored for digit key 1..9 when it differs from the current grid.
   void SelectGridKey(int digit, const std::array<int32_t, 9>& gridHotkeys);
 
-  void SetUnitMil(bool mil);      // rulers and coordinates
+  void SetUnitMil(bool mil);  // rulers and coordinates
   void SetColourScheme(const TColourScheme& scheme);
+  const TColourScheme& ColourScheme() const { return colours_; }
   void SetDisplayOptions(const TDisplayOptions& options);  // Transparent, planes, drill colour, mask view...
+  const TDisplayOptions& DisplayOptions() const { return options_; }
   void SetGridStyle(bool visible, bool dots, int marking);
 
   // The elements of the board changed (added, removed, moved, selected, undo):
@@ -68,13 +124,42 @@ class TBoardView : public QScrollArea {
   // Board size, zero point, visibility, active layer or ground planes changed:
   // resize the paint area and repaint.
   void BoardSettingsChanged();
+  // Paint the board again (without rebuilding the cache), or only what is
+  // drawn over the last frame (tool previews, the zoom frame).
+  void Redraw();
+  void UpdateOverlay();
+  // The last frame as painted (client-sized), for previews drawn over it.
+  const QImage& LastFrame() const { return frame_; }
 
-  QWidget* PaintBox() const;      // PaintBox1: keyboard focus and the cursor are set on it
+  QWidget* PaintBox() const;  // PaintBox1: keyboard focus and the cursor are set on it
   // The view handles zoom-mode clicks and frames itself in modes 3 and 16.
   void SetToolMode(int mode);
+  int ToolMode() const { return toolMode_; }
+  bool IsPanning() const { return panning_; }
   // Tool modes other than zoom get the drawing area's mouse events here
   // (drawing and editing tools arrive in a later issue). Return true when handled.
   std::function<bool(TBoardMouseAction, const TBoardMouseEvent&)> ToolMouseHandler;
+  // Draws over the last frame (tool previews, crosshair); called on every paint.
+  std::function<void(QPainter&)> PaintOverlay;
+
+  // Moves the mouse pointer to a global position and tells whether it got
+  // there. The default warps the pointer where the platform allows it and
+  // answers false on platforms that cannot (Wayland, offscreen): the wheel
+  // zoom then scrolls the view so that the board point stays under the
+  // pointer instead. Replaceable for tests.
+  std::function<bool(QPoint global)> MovePointer;
+  // A monotonic clock in nanoseconds for the wheel's minimum interval.
+  std::function<int64_t()> Clock;
+
+  // Event handlers of PaintBox1 (public so that the paint box can forward to
+  // them; tests drive the widget itself).
+  void PaintBox1Paint(QPainter& painter);
+  void PaintBox1MouseDown(QMouseEvent* event);
+  void PaintBox1MouseMove(QMouseEvent* event);
+  void PaintBox1MouseUp(QMouseEvent* event);
+  void PaintBox1DoubleClick(QMouseEvent* event);
+  void PaintBox1Wheel(QWheelEvent* event);
+  void PaintBox1Leave();
 
  signals:
   void CursorMoved(lumvek::TPointF world);  // the pointer moved over the drawing area
@@ -82,5 +167,50 @@ class TBoardView : public QScrollArea {
   void ViewChanged();                       // zoom or scroll position changed
   void GridChanged(double units);           // grid value changed (caption of SB_Raster)
   void ZoomHistoryChanged();                // "Zoom previous" may have become (un)available
+  void AutoScrolled(int dx, int dy);        // the view scrolled by this many pixels during a drag
+  void DisplayChanged();                    // unit, colours or grid style changed (rulers, mini map)
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Makes `view` the current view: scroll bars, repaint, ViewChanged.
+  void ApplyView(const TViewState& view);
+  void SyncScrollBars();
+  void ScrollBarMoved();
+  void ClientResized();
+  TBoardMouseEvent MouseEventOf(const QMouseEvent& event, TBoardMouseAction action) const;
+  bool DispatchToTool(TBoardMouseAction action, const TBoardMouseEvent& event);
+  bool InZoomMode() const { return toolMode_ == ZoomModeTool || toolMode_ == PhotoViewTool; }
+  void WheelZoom(bool zoomIn, QPointF pointer);
+  void AutoScrollTimerTimer();
+  void ReplayLeftDrag();
+  TRectI ElementsExtent(bool selectedOnly) const;
+
+  TBoard* board_ = nullptr;
+  TViewState view_;
+  double fullGrid_ = 12700;
+  bool halfGrid_ = false;
+  TColourScheme colours_;
+  TDisplayOptions options_;
+  TBoardViewCache cache_;
+  QImage frame_;
+  bool frameValid_ = false;
+
+  QWidget* paintBox_ = nullptr;
+  bool syncingScrollBars_ = false;
+  int toolMode_ = 0;
+  std::unique_ptr<TZoomTool> zoomTool_;
+
+  bool panning_ = false;
+  QPoint panLast_;
+  int64_t lastWheelNs_ = 0;
+  bool wheelHandledBefore_ = false;
+  int wheelAccumulated_ = 0;  // angle delta not yet worth a step (fine-grained wheels)
+
+  QTimer autoScrollTimer_;  // paces automatic scrolling
+  std::optional<QPoint> pendingAutoScroll_;
+  std::optional<TBoardMouseEvent> lastLeftDrag_;  // replayed after an automatic scroll step
 };
+
 }  // namespace lumvek

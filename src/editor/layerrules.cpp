@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/selectionrules.h"
 #include "model/language.h"
 
 namespace lumvek {
@@ -62,23 +63,11 @@ bool MakeActiveLayer(TBoardSettings& settings, int layer) {
   return changed;
 }
 
-bool IsVia(const TObjekt& e) { return e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(e.Layer); }
-
-bool IsSelectable(const TObjekt& e, const TBoardSettings& s) {
-  if (e.Cutout && IsCopperLayer(e.Layer))
-    return e.Layer == s.ActiveLayer && s.GroundPlane[e.Layer - 1] != 0 && IsLayerVisible(s, e.Layer);
-  if (IsVia(e)) {
-    for (int layer : {LayerC1, LayerC2, LayerI1, LayerI2})
-      if (IsLayerVisible(s, layer)) return true;
-    return false;
-  }
-  return IsLayerVisible(s, e.Layer);
-}
-
 int DeselectUnselectable(ObjektList& list, const TBoardSettings& settings) {
+  const TLayerView view = TLayerView::Of(settings);
   int count = 0;
   for (auto& e : list)
-    if (e->Selected && !IsSelectable(*e, settings)) {
+    if (e->Selected && !IsSelectable(*e, view)) {
       e->Selected = 0;
       ++count;
     }
@@ -88,19 +77,6 @@ int DeselectUnselectable(ObjektList& list, const TBoardSettings& settings) {
 int SelectedCount(const ObjektList& list) {
   int count = 0;
   for (const auto& e : list) count += e->Selected ? 1 : 0;
-  return count;
-}
-
-void DeselectAll(ObjektList& list) {
-  for (auto& e : list) e->Selected = 0;
-}
-
-int SelectAllSelectable(ObjektList& list, const TBoardSettings& settings) {
-  int count = 0;
-  for (auto& e : list) {
-    e->Selected = IsSelectable(*e, settings) ? 1 : 0;
-    count += e->Selected;
-  }
   return count;
 }
 

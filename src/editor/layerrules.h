@@ -33,22 +33,11 @@ bool ToggleLayerVisibility(TBoardSettings& settings, int layer);
 // whether anything changed.
 bool MakeActiveLayer(TBoardSettings& settings, int layer);
 
-// A through-plated pad on a copper layer: present on every copper layer.
-bool IsVia(const TObjekt& e);
-
-// Whether the element can be selected: its layer is visible, or it is a via
-// and a copper layer is visible; a ground-plane cut-out only while its layer
-// is the active one and has its ground plane switched on.
-bool IsSelectable(const TObjekt& e, const TBoardSettings& settings);
-
 // Deselects every selected element that is no longer selectable (after a layer
-// was hidden). Returns how many were deselected.
+// was hidden; see IsSelectable in selectionrules.h). Returns how many were deselected.
 int DeselectUnselectable(ObjektList& list, const TBoardSettings& settings);
 
 int SelectedCount(const ObjektList& list);
-void DeselectAll(ObjektList& list);
-// Selects every selectable element. Returns how many are selected.
-int SelectAllSelectable(ObjektList& list, const TBoardSettings& settings);
 
 // The ground-plane switch of the active layer; only copper layers have one.
 bool ActiveLayerHasPlaneSwitch(const TBoardSettings& settings);

@@ -24,6 +24,7 @@
 #include "editor/keypanel.h"
 #include "editor/layerbar.h"
 #include "editor/layerrules.h"
+#include "editor/selectionrules.h"
 #include "editor/statuspanel.h"
 #include "editor/tool.h"
 #include "editor/toolpanel.h"
@@ -286,7 +287,7 @@ void TForm1::ConnectMenu() {
   connect(m.TB_Redo, &QAction::triggered, this, &TForm1::TB_RedoClick);
   connect(m.Allesmarkieren1, &QAction::triggered, this, [this] {
     if (TBoard* board = doc_.Active(); board && commandFlags_.SelectAll) {
-      SelectAllSelectable(board->Objects, board->Settings);
+      SelectAll(*board);
       ElementsChanged();
     }
   });

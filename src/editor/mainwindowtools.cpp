@@ -16,6 +16,7 @@
 #include "editor/layerbar.h"
 #include "editor/layerrules.h"
 #include "editor/mainwindow.h"
+#include "editor/selectionrules.h"
 #include "editor/statuspanel.h"
 #include "editor/tool.h"
 #include "editor/toolpanel.h"

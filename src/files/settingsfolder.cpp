@@ -46,6 +46,8 @@ std::string SettingsFolder() {
   return path;
 }
 
+std::string SettingsFilePath() { return (ConfigFolder() / "Lumvek60" / "LUMVEK60.INI").string(); }
+
 int ReadLanguageIndex(const std::string& programFolder) {
   const std::string path = (std::filesystem::path(programFolder) / "SPRACHE.INI").string();
   TIniFile ini;

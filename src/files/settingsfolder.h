@@ -9,6 +9,10 @@ namespace lumvek {
 // trailing "/". Created when missing; throws TFileError when it cannot be.
 std::string SettingsFolder();
 
+// The settings file LUMVEK60.INI in that folder, without creating anything:
+// for readers such as the command-line tool that must not leave a folder behind.
+std::string SettingsFilePath();
+
 // The language index 0..2 from "SPRACHE.INI" in the program folder (section
 // "Sprache", key "Sprache"). A missing or unreadable file, or a value out of
 // range, gives 0.

@@ -1,5 +1,6 @@
 #include "model/listcleaning.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -42,7 +43,7 @@ void CleanObjectList(ObjektList& list) {
   }
 }
 
-void RemoveUnitsOutsideBoard(TBoard& board) {
+std::vector<char> ElementsOfUnitsOutsideBoard(const TBoard& board) {
   const TRectI area{0, -board.Settings.Height, board.Settings.Width, 0};
   const ObjektList& list = board.Objects;
   // Units joined through shared component numbers and outermost group numbers
@@ -69,6 +70,16 @@ void RemoveUnitsOutsideBoard(TBoard& board) {
     const TRectI& box = boxes[find(i)];
     outside[i] = !box.IsEmpty() && !box.Intersects(area);
   }
+  return outside;
+}
+
+bool HasUnitsOutsideBoard(const TBoard& board) {
+  const std::vector<char> outside = ElementsOfUnitsOutsideBoard(board);
+  return std::find(outside.begin(), outside.end(), 1) != outside.end();
+}
+
+void RemoveUnitsOutsideBoard(TBoard& board) {
+  const std::vector<char> outside = ElementsOfUnitsOutsideBoard(board);
   size_t index = 0;  // RemoveObjects asks once per element, in list order
   RemoveObjects(board.Objects, [&](const TObjekt&) { return outside[index++] != 0; });
 }

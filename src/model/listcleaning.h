@@ -1,5 +1,7 @@
 #pragma once
 // Clean-up of a board's element list after reading and before writing a document.
+#include <vector>
+
 #include "model/board.h"
 
 namespace lumvek {
@@ -10,6 +12,11 @@ namespace lumvek {
 // their mean; rebuilds pads whose point count does not fit their form; brings
 // text rotation into [0, 360000).
 void CleanObjectList(ObjektList& list);
+
+// Per element: whether its unit (ElementUnit) lies completely outside the
+// board area (0, 0)-(width, -height), judged by a conservative extent.
+std::vector<char> ElementsOfUnitsOutsideBoard(const TBoard& board);
+bool HasUnitsOutsideBoard(const TBoard& board);
 
 // Deletes every element unit (ElementUnit) whose bounding rectangle lies
 // completely outside the board area (0, 0)-(width, -height).

@@ -13,10 +13,11 @@ std::string BatchExportProblems(const std::string& documentPath, const std::stri
 }
 
 std::vector<std::string> BatchExport(const TLayoutDocument& doc, int board, const std::string& folder,
-                                     const TGerberOptions& gerber, const TExcellonOptions& excellon) {
+                                     const TGerberOptions& gerber, const TExcellonOptions& excellon,
+                                     const TGerberNames& suffixes) {
   const TBoard& b = *doc.Boards.at(board);
   const std::string name = DocumentBaseName(doc);
-  std::vector<std::string> written = ExportAllLayers(b, name, folder, gerber);
+  std::vector<std::string> written = ExportAllLayers(b, name, folder, gerber, suffixes);
   const std::string drill = WithTrailingSlash(folder) + name + ".xln";
   WriteExcellonFile(b, excellon, drill);
   written.push_back(drill);

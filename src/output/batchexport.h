@@ -15,10 +15,12 @@ namespace lumvek {
 // both the document and the folder exist.
 std::string BatchExportProblems(const std::string& documentPath, const std::string& folder);
 
-// Writes ExportAllLayers for the board (named after the document) and the
-// drill file document name + ".xln" into the folder, without questions.
-// Returns the paths written; TFileError when a file cannot be written.
+// Writes ExportAllLayers for the board (named after the document, with the
+// given file-name suffixes) and the drill file document name + ".xln" into
+// the folder, without questions. Returns the paths written; TFileError when a
+// file cannot be written.
 std::vector<std::string> BatchExport(const TLayoutDocument& doc, int board, const std::string& folder,
-                                     const TGerberOptions& gerber, const TExcellonOptions& excellon);
+                                     const TGerberOptions& gerber, const TExcellonOptions& excellon,
+                                     const TGerberNames& suffixes = DefaultGerberSuffixes());
 
 }  // namespace lumvek

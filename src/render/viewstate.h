@@ -75,6 +75,46 @@ TPointF ViewCentre(const TViewState& view);
 // the client area, as far as the paint area allows.
 TViewState SetZoom(TViewState view, double zoom, std::optional<TPointF> centre = std::nullopt);
 
+// The point moved into the board: x into [0, width], y into [−height, 0].
+TPointF ClampedIntoBoard(const TViewState& view, TPointF p);
+
+// The view at the new (limited) zoom, scrolled so that the world point `p`
+// stays at client pixel `at`, as far as the paint area allows. Used where the
+// mouse pointer cannot be moved to follow a zoom: the view moves instead.
+TViewState ZoomKeepingPoint(TViewState view, double zoom, TPointF p, TScreenPoint at);
+
+// The view scrolled by (dx, dy) pixels, clamped as the scroll bars clamp.
+TViewState ScrolledBy(TViewState view, int32_t dx, int32_t dy);
+
+// Zoom to the bounding rectangle of all elements with 20 pixels to spare,
+// centred on it; nothing when the rectangle is narrower or lower than 50 units.
+std::optional<TViewState> ZoomedToObjects(const TViewState& view, const TRectI& extent);
+
+// Zoom so that the selection fills `percent` of the client area: its width and
+// height are scaled by 100 / percent, each at most the extent of all elements,
+// and fitted into the client area less 20 pixels, centred on the selection.
+// Nothing when the selection is narrower or lower than 10 units.
+std::optional<TViewState> ZoomedToSelection(const TViewState& view, const TRectI& selection,
+                                            const TRectI& allElements, int percent);
+
+// Zoom to a frame drawn on the screen (client pixels, any two opposite
+// corners): the frame's world rectangle fills the client area, centred on it.
+// Nothing for a frame of at most 8 pixels in width or height (that is a click).
+std::optional<TViewState> ZoomedToFrame(const TViewState& view, TScreenPoint a, TScreenPoint b);
+
+// Automatic scrolling while a drag is near the edge of the client area: within
+// `AutoScrollMargin` pixels of the right or bottom edge (or beyond it) while the
+// view can still move that way, or of the left or top edge while the scroll
+// position is positive, one scroll increment towards that edge. The result is
+// the step the scroll position actually makes (0 where nothing moves).
+constexpr int AutoScrollMargin = 8;
+struct TScrollStep {
+  int32_t dx = 0, dy = 0;
+  bool IsZero() const { return dx == 0 && dy == 0; }
+  bool operator==(const TScrollStep&) const = default;
+};
+TScrollStep AutoScrollStep(const TViewState& view, double px, double py);
+
 // The zoom that shows the whole board with 10 pixels to spare:
 // min((client width − 10) / width, (client height − 10) / height).
 double BoardFitZoom(const TViewState& view);

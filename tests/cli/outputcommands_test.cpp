@@ -54,6 +54,22 @@ TEST(CliOutput, ExportOfTheDemoIsReadByGerbvAndDrawsTheBoard) {
   EXPECT_TRUE(bottom.Inked(50, 60));  // the plane
 }
 
+TEST(CliOutput, ExportUsesTheSavedSettings) {
+  const std::string folder = FreshFolder("export-settings");
+  const std::string settings = testing::CliConfigFolder() + "/Lumvek60/LUMVEK60.INI";
+  std::filesystem::create_directories(testing::CliConfigFolder() + "/Lumvek60");
+  {
+    std::ofstream out(settings);
+    out << "[Gerber]\nK2=_bottom.gbr\n[Excellon]\nMM32=1\nKommentare=1\n";
+  }
+  const TCliRun run = RunCliLine("export " + kDemo + " --out " + folder);
+  std::filesystem::remove(settings);
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(std::filesystem::exists(folder + "/demo_bottom.gbr"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/demo_copper_bottom.gbr"));
+  EXPECT_EQ(testing::FileContents(folder + "/demo.xln").substr(0, 11), "M48\r\nMETRIC") << "no comments, metric";
+}
+
 TEST(CliOutput, ExportNeedsTheDocumentAndTheFolder) {
   const std::string folder = FreshFolder("export-missing");
   const TCliRun missing = RunCliLine("export /nonexistent.lvk6 --out " + folder + "/none");

@@ -61,17 +61,15 @@ TEST(LayerRules, HidingALayerDeselectsWhatIsNoLongerSelectable) {
   EXPECT_EQ(list[1]->Selected, 0);
 }
 
-TEST(LayerRules, GroundPlaneCutoutsAreSelectableOnlyOnTheActivePlaneLayer) {
+TEST(LayerRules, OnlyCopperLayersHaveAGroundPlaneSwitch) {
   TBoardSettings s;
   s.ActiveLayer = LayerC1;
-  auto cutout = NewZone(0, LayerC1);
-  cutout->Cutout = 1;
-  EXPECT_FALSE(IsSelectable(*cutout, s));
   EXPECT_TRUE(ToggleActiveGroundPlane(s));
-  EXPECT_TRUE(IsSelectable(*cutout, s));
+  EXPECT_TRUE(ActiveLayerPlaneOn(s));
   s.ActiveLayer = LayerS1;
-  EXPECT_FALSE(IsSelectable(*cutout, s));
-  EXPECT_FALSE(ToggleActiveGroundPlane(s));  // silkscreen has no ground plane
+  EXPECT_FALSE(ActiveLayerHasPlaneSwitch(s));
+  EXPECT_FALSE(ToggleActiveGroundPlane(s));
+  EXPECT_EQ(s.GroundPlane[LayerS1 - 1], 0);
 }
 
 }  // namespace

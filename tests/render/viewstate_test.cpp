@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/viewstate.h"
 
 namespace lumvek {
@@ -88,6 +91,129 @@ TEST(ViewState, ScreenRectangleOfAnExtent) {
   // x 1.0..2.05 mm, y −3.0..−2.0 mm: pixels 100..205 − 300 across, 200..300 − 200 down.
   EXPECT_EQ(ScreenRectOf(TRectI{10000, -30000, 20500, -20000}, v, 5), (TPixelRect{-205, -5, -90, 105}));
   EXPECT_EQ(ScreenRectOf(TRectI{}, v, 5), TPixelRect{});
+}
+
+
+TEST(ViewState, PointsAreClampedIntoTheBoard) {
+  const TViewState v = View(0.01, 0, 0);  // 100 × 80 mm
+  const struct {
+    TPointF in, out;
+  } cases[] = {
+      {{500, -600}, {500, -600}},          {{-20, 10}, {0, 0}},
+      {{1200000, -900000}, {1000000, -800000}}, {{300000, 5}, {300000, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClampedIntoBoard(v, c.in), c.out) << c.in.x << " " << c.in.y;
+}
+
+TEST(ViewState, ZoomKeepingPointHoldsTheBoardPointUnderThePixel) {
+  const TViewState v = View(0.01, 2000, 1500);
+  const struct {
+    double zoom;
+    TPointF point;
+    TScreenPoint at;
+  } cases[] = {
+      {0.013, {250000, -200000}, {100, 50}},
+      {0.02, {400000, -350000}, {700, 550}},
+      {0.005, {300000, -300000}, {400, 300}},
+  };
+  for (const auto& c : cases) {
+    const TViewState z = ZoomKeepingPoint(v, c.zoom, c.point, c.at);
+    EXPECT_EQ(z.Zoom, LimitedZoom(c.zoom));
+    const TScreenPoint s = WorldToScreen(z, c.point);
+    EXPECT_NEAR(s.x, c.at.x, 0.5) << c.zoom;
+    EXPECT_NEAR(s.y, c.at.y, 0.5) << c.zoom;
+  }
+  // Where the point cannot stay (the board's corner at the far side of the
+  // view), the scroll bars stop at their ends.
+  const TViewState corner = ZoomKeepingPoint(v, 0.02, TPointF{0, 0}, TScreenPoint{400, 300});
+  EXPECT_EQ(corner.ScrollX, 0);
+  EXPECT_EQ(corner.ScrollY, 0);
+}
+
+TEST(ViewState, ZoomToObjectsNeedsAnExtentOfFiftyUnits) {
+  const TViewState v = View(0.001, 0, 0);
+  for (const TRectI& degenerate : {TRectI{}, TRectI{100000, -200000, 100049, -100000},
+                                   TRectI{100000, -200000, 300000, -199951}})
+    EXPECT_FALSE(ZoomedToObjects(v, degenerate).has_value());
+  const TRectI r{100000, -300000, 300000, -100000};  // 20 × 20 mm
+  const auto z = ZoomedToObjects(v, r);
+  ASSERT_TRUE(z.has_value());
+  EXPECT_EQ(z->Zoom, LimitedZoom(std::min(780.0 / 200000, 580.0 / 200000)));
+  EXPECT_NEAR(ViewCentre(*z).x, 200000, 1 / z->Zoom);
+  EXPECT_NEAR(ViewCentre(*z).y, -200000, 1 / z->Zoom);
+}
+
+TEST(ViewState, ZoomToSelectionFillsEightyPercentWithinAllElements) {
+  const TViewState v = View(0.001, 0, 0);
+  const TRectI all{0, -800000, 1000000, 0};
+  const struct {
+    TRectI selection;
+    TRectI all;
+    double width, height;  // world extent that is fitted; 0: nothing happens
+  } cases[] = {
+      {{100000, -300000, 140000, -260000}, all, 50000, 50000},          // 4 mm scaled by 100/80
+      {{100000, -300000, 140000, -260000}, {100000, -300000, 145000, -260000}, 45000, 40000},  // clamped
+      {{100000, -300000, 100009, -200000}, all, 0, 0},                  // 9 units wide
+      {{100000, -300000, 200000, -299991}, all, 0, 0},                  // 9 units high
+      {TRectI{}, all, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const auto z = ZoomedToSelection(v, c.selection, c.all, 80);
+    if (c.width == 0) {
+      EXPECT_FALSE(z.has_value()) << c.selection.MinX << " " << c.selection.MaxX;
+      continue;
+    }
+    ASSERT_TRUE(z.has_value());
+    EXPECT_EQ(z->Zoom, LimitedZoom(std::min(780 / c.width, 580 / c.height)));
+    EXPECT_NEAR(ViewCentre(*z).x, (c.selection.MinX + c.selection.MaxX) / 2.0, 1 / z->Zoom);
+    EXPECT_NEAR(ViewCentre(*z).y, (c.selection.MinY + c.selection.MaxY) / 2.0, 1 / z->Zoom);
+  }
+}
+
+TEST(ViewState, ZoomToFrameNeedsMoreThanEightPixels) {
+  const TViewState v = View(0.01, 1000, 800);
+  const struct {
+    TScreenPoint a, b;
+    bool zooms;
+  } cases[] = {
+      {{100, 100}, {108, 200}, false}, {{100, 100}, {200, 108}, false}, {{100, 100}, {109, 109}, true},
+      {{300, 300}, {100, 200}, true},  // drawn towards the upper left
+  };
+  for (const auto& c : cases) {
+    const auto z = ZoomedToFrame(v, c.a, c.b);
+    ASSERT_EQ(z.has_value(), c.zooms) << c.b.x << " " << c.b.y;
+    if (!z) continue;
+    const double w = std::fabs(c.b.x - c.a.x), h = std::fabs(c.b.y - c.a.y);
+    EXPECT_EQ(z->Zoom, LimitedZoom(0.01 * std::min(800 / w, 600 / h)));
+    const TPointF centre = ScreenToWorld(v, (c.a.x + c.b.x) / 2, (c.a.y + c.b.y) / 2);
+    EXPECT_NEAR(ViewCentre(*z).x, centre.x, 1 / z->Zoom);
+    EXPECT_NEAR(ViewCentre(*z).y, centre.y, 1 / z->Zoom);
+  }
+}
+
+TEST(ViewState, AutoScrollStepsOneIncrementTowardsTheEdge) {
+  // Paint area 10001 × 8001 pixels; increments 50 × 37; scroll range 0..9201 × 0..7401.
+  const struct {
+    int scrollX, scrollY;
+    double px, py;
+    TScrollStep step;
+  } cases[] = {
+      {1000, 1000, 400, 300, {0, 0}},      // in the middle
+      {1000, 1000, 792, 300, {50, 0}},     // within 8 pixels of the right edge
+      {1000, 1000, 791, 300, {0, 0}},
+      {1000, 1000, 900, 650, {50, 37}},    // beyond the lower right corner
+      {1000, 1000, 7, 0, {-50, -37}},      // upper left
+      {1000, 1000, 8, 8, {0, 0}},
+      {30, 10, 0, 0, {-30, -10}},          // only as far as zero
+      {0, 0, 0, 0, {0, 0}},
+      {9180, 7400, 799, 599, {21, 1}},     // only as far as the end of the range
+      {9201, 7401, 799, 599, {0, 0}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AutoScrollStep(View(0.01, c.scrollX, c.scrollY), c.px, c.py), c.step)
+        << c.scrollX << " " << c.px << " " << c.py;
+  EXPECT_EQ(ScrolledBy(View(0.01, 30, 10), -50, 9999).ScrollX, 0);
+  EXPECT_EQ(ScrolledBy(View(0.01, 30, 10), -50, 9999).ScrollY, 7401);
 }
 
 }  // namespace

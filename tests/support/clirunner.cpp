@@ -25,12 +25,15 @@ std::string FileContents(const std::string& path) {
   return s.str();
 }
 
+std::string CliConfigFolder() { return TempPath("cli-config"); }
+
 TCliRun RunCli(const std::vector<std::string>& args) {
   static int runs = 0;
   const std::string out = TempPath("cli-out-" + std::to_string(runs));
   const std::string err = TempPath("cli-err-" + std::to_string(runs));
   ++runs;
-  std::string command = Quoted(std::string(LUMVEK_BIN_DIR) + "/lumvek-cli");
+  std::string command = "XDG_CONFIG_HOME=" + Quoted(CliConfigFolder()) + " " +
+                        Quoted(std::string(LUMVEK_BIN_DIR) + "/lumvek-cli");
   for (const auto& a : args) command += " " + Quoted(a);
   command += " >" + Quoted(out) + " 2>" + Quoted(err) + " </dev/null";
   const int raw = std::system(command.c_str());

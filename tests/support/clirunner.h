@@ -11,12 +11,18 @@ struct TCliRun {
   std::string Err;
 };
 
-// Runs lumvek-cli with the arguments (each passed as one word), capturing both streams.
+// Runs lumvek-cli with the arguments (each passed as one word), capturing both
+// streams. The program sees CliConfigFolder() as its XDG config folder, so it
+// never reads the settings of the user running the tests.
 TCliRun RunCli(const std::vector<std::string>& args);
 
 // The same with the arguments given as one line split at blanks (for tests
 // whose arguments hold no blanks).
 TCliRun RunCliLine(const std::string& arguments);
+
+// The config folder of the runs; a test that wants settings writes
+// CliConfigFolder() + "/Lumvek60/LUMVEK60.INI" (and removes it afterwards).
+std::string CliConfigFolder();
 
 // The whole content of a file (empty when it cannot be read).
 std::string FileContents(const std::string& path);

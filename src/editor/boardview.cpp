@@ -1,0 +1,526 @@
+#include "editor/boardview.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "editor/zoomtool.h"
+#include "geometry/queries.h"
+#include "geometry/rounding.h"
+#include "render/boardpainter.h"
+#include "render/gridvalues.h"
+#include "render/qtconvert.h"
+
+namespace lumvek {
+
+namespace {
+
+// PaintBox1: as large as the visible client area; hands its events to the view.
+class TPaintBox : public QWidget {
+ public:
+  TPaintBox(TBoardView& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setObjectName(QStringLiteral("PaintBox1"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the frame
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    view_.PaintBox1Paint(painter);
+  }
+  void mousePressEvent(QMouseEvent* event) override { view_.PaintBox1MouseDown(event); }
+  void mouseMoveEvent(QMouseEvent* event) override { view_.PaintBox1MouseMove(event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { view_.PaintBox1MouseUp(event); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { view_.PaintBox1DoubleClick(event); }
+  void wheelEvent(QWheelEvent* event) override { view_.PaintBox1Wheel(event); }
+  void leaveEvent(QEvent*) override { view_.PaintBox1Leave(); }
+
+ private:
+  TBoardView& view_;
+};
+
+// Warps the pointer where the platform can; Wayland does not let clients move
+// the pointer, and the offscreen and minimal platforms have none to move.
+bool WarpPointer(QPoint global) {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
+      platform.startsWith(QLatin1String("wayland")))
+    return false;
+  QCursor::setPos(global);
+  return QCursor::pos() == global;
+}
+
+int64_t SteadyNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+TBoardView::TBoardView(QWidget* parent) : QScrollArea(parent), zoomTool_(std::make_unique<TZoomTool>(*this)) {
+  setObjectName(QStringLiteral("ScrollBoxEx1"));
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  colours_ = StandardColourScheme();
+  paintBox_ = new TPaintBox(*this, viewport());
+  setFocusProxy(paintBox_);
+  MovePointer = WarpPointer;
+  Clock = SteadyNanoseconds;
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { ScrollBarMoved(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ScrollBarMoved(); });
+  autoScrollTimer_.setSingleShot(true);
+  autoScrollTimer_.setInterval(AutoScrollPacingMs);
+  connect(&autoScrollTimer_, &QTimer::timeout, this, [this] { AutoScrollTimerTimer(); });
+  ClientResized();
+}
+
+TBoardView::~TBoardView() = default;
+
+QWidget* TBoardView::PaintBox() const { return paintBox_; }
+
+// ---- Board and view state ----
+
+void TBoardView::SetBoard(TBoard* board) {
+  zoomTool_->Cancel();
+  panning_ = false;
+  lastLeftDrag_.reset();
+  pendingAutoScroll_.reset();
+  autoScrollTimer_.stop();
+  const TPointF centre = ViewCentre(view_);
+  board_ = board;
+  if (!board_) {
+    cache_ = TBoardViewCache();
+    ApplyView(view_);
+    emit ZoomHistoryChanged();
+    return;
+  }
+  const TBoardSettings& s = board_->Settings;
+  view_.BoardWidth = s.Width;
+  view_.BoardHeight = s.Height;
+  view_.GridOrigin = {s.ZeroX, s.ZeroY};
+  SetGrid(s.Grid);
+  TViewState v = lumvek::SetZoom(view_, s.Zoom, centre);
+  v.ScrollX = s.ScrollX;
+  v.ScrollY = s.ScrollY;
+  cache_.Rebuild(board_->Objects);
+  ApplyView(ClampedScroll(v));
+  emit ZoomHistoryChanged();
+}
+
+void TBoardView::StoreViewInto(TBoardSettings& settings) const {
+  settings.Grid = fullGrid_;
+  settings.Zoom = view_.Zoom;
+  settings.ScrollX = view_.ScrollX;
+  settings.ScrollY = view_.ScrollY;
+}
+
+void TBoardView::BoardChanged() {
+  if (board_) cache_.Rebuild(board_->Objects);
+  Redraw();
+}
+
+void TBoardView::BoardSettingsChanged() {
+  if (board_) {
+    view_.BoardWidth = board_->Settings.Width;
+    view_.BoardHeight = board_->Settings.Height;
+    view_.GridOrigin = {board_->Settings.ZeroX, board_->Settings.ZeroY};
+  }
+  ApplyView(ClampedScroll(view_));
+}
+
+void TBoardView::Redraw() {
+  frameValid_ = false;
+  paintBox_->update();
+}
+
+void TBoardView::UpdateOverlay() { paintBox_->update(); }
+
+void TBoardView::ApplyView(const TViewState& view) {
+  view_ = view;
+  SyncScrollBars();
+  Redraw();
+  emit ViewChanged();
+}
+
+// The scroll ranges are those of the virtual paint area; setting them must not
+// feed back into the view through ScrollBarMoved.
+void TBoardView::SyncScrollBars() {
+  syncingScrollBars_ = true;
+  const TPixelSize area = board_ ? PaintAreaSize(view_) : TPixelSize{};
+  const TPixelSize increment = ScrollIncrement(view_);
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  h->setRange(0, std::max(0, area.Width - view_.ClientWidth));
+  v->setRange(0, std::max(0, area.Height - view_.ClientHeight));
+  h->setPageStep(std::max(1, view_.ClientWidth));
+  v->setPageStep(std::max(1, view_.ClientHeight));
+  h->setSingleStep(std::max(1, increment.Width));
+  v->setSingleStep(std::max(1, increment.Height));
+  h->setValue(view_.ScrollX);
+  v->setValue(view_.ScrollY);
+  // Without a board the ranges are empty; the view keeps what the bars show.
+  view_.ScrollX = h->value();
+  view_.ScrollY = v->value();
+  syncingScrollBars_ = false;
+}
+
+void TBoardView::ScrollBarMoved() {
+  if (syncingScrollBars_) return;
+  view_.ScrollX = horizontalScrollBar()->value();
+  view_.ScrollY = verticalScrollBar()->value();
+  Redraw();
+  emit ViewChanged();
+}
+
+void TBoardView::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  ClientResized();
+}
+
+void TBoardView::ClientResized() {
+  const QSize client = viewport()->size();
+  paintBox_->setGeometry(0, 0, client.width(), client.height());
+  if (client.width() == view_.ClientWidth && client.height() == view_.ClientHeight) return;
+  view_.ClientWidth = client.width();
+  view_.ClientHeight = client.height();
+  ApplyView(ClampedScroll(view_));
+}
+
+void TBoardView::ScrollTo(int32_t x, int32_t y) {
+  TViewState v = view_;
+  v.ScrollX = x;
+  v.ScrollY = y;
+  v = ClampedScroll(v);
+  if (v == view_) return;
+  ApplyView(v);
+}
+
+void TBoardView::ScrollBy(int32_t dx, int32_t dy) {
+  const TViewState v = ScrolledBy(view_, dx, dy);
+  if (v == view_) return;
+  ApplyView(v);
+}
+
+// ---- Zoom ----
+
+void TBoardView::SetZoom(double zoom, std::optional<TPointF> centre) {
+  ApplyView(lumvek::SetZoom(view_, zoom, centre));
+}
+
+void TBoardView::PushZoomHistory() {
+  if (!board_) return;
+  board_->ZoomHistory.push_back({view_.Zoom, view_.ScrollX, view_.ScrollY});
+  emit ZoomHistoryChanged();
+}
+
+void TBoardView::ZoomBoard() {
+  if (!board_) return;
+  PushZoomHistory();
+  SetZoom(BoardFitZoom(view_));
+}
+
+TRectI TBoardView::ElementsExtent(bool selectedOnly) const {
+  TRectI extent;
+  if (!board_) return extent;
+  for (const auto& e : board_->Objects)
+    if (!selectedOnly || e->Selected) extent.Unite(BoundingBox(*e));
+  return extent;
+}
+
+void TBoardView::ZoomObjects() {
+  const auto zoomed = ZoomedToObjects(view_, ElementsExtent(false));
+  if (!zoomed) return;
+  PushZoomHistory();
+  ApplyView(*zoomed);
+}
+
+void TBoardView::ZoomSelection(int percent) {
+  const auto zoomed = ZoomedToSelection(view_, ElementsExtent(true), ElementsExtent(false), percent);
+  if (!zoomed) return;
+  PushZoomHistory();
+  ApplyView(*zoomed);
+}
+
+void TBoardView::ZoomPrevious() {
+  if (!CanZoomPrevious()) return;
+  const TZoomEntry entry = board_->ZoomHistory.back();
+  board_->ZoomHistory.pop_back();
+  TViewState v = view_;
+  v.Zoom = LimitedZoom(entry.Zoom);
+  v.ScrollX = entry.ScrollX;
+  v.ScrollY = entry.ScrollY;
+  ApplyView(ClampedScroll(v));
+  emit ZoomHistoryChanged();
+}
+
+void TBoardView::ZoomInAt(TPointF centre) {
+  PushZoomHistory();
+  SetZoom(view_.Zoom * ClickZoomFactor, centre);
+}
+
+void TBoardView::ZoomOutCentre() {
+  PushZoomHistory();
+  SetZoom(view_.Zoom / ClickZoomFactor);
+}
+
+bool TBoardView::ZoomToFrame(QPoint a, QPoint b) {
+  const auto zoomed = ZoomedToFrame(view_, TScreenPoint{double(a.x()), double(a.y())},
+                                    TScreenPoint{double(b.x()), double(b.y())});
+  if (!zoomed) return false;
+  PushZoomHistory();
+  ApplyView(*zoomed);
+  return true;
+}
+
+// ---- Grid and display ----
+
+void TBoardView::SetGrid(double units) {
+  if (!(units > 0) || !std::isfinite(units)) return;  // a damaged record keeps the grid in force
+  fullGrid_ = units;
+  halfGrid_ = false;
+  view_.Grid = units;
+  Redraw();
+  emit GridChanged(view_.Grid);
+}
+
+void TBoardView::SetHalfGrid(bool on) {
+  if (on == halfGrid_) return;
+  halfGrid_ = on;
+  view_.Grid = on ? fullGrid_ / 2 : fullGrid_;
+  Redraw();
+  emit GridChanged(view_.Grid);
+}
+
+void TBoardView::ApplyModifiers(Qt::KeyboardModifiers modifiers) {
+  SetHalfGrid(modifiers.testFlag(Qt::ShiftModifier) && !modifiers.testFlag(Qt::ControlModifier));
+}
+
+void TBoardView::SelectGridKey(int digit, const std::array<int32_t, 9>& gridHotkeys) {
+  if (digit < 1 || digit > 9) return;
+  const auto mm = DecodeGridTag(gridHotkeys[size_t(digit - 1)]);
+  if (!mm) return;
+  const double units = *mm * UnitsPerMm;
+  if (std::fabs(units - view_.Grid) > 1e-6) SetGrid(units);
+}
+
+void TBoardView::SetUnitMil(bool mil) {
+  if (view_.UnitMil == mil) return;
+  view_.UnitMil = mil;
+  emit DisplayChanged();
+}
+
+void TBoardView::SetColourScheme(const TColourScheme& scheme) {
+  colours_ = scheme;
+  Redraw();
+  emit DisplayChanged();
+}
+
+void TBoardView::SetDisplayOptions(const TDisplayOptions& options) {
+  options_ = options;
+  options_.Target = TPaintTarget::Screen;
+  Redraw();
+}
+
+void TBoardView::SetGridStyle(bool visible, bool dots, int marking) {
+  view_.GridVisible = visible;
+  view_.DotGrid = dots;
+  view_.GridMarking = marking;
+  Redraw();
+  emit DisplayChanged();
+}
+
+void TBoardView::SetToolMode(int mode) {
+  if (mode != toolMode_) zoomTool_->Cancel();
+  toolMode_ = mode;
+}
+
+// ---- Painting ----
+
+void TBoardView::PaintBox1Paint(QPainter& painter) {
+  if (!frameValid_) {
+    if (board_) {
+      TBoardPainter boardPainter(*board_, view_, colours_, options_, &cache_);
+      boardPainter.Paint(frame_);
+    } else {
+      frame_ = QImage(std::max(view_.ClientWidth, 1), std::max(view_.ClientHeight, 1),
+                      QImage::Format_ARGB32_Premultiplied);
+      frame_.fill(ToQColor(colours_[ColourBackground]));
+    }
+    frameValid_ = true;
+  }
+  painter.drawImage(0, 0, frame_);
+  zoomTool_->Paint(painter);
+  if (PaintOverlay) PaintOverlay(painter);
+}
+
+// ---- Mouse ----
+
+TBoardMouseEvent TBoardView::MouseEventOf(const QMouseEvent& event, TBoardMouseAction action) const {
+  TBoardMouseEvent e;
+  const QPointF at = event.position();
+  e.World = ScreenToWorld(view_, at.x(), at.y());
+  e.Client = at.toPoint();
+  e.Button = action == TBoardMouseAction::Move ? Qt::NoButton : event.button();
+  e.Buttons = event.buttons();
+  e.Modifiers = event.modifiers();
+  return e;
+}
+
+bool TBoardView::DispatchToTool(TBoardMouseAction action, const TBoardMouseEvent& event) {
+  return ToolMouseHandler && ToolMouseHandler(action, event);
+}
+
+void TBoardView::PaintBox1MouseDown(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    panning_ = true;
+    panLast_ = event->position().toPoint();
+    return;
+  }
+  if (panning_) return;
+  const TBoardMouseEvent e = MouseEventOf(*event, TBoardMouseAction::Press);
+  if (e.Button == Qt::LeftButton) lastLeftDrag_ = e;
+  if (InZoomMode())
+    zoomTool_->MouseDown(e);
+  else
+    DispatchToTool(TBoardMouseAction::Press, e);
+}
+
+void TBoardView::PaintBox1MouseMove(QMouseEvent* event) {
+  if (panning_) {
+    // The board follows the pointer.
+    const QPoint at = event->position().toPoint();
+    ScrollBy(panLast_.x() - at.x(), panLast_.y() - at.y());
+    panLast_ = at;
+    emit CursorMoved(MouseEventOf(*event, TBoardMouseAction::Move).World);
+    return;
+  }
+  const TBoardMouseEvent e = MouseEventOf(*event, TBoardMouseAction::Move);
+  emit CursorMoved(e.World);
+  if (InZoomMode())
+    zoomTool_->MouseMove(e);
+  else
+    DispatchToTool(TBoardMouseAction::Move, e);
+  if (e.Buttons.testFlag(Qt::LeftButton)) {
+    lastLeftDrag_ = e;
+    AutoScroll(e.Client.x(), e.Client.y());
+  } else {
+    lastLeftDrag_.reset();
+  }
+}
+
+void TBoardView::PaintBox1MouseUp(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    panning_ = false;
+    return;
+  }
+  if (panning_) return;
+  if (event->button() == Qt::LeftButton) {
+    lastLeftDrag_.reset();
+    pendingAutoScroll_.reset();
+  }
+  const TBoardMouseEvent e = MouseEventOf(*event, TBoardMouseAction::Release);
+  if (InZoomMode())
+    zoomTool_->MouseUp(e);
+  else
+    DispatchToTool(TBoardMouseAction::Release, e);
+}
+
+// A double click arrives after the press and release of its first click. In
+// zoom mode the second click zooms once more; tools get it as it is.
+void TBoardView::PaintBox1DoubleClick(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton || InZoomMode()) {
+    PaintBox1MouseDown(event);
+    return;
+  }
+  if (panning_) return;
+  DispatchToTool(TBoardMouseAction::DoubleClick, MouseEventOf(*event, TBoardMouseAction::DoubleClick));
+}
+
+void TBoardView::PaintBox1Leave() { emit CursorLeft(); }
+
+void TBoardView::PaintBox1Wheel(QWheelEvent* event) {
+  event->accept();  // the scroll area must not scroll on the wheel
+  if (panning_ || !board_) return;
+  const int delta = event->angleDelta().y();
+  if (delta == 0) return;
+  // Fine-grained wheels and touchpads send fractions of a notch: one zoom
+  // step per notch, whichever way the fractions arrive.
+  if ((delta > 0) != (wheelAccumulated_ > 0)) wheelAccumulated_ = 0;
+  wheelAccumulated_ += delta;
+  if (std::abs(wheelAccumulated_) < QWheelEvent::DefaultDeltasPerStep) return;
+  const bool zoomIn = wheelAccumulated_ > 0;
+  wheelAccumulated_ = 0;
+  const int64_t now = Clock();
+  if (wheelHandledBefore_ && now - lastWheelNs_ < WheelMinimumIntervalNs) return;
+  wheelHandledBefore_ = true;
+  lastWheelNs_ = now;
+  WheelZoom(zoomIn, event->position());
+}
+
+// Wheel up zooms in by 1.3 centred on the board point under the pointer,
+// wheel down zooms out around the view centre; afterwards the pointer is over
+// the same board point as before: the pointer is moved to it, or, where it
+// cannot be moved, the view is scrolled so that the point comes back under it.
+void TBoardView::WheelZoom(bool zoomIn, QPointF pointer) {
+  const TPointF under = ScreenToWorld(view_, pointer.x(), pointer.y());
+  TViewState zoomed;
+  if (zoomIn) {
+    if (!(view_.Zoom < MaxZoom)) return;
+    zoomed = lumvek::SetZoom(view_, view_.Zoom * WheelZoomFactor, ClampedIntoBoard(view_, under));
+  } else {
+    if (!(view_.Zoom > WheelZoomOutLimit)) return;
+    zoomed = lumvek::SetZoom(view_, view_.Zoom / WheelZoomFactor);
+  }
+  const TScreenPoint target = WorldToScreen(zoomed, under);
+  const QPoint targetPixel(RoundHalfEven(target.x), RoundHalfEven(target.y));
+  if (paintBox_->rect().contains(targetPixel) && MovePointer && MovePointer(paintBox_->mapToGlobal(targetPixel))) {
+    ApplyView(zoomed);
+    return;
+  }
+  ApplyView(ZoomKeepingPoint(view_, zoomed.Zoom, under, TScreenPoint{pointer.x(), pointer.y()}));
+}
+
+// ---- Automatic scrolling ----
+
+void TBoardView::AutoScroll(int x, int y) {
+  if (autoScrollTimer_.isActive()) {
+    pendingAutoScroll_ = QPoint(x, y);  // taken up when the pacing interval is over
+    return;
+  }
+  const TScrollStep step = AutoScrollStep(view_, x, y);
+  if (step.IsZero()) return;
+  ApplyView(ScrolledBy(view_, step.dx, step.dy));
+  emit AutoScrolled(step.dx, step.dy);
+  autoScrollTimer_.start();
+  ReplayLeftDrag();
+}
+
+void TBoardView::AutoScrollTimerTimer() {
+  if (!pendingAutoScroll_ || !lastLeftDrag_) return;
+  const QPoint at = *pendingAutoScroll_;
+  pendingAutoScroll_.reset();
+  AutoScroll(at.x(), at.y());
+}
+
+// After the view moved under a pointer held still, the drag sees the board
+// point now under it, as if the pointer had moved.
+void TBoardView::ReplayLeftDrag() {
+  if (!lastLeftDrag_) return;
+  TBoardMouseEvent e = *lastLeftDrag_;
+  e.World = ScreenToWorld(view_, e.Client.x(), e.Client.y());
+  emit CursorMoved(e.World);
+  if (InZoomMode())
+    zoomTool_->MouseMove(e);
+  else
+    DispatchToTool(TBoardMouseAction::Move, e);
+}
+
+}  // namespace lumvek

@@ -1,0 +1,115 @@
+#include "editor/camcommands.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <filesystem>
+
+#include "editor/drilldialog.h"
+#include "editor/drillinfodialog.h"
+#include "editor/gerberdialog.h"
+#include "files/fileerror.h"
+#include "output/drilllist.h"
+#include "output/excellonfile.h"
+#include "output/gerberkinds.h"
+
+namespace lumvek {
+
+namespace {
+
+const char* const DrillFilters[2] = {"Drill files (*.drl *.DRL)", "Drill files (*.xln)"};
+
+void Inform(const TCamCommandContext& context, const QString& message) {
+  if (context.ShowMessage)
+    context.ShowMessage(message);
+  else
+    QMessageBox::information(context.Parent, "Lumvek", message);
+}
+
+// Pads with drills on a silkscreen layer are left out of drill files.
+void WarnSilkscreenDrills(const TCamCommandContext& context, const TBoard& board) {
+  const int count = SilkscreenDrillCount(board);
+  if (count > 0) Inform(context, QString::fromStdString(SilkscreenDrillsMessage(count)));
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+QString ChooseDrillFileWithDialog(QWidget* parent, const QString& proposed, int& filterIndex) {
+  const QString filters = QString(DrillFilters[0]) + ";;" + DrillFilters[1];
+  QString selected = DrillFilters[filterIndex == 1 ? 1 : 0];
+  const QString path = QFileDialog::getSaveFileName(parent, QString(), proposed, filters, &selected);
+  filterIndex = selected == DrillFilters[1] ? 1 : 0;
+  return path;
+}
+
+}  // namespace
+
+std::string CamStartFolder(const TEditorSettings& settings) {
+  return settings.EqualDir ? settings.LayoutFolder.Start() : settings.GerberFolder.Start();
+}
+
+void RememberCamFolder(TEditorSettings& settings, const std::string& folder) {
+  (settings.EqualDir ? settings.LayoutFolder : settings.GerberFolder).Last = folder;
+}
+
+QString WithDrillExtension(const QString& path, int filterIndex) {
+  if (!QFileInfo(path).suffix().isEmpty()) return path;
+  return path + (filterIndex == 1 ? ".xln" : ".DRL");
+}
+
+void ShowGerberExport(TGerberDlg& dialog, const TCamCommandContext& context) {
+  TGerberDialogContext show;
+  show.Document = context.Document;
+  show.Board = context.Document->ActiveBoard;
+  show.Colours = context.Colours;
+  show.UseOrigin = context.Settings->CamNullpunkt;
+  show.StartFolder = CamStartFolder(*context.Settings);
+  dialog.FolderUsed = [settings = context.Settings](const std::string& folder) {
+    RememberCamFolder(*settings, folder);
+  };
+  dialog.Prepare(show);
+  dialog.exec();
+}
+
+void ExportDrillFile(TLochDlg& dialog, const TCamCommandContext& context) {
+  const TLayoutDocument& doc = *context.Document;
+  const TBoard& board = *doc.Active();
+  WarnSilkscreenDrills(context, board);
+  if (dialog.exec() != QDialog::Accepted) return;
+
+  TEditorSettings& settings = *context.Settings;
+  std::string folder = settings.EqualDir && IsFolder(settings.LayoutFolder.Start()) ? settings.LayoutFolder.Start()
+                       : IsFolder(settings.GerberFolder.Start())                      ? settings.GerberFolder.Start()
+                                                                                      : std::string();
+  const std::string name = GerberPrefix(doc, doc.ActiveBoard);
+  const QString proposed =
+      QString::fromStdString(folder.empty() ? name : (std::filesystem::path(folder) / name).string());
+  int filterIndex = settings.DrillFileExtension;
+  const QString chosen = context.ChooseDrillFile ? context.ChooseDrillFile(proposed, filterIndex)
+                                                 : ChooseDrillFileWithDialog(context.Parent, proposed, filterIndex);
+  if (chosen.isEmpty()) return;
+  settings.DrillFileExtension = filterIndex;
+  const QString path = WithDrillExtension(chosen, filterIndex);
+  RememberCamFolder(settings, QFileInfo(path).absolutePath().toStdString());
+
+  TExcellonOptions options = dialog.Options();
+  options.UseOrigin = settings.CamNullpunkt;
+  try {
+    WriteExcellonFile(board, options, path.toStdString());
+  } catch (const TFileError& failure) {
+    Inform(context, QString::fromStdString(failure.what()));
+  }
+}
+
+void ShowDrillList(const TCamCommandContext& context) {
+  const TBoard& board = *context.Document->Active();
+  WarnSilkscreenDrills(context, board);
+  TBohrInfoDlg dialog(board, context.Mil, context.Parent);
+  dialog.ListDrillings();
+  dialog.exec();
+}
+
+}  // namespace lumvek

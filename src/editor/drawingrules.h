@@ -1,0 +1,72 @@
+#pragma once
+// The geometry of drawing with the mouse: the bend point of the five bend
+// modes, automatic capture of pad centres and nodes, the cursor point of the
+// placement rule, and the clean-up of a finished track or zone. Plain
+// functions on the board, tested without a window.
+#include <optional>
+
+#include "model/board.h"
+
+namespace lumvek {
+
+constexpr int BendModeCount = 5;
+
+// The intermediate node between the last node L and the cursor C for bend mode
+// 0..4; nothing when the mode has none or the point equals L or C.
+std::optional<TPointF> BendPoint(TPointF last, TPointF cursor, int mode);
+
+// How far from its catch point an element catches the cursor, in units,
+// clamped to 8..50 pixels at the zoom.
+double CatchRadius(const TObjekt& e, double zoom);
+
+struct TCapture {
+  TPointF Point;
+  bool Caught = false;
+};
+
+struct TCaptureRequest {
+  double Zoom = 0.001;
+  bool SkipSelected = false;
+  // While a selection is moved: the point the move started from, caught within
+  // 10 pixels before anything else.
+  std::optional<TPointF> MoveReference;
+};
+
+// Pass 1: centres of selectable pads and SMD pads; only when none is in reach,
+// pass 2: nodes of tracks and zones, circle centres and arc end points. The
+// nearest candidate within its radius wins (earlier ones on ties).
+TCapture AutoCapture(const TBoard& board, TPointF p, const TCaptureRequest& request);
+
+struct TPlacementRule {
+  double Zoom = 0.001;
+  double Grid = 12700;
+  bool CaptureOn = true;  // SB_Fang
+  bool Ctrl = false;      // no grid
+  bool Shift = false;     // with Ctrl: no capture either
+};
+
+// The cursor point: capture; failing that (and without Ctrl) the grid point
+// through the board's zero point, captured again.
+TCapture CursorPoint(const TBoard& board, TPointF raw, const TPlacementRule& rule);
+
+// Clean-up of a finished track (or zone): nodes within width/500 of the next
+// one go (keeping 2 nodes, 3 for zones); with `optimise`, middle nodes on a
+// straight run go unless a pad on the layer has its centre within 0.5 mm.
+// Zones look across the closing edge too.
+void CleanTrackNodes(TObjekt& track, const ObjektList& list, bool optimise);
+
+// Whether a finished track or zone is worth keeping (2 or 3 nodes).
+bool HasEnoughNodes(const TObjekt& e);
+
+// The measure values between two points: distance and the acute angle to the
+// horizontal in degrees.
+struct TMeasure {
+  double Dx = 0, Dy = 0, Distance = 0, AngleDegrees = 0;
+};
+TMeasure Measure(TPointF start, TPointF end);
+
+// Solder mask back to its default: on for pads and SMD pads on copper layers,
+// off for everything else.
+void ResetSolderMask(ObjektList& list);
+
+}  // namespace lumvek

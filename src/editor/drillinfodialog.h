@@ -1,0 +1,35 @@
+#pragma once
+// TBohrInfoDlg: the drill list of the active board (holes per diameter and
+// the total), with a button that copies it to the clipboard.
+#include <QDialog>
+#include <functional>
+
+#include "model/board.h"
+
+class QCheckBox;
+class QPlainTextEdit;
+
+namespace lumvek {
+
+class TBohrInfoDlg : public QDialog {
+  Q_OBJECT
+ public:
+  TBohrInfoDlg(const TBoard& board, bool mil, QWidget* parent = nullptr);
+
+  // Fills the list from the board with the two hole switches.
+  void ListDrillings();
+  QString ListText() const;
+  // Button1: the list to the clipboard, then the confirmation.
+  void CopyToClipboard();
+
+  std::function<void(const QString&)> ShowMessage;
+  QCheckBox* CB_Bohrungen = nullptr;
+  QCheckBox* CB_Vias = nullptr;
+
+ private:
+  const TBoard& board_;
+  bool mil_;
+  QPlainTextEdit* Memo1 = nullptr;
+};
+
+}  // namespace lumvek

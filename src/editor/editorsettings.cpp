@@ -1,0 +1,345 @@
+#include "editor/editorsettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "geometry/rounding.h"
+
+namespace lumvek {
+
+namespace {
+
+constexpr std::string_view SectionWindow = "Window";
+constexpr std::string_view SectionOptions = "Optionen";
+constexpr std::string_view SectionTools = "Settings";
+constexpr std::string_view SectionFolders = "Ordner";
+constexpr std::string_view SectionRecent = "MRU";
+constexpr std::string_view SectionGridKeys = "RasterHotkeys";
+constexpr std::string_view SectionTrackList = "L_POPUP";
+constexpr std::string_view SectionPadList = "LA_POPUP";
+constexpr std::string_view SectionSmdList = "SMD_POPUP";
+constexpr std::string_view SectionUserGrids = "R_POPUP";
+constexpr std::string_view SectionPlugin = "Plugin";
+constexpr std::string_view SectionExcellon = "Excellon";
+
+constexpr std::array<int32_t, 9> DefaultGridHotkeys{10002545, 10001275, 10006354, 10031753, 10158752,
+                                                    20793754, 23968753, 10001005, 10000105};
+const std::vector<int32_t> DefaultTrackFavourites{1500, 2000, 3000, 4000, 6000, 8000, 10000, 12000, 14000};
+const std::vector<TPadFavourite> DefaultPadFavourites{
+    {8000, 4000},   {10000, 5000},  {14000, 8000},  {14000, 10000}, {16000, 8000},
+    {16000, 10000}, {20000, 8000},  {20000, 10000}, {24000, 12000}, {30000, 14000}};
+const std::vector<TSmdFavourite> DefaultSmdFavourites{{3000, 3000},  {5000, 6000},   {6000, 9000},
+                                                      {8000, 9000},  {9000, 16000},  {10000, 12000},
+                                                      {12000, 17000}, {12000, 27000}, {12000, 32000}};
+
+// Booleans are written as 0/1 and read leniently: any non-zero integer is
+// true, and "true"/"false" as another program may write them are accepted.
+bool ReadFlag(const TIniFile& ini, std::string_view section, std::string_view key, bool fallback) {
+  constexpr int NotANumber = INT_MIN;
+  int value = ini.ReadInteger(section, key, NotANumber);
+  if (value != NotANumber) return value != 0;
+  return ini.ReadBool(section, key, fallback);
+}
+
+// "%%%" + a + "x" + b with two positive integers, as the favourite lists keep
+// pad and SMD sizes.
+std::optional<std::pair<int32_t, int32_t>> ParseSizePair(const std::string& text) {
+  constexpr std::string_view Prefix = "%%%";
+  if (text.rfind(Prefix, 0) != 0) return std::nullopt;
+  std::string_view rest = std::string_view(text).substr(Prefix.size());
+  size_t cross = rest.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  auto number = [](std::string_view digits) -> std::optional<int32_t> {
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    int32_t value = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + (c - '0');
+    }
+    if (value <= 0) return std::nullopt;
+    return value;
+  };
+  auto a = number(rest.substr(0, cross));
+  auto b = number(rest.substr(cross + 1));
+  if (!a || !b) return std::nullopt;
+  return std::pair{*a, *b};
+}
+
+std::string SizePairText(int32_t a, int32_t b) { return "%%%" + std::to_string(a) + "x" + std::to_string(b); }
+
+bool HasSection(const TIniFile& ini, std::string_view section) {
+  for (const std::string& name : ini.SectionNames()) {
+    if (name.size() == section.size() &&
+        std::equal(name.begin(), name.end(), section.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        }))
+      return true;
+  }
+  return false;
+}
+
+// Integer list "T0", "T1", ...; stops at the first missing or non-positive entry.
+std::vector<int32_t> ReadIntegerList(const TIniFile& ini, std::string_view section) {
+  std::vector<int32_t> list;
+  for (int i = 0;; ++i) {
+    int value = ini.ReadInteger(section, "T" + std::to_string(i), -1);
+    if (value <= 0) break;
+    list.push_back(value);
+  }
+  return list;
+}
+
+template <typename TEntry>
+std::vector<TEntry> ReadSizeList(const TIniFile& ini, std::string_view section) {
+  std::vector<TEntry> list;
+  for (int i = 0;; ++i) {
+    auto pair = ParseSizePair(ini.ReadString(section, "S" + std::to_string(i), ""));
+    if (!pair) break;
+    list.push_back(TEntry{pair->first, pair->second});
+  }
+  return list;
+}
+
+void ReadFolder(const TIniFile& ini, std::string_view key, TFolderSetting& folder) {
+  folder.Fixed = ini.ReadString(SectionFolders, key, folder.Fixed);
+  if (folder.Fixed.empty()) folder.Last = ini.ReadString(SectionFolders, std::string(key) + "_Last", folder.Last);
+}
+
+void WriteFolder(TIniFile& ini, std::string_view key, const TFolderSetting& folder) {
+  ini.WriteString(SectionFolders, key, folder.Fixed);
+  ini.WriteString(SectionFolders, std::string(key) + "_Last", folder.Last);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+int TenthsOfDegree(double degrees) { return int(RoundHalfEven(degrees * 10)); }
+
+}  // namespace
+
+std::string DefaultToolHotkeys(int language) { return language == 1 ? "ZTPSRQFNLCAXMVO" : "ZLPSRQFNTCAXMVO"; }
+
+TEditorSettings DefaultEditorSettings(int language, const TSettingsPlaces& places) {
+  TEditorSettings s;
+  s.Hotkeys = DefaultToolHotkeys(language);
+  for (TFolderSetting* folder : {&s.LayoutFolder, &s.GerberFolder, &s.BitmapFolder, &s.VorlageFolder, &s.PltFolder})
+    folder->Last = places.DocumentsFolder;
+  s.MakroRoot = places.SettingsFolder + "Makros";
+  s.GridHotkeys = DefaultGridHotkeys;
+  s.TrackFavourites = DefaultTrackFavourites;
+  s.PadFavourites = DefaultPadFavourites;
+  s.SmdFavourites = DefaultSmdFavourites;
+  return s;
+}
+
+TEditorSettings LoadEditorSettings(const TIniFile& ini, int language, const TSettingsPlaces& places) {
+  TEditorSettings s = DefaultEditorSettings(language, places);
+
+  TWindowPlacement& w = s.Window;
+  w.Maximised = ReadFlag(ini, SectionWindow, "WindowMax", w.Maximised);
+  w.X = ini.ReadInteger(SectionWindow, "WindowX", w.X);
+  w.Y = ini.ReadInteger(SectionWindow, "WindowY", w.Y);
+  w.Width = ini.ReadInteger(SectionWindow, "WindowW", w.Width);
+  w.Height = ini.ReadInteger(SectionWindow, "WindowH", w.Height);
+
+  auto flag = [&](std::string_view key, bool& value) { value = ReadFlag(ini, SectionOptions, key, value); };
+  auto integer = [&](std::string_view key, int& value) { value = ini.ReadInteger(SectionOptions, key, value); };
+  flag("AutoSave", s.AutoSave);
+  integer("AutoSaveTime", s.AutoSaveTime);
+  integer("Farbschema", s.Farbschema);
+  flag("PlatinenZoom", s.PlatinenZoom);
+  int undo = ini.ReadInteger(SectionOptions, "Undo", s.UndoDepth - 1);
+  s.UndoDepth = std::clamp(undo + 1, 1, 50);
+  integer("Imax_CU", s.ImaxCu);
+  integer("Imax_DT", s.ImaxDt);
+  flag("Bauteil", s.Bauteil);
+  flag("BezSichtbarDefault", s.BezSichtbarDefault);
+  flag("WertSichtbarDefault", s.WertSichtbarDefault);
+  integer("BohrlochFarbe", s.BohrlochFarbe);
+  flag("BlinkTest", s.BlinkTest);
+  flag("TestLuftlinien", s.TestLuftlinien);
+  flag("SchrifthoeheBegrenzen", s.SchrifthoeheBegrenzen);
+  flag("BezWertFlip", s.BezWertFlip);
+  flag("TracksOptimieren", s.TracksOptimieren);
+  flag("NullpunktOben", s.NullpunktOben);
+  flag("StrgZumFangen", s.StrgZumFangen);
+  flag("DoppelklickZumFangen", s.DoppelklickZumFangen);
+  flag("AutoMasseDunkel", s.AutoMasseDunkel);
+  flag("AlleAutoMassen", s.AlleAutoMassen);
+  flag("CAM_Nullpunkt", s.CamNullpunkt);
+  flag("FK_Diagonal", s.FkDiagonal);
+  flag("FK_TextBox", s.FkTextBox);
+  flag("FK_TextBig", s.FkTextBig);
+  flag("FK_Transparent", s.FkTransparent);
+  flag("FK_TextBlack", s.FkTextBlack);
+  s.Hotkeys = ini.ReadString(SectionOptions, "Hotkeys", s.Hotkeys);
+  flag("Transparent", s.Transparent);
+  flag("Fang", s.Fang);
+  integer("Gummiband", s.Gummiband);
+  integer("RasterMarkierung", s.RasterMarkierung);
+  flag("Punktraster", s.Punktraster);
+  flag("RasterSichtbar", s.RasterSichtbar);
+  s.RotWinkel = ini.ReadInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotWinkel)) / 10.0;
+  s.UserRotWinkel = ini.ReadInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotWinkel)) / 10.0;
+  flag("MIL", s.Mil);
+  integer("MakroBreite", s.MakroBreite);
+  integer("MakroHoehe", s.MakroHoehe);
+  integer("BauteileBreite", s.BauteileBreite);
+  flag("Makro", s.Makro);
+  flag("DRC", s.Drc);
+  flag("Eigenschaften", s.Eigenschaften);
+  flag("Bauteile", s.Bauteile);
+  flag("Selector", s.Selector);
+  integer("ExportBitmapDPI", s.ExportBitmapDPI);
+  flag("ExportBitmapFarbe", s.ExportBitmapFarbe);
+
+  s.Track = ini.ReadInteger(SectionTools, "Track", s.Track);
+  s.Circle1 = ini.ReadInteger(SectionTools, "Circle1", s.Circle1);
+  s.Circle2 = ini.ReadInteger(SectionTools, "Circle2", s.Circle2);
+  s.SmdX = ini.ReadInteger(SectionTools, "SMDX", s.SmdX);
+  s.SmdY = ini.ReadInteger(SectionTools, "SMDY", s.SmdY);
+
+  ReadFolder(ini, "Layout", s.LayoutFolder);
+  ReadFolder(ini, "Gerber", s.GerberFolder);
+  ReadFolder(ini, "Bitmap", s.BitmapFolder);
+  ReadFolder(ini, "Vorlage", s.VorlageFolder);
+  ReadFolder(ini, "PLT", s.PltFolder);
+  s.EqualDir = ReadFlag(ini, SectionFolders, "EqualDir", s.EqualDir);
+  std::string makro = ini.ReadString(SectionFolders, "Makro", "");
+  if (IsFolder(makro)) s.MakroRoot = makro;
+  s.MakroOrdner = ini.ReadString(SectionFolders, "MakroOrdner", s.MakroOrdner);
+
+  // Read from the oldest to the newest, each put on top, so MRU0 ends first.
+  for (int n = RecentFileCount - 1; n >= 0; --n) {
+    std::string path = ini.ReadString(SectionRecent, "MRU" + std::to_string(n), "");
+    if (!path.empty()) AddRecentFile(s, path);
+  }
+
+  for (int key = 1; key <= 9; ++key)
+    s.GridHotkeys[key - 1] = ini.ReadInteger(SectionGridKeys, std::to_string(key), s.GridHotkeys[key - 1]);
+
+  if (HasSection(ini, SectionTrackList)) s.TrackFavourites = ReadIntegerList(ini, SectionTrackList);
+  if (HasSection(ini, SectionPadList)) s.PadFavourites = ReadSizeList<TPadFavourite>(ini, SectionPadList);
+  if (HasSection(ini, SectionSmdList)) s.SmdFavourites = ReadSizeList<TSmdFavourite>(ini, SectionSmdList);
+  s.UserGrids = ReadIntegerList(ini, SectionUserGrids);
+
+  s.PluginExe = ini.ReadString(SectionPlugin, "PluginExe", s.PluginExe);
+  s.DrillFileExtension = ini.ReadInteger(SectionExcellon, "FileExtension", s.DrillFileExtension);
+  return s;
+}
+
+void SaveEditorSettings(const TEditorSettings& s, TIniFile& ini) {
+  const TWindowPlacement& w = s.Window;
+  ini.WriteBool(SectionWindow, "WindowMax", w.Maximised);
+  if (!w.Maximised) {
+    ini.WriteInteger(SectionWindow, "WindowX", w.X);
+    ini.WriteInteger(SectionWindow, "WindowY", w.Y);
+    ini.WriteInteger(SectionWindow, "WindowW", w.Width);
+    ini.WriteInteger(SectionWindow, "WindowH", w.Height);
+  }
+
+  auto flag = [&](std::string_view key, bool value) { ini.WriteBool(SectionOptions, key, value); };
+  auto integer = [&](std::string_view key, int value) { ini.WriteInteger(SectionOptions, key, value); };
+  flag("AutoSave", s.AutoSave);
+  integer("AutoSaveTime", s.AutoSaveTime);
+  integer("Farbschema", s.Farbschema);
+  flag("PlatinenZoom", s.PlatinenZoom);
+  integer("Undo", s.UndoDepth - 1);
+  integer("Imax_CU", s.ImaxCu);
+  integer("Imax_DT", s.ImaxDt);
+  flag("Bauteil", s.Bauteil);
+  flag("BezSichtbarDefault", s.BezSichtbarDefault);
+  flag("WertSichtbarDefault", s.WertSichtbarDefault);
+  integer("BohrlochFarbe", s.BohrlochFarbe);
+  flag("BlinkTest", s.BlinkTest);
+  flag("TestLuftlinien", s.TestLuftlinien);
+  flag("SchrifthoeheBegrenzen", s.SchrifthoeheBegrenzen);
+  flag("BezWertFlip", s.BezWertFlip);
+  flag("TracksOptimieren", s.TracksOptimieren);
+  flag("NullpunktOben", s.NullpunktOben);
+  flag("StrgZumFangen", s.StrgZumFangen);
+  flag("DoppelklickZumFangen", s.DoppelklickZumFangen);
+  flag("AutoMasseDunkel", s.AutoMasseDunkel);
+  flag("AlleAutoMassen", s.AlleAutoMassen);
+  flag("CAM_Nullpunkt", s.CamNullpunkt);
+  flag("FK_Diagonal", s.FkDiagonal);
+  flag("FK_TextBox", s.FkTextBox);
+  flag("FK_TextBig", s.FkTextBig);
+  flag("FK_Transparent", s.FkTransparent);
+  flag("FK_TextBlack", s.FkTextBlack);
+  ini.WriteString(SectionOptions, "Hotkeys", s.Hotkeys);
+  flag("Transparent", s.Transparent);
+  flag("Fang", s.Fang);
+  integer("Gummiband", s.Gummiband);
+  integer("RasterMarkierung", s.RasterMarkierung);
+  flag("Punktraster", s.Punktraster);
+  flag("RasterSichtbar", s.RasterSichtbar);
+  integer("RotWinkel", TenthsOfDegree(s.RotWinkel));
+  integer("UserRotWinkel", TenthsOfDegree(s.UserRotWinkel));
+  flag("MIL", s.Mil);
+  integer("MakroBreite", s.MakroBreite);
+  integer("MakroHoehe", s.MakroHoehe);
+  integer("BauteileBreite", s.BauteileBreite);
+  flag("Makro", s.Makro);
+  flag("DRC", s.Drc);
+  flag("Eigenschaften", s.Eigenschaften);
+  flag("Bauteile", s.Bauteile);
+  flag("Selector", s.Selector);
+  integer("ExportBitmapDPI", s.ExportBitmapDPI);
+  flag("ExportBitmapFarbe", s.ExportBitmapFarbe);
+
+  ini.WriteInteger(SectionTools, "Track", s.Track);
+  ini.WriteInteger(SectionTools, "Circle1", s.Circle1);
+  ini.WriteInteger(SectionTools, "Circle2", s.Circle2);
+  ini.WriteInteger(SectionTools, "SMDX", s.SmdX);
+  ini.WriteInteger(SectionTools, "SMDY", s.SmdY);
+
+  WriteFolder(ini, "Layout", s.LayoutFolder);
+  WriteFolder(ini, "Gerber", s.GerberFolder);
+  WriteFolder(ini, "Bitmap", s.BitmapFolder);
+  WriteFolder(ini, "Vorlage", s.VorlageFolder);
+  WriteFolder(ini, "PLT", s.PltFolder);
+  ini.WriteBool(SectionFolders, "EqualDir", s.EqualDir);
+  ini.WriteString(SectionFolders, "Makro", s.MakroRoot);
+  ini.WriteString(SectionFolders, "MakroOrdner", s.MakroOrdner);
+
+  ini.EraseSection(SectionRecent);
+  for (size_t n = 0; n < s.RecentFiles.size(); ++n)
+    ini.WriteString(SectionRecent, "MRU" + std::to_string(n), s.RecentFiles[n]);
+
+  for (int key = 1; key <= 9; ++key) ini.WriteInteger(SectionGridKeys, std::to_string(key), s.GridHotkeys[key - 1]);
+
+  ini.EraseSection(SectionTrackList);
+  for (size_t i = 0; i < s.TrackFavourites.size(); ++i)
+    ini.WriteInteger(SectionTrackList, "T" + std::to_string(i), s.TrackFavourites[i]);
+  ini.EraseSection(SectionPadList);
+  for (size_t i = 0; i < s.PadFavourites.size(); ++i)
+    ini.WriteString(SectionPadList, "S" + std::to_string(i),
+                    SizePairText(s.PadFavourites[i].Outer, s.PadFavourites[i].Drill));
+  ini.EraseSection(SectionSmdList);
+  for (size_t i = 0; i < s.SmdFavourites.size(); ++i)
+    ini.WriteString(SectionSmdList, "S" + std::to_string(i),
+                    SizePairText(s.SmdFavourites[i].Width, s.SmdFavourites[i].Height));
+  ini.EraseSection(SectionUserGrids);
+  for (size_t i = 0; i < s.UserGrids.size(); ++i)
+    ini.WriteInteger(SectionUserGrids, "T" + std::to_string(i), s.UserGrids[i]);
+
+  ini.WriteString(SectionPlugin, "PluginExe", s.PluginExe);
+  ini.WriteInteger(SectionExcellon, "FileExtension", s.DrillFileExtension);
+}
+
+void AddRecentFile(TEditorSettings& settings, const std::string& path) {
+  auto& list = settings.RecentFiles;
+  list.erase(std::remove(list.begin(), list.end(), path), list.end());
+  list.insert(list.begin(), path);
+  if (list.size() > size_t(RecentFileCount)) list.resize(RecentFileCount);
+}
+
+}  // namespace lumvek

@@ -1,0 +1,72 @@
+#include "editor/zoomtool.h"
+
+#include <QPen>
+
+#include "editor/boardview.h"
+#include "geometry/rounding.h"
+
+namespace lumvek {
+
+namespace {
+
+QPoint ClientPixel(const TViewState& view, TPointF world) {
+  const TScreenPoint s = WorldToScreen(view, world);
+  return {RoundHalfEven(s.x), RoundHalfEven(s.y)};
+}
+
+}  // namespace
+
+bool TZoomTool::MouseDown(const TBoardMouseEvent& event) {
+  if (event.Button == Qt::LeftButton) {
+    start_ = event.World;
+    end_ = event.World;
+    return true;
+  }
+  if (event.Button == Qt::RightButton) {
+    Cancel();
+    view_.ZoomOutCentre();
+    return true;
+  }
+  return false;
+}
+
+bool TZoomTool::MouseMove(const TBoardMouseEvent& event) {
+  if (!start_) return false;
+  end_ = event.World;
+  view_.UpdateOverlay();
+  return true;
+}
+
+bool TZoomTool::MouseUp(const TBoardMouseEvent& event) {
+  if (event.Button != Qt::LeftButton || !start_) return false;
+  const TPointF start = *start_;
+  start_.reset();
+  view_.UpdateOverlay();
+  const TViewState& view = view_.View();
+  if (!view_.ZoomToFrame(ClientPixel(view, start), event.Client))
+    view_.ZoomInAt(ClampedIntoBoard(view, event.World));
+  return true;
+}
+
+void TZoomTool::Cancel() {
+  if (!start_) return;
+  start_.reset();
+  view_.UpdateOverlay();
+}
+
+void TZoomTool::Paint(QPainter& painter) const {
+  if (!start_) return;
+  const TViewState& view = view_.View();
+  const QRect frame = QRect(ClientPixel(view, *start_), ClientPixel(view, end_)).normalized();
+  const TColour highlight = HighlightColour(view_.ColourScheme());
+  QPen pen(QColor(RedOf(highlight), GreenOf(highlight), BlueOf(highlight)));
+  pen.setStyle(Qt::DashLine);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(frame);
+  painter.restore();
+}
+
+}  // namespace lumvek

@@ -1,0 +1,97 @@
+#include "output/camsettings.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "geometry/rounding.h"
+
+namespace lumvek {
+
+namespace {
+
+constexpr std::string_view GerberSection = "Gerber";
+constexpr std::string_view ExcellonSection = "Excellon";
+constexpr double OffsetLimitMm = 9.99;
+
+bool ReadFlag(const TIniFile& ini, std::string_view section, std::string_view key, bool fallback) {
+  constexpr int NotANumber = INT_MIN;
+  const int value = ini.ReadInteger(section, key, NotANumber);
+  return value == NotANumber ? ini.ReadBool(section, key, fallback) : value != 0;
+}
+
+double ReadOffset(const TIniFile& ini, std::string_view key, double fallbackMm) {
+  const int hundredths = ini.ReadInteger(GerberSection, key, RoundHalfEven(fallbackMm * 100));
+  return std::clamp(hundredths / 100.0, -OffsetLimitMm, OffsetLimitMm);
+}
+
+void WriteOffset(TIniFile& ini, std::string_view key, double mm) {
+  ini.WriteInteger(GerberSection, key, RoundHalfEven(mm * 100));
+}
+
+}  // namespace
+
+TGerberNames ReadGerberSuffixes(const TIniFile& ini) {
+  TGerberNames suffixes = DefaultGerberSuffixes();
+  for (int kind = 1; kind <= GerberKindCount; ++kind)
+    suffixes[kind - 1] = ini.ReadString(GerberSection, GerberKindInfo(kind).Key, suffixes[kind - 1]);
+  return suffixes;
+}
+
+void WriteGerberSuffixes(const TGerberNames& suffixes, TIniFile& ini) {
+  for (int kind = 1; kind <= GerberKindCount; ++kind)
+    ini.WriteString(GerberSection, GerberKindInfo(kind).Key, suffixes[kind - 1]);
+}
+
+void ReadGerberOffsets(const TIniFile& ini, TGerberOptions& options) {
+  options.MaskPadOffsetMm = ReadOffset(ini, "LS_Offset_LA", 0.30);
+  options.MaskSmdOffsetMm = ReadOffset(ini, "LS_Offset_SMD", 0.10);
+  options.MaskOtherOffsetMm = ReadOffset(ini, "LS_Offset_Sonstige", 0.10);
+  options.SmdMaskOffsetMm = ReadOffset(ini, "SMD_Maske_Offset", 0.0);
+}
+
+void WriteGerberOffsets(const TGerberOptions& options, TIniFile& ini) {
+  WriteOffset(ini, "LS_Offset_LA", options.MaskPadOffsetMm);
+  WriteOffset(ini, "LS_Offset_SMD", options.MaskSmdOffsetMm);
+  WriteOffset(ini, "LS_Offset_Sonstige", options.MaskOtherOffsetMm);
+  WriteOffset(ini, "SMD_Maske_Offset", options.SmdMaskOffsetMm);
+}
+
+void ReadExcellonSettings(const TIniFile& ini, TExcellonOptions& options) {
+  // The three format switches are radio buttons: the first one set wins, and
+  // inch when none is.
+  if (ReadFlag(ini, ExcellonSection, "MM32", false))
+    options.Format = TDrillFormat::Metric32;
+  else if (ReadFlag(ini, ExcellonSection, "MM33", false))
+    options.Format = TDrillFormat::Metric33;
+  else
+    options.Format = TDrillFormat::Inch24;
+  options.DeleteLeadingZeros = ReadFlag(ini, ExcellonSection, "Zero", false);
+  options.DecimalPoint = ReadFlag(ini, ExcellonSection, "Komma", false);
+  options.M71 = ReadFlag(ini, ExcellonSection, "M71", false);
+  options.SuppressG90 = ReadFlag(ini, ExcellonSection, "G90", false);
+  options.SuppressComments = ReadFlag(ini, ExcellonSection, "Kommentare", false);
+}
+
+void WriteExcellonSettings(const TExcellonOptions& options, TIniFile& ini) {
+  ini.WriteBool(ExcellonSection, "MM32", options.Format == TDrillFormat::Metric32);
+  ini.WriteBool(ExcellonSection, "MM33", options.Format == TDrillFormat::Metric33);
+  ini.WriteBool(ExcellonSection, "Zoll", options.Format == TDrillFormat::Inch24);
+  ini.WriteBool(ExcellonSection, "Zero", options.DeleteLeadingZeros);
+  ini.WriteBool(ExcellonSection, "Komma", options.DecimalPoint);
+  ini.WriteBool(ExcellonSection, "M71", options.M71);
+  ini.WriteBool(ExcellonSection, "G90", options.SuppressG90);
+  ini.WriteBool(ExcellonSection, "Kommentare", options.SuppressComments);
+}
+
+TCamSettings ReadCamSettings(const TIniFile& ini) {
+  TCamSettings settings;
+  const bool useOrigin = ReadFlag(ini, "Optionen", "CAM_Nullpunkt", true);
+  settings.Gerber.UseOrigin = useOrigin;
+  settings.Excellon.UseOrigin = useOrigin;
+  ReadGerberOffsets(ini, settings.Gerber);
+  settings.Suffixes = ReadGerberSuffixes(ini);
+  ReadExcellonSettings(ini, settings.Excellon);
+  return settings;
+}
+
+}  // namespace lumvek

@@ -1,0 +1,115 @@
+#include "editor/componentdialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "editor/aids/lumvekspinedit60.h"
+#include "editor/unitsetting.h"
+#include "geometry/strokefont.h"
+#include "model/language.h"
+
+namespace lumvek {
+namespace {
+
+// Two resistors, each a pad pair with ID and value texts.
+ObjektList TwoComponents() {
+  ObjektList list;
+  for (uint16_t c : {uint16_t(1), uint16_t(2)}) {
+    for (int i = 0; i < 2; ++i) {
+      list.push_back(NewPad({float(c * 100000 + i * 20000), -100000}, 9000, 4000, FormRound, LayerC1));
+      list.back()->Component = c;
+    }
+    for (int form : {1, 2}) {
+      auto text = NewText({float(c * 100000), -80000}, form == 1 ? "R" + std::to_string(c) : "10k", 13000, 1, 1,
+                          false, false, 0, LayerS1);
+      text->Form = uint8_t(form);
+      text->FlagA = 1;
+      text->Component = c;
+      BuildTextStrokes(*text);
+      list.push_back(std::move(text));
+    }
+  }
+  return list;
+}
+
+TEST(ComponentFields, ReadApplyAndChanges) {
+  ObjektList list = TwoComponents();
+  TComponentFields f = ReadComponentFields(list, 1);
+  EXPECT_EQ(f.Id, "R1");
+  EXPECT_EQ(f.Value, "10k");
+  EXPECT_EQ(f.Height, 13000);
+  ComponentValueText(list, 1)->SizeA = 20000;
+  EXPECT_FALSE(ReadComponentFields(list, 1).Height.has_value()) << "differing heights show empty";
+
+  TComponentFields edit = f;
+  edit.ValueLayer = LayerS2;
+  edit.Package = "0805";
+  const TComponentFields changed = ChangedFields(f, edit);
+  EXPECT_FALSE(changed.Id.has_value());
+  EXPECT_EQ(changed.ValueLayer, LayerS2);
+  EXPECT_EQ(changed.Package, "0805");
+  ASSERT_TRUE(ApplyComponentFields(list, 2, changed));
+  EXPECT_EQ(ComponentValueText(list, 2)->Layer, LayerS2);
+  EXPECT_EQ(ComponentValueText(list, 2)->FlagB, 1) << "a text on S2 reads mirrored";
+  EXPECT_EQ(ComponentHead(list, 2)->Package, "0805");
+  EXPECT_EQ(ComponentHead(list, 2)->Text, "R2");
+}
+
+class ComponentDialog : public ::testing::Test {
+ protected:
+  void SetUp() override { SetLanguageIndex(1); }
+  TUnitSetting unit;
+  TBezWertDlg dialog{unit};
+  ObjektList list = TwoComponents();
+};
+
+TEST_F(ComponentDialog, OkAppliesAndOffersTheOtherSelectedComponents) {
+  for (auto& e : list) e->Selected = 1;
+  QTimer::singleShot(0, &dialog, [this] {
+    dialog.E_Wert->setText("22k");
+    dialog.CB_TextStaerke->setCurrentIndex(2);
+    dialog.accept();
+  });
+  int asked = 0;
+  const auto outcome = RunComponentDialog(dialog, list, 1, true, [&](const QString&) { return ++asked > 0; });
+  EXPECT_EQ(outcome, TComponentDialogOutcome::Applied);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ComponentValueText(list, 1)->Text, "22k");
+  EXPECT_EQ(ComponentValueText(list, 2)->Text, "22k");
+  EXPECT_EQ(ComponentHead(list, 2)->SizeB, 2);
+  EXPECT_EQ(ComponentHead(list, 2)->Text, "R2") << "unchanged fields stay";
+}
+
+TEST_F(ComponentDialog, CancelChangesNothingAndDisintegrateBreaksUp) {
+  QTimer::singleShot(0, &dialog, [this] {
+    dialog.E_Bez->setText("X");
+    dialog.reject();
+  });
+  EXPECT_EQ(RunComponentDialog(dialog, list, 1, true, [](const QString&) { return true; }),
+            TComponentDialogOutcome::Cancelled);
+  EXPECT_EQ(ComponentHead(list, 1)->Text, "R1");
+
+  dialog.AskOkCancel = [](const QString&) { return true; };
+  QTimer::singleShot(0, &dialog, [this] { dialog.B_Aufloesen->click(); });
+  EXPECT_EQ(RunComponentDialog(dialog, list, 1, true, [](const QString&) { return true; }),
+            TComponentDialogOutcome::Disintegrated);
+  EXPECT_EQ(ComponentHead(list, 1), nullptr);
+  EXPECT_FALSE(list[0]->Groups.empty()) << "the elements stay together as a group";
+}
+
+TEST_F(ComponentDialog, PickAndPlaceFieldsFollowTheirSwitch) {
+  dialog.SetFields(ReadComponentFields(list, 1));
+  EXPECT_FALSE(dialog.SE_Rotation->isEnabled());
+  dialog.CB_PickPlaceData->setChecked(true);
+  EXPECT_TRUE(dialog.SE_Rotation->isEnabled());
+  dialog.SetDisintegrateAvailable(false);
+  EXPECT_FALSE(dialog.B_Aufloesen->isEnabled());
+}
+
+}  // namespace
+}  // namespace lumvek

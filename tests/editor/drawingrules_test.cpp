@@ -1,0 +1,111 @@
+#include "editor/drawingrules.h"
+
+#include <gtest/gtest.h>
+
+namespace lumvek {
+namespace {
+
+TEST(BendPoint, FiveModes) {
+  const TPointF l{0, 0}, c{10, 4};
+  EXPECT_EQ(BendPoint(l, c, 0), (TPointF{6, 0}));
+  EXPECT_EQ(BendPoint(l, c, 1), (TPointF{4, 4}));
+  EXPECT_EQ(BendPoint(l, c, 2), (TPointF{0, 4}));
+  EXPECT_EQ(BendPoint(l, c, 3), (TPointF{10, 0}));
+  EXPECT_EQ(BendPoint(l, c, 4), std::nullopt);
+  EXPECT_EQ(BendPoint(l, {10, 0}, 0), std::nullopt) << "a straight run needs no bend";
+  EXPECT_EQ(BendPoint(l, {-10, -4}, 0), (TPointF{-6, 0}));
+}
+
+TCaptureRequest Request(double zoom) {
+  TCaptureRequest request;
+  request.Zoom = zoom;
+  return request;
+}
+
+TBoard MakeBoard() {
+  TBoard board;
+  board.Settings = NewBoardSettings(1000000, 1000000, false);
+  board.Settings.ZeroX = 0;
+  board.Settings.ZeroY = 0;
+  return board;
+}
+
+TEST(AutoCapture, RadiiAreClampedOnScreen) {
+  TBoard board = MakeBoard();
+  board.Objects.push_back(NewPad({100000, -100000}, 60000, 10000, FormRound, LayerC2));  // 60 px at zoom 0.001
+  board.Objects.push_back(NewPad({500000, -500000}, 1000, 300, FormRound, LayerC2));     // 1 px: clamped to 8
+  const double zoom = 0.001;
+  EXPECT_TRUE(AutoCapture(board, {130000, -100000}, Request(zoom)).Caught) << "30 px inside the clamped 50 px";
+  EXPECT_FALSE(AutoCapture(board, {155000, -100000}, Request(zoom)).Caught) << "55 px is beyond 50 px";
+  EXPECT_FALSE(AutoCapture(board, {509000, -500000}, Request(zoom)).Caught) << "9 px from a tiny pad";
+  EXPECT_TRUE(AutoCapture(board, {507000, -500000}, Request(zoom)).Caught);
+}
+
+TEST(AutoCapture, PadsWinOverNearerNodes) {
+  TBoard board = MakeBoard();
+  auto track = NewTrack(20000, LayerC2);
+  AddPoint(*track, {100000, -100000});
+  AddPoint(*track, {200000, -100000});
+  board.Objects.push_back(std::move(track));
+  board.Objects.push_back(NewPad({120000, -100000}, 20000, 5000, FormRound, LayerC2));
+  const TCapture c = AutoCapture(board, {105000, -100000}, Request(0.001));
+  EXPECT_TRUE(c.Caught);
+  EXPECT_EQ(c.Point, (TPointF{120000, -100000}));
+}
+
+TEST(CursorPoint, CtrlDropsTheGridAndCtrlShiftTheCaptureToo) {
+  TBoard board = MakeBoard();
+  board.Objects.push_back(NewPad({100000, -100000}, 20000, 5000, FormRound, LayerC2));
+  TPlacementRule rule;
+  rule.Grid = 25400;
+  EXPECT_EQ(CursorPoint(board, {110000, -100000}, rule).Point, (TPointF{100000, -100000}));
+  EXPECT_EQ(CursorPoint(board, {300000, -300000}, rule).Point, (TPointF{304800, -304800}));
+  rule.Ctrl = true;
+  EXPECT_EQ(CursorPoint(board, {300000, -300000}, rule).Point, (TPointF{300000, -300000}));
+  EXPECT_EQ(CursorPoint(board, {110000, -100000}, rule).Point, (TPointF{100000, -100000}));
+  rule.Shift = true;
+  EXPECT_EQ(CursorPoint(board, {110000, -100000}, rule).Point, (TPointF{110000, -100000}));
+}
+
+TEST(CleanTrack, DropsCloseAndStraightNodesButKeepsThoseAtPads) {
+  ObjektList list;
+  auto track = NewTrack(5000, LayerC1);
+  for (TPointF p : {TPointF{0, 0}, TPointF{5, 0}, TPointF{50000, 0}, TPointF{100000, 0}, TPointF{100000, 50000}})
+    AddPoint(*track, p);
+  CleanTrackNodes(*track, list, true);
+  EXPECT_EQ(track->Points, (std::vector<TPointF>{{5, 0}, {100000, 0}, {100000, 50000}}))
+      << "the near-duplicate first node goes, then the straight middle node";
+
+  auto second = NewTrack(5000, LayerC1);
+  for (TPointF p : {TPointF{0, 0}, TPointF{50000, 0}, TPointF{100000, 0}}) AddPoint(*second, p);
+  list.push_back(NewPad({50000, 2000}, 9000, 4000, FormRound, LayerC1));
+  CleanTrackNodes(*second, list, true);
+  EXPECT_EQ(second->Points.size(), 3u) << "a pad sits at the middle node";
+  list.clear();
+  CleanTrackNodes(*second, list, false);
+  EXPECT_EQ(second->Points.size(), 3u) << "optimising is off";
+}
+
+TEST(Measure, DistanceAndAcuteAngle) {
+  const TMeasure m = Measure({0, 0}, {30000, 40000});
+  EXPECT_DOUBLE_EQ(m.Distance, 50000);
+  EXPECT_NEAR(m.AngleDegrees, 53.13, 0.01);
+  EXPECT_DOUBLE_EQ(Measure({0, 0}, {0, 40000}).AngleDegrees, 90);
+  EXPECT_DOUBLE_EQ(Measure({0, 0}, {-40000, 0}).AngleDegrees, 0);
+}
+
+TEST(SolderMask, ResetGivesPadsTheirOpenings) {
+  ObjektList list;
+  list.push_back(NewPad({0, 0}, 9000, 4000, FormRound, LayerC1));
+  list.push_back(NewSmdPad({0, 0}, 9000, 4000, LayerC2));
+  list.push_back(NewTrack(5000, LayerC1));
+  list[0]->SolderMask = 0;
+  list[2]->SolderMask = 1;
+  ResetSolderMask(list);
+  EXPECT_EQ(list[0]->SolderMask, 1);
+  EXPECT_EQ(list[1]->SolderMask, 1);
+  EXPECT_EQ(list[2]->SolderMask, 0);
+}
+
+}  // namespace
+}  // namespace lumvek

@@ -1,0 +1,156 @@
+#include "editor/editorsettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lumvek {
+namespace {
+
+const TSettingsPlaces Places{"/home/u/.config/Lumvek60/", "/home/u/Documents"};
+
+TEditorSettings Load(const std::string& text, int language = 1) {
+  return LoadEditorSettings(TIniFile::Parse(text), language, Places);
+}
+
+TEST(EditorSettings, AnEmptyFileGivesEveryDefault) {
+  TEditorSettings s = Load("");
+  EXPECT_EQ(s.Window.X, -1);
+  EXPECT_EQ(s.Window.Width, 800);
+  EXPECT_EQ(s.UndoDepth, 50);
+  EXPECT_EQ(s.AutoSaveTime, 300000);
+  EXPECT_FALSE(s.AutoSave);
+  EXPECT_TRUE(s.CamNullpunkt);
+  EXPECT_EQ(s.RotWinkel, 45.0);
+  EXPECT_EQ(s.UserRotWinkel, 22.5);
+  EXPECT_EQ(s.Track, 8000);
+  EXPECT_EQ(s.Circle1, 18000);
+  EXPECT_EQ(s.Circle2, 6000);
+  EXPECT_EQ(s.SmdX, 9000);
+  EXPECT_EQ(s.SmdY, 18000);
+  EXPECT_EQ(s.LayoutFolder.Last, "/home/u/Documents");
+  EXPECT_EQ(s.MakroRoot, "/home/u/.config/Lumvek60/Makros");
+  EXPECT_EQ(s.GridHotkeys[0], 10002545);
+  EXPECT_EQ(s.GridHotkeys[8], 10000105);
+  EXPECT_EQ(s.TrackFavourites.size(), 9u);
+  EXPECT_EQ(s.TrackFavourites.front(), 1500);
+  ASSERT_EQ(s.PadFavourites.size(), 10u);
+  EXPECT_EQ(s.PadFavourites.back(), (TPadFavourite{30000, 14000}));
+  ASSERT_EQ(s.SmdFavourites.size(), 9u);
+  EXPECT_EQ(s.SmdFavourites[1], (TSmdFavourite{5000, 6000}));
+  EXPECT_TRUE(s.UserGrids.empty());
+  EXPECT_TRUE(s.RecentFiles.empty());
+}
+
+TEST(EditorSettings, ToolHotkeysDependOnTheLanguage) {
+  EXPECT_EQ(Load("", 0).Hotkeys, "ZLPSRQFNTCAXMVO");
+  EXPECT_EQ(Load("", 1).Hotkeys, "ZTPSRQFNLCAXMVO");
+  EXPECT_EQ(Load("", 2).Hotkeys, "ZLPSRQFNTCAXMVO");
+  EXPECT_EQ(Load("[Optionen]\nHotkeys=ZTP_RQFNLCAXMVO\n").Hotkeys, "ZTP_RQFNLCAXMVO");
+}
+
+TEST(EditorSettings, ReadsValuesAsTheFileKeepsThem) {
+  TEditorSettings s = Load(
+      "[Optionen]\nUndo=0\nRotWinkel=150\nAutoSave=7\nMIL=1\nCAM_Nullpunkt=0\nBlinkTest=false\n"
+      "[Window]\nWindowX=-5\nWindowMax=1\n"
+      "[Settings]\nTrack=2500\n");
+  EXPECT_EQ(s.UndoDepth, 1);
+  EXPECT_EQ(s.RotWinkel, 15.0);
+  EXPECT_TRUE(s.AutoSave) << "any non-zero integer is true";
+  EXPECT_TRUE(s.Mil);
+  EXPECT_FALSE(s.CamNullpunkt);
+  EXPECT_FALSE(s.BlinkTest);
+  EXPECT_EQ(s.Window.X, -5);
+  EXPECT_TRUE(s.Window.Maximised);
+  EXPECT_EQ(s.Track, 2500);
+}
+
+TEST(EditorSettings, UndoDepthStaysWithinOneToFifty) {
+  EXPECT_EQ(Load("[Optionen]\nUndo=400\n").UndoDepth, 50);
+  EXPECT_EQ(Load("[Optionen]\nUndo=-9\n").UndoDepth, 1);
+}
+
+TEST(EditorSettings, FavouriteListsStopAtTheFirstUnusableEntry) {
+  TEditorSettings s = Load(
+      "[L_POPUP]\nT0=1000\nT1=2000\nT3=4000\n"
+      "[LA_POPUP]\nS0=%%%9000x3000\nS1=9000x3000\nS2=%%%1x1\n"
+      "[SMD_POPUP]\n"
+      "[R_POPUP]\nT0=10000105\n");
+  EXPECT_EQ(s.TrackFavourites, (std::vector<int32_t>{1000, 2000}));
+  EXPECT_EQ(s.PadFavourites, (std::vector<TPadFavourite>{{9000, 3000}}));
+  EXPECT_TRUE(s.SmdFavourites.empty()) << "an existing but empty section is an empty list";
+  EXPECT_EQ(s.UserGrids, (std::vector<int32_t>{10000105}));
+}
+
+TEST(EditorSettings, RecentFilesComeBackInTheirOrder) {
+  TEditorSettings s = Load("[MRU]\nMRU0=/a.lvk6\nMRU1=/b.lvk6\nMRU3=/d.lvk6\nMRU4=/e.lvk6\n");
+  EXPECT_EQ(s.RecentFiles, (std::vector<std::string>{"/a.lvk6", "/b.lvk6", "/d.lvk6"}));
+  AddRecentFile(s, "/b.lvk6");
+  EXPECT_EQ(s.RecentFiles, (std::vector<std::string>{"/b.lvk6", "/a.lvk6", "/d.lvk6"}));
+  AddRecentFile(s, "/x.lvk6");
+  AddRecentFile(s, "/y.lvk6");
+  EXPECT_EQ(s.RecentFiles, (std::vector<std::string>{"/y.lvk6", "/x.lvk6", "/b.lvk6", "/a.lvk6"}));
+}
+
+TEST(EditorSettings, FixedFolderHidesTheLastUsedOne) {
+  TEditorSettings s = Load("[Ordner]\nGerber=/cam\nGerber_Last=/old\nLayout_Last=/work\nMakro=/does/not/exist\n");
+  EXPECT_EQ(s.GerberFolder.Start(), "/cam");
+  EXPECT_EQ(s.GerberFolder.Last, "/home/u/Documents");
+  EXPECT_EQ(s.LayoutFolder.Start(), "/work");
+  EXPECT_EQ(s.MakroRoot, "/home/u/.config/Lumvek60/Makros") << "a missing macro folder falls back";
+}
+
+TEST(EditorSettings, SavedSettingsReadBackUnchanged) {
+  TEditorSettings s = DefaultEditorSettings(2, Places);
+  s.Window = {false, 30, 40, 1200, 900};
+  s.UndoDepth = 12;
+  s.RotWinkel = 15;
+  s.Mil = true;
+  s.Hotkeys = "Z_PSRQFNTCAXMVO";
+  s.Track = 2540;
+  s.LayoutFolder = {"", "/boards"};
+  s.RecentFiles = {"/one.lvk6", "/two.lvk6"};
+  s.GridHotkeys[4] = 10000505;
+  s.TrackFavourites = {1000, 1500};
+  s.PadFavourites = {{12000, 7000}};
+  s.SmdFavourites = {};
+  s.UserGrids = {10000104, 30010005};
+  s.PluginExe = "/usr/bin/plugin";
+  s.DrillFileExtension = 2;
+
+  TIniFile ini = TIniFile::Parse("[Gerber]\nK1=_top.gbr\n[MRU]\nMRU3=/stale.lvk6\n");
+  SaveEditorSettings(s, ini);
+  TEditorSettings back = LoadEditorSettings(TIniFile::Parse(ini.Text()), 2, Places);
+
+  EXPECT_EQ(back.Window.X, 30);
+  EXPECT_EQ(back.Window.Height, 900);
+  EXPECT_EQ(back.UndoDepth, 12);
+  EXPECT_EQ(ini.ReadInteger("Optionen", "Undo", 0), 11);
+  EXPECT_EQ(ini.ReadInteger("Optionen", "RotWinkel", 0), 150);
+  EXPECT_TRUE(back.Mil);
+  EXPECT_EQ(back.Hotkeys, s.Hotkeys);
+  EXPECT_EQ(back.Track, 2540);
+  EXPECT_EQ(back.LayoutFolder.Last, "/boards");
+  EXPECT_EQ(back.RecentFiles, s.RecentFiles) << "the MRU section is rewritten completely";
+  EXPECT_EQ(back.GridHotkeys, s.GridHotkeys);
+  EXPECT_EQ(back.TrackFavourites, s.TrackFavourites);
+  EXPECT_EQ(back.PadFavourites, s.PadFavourites);
+  EXPECT_EQ(back.SmdFavourites.size(), 9u) << "an emptied list leaves no section, so the defaults return";
+  EXPECT_EQ(back.UserGrids, s.UserGrids);
+  EXPECT_EQ(back.PluginExe, s.PluginExe);
+  EXPECT_EQ(back.DrillFileExtension, 2);
+  EXPECT_EQ(ini.ReadString("Gerber", "K1", ""), "_top.gbr") << "sections of other dialogs are kept";
+}
+
+TEST(EditorSettings, AMaximisedWindowKeepsItsLastNormalPlacement) {
+  TIniFile ini = TIniFile::Parse("[Window]\nWindowX=70\nWindowW=1000\n");
+  TEditorSettings s = DefaultEditorSettings(1, Places);
+  s.Window = {true, 0, 0, 3000, 2000};
+  SaveEditorSettings(s, ini);
+  EXPECT_EQ(ini.ReadInteger("Window", "WindowMax", 0), 1);
+  EXPECT_EQ(ini.ReadInteger("Window", "WindowX", 0), 70);
+  EXPECT_EQ(ini.ReadInteger("Window", "WindowW", 0), 1000);
+}
+
+}  // namespace
+}  // namespace lumvek
