@@ -161,7 +161,7 @@ class TForm1 : public QMainWindow {
   void EnterBoard();
   void RebuildTabs();
   void RebuildRecentFiles();
-  bool WriteDocument(const std::string& chosen, bool toRecentFiles);
+  bool WriteDocument(std::string chosen, bool toRecentFiles);  // by value: callers pass the file name itself
   void AfterLoading(const TReadOutcome& outcome);
   void NewDocumentOrigin();
 

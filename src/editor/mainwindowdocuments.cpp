@@ -239,7 +239,7 @@ bool TForm1::Speichernals1Click() {
   return WriteDocument(path, true);
 }
 
-bool TForm1::WriteDocument(const std::string& chosen, bool toRecentFiles) {
+bool TForm1::WriteDocument(std::string chosen, bool toRecentFiles) {
   if (!doc_.Active()) return false;
   std::string target = chosen;
   bool deleteOld = false;
