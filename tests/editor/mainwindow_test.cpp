@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -44,13 +46,13 @@ class MainWindowTest : public ::testing::Test {
     SetLanguageIndex(1);
   }
 
-  TForm1& Start(const std::vector<std::string>& arguments = {}) {
+  TForm1& Start(const std::vector<std::string>& arguments = {}, int language = 1) {
     TStartOptions options;
     options.Arguments = arguments;
     options.SettingsFolder = folder_;
     options.ProgramFolder = folder_;
     options.DocumentsFolder = folder_;
-    options.Language = 1;
+    options.Language = language;
     options.Asker = asker_;
     form_ = std::make_unique<TForm1>(options);
     return *form_;
@@ -103,10 +105,55 @@ TEST_F(MainWindowTest, StartsWithTheDocumentOfTheCommandLineAndWritesTheSettings
   EXPECT_FALSE(form.Document().Modified);
   EXPECT_EQ(form.Settings().RecentFiles.front(), path);
 
+  form.State().Tools.Current.TrackWidth = 3000;
   EXPECT_TRUE(form.close());  // unchanged: nothing is asked
   EXPECT_TRUE(asker_->Messages.empty()) << asker_->Log();
   const TIniFile ini = TIniFile::Load(folder_ + "LUMVEK60.INI");
   EXPECT_EQ(ini.ReadString("MRU", "MRU0", ""), path);
+  EXPECT_EQ(ini.ReadInteger("Settings", "Track", 0), 3000);
+
+  // The next start takes the tool values and the recent files from there.
+  TForm1& again = Start();
+  EXPECT_EQ(again.State().Tools.Current.TrackWidth, 3000);
+  EXPECT_EQ(again.State().Tools.Remembered.TrackWidth, 3000);
+  EXPECT_EQ(again.Settings().RecentFiles.front(), path);
+}
+
+TEST_F(MainWindowTest, AutosaveWritesABackupAndKeepsTheModifiedFlag) {
+  const std::string path = SaveFixture("auto.lvk");
+  TForm1& form = Start({path});
+  form.show();
+  form.Document().Modified = true;
+  form.AutoSaveTimerTimer();
+  EXPECT_TRUE(fs::exists(folder_ + "auto.lvk6.bak"));
+  EXPECT_TRUE(form.Document().Modified);
+  EXPECT_EQ(form.Document().FileName, path);
+  EXPECT_NE(form.Status().L_Hilfetext->text(), "Autosave...");
+
+  // An opened backup is never backed up again.
+  form.Document().Modified = false;
+  ASSERT_TRUE(form.OpenDocument(folder_ + "auto.lvk6.bak"));
+  form.AutoSaveTimerTimer();
+  EXPECT_FALSE(fs::exists(folder_ + "auto.lvk6.bak.bak"));
+}
+
+TEST_F(MainWindowTest, TextsAndHotkeysFollowTheLanguage) {
+  struct TCase {
+    int Language;
+    const char* FileMenu;
+    const char* FirstBoard;
+    const char* Hotkeys;
+  };
+  const TCase cases[] = {{0, "&Datei", "Platine 1", "ZLPSRQFNTCAXMVO"},
+                         {1, "&File", "Board 1", "ZTPSRQFNLCAXMVO"},
+                         {2, "&Fichier", "Carte 1", "ZLPSRQFNTCAXMVO"}};
+  for (const auto& c : cases) {
+    TForm1& form = Start({}, c.Language);
+    EXPECT_EQ(form.Menu().Datei1->title().toStdString(), c.FileMenu);
+    EXPECT_EQ(Active().Name, c.FirstBoard);
+    EXPECT_EQ(form.Settings().Hotkeys, c.Hotkeys);
+    EXPECT_EQ(form.View().PaintBox()->statusTip().toStdString(), ModeStatusText(ModeEdit, {}));
+  }
 }
 
 TEST_F(MainWindowTest, SwitchingTabsStoresAndRestoresThePerBoardValues) {
@@ -302,6 +349,14 @@ TEST_F(MainWindowTest, BoardCommandsThroughTheMenu) {
   EXPECT_EQ(form.Document().Boards.size(), 2u);
   EXPECT_EQ(asker_->Messages.back().Text, "Delete board \"Copy of New board\" ?");
   EXPECT_EQ(form.View().Board(), form.Document().Active());
+
+  form.Document().Modified = false;
+  form.TB_InfoClick();  // cancelled
+  EXPECT_FALSE(form.Document().Modified);
+  asker_->ProjectAnswer = TProjectInfo{"Amplifier", "Anna", "", ""};
+  form.TB_InfoClick();
+  EXPECT_EQ(form.Document().Project.Title, "Amplifier");
+  EXPECT_TRUE(form.Document().Modified);
 }
 
 TEST_F(MainWindowTest, SaveAsWithTheExtensionChangeAndReopen) {
