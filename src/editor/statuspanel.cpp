@@ -60,6 +60,8 @@ TStatusPanel::TStatusPanel(TUnitSetting& unit, QWidget* parent) : QWidget(parent
 
   L_XPos = Coordinate(this, "L_XPos");
   L_YPos = Coordinate(this, "L_YPos");
+  L_XPos->setText("X:");
+  L_YPos->setText("Y:");
   top->addWidget(L_XPos);
   top->addWidget(L_YPos);
   top->addWidget(Separator(this));
