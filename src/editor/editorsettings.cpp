@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -37,14 +36,84 @@ const std::vector<TSmdFavourite> DefaultSmdFavourites{{3000, 3000},  {5000, 6000
                                                       {8000, 9000},  {9000, 16000},  {10000, 12000},
                                                       {12000, 17000}, {12000, 27000}, {12000, 32000}};
 
-// Booleans are written as 0/1 and read leniently: any non-zero integer is
-// true, and "true"/"false" as another program may write them are accepted.
-bool ReadFlag(const TIniFile& ini, std::string_view section, std::string_view key, bool fallback) {
-  constexpr int NotANumber = INT_MIN;
-  int value = ini.ReadInteger(section, key, NotANumber);
-  if (value != NotANumber) return value != 0;
-  return ini.ReadBool(section, key, fallback);
-}
+// The plain keys of the Optionen section, read and written alike.
+struct TFlagKey {
+  const char* Key;
+  bool TEditorSettings::*Member;
+};
+struct TIntegerKey {
+  const char* Key;
+  int TEditorSettings::*Member;
+};
+
+constexpr TFlagKey OptionFlags[] = {
+    {"AutoSave", &TEditorSettings::AutoSave},
+    {"PlatinenZoom", &TEditorSettings::PlatinenZoom},
+    {"Bauteil", &TEditorSettings::Bauteil},
+    {"BezSichtbarDefault", &TEditorSettings::BezSichtbarDefault},
+    {"WertSichtbarDefault", &TEditorSettings::WertSichtbarDefault},
+    {"BlinkTest", &TEditorSettings::BlinkTest},
+    {"TestLuftlinien", &TEditorSettings::TestLuftlinien},
+    {"SchrifthoeheBegrenzen", &TEditorSettings::SchrifthoeheBegrenzen},
+    {"BezWertFlip", &TEditorSettings::BezWertFlip},
+    {"TracksOptimieren", &TEditorSettings::TracksOptimieren},
+    {"NullpunktOben", &TEditorSettings::NullpunktOben},
+    {"StrgZumFangen", &TEditorSettings::StrgZumFangen},
+    {"DoppelklickZumFangen", &TEditorSettings::DoppelklickZumFangen},
+    {"AutoMasseDunkel", &TEditorSettings::AutoMasseDunkel},
+    {"AlleAutoMassen", &TEditorSettings::AlleAutoMassen},
+    {"CAM_Nullpunkt", &TEditorSettings::CamNullpunkt},
+    {"FK_Diagonal", &TEditorSettings::FkDiagonal},
+    {"FK_TextBox", &TEditorSettings::FkTextBox},
+    {"FK_TextBig", &TEditorSettings::FkTextBig},
+    {"FK_Transparent", &TEditorSettings::FkTransparent},
+    {"FK_TextBlack", &TEditorSettings::FkTextBlack},
+    {"Transparent", &TEditorSettings::Transparent},
+    {"Fang", &TEditorSettings::Fang},
+    {"Punktraster", &TEditorSettings::Punktraster},
+    {"RasterSichtbar", &TEditorSettings::RasterSichtbar},
+    {"MIL", &TEditorSettings::Mil},
+    {"Makro", &TEditorSettings::Makro},
+    {"DRC", &TEditorSettings::Drc},
+    {"Eigenschaften", &TEditorSettings::Eigenschaften},
+    {"Bauteile", &TEditorSettings::Bauteile},
+    {"Selector", &TEditorSettings::Selector},
+    {"ExportBitmapFarbe", &TEditorSettings::ExportBitmapFarbe},
+};
+
+constexpr TIntegerKey OptionIntegers[] = {
+    {"AutoSaveTime", &TEditorSettings::AutoSaveTime},
+    {"Farbschema", &TEditorSettings::Farbschema},
+    {"Imax_CU", &TEditorSettings::ImaxCu},
+    {"Imax_DT", &TEditorSettings::ImaxDt},
+    {"BohrlochFarbe", &TEditorSettings::BohrlochFarbe},
+    {"Gummiband", &TEditorSettings::Gummiband},
+    {"RasterMarkierung", &TEditorSettings::RasterMarkierung},
+    {"MakroBreite", &TEditorSettings::MakroBreite},
+    {"MakroHoehe", &TEditorSettings::MakroHoehe},
+    {"BauteileBreite", &TEditorSettings::BauteileBreite},
+    {"ExportBitmapDPI", &TEditorSettings::ExportBitmapDPI},
+};
+
+struct TToolKey {
+  const char* Key;
+  int32_t TEditorSettings::*Member;
+};
+constexpr TToolKey ToolKeys[] = {{"Track", &TEditorSettings::Track},
+                                 {"Circle1", &TEditorSettings::Circle1},
+                                 {"Circle2", &TEditorSettings::Circle2},
+                                 {"SMDX", &TEditorSettings::SmdX},
+                                 {"SMDY", &TEditorSettings::SmdY}};
+
+struct TFolderKey {
+  const char* Key;
+  TFolderSetting TEditorSettings::*Member;
+};
+constexpr TFolderKey FolderKeys[] = {{"Layout", &TEditorSettings::LayoutFolder},
+                                     {"Gerber", &TEditorSettings::GerberFolder},
+                                     {"Bitmap", &TEditorSettings::BitmapFolder},
+                                     {"Vorlage", &TEditorSettings::VorlageFolder},
+                                     {"PLT", &TEditorSettings::PltFolder}};
 
 // "%%%" + a + "x" + b with two positive integers, as the favourite lists keep
 // pad and SMD sizes.
@@ -143,75 +212,23 @@ TEditorSettings LoadEditorSettings(const TIniFile& ini, int language, const TSet
   TEditorSettings s = DefaultEditorSettings(language, places);
 
   TWindowPlacement& w = s.Window;
-  w.Maximised = ReadFlag(ini, SectionWindow, "WindowMax", w.Maximised);
+  w.Maximised = ini.ReadFlag(SectionWindow, "WindowMax", w.Maximised);
   w.X = ini.ReadInteger(SectionWindow, "WindowX", w.X);
   w.Y = ini.ReadInteger(SectionWindow, "WindowY", w.Y);
   w.Width = ini.ReadInteger(SectionWindow, "WindowW", w.Width);
   w.Height = ini.ReadInteger(SectionWindow, "WindowH", w.Height);
 
-  auto flag = [&](std::string_view key, bool& value) { value = ReadFlag(ini, SectionOptions, key, value); };
-  auto integer = [&](std::string_view key, int& value) { value = ini.ReadInteger(SectionOptions, key, value); };
-  flag("AutoSave", s.AutoSave);
-  integer("AutoSaveTime", s.AutoSaveTime);
-  integer("Farbschema", s.Farbschema);
-  flag("PlatinenZoom", s.PlatinenZoom);
-  int undo = ini.ReadInteger(SectionOptions, "Undo", s.UndoDepth - 1);
+  for (const TFlagKey& k : OptionFlags) s.*k.Member = ini.ReadFlag(SectionOptions, k.Key, s.*k.Member);
+  for (const TIntegerKey& k : OptionIntegers) s.*k.Member = ini.ReadInteger(SectionOptions, k.Key, s.*k.Member);
+  const int undo = ini.ReadInteger(SectionOptions, "Undo", s.UndoDepth - 1);
   s.UndoDepth = std::clamp(undo + 1, 1, 50);
-  integer("Imax_CU", s.ImaxCu);
-  integer("Imax_DT", s.ImaxDt);
-  flag("Bauteil", s.Bauteil);
-  flag("BezSichtbarDefault", s.BezSichtbarDefault);
-  flag("WertSichtbarDefault", s.WertSichtbarDefault);
-  integer("BohrlochFarbe", s.BohrlochFarbe);
-  flag("BlinkTest", s.BlinkTest);
-  flag("TestLuftlinien", s.TestLuftlinien);
-  flag("SchrifthoeheBegrenzen", s.SchrifthoeheBegrenzen);
-  flag("BezWertFlip", s.BezWertFlip);
-  flag("TracksOptimieren", s.TracksOptimieren);
-  flag("NullpunktOben", s.NullpunktOben);
-  flag("StrgZumFangen", s.StrgZumFangen);
-  flag("DoppelklickZumFangen", s.DoppelklickZumFangen);
-  flag("AutoMasseDunkel", s.AutoMasseDunkel);
-  flag("AlleAutoMassen", s.AlleAutoMassen);
-  flag("CAM_Nullpunkt", s.CamNullpunkt);
-  flag("FK_Diagonal", s.FkDiagonal);
-  flag("FK_TextBox", s.FkTextBox);
-  flag("FK_TextBig", s.FkTextBig);
-  flag("FK_Transparent", s.FkTransparent);
-  flag("FK_TextBlack", s.FkTextBlack);
   s.Hotkeys = ini.ReadString(SectionOptions, "Hotkeys", s.Hotkeys);
-  flag("Transparent", s.Transparent);
-  flag("Fang", s.Fang);
-  integer("Gummiband", s.Gummiband);
-  integer("RasterMarkierung", s.RasterMarkierung);
-  flag("Punktraster", s.Punktraster);
-  flag("RasterSichtbar", s.RasterSichtbar);
   s.RotWinkel = ini.ReadInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotWinkel)) / 10.0;
   s.UserRotWinkel = ini.ReadInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotWinkel)) / 10.0;
-  flag("MIL", s.Mil);
-  integer("MakroBreite", s.MakroBreite);
-  integer("MakroHoehe", s.MakroHoehe);
-  integer("BauteileBreite", s.BauteileBreite);
-  flag("Makro", s.Makro);
-  flag("DRC", s.Drc);
-  flag("Eigenschaften", s.Eigenschaften);
-  flag("Bauteile", s.Bauteile);
-  flag("Selector", s.Selector);
-  integer("ExportBitmapDPI", s.ExportBitmapDPI);
-  flag("ExportBitmapFarbe", s.ExportBitmapFarbe);
+  for (const TToolKey& k : ToolKeys) s.*k.Member = ini.ReadInteger(SectionTools, k.Key, s.*k.Member);
 
-  s.Track = ini.ReadInteger(SectionTools, "Track", s.Track);
-  s.Circle1 = ini.ReadInteger(SectionTools, "Circle1", s.Circle1);
-  s.Circle2 = ini.ReadInteger(SectionTools, "Circle2", s.Circle2);
-  s.SmdX = ini.ReadInteger(SectionTools, "SMDX", s.SmdX);
-  s.SmdY = ini.ReadInteger(SectionTools, "SMDY", s.SmdY);
-
-  ReadFolder(ini, "Layout", s.LayoutFolder);
-  ReadFolder(ini, "Gerber", s.GerberFolder);
-  ReadFolder(ini, "Bitmap", s.BitmapFolder);
-  ReadFolder(ini, "Vorlage", s.VorlageFolder);
-  ReadFolder(ini, "PLT", s.PltFolder);
-  s.EqualDir = ReadFlag(ini, SectionFolders, "EqualDir", s.EqualDir);
+  for (const TFolderKey& k : FolderKeys) ReadFolder(ini, k.Key, s.*k.Member);
+  s.EqualDir = ini.ReadFlag(SectionFolders, "EqualDir", s.EqualDir);
   std::string makro = ini.ReadString(SectionFolders, "Makro", "");
   if (IsFolder(makro)) s.MakroRoot = makro;
   s.MakroOrdner = ini.ReadString(SectionFolders, "MakroOrdner", s.MakroOrdner);
@@ -245,67 +262,15 @@ void SaveEditorSettings(const TEditorSettings& s, TIniFile& ini) {
     ini.WriteInteger(SectionWindow, "WindowH", w.Height);
   }
 
-  auto flag = [&](std::string_view key, bool value) { ini.WriteBool(SectionOptions, key, value); };
-  auto integer = [&](std::string_view key, int value) { ini.WriteInteger(SectionOptions, key, value); };
-  flag("AutoSave", s.AutoSave);
-  integer("AutoSaveTime", s.AutoSaveTime);
-  integer("Farbschema", s.Farbschema);
-  flag("PlatinenZoom", s.PlatinenZoom);
-  integer("Undo", s.UndoDepth - 1);
-  integer("Imax_CU", s.ImaxCu);
-  integer("Imax_DT", s.ImaxDt);
-  flag("Bauteil", s.Bauteil);
-  flag("BezSichtbarDefault", s.BezSichtbarDefault);
-  flag("WertSichtbarDefault", s.WertSichtbarDefault);
-  integer("BohrlochFarbe", s.BohrlochFarbe);
-  flag("BlinkTest", s.BlinkTest);
-  flag("TestLuftlinien", s.TestLuftlinien);
-  flag("SchrifthoeheBegrenzen", s.SchrifthoeheBegrenzen);
-  flag("BezWertFlip", s.BezWertFlip);
-  flag("TracksOptimieren", s.TracksOptimieren);
-  flag("NullpunktOben", s.NullpunktOben);
-  flag("StrgZumFangen", s.StrgZumFangen);
-  flag("DoppelklickZumFangen", s.DoppelklickZumFangen);
-  flag("AutoMasseDunkel", s.AutoMasseDunkel);
-  flag("AlleAutoMassen", s.AlleAutoMassen);
-  flag("CAM_Nullpunkt", s.CamNullpunkt);
-  flag("FK_Diagonal", s.FkDiagonal);
-  flag("FK_TextBox", s.FkTextBox);
-  flag("FK_TextBig", s.FkTextBig);
-  flag("FK_Transparent", s.FkTransparent);
-  flag("FK_TextBlack", s.FkTextBlack);
+  for (const TFlagKey& k : OptionFlags) ini.WriteBool(SectionOptions, k.Key, s.*k.Member);
+  for (const TIntegerKey& k : OptionIntegers) ini.WriteInteger(SectionOptions, k.Key, s.*k.Member);
+  ini.WriteInteger(SectionOptions, "Undo", s.UndoDepth - 1);
   ini.WriteString(SectionOptions, "Hotkeys", s.Hotkeys);
-  flag("Transparent", s.Transparent);
-  flag("Fang", s.Fang);
-  integer("Gummiband", s.Gummiband);
-  integer("RasterMarkierung", s.RasterMarkierung);
-  flag("Punktraster", s.Punktraster);
-  flag("RasterSichtbar", s.RasterSichtbar);
-  integer("RotWinkel", TenthsOfDegree(s.RotWinkel));
-  integer("UserRotWinkel", TenthsOfDegree(s.UserRotWinkel));
-  flag("MIL", s.Mil);
-  integer("MakroBreite", s.MakroBreite);
-  integer("MakroHoehe", s.MakroHoehe);
-  integer("BauteileBreite", s.BauteileBreite);
-  flag("Makro", s.Makro);
-  flag("DRC", s.Drc);
-  flag("Eigenschaften", s.Eigenschaften);
-  flag("Bauteile", s.Bauteile);
-  flag("Selector", s.Selector);
-  integer("ExportBitmapDPI", s.ExportBitmapDPI);
-  flag("ExportBitmapFarbe", s.ExportBitmapFarbe);
+  ini.WriteInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotWinkel));
+  ini.WriteInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotWinkel));
+  for (const TToolKey& k : ToolKeys) ini.WriteInteger(SectionTools, k.Key, s.*k.Member);
 
-  ini.WriteInteger(SectionTools, "Track", s.Track);
-  ini.WriteInteger(SectionTools, "Circle1", s.Circle1);
-  ini.WriteInteger(SectionTools, "Circle2", s.Circle2);
-  ini.WriteInteger(SectionTools, "SMDX", s.SmdX);
-  ini.WriteInteger(SectionTools, "SMDY", s.SmdY);
-
-  WriteFolder(ini, "Layout", s.LayoutFolder);
-  WriteFolder(ini, "Gerber", s.GerberFolder);
-  WriteFolder(ini, "Bitmap", s.BitmapFolder);
-  WriteFolder(ini, "Vorlage", s.VorlageFolder);
-  WriteFolder(ini, "PLT", s.PltFolder);
+  for (const TFolderKey& k : FolderKeys) WriteFolder(ini, k.Key, s.*k.Member);
   ini.WriteBool(SectionFolders, "EqualDir", s.EqualDir);
   ini.WriteString(SectionFolders, "Makro", s.MakroRoot);
   ini.WriteString(SectionFolders, "MakroOrdner", s.MakroOrdner);

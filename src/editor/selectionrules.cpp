@@ -4,6 +4,7 @@
 #include <set>
 
 #include "geometry/extentindex.h"
+#include "render/layerorder.h"
 
 namespace lumvek {
 
@@ -55,19 +56,10 @@ bool OutlineMeetsFrame(const TObjekt& e, const TRectI& frame) {
 }  // namespace
 
 std::array<int, LayerCount> PickOrder(int activeLayer) {
-  switch (activeLayer) {
-    case LayerC1:
-    case LayerS1:
-      return {LayerO, LayerS1, LayerS2, LayerC1, LayerC2, LayerI2, LayerI1};
-    case LayerI1:
-      return {LayerO, LayerS2, LayerS1, LayerI1, LayerI2, LayerC2, LayerC1};
-    case LayerI2:
-      return {LayerO, LayerS2, LayerS1, LayerI2, LayerI1, LayerC2, LayerC1};
-    case LayerO:
-      return {LayerO, LayerS1, LayerC1, LayerI1, LayerI2, LayerS2, LayerC2};
-    default:  // C2, S2
-      return {LayerO, LayerS2, LayerS1, LayerC2, LayerC1, LayerI2, LayerI1};
-  }
+  // A click finds first what is drawn on top: the drawing order reversed.
+  std::array<int, LayerCount> order = LayerDrawingOrder(activeLayer);
+  std::reverse(order.begin(), order.end());
+  return order;
 }
 
 bool IsSelectable(const TObjekt& e, const TLayerView& view) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -204,6 +205,12 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
   if (lower == "1" || lower == "true") return true;
   if (lower == "0" || lower == "false") return false;
   return defaultValue;
+}
+
+bool TIniFile::ReadFlag(std::string_view section, std::string_view key, bool defaultValue) const {
+  constexpr int NotANumber = std::numeric_limits<int>::min();
+  const int value = ReadInteger(section, key, NotANumber);
+  return value == NotANumber ? ReadBool(section, key, defaultValue) : value != 0;
 }
 
 double TIniFile::ReadDouble(std::string_view section, std::string_view key, double defaultValue) const {

@@ -48,6 +48,9 @@ class TIniFile {
   int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
   // "1"/"true" and "0"/"false" in any case; anything else gives the default.
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+  // A switch of the settings file, written as 0/1 and read leniently: any
+  // integer (non-zero is true), or what ReadBool takes.
+  bool ReadFlag(std::string_view section, std::string_view key, bool defaultValue) const;
   // Always with "." as decimal separator, whatever the locale; a malformed or
   // non-finite value gives the default.
   double ReadDouble(std::string_view section, std::string_view key, double defaultValue) const;

@@ -1,7 +1,6 @@
 #include "output/camsettings.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "geometry/rounding.h"
 
@@ -12,12 +11,6 @@ namespace {
 constexpr std::string_view GerberSection = "Gerber";
 constexpr std::string_view ExcellonSection = "Excellon";
 constexpr double OffsetLimitMm = 9.99;
-
-bool ReadFlag(const TIniFile& ini, std::string_view section, std::string_view key, bool fallback) {
-  constexpr int NotANumber = INT_MIN;
-  const int value = ini.ReadInteger(section, key, NotANumber);
-  return value == NotANumber ? ini.ReadBool(section, key, fallback) : value != 0;
-}
 
 double ReadOffset(const TIniFile& ini, std::string_view key, double fallbackMm) {
   const int hundredths = ini.ReadInteger(GerberSection, key, RoundHalfEven(fallbackMm * 100));
@@ -59,17 +52,17 @@ void WriteGerberOffsets(const TGerberOptions& options, TIniFile& ini) {
 void ReadExcellonSettings(const TIniFile& ini, TExcellonOptions& options) {
   // The three format switches are radio buttons: the first one set wins, and
   // inch when none is.
-  if (ReadFlag(ini, ExcellonSection, "MM32", false))
+  if (ini.ReadFlag(ExcellonSection, "MM32", false))
     options.Format = TDrillFormat::Metric32;
-  else if (ReadFlag(ini, ExcellonSection, "MM33", false))
+  else if (ini.ReadFlag(ExcellonSection, "MM33", false))
     options.Format = TDrillFormat::Metric33;
   else
     options.Format = TDrillFormat::Inch24;
-  options.DeleteLeadingZeros = ReadFlag(ini, ExcellonSection, "Zero", false);
-  options.DecimalPoint = ReadFlag(ini, ExcellonSection, "Komma", false);
-  options.M71 = ReadFlag(ini, ExcellonSection, "M71", false);
-  options.SuppressG90 = ReadFlag(ini, ExcellonSection, "G90", false);
-  options.SuppressComments = ReadFlag(ini, ExcellonSection, "Kommentare", false);
+  options.DeleteLeadingZeros = ini.ReadFlag(ExcellonSection, "Zero", false);
+  options.DecimalPoint = ini.ReadFlag(ExcellonSection, "Komma", false);
+  options.M71 = ini.ReadFlag(ExcellonSection, "M71", false);
+  options.SuppressG90 = ini.ReadFlag(ExcellonSection, "G90", false);
+  options.SuppressComments = ini.ReadFlag(ExcellonSection, "Kommentare", false);
 }
 
 void WriteExcellonSettings(const TExcellonOptions& options, TIniFile& ini) {
@@ -85,7 +78,7 @@ void WriteExcellonSettings(const TExcellonOptions& options, TIniFile& ini) {
 
 TCamSettings ReadCamSettings(const TIniFile& ini) {
   TCamSettings settings;
-  const bool useOrigin = ReadFlag(ini, "Optionen", "CAM_Nullpunkt", true);
+  const bool useOrigin = ini.ReadFlag("Optionen", "CAM_Nullpunkt", true);
   settings.Gerber.UseOrigin = useOrigin;
   settings.Excellon.UseOrigin = useOrigin;
   ReadGerberOffsets(ini, settings.Gerber);

@@ -202,3 +202,20 @@ TEST(IniFile, MissingFileIsEmptyAndFolderFails) {
 
 }  // namespace
 }  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+TEST(IniFile, FlagsAreReadLeniently) {
+  const TIniFile ini = TIniFile::Parse("[S]\nA=7\nB=0\nC=true\nD=yes\nE=-1\n");
+  EXPECT_TRUE(ini.ReadFlag("S", "A", false)) << "any non-zero integer";
+  EXPECT_FALSE(ini.ReadFlag("S", "B", true));
+  EXPECT_TRUE(ini.ReadFlag("S", "C", false));
+  EXPECT_TRUE(ini.ReadFlag("S", "D", true)) << "not a switch: the default";
+  EXPECT_FALSE(ini.ReadFlag("S", "D", false));
+  EXPECT_TRUE(ini.ReadFlag("S", "E", false));
+  EXPECT_TRUE(ini.ReadFlag("S", "Missing", true));
+}
+
+}  // namespace
+}  // namespace lumvek

@@ -1,0 +1,48 @@
+#pragma once
+// The steps of drawing elements with the mouse, as plain functions on the
+// element under construction: clicks that add nodes (with the bend point),
+// closing a zone on its first node, removing the last node, the width keys,
+// circles from a drag, rectangles from two corners, and the size keys of the
+// pad and SMD tools.
+#include <array>
+#include <optional>
+
+#include "model/objekt.h"
+
+namespace lumvek {
+
+constexpr int32_t MaxToolSize = 999999;  // widths and sizes stay below
+
+// A left click while drawing: nothing when the cursor equals the last node;
+// otherwise the bend point of the mode (when it differs from both) and the
+// cursor are appended. Returns whether nodes were added.
+bool AddDraftClick(TObjekt& draft, TPointF cursor, int bendMode);
+
+// A click on the first node of a zone under construction closes it.
+bool ClosesZone(const TObjekt& zone, TPointF cursor);
+
+// Delete while drawing: the last node goes while at least two remain.
+bool RemoveLastDraftNode(TObjekt& draft);
+
+// Arrow keys while drawing: ±100 units (1000 with Ctrl); the width stays in
+// [0, MaxToolSize). Returns the new width, or nothing when out of range.
+std::optional<int32_t> ChangedDraftWidth(int32_t width, bool wider, bool ctrl);
+
+// The mid radius of a circle dragged from the centre to the radius point: the
+// larger coordinate difference.
+double DraggedCircleRadius(TPointF centre, TPointF radiusPoint);
+// A full ring of the track width around the mid radius; nothing below 1000 units.
+ObjektPtr CircleFromDrag(TPointF centre, TPointF radiusPoint, int32_t width, int layer);
+
+// The four corners in drawing order: start, (corner x, start y), corner,
+// (start x, corner y). Nothing when the corners are 1000 units apart or closer.
+std::optional<std::array<TPointF, 4>> RectangleCorners(TPointF start, TPointF corner);
+
+// Pad tool keys: Up/Down change the outer diameter, Left/Right the drill, by
+// ±100 (1000 with Ctrl), drill within [0, outer], outer below MaxToolSize.
+// SMD tool keys: Left/Right the width, Up/Down the height, within [0, MaxToolSize).
+// Both return false (nothing changed) out of range.
+bool ChangePadSizeByKey(int32_t& outer, int32_t& drill, bool outerKey, bool larger, bool ctrl);
+bool ChangeSmdSizeByKey(int32_t& width, int32_t& height, bool widthKey, bool larger, bool ctrl);
+
+}  // namespace lumvek
