@@ -78,6 +78,9 @@ class TForm1 : public QMainWindow {
   void ModusTimerTimer();
   int ToolMode() const { return state_.ToolMode; }
   std::string StatusText() const;
+  // The tool that gets the drawing area's mouse events in a mode (the drawing
+  // and editing tools register here); nullptr removes it.
+  void SetTool(int mode, std::unique_ptr<TTool> tool);
 
   // ---- Layers ----
   void SetActiveLayer(int layer);

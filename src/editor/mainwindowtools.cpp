@@ -143,6 +143,13 @@ std::string TForm1::StatusText() const {
   return ModeStatusText(state_.ToolMode, status);
 }
 
+void TForm1::SetTool(int mode, std::unique_ptr<TTool> tool) {
+  if (tool)
+    tools_[mode] = std::move(tool);
+  else
+    tools_.erase(mode);
+}
+
 bool TForm1::DispatchToolMouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
   const auto it = tools_.find(state_.ToolMode);
   return it != tools_.end() && it->second->Mouse(action, event);
@@ -238,8 +245,7 @@ bool TForm1::DrawingAreaKey(QKeyEvent* event) {
     return false;
   }
   if (key == Qt::Key_Escape) {
-    if (auto it = tools_.find(state_.ToolMode); it != tools_.end()) it->second->Cancel();
-    SetToolMode(ModeEdit);
+    SetToolMode(ModeEdit);  // which first cancels what the tool has under construction
     return true;
   }
   if (key == Qt::Key_Space) {

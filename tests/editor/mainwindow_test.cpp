@@ -18,6 +18,7 @@
 #include "editor/layerbar.h"
 #include "editor/layerrules.h"
 #include "editor/statuspanel.h"
+#include "editor/tool.h"
 #include "editor/toolpanel.h"
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
@@ -406,6 +407,37 @@ TEST_F(MainWindowTest, DigitKeysChooseGridsAndZeroSetsTheOriginWithAnUndoStep) {
   EXPECT_EQ(Active().UndoSteps.size(), 1u);
   form.TB_UndoClick();
   EXPECT_EQ(s.ZeroY, -s.Height);
+}
+
+// A tool that records what it is told.
+class TRecordingTool : public TTool {
+ public:
+  explicit TRecordingTool(std::string& log) : log_(log) {}
+  void Enter() override { log_ += "enter "; }
+  void Leave() override { log_ += "leave "; }
+  void Cancel() override { log_ += "cancel "; }
+  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent&) override {
+    log_ += action == TBoardMouseAction::Press ? "press " : action == TBoardMouseAction::Release ? "release " : "";
+    return true;
+  }
+
+ private:
+  std::string& log_;
+};
+
+TEST_F(MainWindowTest, TheDrawingAreaDispatchesToTheToolOfTheMode) {
+  TForm1& form = Start();
+  ShowWithFocus();
+  std::string log;
+  form.SetTool(ModeTrack, std::make_unique<TRecordingTool>(log));
+  QWidget* box = form.View().PaintBox();
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  EXPECT_EQ(log, "");  // edit mode has no tool yet
+  form.SetToolMode(ModeTrack);
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(log, "enter press release cancel leave ");
+  EXPECT_EQ(form.ToolMode(), ModeEdit);
 }
 
 }  // namespace
