@@ -244,6 +244,10 @@ bool TForm1::DrawingAreaKey(QKeyEvent* event) {
     RefreshKeyPanel();
     return false;
   }
+  // The tool of the mode sees the other keys first (Space for bend modes,
+  // arrow keys for sizes, F9 for vias...).
+  if (key != Qt::Key_Escape)
+    if (auto it = tools_.find(state_.ToolMode); it != tools_.end() && it->second->Key(*event)) return true;
   if (key == Qt::Key_Escape) {
     SetToolMode(ModeEdit);  // which first cancels what the tool has under construction
     return true;
