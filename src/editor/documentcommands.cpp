@@ -156,7 +156,7 @@ std::string AutosaveHelpText() { return Tr({"Automatisches Speichern...", "Autos
 
 std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
-TBatchExportResult RunBatchExport(const TCommandLine& commandLine, bool useOrigin) {
+TBatchExportResult RunBatchExport(const TCommandLine& commandLine, const TCamSettings& cam) {
   TBatchExportResult result;
   result.Message = BatchExportProblems(commandLine.Document, commandLine.ExportFolder);
   if (!result.Message.empty()) {
@@ -167,11 +167,8 @@ TBatchExportResult RunBatchExport(const TCommandLine& commandLine, bool useOrigi
     TLayoutDocument doc;
     ReadDocumentFile(doc, commandLine.Document, false);
     if (!doc.Active()) throw TFileError(commandLine.Document, "the document holds no board");
-    TGerberOptions gerber;
-    gerber.UseOrigin = useOrigin;
-    TExcellonOptions excellon;
-    excellon.UseOrigin = useOrigin;
-    result.Written = BatchExport(doc, doc.ActiveBoard, commandLine.ExportFolder, gerber, excellon);
+    result.Written =
+        BatchExport(doc, doc.ActiveBoard, commandLine.ExportFolder, cam.Gerber, cam.Excellon, cam.Suffixes);
   } catch (const TFileError& error) {
     result.Status = 1;
     result.Message = FileErrorText(error);

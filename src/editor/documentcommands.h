@@ -11,6 +11,7 @@
 #include "files/documentreader.h"
 #include "files/fileerror.h"
 #include "model/document.h"
+#include "output/camsettings.h"
 
 namespace lumvek {
 
@@ -83,6 +84,6 @@ struct TBatchExportResult {
 // or folder, a document that cannot be read and a file that cannot be written
 // all end with a message and a non-zero status; nothing is exported from a
 // document that was not read.
-TBatchExportResult RunBatchExport(const TCommandLine& commandLine, bool useOrigin);
+TBatchExportResult RunBatchExport(const TCommandLine& commandLine, const TCamSettings& cam);
 
 }  // namespace lumvek

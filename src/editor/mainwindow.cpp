@@ -20,6 +20,8 @@
 #include "editor/boardminimap.h"
 #include "editor/boardtabs.h"
 #include "editor/boardview.h"
+#include "editor/drilldialog.h"
+#include "editor/gerberdialog.h"
 #include "editor/gridmenu.h"
 #include "editor/keypanel.h"
 #include "editor/layerbar.h"
@@ -32,6 +34,7 @@
 #include "files/documentreader.h"
 #include "files/fileerror.h"
 #include "files/settingsfolder.h"
+#include "output/camsettings.h"
 #include "model/boardcommands.h"
 #include "model/language.h"
 #include "render/gridvalues.h"
@@ -271,7 +274,8 @@ void TForm1::ConnectMenu() {
   const TMainMenu& m = menu_;
   for (QAction* always : {m.SB_Neu, m.SB_Load, m.SB_Save, m.Speichernals1, m.Beenden1, m.NeuePlatine1,
                           m.Platinekopieren1, m.Platinennachladen1, m.PlatineSpeichern, m.TB_Info, m.Zoomalles1,
-                          m.TB_Zoom, m.TB_Transparent, m.Durchkontaktierung1, m.About1})
+                          m.TB_Zoom, m.TB_Transparent, m.Durchkontaktierung1, m.About1, m.Gerber274Xerzeugen1,
+                          m.Bohrdaten1, m.BohrungenAuflisten1})
     always->setEnabled(true);
 
   connect(m.SB_Neu, &QAction::triggered, this, &TForm1::SB_NeuClick);
@@ -435,7 +439,7 @@ void TForm1::FormShow() {
 }
 
 int TForm1::RunCommandLineExport() {
-  const TBatchExportResult result = RunBatchExport(commandLine_, settings_.CamNullpunkt);
+  const TBatchExportResult result = RunBatchExport(commandLine_, ReadCamSettings(ini_));
   if (!result.Message.empty()) asker_->Tell({ProgramName(), result.Message, TMessageIcon::Error});
   return result.Status;
 }
@@ -472,6 +476,9 @@ void TForm1::WriteSettings() {
     settings_.Window.Height = g.height();
   }
   SaveEditorSettings(settings_, ini_);
+  // The export dialogs keep their stored options in their own sections.
+  if (gerberDlg_) gerberDlg_->WriteSettings(ini_);
+  if (lochDlg_) lochDlg_->WriteSettings(ini_);
   try {
     ini_.Save(settingsFolder_ + SettingsFileName);
   } catch (const TFileError&) {
@@ -543,8 +550,35 @@ void TForm1::StoreActiveView() {
   if (TBoard* board = doc_.Active()) View().StoreViewInto(board->Settings);
 }
 
-void TForm1::Gerber274Xerzeugen1Click() {}
-void TForm1::Bohrdaten1Click() {}
-void TForm1::BohrungenAuflisten1Click() {}
+TCamCommandContext TForm1::CamContext() {
+  TCamCommandContext context;
+  context.Parent = this;
+  context.Document = &doc_;
+  context.Settings = &settings_;
+  context.Mil = unit_.Mil();
+  context.Colours = scheme_;
+  context.ShowMessage = [this](const QString& text) {
+    asker_->Tell({ProgramName(), text.toStdString(), TMessageIcon::Information});
+  };
+  return context;
+}
+
+void TForm1::Gerber274Xerzeugen1Click() {
+  if (!doc_.Active()) return;
+  // The dialog keeps its choices while the program runs.
+  if (!gerberDlg_) gerberDlg_ = std::make_unique<TGerberDlg>(ini_, unit_, this);
+  ShowGerberExport(*gerberDlg_, CamContext());
+}
+
+void TForm1::Bohrdaten1Click() {
+  if (!doc_.Active()) return;
+  if (state_.ToolMode != ModeEdit) SetToolMode(ModeEdit);
+  if (!lochDlg_) lochDlg_ = std::make_unique<TLochDlg>(ini_, this);
+  ExportDrillFile(*lochDlg_, CamContext());
+}
+
+void TForm1::BohrungenAuflisten1Click() {
+  if (doc_.Active()) ShowDrillList(CamContext());
+}
 
 }  // namespace lumvek

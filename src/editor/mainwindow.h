@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "editor/asker.h"
+#include "editor/camcommands.h"
 #include "editor/commandstate.h"
 #include "editor/documentcommands.h"
 #include "editor/editorsettings.h"
@@ -33,6 +34,8 @@ class QMenu;
 namespace lumvek {
 
 class TBoardArea;
+class TGerberDlg;
+class TLochDlg;
 class TBoardMiniMap;
 class TBoardTabs;
 class TBoardView;
@@ -186,6 +189,7 @@ class TForm1 : public QMainWindow {
   void CutoutClick(bool polygon);
   bool DispatchToolMouse(TBoardMouseAction action, const TBoardMouseEvent& event);
   void ApplyDisplayOptions();
+  TCamCommandContext CamContext();
 
   TCommandLine commandLine_;
   std::string settingsFolder_;
@@ -202,6 +206,8 @@ class TForm1 : public QMainWindow {
   std::shared_ptr<TAsker> asker_;
   std::map<int, std::unique_ptr<TTool>> tools_;  // per tool mode; none yet
   std::optional<TPointF> cursor_;
+  std::unique_ptr<TGerberDlg> gerberDlg_;  // created on first use, kept while the program runs
+  std::unique_ptr<TLochDlg> lochDlg_;
   bool shown_ = false;
   bool shiftHeld_ = false;
   bool ctrlHeld_ = false;

@@ -137,11 +137,11 @@ TEST(DocumentCommands, BatchExportReportsEveryProblem) {
   const std::string damaged = testing::TempPath("batch-damaged.lvk6");
   WriteBytes(damaged, {0x06, 0x33, 0xAA, 0xFF, 1});
 
-  TBatchExportResult result = RunBatchExport({damaged, missingFolder}, true);
+  TBatchExportResult result = RunBatchExport({damaged, missingFolder}, TCamSettings{});
   EXPECT_NE(result.Status, 0);
   EXPECT_EQ(result.Message, "Invalid Exportpath: " + missingFolder);
 
-  result = RunBatchExport({damaged, folder}, true);
+  result = RunBatchExport({damaged, folder}, TCamSettings{});
   EXPECT_NE(result.Status, 0);
   EXPECT_FALSE(result.Message.empty());
   EXPECT_TRUE(fs::is_empty(folder));  // nothing exported from a document that was not read

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
+#include <fstream>
 
 #include "support/fixtures.h"
 
@@ -43,6 +44,31 @@ TEST(LumvekProgram, ExportWritesTheGerberAndDrillFilesWithoutTouchingTheSettings
                            "demo_outline.gbr", "demo_soldermask_top.gbr"})
     EXPECT_GT(fs::file_size(work + "/out/" + file), 0u) << file;
   EXPECT_FALSE(fs::exists(work + "/config/Lumvek60/LUMVEK60.INI"));
+}
+
+TEST(LumvekProgram, ExportUsesTheSavedExportSettings) {
+  const std::string work = testing::TempPath("program-export-settings");
+  fs::remove_all(work);
+  fs::create_directories(work + "/out");
+  fs::create_directories(work + "/config/Lumvek60");
+  const std::string settings = work + "/config/Lumvek60/LUMVEK60.INI";
+  const std::string text = "[Gerber]\nK1=_top.cmp\n\n[Excellon]\nMM33=1\nZoll=0\nKommentare=1\n";
+  {
+    std::ofstream out(settings);
+    out << text;
+  }
+  const std::string document = std::string(LUMVEK_SOURCE_DIR) + "/examples/demo.lvk6";
+  const TRun run = RunLumvek({QString::fromStdString(document), QString::fromStdString("/EXPORT=" + work + "/out")},
+                             work + "/config");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(fs::exists(work + "/out/demo_top.cmp"));
+  EXPECT_FALSE(fs::exists(work + "/out/demo_copper_top.gbr"));
+  std::ifstream drill(work + "/out/demo.xln", std::ios::binary);
+  std::string firstLines(16, '\0');
+  drill.read(firstLines.data(), 16);
+  EXPECT_EQ(firstLines, "M48\r\nMETRIC\r\nT01") << "metric 3.3 without comments";
+  std::ifstream again(settings, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), text) << "the settings stay untouched";
 }
 
 TEST(LumvekProgram, ExportProblemsEndWithAMessageAndAFailureStatus) {

@@ -1,0 +1,67 @@
+// The manufacturing commands of the main window: the Gerber export dialog
+// through the menu, and its options kept in the settings at close.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+#include <filesystem>
+
+#include "editor/aids/lumvekspinedit60.h"
+#include "editor/gerberdialog.h"
+#include "editor/mainwindow.h"
+#include "files/documentwriter.h"
+#include "model/language.h"
+#include "scriptedasker.h"
+#include "support/fixtures.h"
+
+namespace lumvek {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(MainWindowCam, GerberExportThroughTheMenuKeepsItsOptions) {
+  SetLanguageIndex(1);
+  const std::string folder = testing::TempPath("window-cam") + "/";
+  fs::remove_all(folder);
+  fs::create_directories(folder + "out");
+  const std::string path = folder + "board.lvk6";
+  TLayoutDocument fixture = testing::MakeFixtureDocument();
+  WriteFileAtomically(path, EncodeDocument(fixture, false));
+
+  TStartOptions options;
+  options.Arguments = {path};
+  options.SettingsFolder = options.ProgramFolder = options.DocumentsFolder = folder;
+  options.Language = 1;
+  auto asker = std::make_shared<testing::TScriptedAsker>();
+  options.Asker = asker;
+  {
+    TForm1 form(options);
+    form.show();
+    ASSERT_TRUE(form.Menu().Gerber274Xerzeugen1->isEnabled());
+    ASSERT_TRUE(form.Menu().Bohrdaten1->isEnabled());
+    ASSERT_TRUE(form.Menu().BohrungenAuflisten1->isEnabled());
+    QString log;
+    QTimer::singleShot(0, &form, [&] {
+      auto* dialog = form.findChild<TGerberDlg*>();
+      ASSERT_NE(dialog, nullptr);
+      dialog->SetFolder(folder + "out");
+      dialog->KindBox(GerberOutline)->click();
+      dialog->SE_LS_LA->SetValue(0.25);
+      dialog->Export();
+      log = dialog->LogText();
+      dialog->reject();
+    });
+    form.Menu().Gerber274Xerzeugen1->trigger();
+    EXPECT_TRUE(log.contains("1 files created.")) << log.toStdString();
+    EXPECT_EQ(form.Settings().LayoutFolder.Last, folder + "out") << "one folder for all files by default";
+    form.close();
+  }
+  EXPECT_TRUE(fs::exists(folder + "out/board-[Four layers]_outline.gbr"));
+  const TIniFile ini = TIniFile::Load(folder + "LUMVEK60.INI");
+  EXPECT_EQ(ini.ReadInteger("Gerber", "LS_Offset_LA", 0), 25);
+  EXPECT_EQ(ini.ReadInteger("Excellon", "Zoll", -1), -1) << "the drill dialog was never opened";
+}
+
+}  // namespace
+}  // namespace lumvek
