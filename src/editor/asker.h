@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/componentdialog.h"
 #include "model/boardcommands.h"
 #include "model/document.h"
 
@@ -43,6 +44,13 @@ class TAsker {
   virtual std::optional<TNewBoardRequest> NewBoard(TUnitSetting& unit, bool originTopLeft) = 0;
   // The project information dialog: OK stores the edited values and returns true.
   virtual bool ProjectInfo(TProjectInfo& info) = 0;
+  // A one-line text (the Name command, the user rotation angle): the text on
+  // OK, nothing on Cancel.
+  virtual std::optional<std::string> AskText(const std::string& title, const std::string& label,
+                                             const std::string& initial) = 0;
+  // The component dialog for a component of the list (RunComponentDialog).
+  virtual TComponentDialogOutcome EditComponent(TUnitSetting& unit, ObjektList& list, uint16_t component,
+                                                bool existing) = 0;
 };
 
 }  // namespace lumvek

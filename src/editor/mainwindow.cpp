@@ -83,6 +83,8 @@ TForm1::TForm1(TStartOptions options, QWidget* parent) : QMainWindow(parent) {
   NewDocumentOrigin();
   ApplySettings();
   ConnectMenu();
+  BuildEditPopups();
+  ConnectEditCommands();
   ConnectPanels();
   EnterBoard();
   SetToolMode(ModeEdit);
@@ -522,7 +524,7 @@ void TForm1::RefreshKeyPanel() {
 void TForm1::SetTitle() { setWindowTitle(QString::fromStdString(WindowTitle(doc_.FileName))); }
 
 void TForm1::UpdateCommands() {
-  commandFlags_ = ComputeCommandFlags(doc_, state_.ToolMode, false);
+  commandFlags_ = ComputeCommandFlags(doc_, state_.ToolMode, !clipboard_.empty());
   const TCommandFlags& f = commandFlags_;
   const TMainMenu& m = menu_;
   m.TB_Undo->setEnabled(f.Undo);
@@ -539,6 +541,7 @@ void TForm1::UpdateCommands() {
   const bool haveBoard = doc_.Active() != nullptr;
   for (QAction* boardCommand : {m.NeuePlatine1, m.Platinekopieren1, m.PlatineSpeichern, m.SB_Save, m.Speichernals1})
     boardCommand->setEnabled(haveBoard);
+  UpdateEditCommands();
 }
 
 void TForm1::ElementsChanged() {

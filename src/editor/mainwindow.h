@@ -9,6 +9,7 @@
 // and boards), mainwindowtools.cpp (tool modes, layers, keys, tool values).
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "editor/camcommands.h"
 #include "editor/commandstate.h"
 #include "editor/documentcommands.h"
+#include "editor/editcommands.h"
 #include "editor/editorsettings.h"
 #include "editor/editorstate.h"
 #include "editor/mainmenu.h"
@@ -113,6 +115,33 @@ class TForm1 : public QMainWindow {
   void MoveActiveBoard(int move);  // TBoardMove
   void DropBoard(int from, int to);
 
+  // ---- Edit commands on the selection (mainwindowedit.cpp) ----
+  void SB_CopyClick();
+  void SB_CutClick();
+  void SB_InsertClick();
+  void Duplizieren1Click();
+  void SB_DelClick();
+  void SB_RotateClick(bool otherWay);  // Shift turns the other way
+  void UserRotationAngleClick();
+  double RotationAngle() const;
+  void SetRotationAngle(double degrees, bool user);
+  void MirrorClick(bool horizontal);   // SB_HSpiegelnClick / SB_VSpiegelnClick
+  void Ausrichten1Click(int tag);      // 1 top .. 6 vertical centre
+  void SB_AusrichtenClick();           // snap to grid
+  void SB_GruppierenClick();
+  void SB_GruppeAufloesenClick();
+  void Layerwechseln1Click();
+  void SetzeAufLayerClick(int layer);
+  void Benennen1Click();
+  void MarkiereNamen1Click(int clicked);  // the right-clicked element, or −1
+  void Bauteil1Click(int clicked);
+  enum class TOriginChoice { TopLeft, BottomLeft, At };
+  void SetOriginCommand(TOriginChoice choice, std::optional<TPointF> point = std::nullopt);
+  void LscheElementeausserhalb1Click();
+  void LS_ResetClick();
+  ObjektList& Clipboard() { return clipboard_; }
+  TRubberBandSettings RubberBands() const;
+
   // ---- Undo and redo ----
   void RecordUndo();
   void TB_UndoClick();
@@ -190,6 +219,13 @@ class TForm1 : public QMainWindow {
   bool DispatchToolMouse(TBoardMouseAction action, const TBoardMouseEvent& event);
   void ApplyDisplayOptions();
   TCamCommandContext CamContext();
+  bool EditAllowed() const;
+  void ChangeSelection(const std::function<void(ObjektList&)>& change);
+  bool ConfirmComponentChange();
+  void BuildEditPopups();
+  void UpdateRotationMenu();
+  void ConnectEditCommands();
+  void UpdateEditCommands();
 
   TCommandLine commandLine_;
   std::string settingsFolder_;
@@ -206,6 +242,11 @@ class TForm1 : public QMainWindow {
   std::shared_ptr<TAsker> asker_;
   std::map<int, std::unique_ptr<TTool>> tools_;  // per tool mode; none yet
   std::optional<TPointF> cursor_;
+  ObjektList clipboard_;          // copies of elements; survives board switches
+  double rotationAngle_ = 45;     // degrees of Rotate
+  QMenu* winkelPopup_ = nullptr;  // WinkelPopup of TB_Rotieren
+  QAction* userAngleAction_ = nullptr;
+  QMenu* ausrichtenPopup_ = nullptr;  // AusrichtenPopup of TB_Ausrichten
   std::unique_ptr<TGerberDlg> gerberDlg_;  // created on first use, kept while the program runs
   std::unique_ptr<TLochDlg> lochDlg_;
   bool shown_ = false;

@@ -1,6 +1,8 @@
 #include "editor/widgetasker.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <iostream>
@@ -89,5 +91,24 @@ std::optional<TNewBoardRequest> TWidgetAsker::NewBoard(TUnitSetting& unit, bool 
 }
 
 bool TWidgetAsker::ProjectInfo(TProjectInfo& info) { return RunProjectInfoDialog(parent_, info); }
+
+std::optional<std::string> TWidgetAsker::AskText(const std::string& title, const std::string& label,
+                                                 const std::string& initial) {
+  if (Headless()) return std::nullopt;
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent_, QString::fromStdString(title), QString::fromStdString(label),
+                                             QLineEdit::Normal, QString::fromStdString(initial), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+TComponentDialogOutcome TWidgetAsker::EditComponent(TUnitSetting& unit, ObjektList& list, uint16_t component,
+                                                    bool existing) {
+  if (Headless()) return TComponentDialogOutcome::Cancelled;
+  TBezWertDlg dialog(unit, parent_);
+  return RunComponentDialog(dialog, list, component, existing, [this](const QString& question) {
+    return Ask({"Lumvek", question.toStdString(), TMessageIcon::Question}, TButtons::YesNo) == TAnswer::Yes;
+  });
+}
 
 }  // namespace lumvek

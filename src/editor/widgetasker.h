@@ -20,6 +20,10 @@ class TWidgetAsker : public TAsker {
                            const std::string& filter, const std::string& defaultSuffix) override;
   std::optional<TNewBoardRequest> NewBoard(TUnitSetting& unit, bool originTopLeft) override;
   bool ProjectInfo(TProjectInfo& info) override;
+  std::optional<std::string> AskText(const std::string& title, const std::string& label,
+                                     const std::string& initial) override;
+  TComponentDialogOutcome EditComponent(TUnitSetting& unit, ObjektList& list, uint16_t component,
+                                        bool existing) override;
 
   // True on the platforms that show nothing to a person.
   static bool Headless();

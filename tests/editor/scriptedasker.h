@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ class TScriptedAsker : public TAsker {
   std::deque<std::optional<TNewBoardRequest>> NewBoards;
   std::optional<TProjectInfo> ProjectAnswer;  // nothing: the dialog is cancelled
   std::vector<TMessage> Messages;             // every question and message, in order
+  std::deque<std::optional<std::string>> Texts;  // answers of AskText
+  // What the component dialog does: a function on the list and component.
+  std::deque<std::function<TComponentDialogOutcome(ObjektList&, uint16_t)>> Components;
 
   TAnswer Ask(const TMessage& message, TButtons buttons) override {
     Messages.push_back(message);
@@ -50,6 +54,25 @@ class TScriptedAsker : public TAsker {
     if (!ProjectAnswer) return false;
     info = *ProjectAnswer;
     return true;
+  }
+
+  std::optional<std::string> AskText(const std::string&, const std::string& label, const std::string&) override {
+    if (Texts.empty()) {
+      ADD_FAILURE() << "unexpected text question: " << label;
+      return std::nullopt;
+    }
+    auto text = Texts.front();
+    Texts.pop_front();
+    return text;
+  }
+  TComponentDialogOutcome EditComponent(TUnitSetting&, ObjektList& list, uint16_t component, bool) override {
+    if (Components.empty()) {
+      ADD_FAILURE() << "unexpected component dialog";
+      return TComponentDialogOutcome::Cancelled;
+    }
+    auto answer = Components.front();
+    Components.pop_front();
+    return answer(list, component);
   }
 
   // The texts of all messages, one per line, for readable failures.

@@ -1,0 +1,173 @@
+// The edit commands of the main window on the selection of the active board,
+// through the menu: one undo step each, the enable rules and the questions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <filesystem>
+
+#include "editor/mainwindow.h"
+#include "editor/selectionrules.h"
+#include "model/components.h"
+#include "model/language.h"
+#include "model/undo.h"
+#include "scriptedasker.h"
+#include "support/fixtures.h"
+
+namespace lumvek {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowEdit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetLanguageIndex(1);
+    static int run = 0;
+    const std::string folder = testing::TempPath("window-edit-" + std::to_string(run++)) + "/";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    TStartOptions options;
+    options.SettingsFolder = options.ProgramFolder = options.DocumentsFolder = folder;
+    options.Language = 1;
+    options.Asker = asker_;
+    form_ = std::make_unique<TForm1>(options);
+    TBoard& board = Board();
+    board.Objects.push_back(NewPad({100000, -100000}, 9000, 4000, FormRound, LayerC2));
+    board.Objects.push_back(NewPad({140000, -100000}, 9000, 4000, FormRound, LayerC2));
+    auto track = NewTrack(4000, LayerC2);
+    AddPoint(*track, {100000, -100000});
+    AddPoint(*track, {100000, -300000});
+    board.Objects.push_back(std::move(track));
+    form_->ElementsChanged();
+  }
+  void TearDown() override { form_.reset(); }
+
+  TBoard& Board() { return *form_->Document().Active(); }
+  TObjekt& At(int i) { return *Board().Objects[i]; }
+  void Select(std::initializer_list<int> indices) {
+    DeselectAll(Board().Objects);
+    for (int i : indices) At(i).Selected = 1;
+    form_->ElementsChanged();
+  }
+  size_t UndoCount() { return Board().UndoSteps.size(); }
+
+  std::shared_ptr<testing::TScriptedAsker> asker_ = std::make_shared<testing::TScriptedAsker>();
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(MainWindowEdit, CommandsFollowTheSelection) {
+  const TMainMenu& m = form_->Menu();
+  EXPECT_FALSE(m.SB_Copy->isEnabled());
+  EXPECT_FALSE(m.SB_Insert->isEnabled());
+  Select({0});
+  EXPECT_TRUE(m.SB_Copy->isEnabled());
+  EXPECT_TRUE(m.SB_Rotate->isEnabled());
+  EXPECT_FALSE(m.SB_Gruppieren->isEnabled()) << "one unit";
+  EXPECT_FALSE(m.SetzeAufLayer[LayerI1 - 1]->isEnabled()) << "a two-layer board";
+  Select({0, 1});
+  EXPECT_TRUE(m.SB_Gruppieren->isEnabled());
+  m.SB_Gruppieren->trigger();
+  EXPECT_EQ(At(0).Groups, std::vector<int32_t>{1});
+  EXPECT_TRUE(m.SB_GruppeAufloesen->isEnabled());
+  m.SB_GruppeAufloesen->trigger();
+  EXPECT_TRUE(At(0).Groups.empty());
+  EXPECT_EQ(UndoCount(), 2u);
+}
+
+TEST_F(MainWindowEdit, CopyPasteAndDeleteWithUndo) {
+  Select({0});
+  form_->Menu().SB_Copy->trigger();
+  EXPECT_EQ(form_->Clipboard().size(), 1u);
+  EXPECT_EQ(UndoCount(), 0u) << "copying changes nothing";
+  EXPECT_TRUE(form_->Menu().SB_Insert->isEnabled());
+  form_->Menu().SB_Insert->trigger();
+  EXPECT_EQ(form_->ToolMode(), ModePlace);
+  EXPECT_TRUE(SelectedIndices(Board().Objects).empty());
+
+  form_->SetToolMode(ModeEdit);
+  Select({1});
+  form_->Menu().SB_Del->trigger();
+  EXPECT_EQ(Board().Objects.size(), 2u);
+  EXPECT_EQ(UndoCount(), 1u);
+  form_->Menu().TB_Undo->trigger();
+  EXPECT_EQ(Board().Objects.size(), 3u);
+}
+
+TEST_F(MainWindowEdit, RotateUsesTheChosenAngleAndTracksFollowWithRubberBands) {
+  form_->State().RubberBandLevel = 1;
+  form_->SetRotationAngle(90, false);
+  Select({0, 1});
+  form_->Menu().SB_Rotate->trigger();
+  EXPECT_NEAR(At(0).X, 120000, 1);
+  EXPECT_NEAR(At(2).Points[0].x, At(0).X, 1) << "the attached track end follows its pad";
+  EXPECT_NEAR(At(2).Points[0].y, At(0).Y, 1);
+  EXPECT_EQ(UndoCount(), 1u);
+
+  asker_->Texts.push_back("22.5");
+  form_->UserRotationAngleClick();
+  EXPECT_DOUBLE_EQ(form_->RotationAngle(), 22.5);
+  EXPECT_DOUBLE_EQ(form_->Settings().UserRotWinkel, 22.5);
+}
+
+TEST_F(MainWindowEdit, MirroringAComponentAsksFirst) {
+  At(0).Component = At(1).Component = 1;
+  Select({0, 1});
+  asker_->Answers.push_back(TAnswer::Cancel);
+  form_->MirrorClick(true);
+  EXPECT_EQ(UndoCount(), 0u) << "cancelled";
+  EXPECT_FLOAT_EQ(At(0).X, 100000);
+  asker_->Answers.push_back(TAnswer::Ok);
+  form_->Menu().Layerwechseln1->trigger();
+  EXPECT_EQ(At(0).Layer, LayerC1);
+  EXPECT_EQ(UndoCount(), 1u);
+}
+
+TEST_F(MainWindowEdit, NameLayerAndComponent) {
+  Select({0, 1});
+  asker_->Texts.push_back(std::string(" GND "));
+  form_->Benennen1Click();
+  EXPECT_EQ(At(1).Name, "GND");
+  form_->Menu().SetzeAufLayer[LayerS1 - 1]->trigger();
+  EXPECT_EQ(At(0).Layer, LayerS1);
+
+  Select({0, 1});
+  asker_->Answers.push_back(TAnswer::Ok);
+  asker_->Components.push_back([](ObjektList&, uint16_t) { return TComponentDialogOutcome::Cancelled; });
+  const size_t before = Board().Objects.size();
+  form_->Bauteil1Click(-1);
+  EXPECT_EQ(Board().Objects.size(), before) << "cancelling a new component undoes it";
+  EXPECT_EQ(At(0).Component, 0);
+  EXPECT_TRUE(SelectedIndices(Board().Objects).empty()) << "nothing is selected after the undo";
+
+  Select({0, 1});
+  asker_->Answers.push_back(TAnswer::Ok);
+  asker_->Components.push_back([](ObjektList&, uint16_t) { return TComponentDialogOutcome::Applied; });
+  form_->Bauteil1Click(-1);
+  EXPECT_NE(ComponentHead(Board().Objects, At(0).Component), nullptr);
+}
+
+TEST_F(MainWindowEdit, OriginOutsideAndSolderMask) {
+  const size_t steps = UndoCount();
+  form_->SetOriginCommand(TForm1::TOriginChoice::BottomLeft);
+  EXPECT_EQ(UndoCount(), steps) << "the origin was there already";
+  form_->SetOriginCommand(TForm1::TOriginChoice::TopLeft);
+  EXPECT_EQ(Board().Settings.ZeroY, 0);
+  EXPECT_EQ(UndoCount(), steps + 1);
+
+  EXPECT_FALSE(form_->Menu().LscheElementeausserhalb1->isEnabled());
+  Board().Objects.push_back(NewPad({-500000, 500000}, 9000, 4000, FormRound, LayerC2));
+  form_->ElementsChanged();
+  EXPECT_TRUE(form_->Menu().LscheElementeausserhalb1->isEnabled());
+  form_->Menu().LscheElementeausserhalb1->trigger();
+  EXPECT_EQ(Board().Objects.size(), 3u);
+
+  At(0).SolderMask = 0;
+  asker_->Answers.push_back(TAnswer::Ok);
+  form_->Menu().LS_Reset->trigger();
+  EXPECT_EQ(At(0).SolderMask, 1);
+  EXPECT_EQ(asker_->Messages.back().Text, "The solder mask has been reset.");
+}
+
+}  // namespace
+}  // namespace lumvek
