@@ -140,6 +140,11 @@ class TForm1 : public QMainWindow {
   void LscheElementeausserhalb1Click();
   void LS_ResetClick();
   ObjektList& Clipboard() { return clipboard_; }
+  // The context menu PopupMenu for a right click (element −1: none) at a
+  // board point; client is the click in drawing-area pixels.
+  void ShowElementMenu(int element, TPointF at, QPoint client);
+  // Tests look at the menu instead of it being shown modally.
+  void SetElementMenuHook(std::function<void(QMenu&)> hook) { elementMenuHook_ = std::move(hook); }
   TRubberBandSettings RubberBands() const;
 
   // ---- Undo and redo ----
@@ -247,6 +252,9 @@ class TForm1 : public QMainWindow {
   QMenu* winkelPopup_ = nullptr;  // WinkelPopup of TB_Rotieren
   QAction* userAngleAction_ = nullptr;
   QMenu* ausrichtenPopup_ = nullptr;  // AusrichtenPopup of TB_Ausrichten
+  int popupElement_ = -1;             // the element the context menu was opened for
+  TPointF popupPoint_;
+  std::function<void(QMenu&)> elementMenuHook_;
   std::unique_ptr<TGerberDlg> gerberDlg_;  // created on first use, kept while the program runs
   std::unique_ptr<TLochDlg> lochDlg_;
   bool shown_ = false;

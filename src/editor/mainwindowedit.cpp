@@ -314,6 +314,52 @@ void TForm1::UpdateRotationMenu() {
   userAngleAction_->setChecked(!standard);
 }
 
+void TForm1::ShowElementMenu(int element, TPointF at, QPoint client) {
+  TBoard* board = doc_.Active();
+  if (!board) return;
+  popupElement_ = element;
+  popupPoint_ = at;
+  const TMainMenu& m = menu_;
+  QMenu menu(this);
+  menu.setObjectName("PopupMenu");
+  QAction* properties = menu.addAction(QString::fromStdString(Text({"Eigenschaften", "Properties", "Propriétés"})));
+  properties->setEnabled(false);  // the properties panel comes later
+  menu.addSeparator();
+  for (QAction* a : {m.SB_Copy, m.SB_Cut, m.SB_Insert, m.Duplizieren1, m.SB_Del}) menu.addAction(a);
+  menu.addSeparator();
+  menu.addAction(m.Kacheln1);
+  menu.addAction(QString::fromStdString(Text({"Benennen...", "Name...", "Nommer..."})), this,
+                 &TForm1::Benennen1Click)
+      ->setEnabled(commandFlags_.SelectionPresent);
+  const std::string name = NameToSelect(board->Objects, element);
+  QAction* byName = menu.addAction(QString::fromStdString(Text({"Markieren: ", "Select: ", "Sélectionner : "}) + name),
+                                   this, [this] { MarkiereNamen1Click(popupElement_); });
+  byName->setObjectName("MarkiereNamen1");
+  byName->setEnabled(!name.empty());
+  menu.addAction(QString::fromStdString(Text({"Bauteil...", "Component...", "Composant..."})), this,
+                 [this] { Bauteil1Click(popupElement_); })
+      ->setEnabled(commandFlags_.SelectionPresent);
+  menu.addSeparator();
+  for (QAction* a : {m.SB_Rotate, m.SB_HSpiegeln, m.SB_VSpiegeln, m.Layerwechseln1}) menu.addAction(a);
+  QMenu* layers = menu.addMenu(QString::fromStdString(Text({"Auf Layer setzen", "Set to layer", "Placer sur la couche"})));
+  for (QAction* a : m.SetzeAufLayer) layers->addAction(a);
+  menu.addSeparator();
+  for (QAction* a : {m.SB_Gruppieren, m.SB_GruppeAufloesen, m.SB_Ausrichten}) menu.addAction(a);
+  menu.addSeparator();
+  QMenu* origin = menu.addMenu(QString::fromStdString(Text({"Nullpunkt setzen", "Set origin", "Placer l'origine"})));
+  origin->addAction(QString::fromStdString(Text({"Oben/links", "Set to top/left", "En haut/à gauche"})), this,
+                    [this] { SetOriginCommand(TOriginChoice::TopLeft); });
+  origin->addAction(QString::fromStdString(Text({"Unten/links", "Set to bottom/left", "En bas/à gauche"})), this,
+                    [this] { SetOriginCommand(TOriginChoice::BottomLeft); });
+  origin->addAction(QString::fromStdString(Text({"Auf Klickposition", "Set to click-position", "A la position du clic"})),
+                    this, [this] { SetOriginCommand(TOriginChoice::At, popupPoint_); });
+  if (elementMenuHook_) {
+    elementMenuHook_(menu);
+    return;
+  }
+  menu.exec(View().PaintBox()->mapToGlobal(client));
+}
+
 void TForm1::ConnectEditCommands() {
   const TMainMenu& m = menu_;
   connect(m.SB_Copy, &QAction::triggered, this, &TForm1::SB_CopyClick);

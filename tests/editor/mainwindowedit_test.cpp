@@ -171,3 +171,37 @@ TEST_F(MainWindowEdit, OriginOutsideAndSolderMask) {
 
 }  // namespace
 }  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+TEST_F(MainWindowEdit, ContextMenuOffersTheCommandsAndSelectByName) {
+  At(1).Name = "GND";
+  At(2).Name = "GND";
+  Select({1});
+  QStringList items;
+  QAction* byName = nullptr;
+  QAction* clickOrigin = nullptr;
+  form_->SetElementMenuHook([&](QMenu& menu) {
+    for (QAction* a : menu.actions()) {
+      if (a->isSeparator()) continue;
+      items << a->text().remove('&');
+      if (a->objectName() == "MarkiereNamen1") byName = a;
+      if (a->menu())
+        for (QAction* sub : a->menu()->actions())
+          if (sub->text() == "Set to click-position") clickOrigin = sub;
+    }
+    ASSERT_NE(byName, nullptr);
+    byName->trigger();
+    clickOrigin->trigger();
+  });
+  form_->ShowElementMenu(1, {254000, -254000}, {10, 10});
+  EXPECT_EQ(items.front(), "Properties");
+  EXPECT_TRUE(items.contains("Select: GND"));
+  EXPECT_TRUE(items.contains("Set origin"));
+  EXPECT_EQ(SelectedIndices(Board().Objects), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Board().Settings.ZeroX, 254000) << "snapped to the grid from 0";
+}
+
+}  // namespace
+}  // namespace lumvek
