@@ -37,7 +37,8 @@ bool TTextTool::OpenDialog() {
 
 bool TTextTool::MakeFloating() {
   const TBoard* board = Board();
-  if (!board) return false;
+  // A blank string would be laid out as a dot: it makes no text here.
+  if (!board || values_.Text.find_first_not_of(" \t") == std::string::npos) return false;
   floating_ = MakeDialogText(values_, position_, board->Settings.ActiveLayer, number_);
   if (floating_->Strokes.empty()) {
     floating_.reset();
