@@ -59,7 +59,7 @@ class TMoveDrag : public TEditDrag {
     c.ShowDeltas = true;
     c.ShowLine = true;
     ShowCrosshair(host_, {float(reference_.x + offset_.Dx), float(reference_.y + offset_.Dy)}, offset_.Caught,
-                  false);
+                  false, true);
   }
 
   void Release(const TBoardMouseEvent& event) override {

@@ -54,7 +54,7 @@ void TPlaceTool::Follow(const TBoardMouseEvent& event) {
   c.Reference = request.Reference;
   c.ShowLine = true;
   c.ShowDeltas = true;
-  ShowCrosshair(Host(), {float(reference_.x + dx_), float(reference_.y + dy_)}, offset.Caught, false);
+  ShowCrosshair(Host(), {float(reference_.x + dx_), float(reference_.y + dy_)}, offset.Caught, false, true);
 }
 
 bool TPlaceTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {

@@ -37,7 +37,7 @@ TRubberBandSettings RubberBands(TToolHost& host) {
   return bands;
 }
 
-void ShowCrosshair(TToolHost& host, TPointF p, bool caught, bool withName) {
+void ShowCrosshair(TToolHost& host, TPointF p, bool caught, bool withName, bool moving) {
   TCrosshair& c = host.Crosshair();
   c.Position = p;
   c.Caught = caught;
@@ -47,7 +47,10 @@ void ShowCrosshair(TToolHost& host, TPointF p, bool caught, bool withName) {
     if (picked >= 0) c.ElementName = board->Objects[picked]->Name;
   }
   c.Drawn = true;
-  ShowCrosshairDeltas(host);
+  if (c.ShowDeltas) {
+    const bool panel = c.Mode == TCrosshairMode::Measuring || moving || !c.ShowBox;
+    host.ShowExtraCoordinates(panel ? CrosshairDeltaLines(host) : std::vector<TBoxLine>{});
+  }
   host.View().UpdateOverlay();
 }
 
@@ -63,15 +66,14 @@ void ResetCrosshair(TToolHost& host) {
   host.View().UpdateOverlay();
 }
 
-void ShowCrosshairDeltas(TToolHost& host) {
+std::vector<TBoxLine> CrosshairDeltaLines(TToolHost& host) {
   const TCrosshair& c = host.Crosshair();
-  if (!c.ShowDeltas) return;
   const TBoard* board = host.Board();
   const TPointI origin = board ? TPointI{board->Settings.ZeroX, board->Settings.ZeroY} : TPointI{};
   std::vector<TBoxLine> lines = CrosshairBoxLines(c, origin, host.View().View().UnitMil);
   // The coordinates themselves are in L_XPos/L_YPos; the panel shows the rest.
   lines.erase(lines.begin(), lines.begin() + std::min<size_t>(2, lines.size()));
-  host.ShowExtraCoordinates(lines);
+  return lines;
 }
 
 void PaintPreviewElements(TToolHost& host, QPainter& painter, const std::vector<const TObjekt*>& elements, double dx,

@@ -46,14 +46,16 @@ TPointF GridPointOf(TToolHost& host, const TBoardMouseEvent& event);
 TRubberBandSettings RubberBands(TToolHost& host);
 
 // Shows the crosshair at p with the capture mark; withName adds the name of
-// the element a click at p would pick. Repaints the overlay.
-void ShowCrosshair(TToolHost& host, TPointF p, bool caught, bool withName = true);
+// the element a click at p would pick. Repaints the overlay. While the
+// crosshair shows deltas, P_ExtraKoordinaten gets them when measuring, when
+// `moving` (a selection or floating set is moved) or when the box is off.
+void ShowCrosshair(TToolHost& host, TPointF p, bool caught, bool withName = true, bool moving = false);
 // Back to the plain crosshair: no measuring, deltas, line or arc data; the
 // extra coordinate panel is hidden.
 void ResetCrosshair(TToolHost& host);
-// The offset lines of the crosshair (dX, dY, distance or the arc data) go to
-// P_ExtraKoordinaten while the crosshair shows deltas.
-void ShowCrosshairDeltas(TToolHost& host);
+// The offset lines of the crosshair: dX, dY and the distance (or the arc
+// data), and the angle while measuring.
+std::vector<TBoxLine> CrosshairDeltaLines(TToolHost& host);
 
 // Draws elements over the view's last frame as the move preview does, moved
 // by (dx, dy) units: translucent, knock-outs of a ground plane in dark grey.

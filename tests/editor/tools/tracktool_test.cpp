@@ -226,6 +226,30 @@ TEST(TrackTool, F11MovesTheTrackToTheNextSilkscreenLayer) {
   }
 }
 
+TEST(TrackTool, OffsetsFromTheLastNodeGoToThePanelWhenTheBoxIsOff) {
+  for (bool box : {true, false}) {
+    TFakeHost host;
+    host.crosshair.ShowBox = box;
+    host.SetToolMode(ToolCode::Track);
+    host.Click(Mm(10, -10));
+    host.Move(Mm(13, -6));
+    EXPECT_TRUE(host.crosshair.ShowDeltas);
+    EXPECT_TRUE(host.crosshair.ShowLine);
+    EXPECT_EQ(host.crosshair.Reference, Mm(10, -10));
+    EXPECT_EQ(host.crosshair.Position, Mm(13, -6));
+    if (box) {
+      EXPECT_TRUE(host.extraLines.empty()) << "the box shows them";
+    } else {
+      ASSERT_EQ(host.extraLines.size(), 3u);
+      EXPECT_EQ(host.extraLines[0].Label + host.extraLines[0].Value, "dX:3.000 mm");
+      EXPECT_EQ(host.extraLines[2].Label + host.extraLines[2].Value, "Dist:5.000 mm");
+    }
+    host.Key(Qt::Key_Escape);
+    EXPECT_TRUE(host.extraLines.empty());
+    EXPECT_FALSE(host.crosshair.ShowDeltas);
+  }
+}
+
 TEST(TrackTool, ConnectedPadsFollowRubberBands) {
   auto a = NewPad(Mm(10, -10), 8000, 3000, FormRound, LayerC1);
   auto b = NewPad(Mm(20, -10), 8000, 3000, FormRound, LayerC1);
