@@ -17,6 +17,7 @@
 #include "editor/tools/toolset.h"
 #include "geometry/units.h"
 #include "model/undo.h"
+#include "render/colourscheme.h"
 #include "render/viewstate.h"
 
 namespace lumvek::testing {
@@ -38,6 +39,7 @@ class TFakeHost : public TToolHost {
     view.resize(800, 600);
     view.show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&view);
+    view.SetColourScheme(StandardColourScheme());
     view.SetBoard(&b);
     view.SetZoom(0.005);
     view.ScrollTo(0, 0);
