@@ -24,6 +24,17 @@ bool ClosesZone(const TObjekt& zone, TPointF cursor) {
   return zone.Kind == KindZone && zone.Points.size() >= 3 && zone.Points.front() == cursor;
 }
 
+TZoneClick AddZoneClick(TObjekt& zone, TPointF cursor, int bendMode) {
+  if (zone.Points.size() >= 2 && zone.Points.front() == cursor) {
+    const auto bend = BendPoint(zone.Points.back(), cursor, bendMode);
+    if (zone.Points.size() + (bend ? 1 : 0) < 3) return TZoneClick::Ignored;
+    if (bend) AddPoint(zone, *bend);
+    zone.ShapeChanged = 1;
+    return TZoneClick::Closed;
+  }
+  return AddDraftClick(zone, cursor, bendMode) ? TZoneClick::Added : TZoneClick::Ignored;
+}
+
 bool RemoveLastDraftNode(TObjekt& draft) {
   if (draft.Points.size() < 2) return false;
   draft.Points.pop_back();

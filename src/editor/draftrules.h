@@ -21,6 +21,13 @@ bool AddDraftClick(TObjekt& draft, TPointF cursor, int bendMode);
 // A click on the first node of a zone under construction closes it.
 bool ClosesZone(const TObjekt& zone, TPointF cursor);
 
+enum class TZoneClick { Added, Closed, Ignored };
+// A left click while drawing a zone. On the first node it closes the zone:
+// the bend point of the mode is appended, the duplicate of the first node is
+// not; a click there that would leave fewer than 3 nodes is ignored.
+// Elsewhere it adds nodes as AddDraftClick does (ignored on the last node).
+TZoneClick AddZoneClick(TObjekt& zone, TPointF cursor, int bendMode);
+
 // Delete while drawing: the last node goes while at least two remain.
 bool RemoveLastDraftNode(TObjekt& draft);
 

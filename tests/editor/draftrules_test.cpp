@@ -26,6 +26,33 @@ TEST(DraftRules, ZonesCloseOnTheirFirstNode) {
   EXPECT_FALSE(ClosesZone(*zone, {1, 0}));
 }
 
+TEST(DraftRules, ZoneClicksCloseWithTheBendPointButNoDuplicate) {
+  struct Case {
+    std::vector<TPointF> Nodes;
+    TPointF Click;
+    int BendMode;
+    TZoneClick Result;
+    std::vector<TPointF> After;
+  };
+  const Case cases[] = {
+      // Three nodes, straight back to the first: closed without a fourth node.
+      {{{0, 0}, {100, 0}, {100, 100}}, {0, 0}, 4, TZoneClick::Closed, {{0, 0}, {100, 0}, {100, 100}}},
+      // Two nodes and a bend point on the way back make a triangle.
+      {{{0, 0}, {100, 40}}, {0, 0}, 3, TZoneClick::Closed, {{0, 0}, {100, 40}, {0, 40}}},
+      // Two nodes straight back would be a line: the click is ignored.
+      {{{0, 0}, {100, 0}}, {0, 0}, 4, TZoneClick::Ignored, {{0, 0}, {100, 0}}},
+      // The last node again adds nothing; another point adds as for tracks.
+      {{{0, 0}, {100, 0}}, {100, 0}, 0, TZoneClick::Ignored, {{0, 0}, {100, 0}}},
+      {{{0, 0}, {100, 0}}, {100, 50}, 4, TZoneClick::Added, {{0, 0}, {100, 0}, {100, 50}}},
+  };
+  for (const Case& c : cases) {
+    auto zone = NewZone(0, LayerC1);
+    zone->Points = c.Nodes;
+    EXPECT_EQ(AddZoneClick(*zone, c.Click, c.BendMode), c.Result) << c.Nodes.size() << " nodes, mode " << c.BendMode;
+    EXPECT_EQ(zone->Points, c.After);
+  }
+}
+
 TEST(DraftRules, WidthKeysStayInRange) {
   EXPECT_EQ(ChangedDraftWidth(8000, true, false), 8100);
   EXPECT_EQ(ChangedDraftWidth(8000, false, true), 7000);

@@ -1,0 +1,74 @@
+#include "editor/tools/circletool.h"
+
+#include <algorithm>
+
+#include "editor/draftrules.h"
+
+namespace lumvek {
+
+bool TCircleTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
+  TBoard* board = Board();
+  if (!board) return false;
+  switch (action) {
+    case TBoardMouseAction::Move:
+      if (centre_) {
+        Drag(GridPointOf(Host(), event));
+      } else {
+        const TCapture cursor = ToolCursorPoint(Host(), event);
+        ShowCrosshair(Host(), cursor.Point, cursor.Caught);
+      }
+      return true;
+    case TBoardMouseAction::Press:
+    case TBoardMouseAction::DoubleClick: {
+      if (event.Button != Qt::LeftButton || centre_) return false;
+      centre_ = ToolCursorPoint(Host(), event).Point;
+      TCrosshair& c = Host().Crosshair();
+      c.Reference = *centre_;
+      c.ShowDeltas = true;
+      c.ArcData = true;
+      c.StartAngle = c.StopAngle = 0;
+      Report({.Drawing = true});
+      Drag(*centre_);
+      return true;
+    }
+    case TBoardMouseAction::Release: {
+      if (event.Button != Qt::LeftButton || !centre_) return false;
+      Drag(GridPointOf(Host(), event));
+      const TPointF centre = *centre_;
+      Cancel();
+      if (ObjektPtr circle =
+              CircleFromDrag(centre, radiusPoint_, Host().ToolValues().TrackWidth, board->Settings.ActiveLayer)) {
+        Host().RecordUndo();
+        AppendNewElement(Host(), std::move(circle));
+        Host().ElementsChanged();
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+void TCircleTool::Cancel() {
+  if (!centre_) return;
+  centre_.reset();
+  ResetCrosshair(Host());
+  Report({});
+}
+
+void TCircleTool::Drag(TPointF radiusPoint) {
+  radiusPoint_ = radiusPoint;
+  Host().Crosshair().Diameter = 2 * DraggedCircleRadius(*centre_, radiusPoint);
+  ShowCrosshair(Host(), radiusPoint, false, false);
+}
+
+void TCircleTool::PaintPreview(QPainter& painter) {
+  if (!centre_) return;
+  const double r = DraggedCircleRadius(*centre_, radiusPoint_);
+  if (r <= 0) return;
+  const double width = Host().ToolValues().TrackWidth;
+  const ObjektPtr ring = NewCircle(*centre_, float(r + width / 2), float(std::max(0.0, r - width / 2)),
+                                   Board()->Settings.ActiveLayer);
+  PaintPreviewElements(Host(), painter, {ring.get()});
+}
+
+}  // namespace lumvek

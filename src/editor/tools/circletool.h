@@ -1,0 +1,28 @@
+#pragma once
+// TCircleTool (mode 6): the press sets the centre (the cursor point), the
+// drag the radius (the pointer on the grid, not with Ctrl, without capture;
+// the larger of the two coordinate differences), the release makes a full
+// ring of the current track width around that mid radius, when it is at
+// least 1000 units. The crosshair shows the angles and the diameter.
+#include <optional>
+
+#include "editor/tools/boardtool.h"
+
+namespace lumvek {
+
+class TCircleTool : public TBoardTool {
+ public:
+  using TBoardTool::TBoardTool;
+  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  void Cancel() override;
+
+ protected:
+  void PaintPreview(QPainter& painter) override;
+
+ private:
+  void Drag(TPointF radiusPoint);
+  std::optional<TPointF> centre_;
+  TPointF radiusPoint_;
+};
+
+}  // namespace lumvek

@@ -1,0 +1,185 @@
+#include "editor/tools/drafttool.h"
+
+#include "editor/boardview.h"
+#include "editor/draftrules.h"
+
+namespace lumvek {
+
+int OtherOuterCopperLayer(int layer) { return layer == LayerC1 ? LayerC2 : LayerC1; }
+
+int NextSilkscreenLayer(int layer) {
+  switch (layer) {
+    case LayerS1: return LayerS2;
+    case LayerS2: return LayerO;
+    default: return LayerS1;
+  }
+}
+
+bool TDraftTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
+  TBoard* board = Board();
+  if (!board) return false;
+  if (draft_ && !Contains(*board, draft_)) {
+    // The list was replaced under the tool (another board, undo): nothing to finish.
+    draft_ = nullptr;
+    Idle();
+  }
+  const TCapture cursor = ToolCursorPoint(Host(), event);
+  switch (action) {
+    case TBoardMouseAction::Move:
+      ShowCursor(cursor.Point, cursor.Caught);
+      return true;
+    case TBoardMouseAction::Press:
+    case TBoardMouseAction::DoubleClick:  // a quick second click arrives as a double click
+      if (event.Button == Qt::RightButton) {
+        if (draft_)
+          Finish();
+        else
+          Host().SetToolMode(ToolCode::Edit);
+        return true;
+      }
+      if (event.Button != Qt::LeftButton) return false;
+      if (!draft_) {
+        Start(cursor.Point, board->Settings.ActiveLayer);
+      } else if (ClickWhileDrawing(cursor.Point)) {
+        NodesAdded();
+        Host().ElementsChanged();
+      }
+      if (draft_) ShowCursor(cursor.Point, cursor.Caught);
+      return true;
+    case TBoardMouseAction::Release:
+      return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
+  }
+  return false;
+}
+
+bool TDraftTool::ClickWhileDrawing(TPointF cursor) { return AddDraftClick(*draft_, cursor, Host().BendMode()); }
+
+bool TDraftTool::Key(QKeyEvent& event) {
+  TBoard* board = Board();
+  if (draft_ && (!board || !Contains(*board, draft_))) {
+    draft_ = nullptr;
+    Idle();
+  }
+  if (!draft_) return TBoardTool::Key(event);
+  const int key = event.key();
+  switch (key) {
+    case Qt::Key_Space:
+      if (!event.isAutoRepeat()) {
+        Host().SetBendMode((Host().BendMode() + 1) % BendModeCount);
+        Host().View().UpdateOverlay();
+      }
+      return true;
+    case Qt::Key_Delete:
+      if (RemoveLastDraftNode(*draft_)) {
+        Host().ElementsChanged();
+        ShowCursor(cursor_, Host().Crosshair().Caught);
+      }
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      const bool wider = key == Qt::Key_Right || key == Qt::Key_Up;
+      if (const auto width = ChangedDraftWidth(draft_->IntA, wider, IsCtrl(event.modifiers()))) {
+        draft_->IntA = *width;
+        draft_->ShapeChanged = 1;
+        TNewElementValues values = Host().ToolValues();
+        values.TrackWidth = *width;
+        Host().SetToolValues(values);
+        Host().ElementsChanged();
+      }
+      return true;
+    }
+    case Qt::Key_F11:
+      MoveDraftToLayer(NextSilkscreenLayer(board->Settings.ActiveLayer));
+      return true;
+    default:
+      return DraftKey(event);
+  }
+}
+
+void TDraftTool::Start(TPointF at, int layer) {
+  TLayoutDocument& doc = Host().Document();
+  wasModified_ = doc.Modified;
+  Host().RecordUndo();
+  ObjektPtr element = NewDraft(Host().ToolValues().TrackWidth, layer);
+  AddPoint(*element, at);
+  draft_ = AppendNewElement(Host(), std::move(element));
+  Host().ElementsChanged();
+  Report({.Drawing = true});
+}
+
+bool TDraftTool::Finish() {
+  if (!draft_) return false;
+  TObjekt* element = draft_;
+  draft_ = nullptr;
+  TBoard* board = Board();
+  bool kept = false;
+  if (board && Contains(*board, element)) {
+    if (HasEnoughNodes(*element)) CleanTrackNodes(*element, board->Objects, Host().Switches().OptimiseTracks);
+    if (HasEnoughNodes(*element)) {
+      element->ShapeChanged = 1;
+      Host().ElementsChanged();
+      kept = true;
+    } else {
+      // Too few nodes: as if it had never been started.
+      RemoveElement(*board, element);
+      Host().DropLastUndo();
+      Host().Document().Modified = wasModified_;
+      Host().SelectionChanged();
+    }
+  }
+  Idle();
+  return kept;
+}
+
+void TDraftTool::MoveDraftToLayer(int layer) {
+  draft_->Layer = uint8_t(layer);
+  if (!IsCopperLayer(layer)) draft_->Cutout = 0;
+  draft_->ShapeChanged = 1;
+  Host().SetActiveLayer(layer);
+  Host().ElementsChanged();
+}
+
+void TDraftTool::Idle() {
+  Report({});
+  TCrosshair& c = Host().Crosshair();
+  if (c.ShowDeltas || c.ShowLine) ResetCrosshair(Host());
+}
+
+void TDraftTool::ShowCursor(TPointF cursor, bool caught) {
+  cursor_ = cursor;
+  TCrosshair& c = Host().Crosshair();
+  if (draft_ && !draft_->Points.empty()) {
+    c.Reference = draft_->Points.back();
+    c.ShowDeltas = true;
+    c.ShowLine = true;
+  } else if (c.ShowDeltas || c.ShowLine) {
+    ResetCrosshair(Host());
+  }
+  ShowCrosshair(Host(), cursor, caught);
+}
+
+std::optional<TPointF> TDraftTool::DraftLastNode() const {
+  if (!draft_ || draft_->Points.empty()) return std::nullopt;
+  return draft_->Points.back();
+}
+
+void TDraftTool::PaintPreview(QPainter& painter) {
+  const TBoard* board = Board();
+  if (!board) return;
+  if (!draft_) {
+    PaintIdlePreview(painter);
+    return;
+  }
+  if (!Contains(*board, draft_) || draft_->Points.empty()) return;
+  // The segments from the last node through the bend point to the cursor.
+  auto tail = NewTrack(draft_->IntA, draft_->Layer);
+  const TPointF last = draft_->Points.back();
+  AddPoint(*tail, last);
+  if (const auto bend = BendPoint(last, cursor_, Host().BendMode())) AddPoint(*tail, *bend);
+  AddPoint(*tail, cursor_);
+  PaintPreviewElements(Host(), painter, {tail.get()});
+}
+
+}  // namespace lumvek

@@ -1,0 +1,400 @@
+#include "editor/tools/editdrags.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_set>
+
+#include "editor/boardview.h"
+#include "editor/moverules.h"
+#include "editor/rubberbands.h"
+#include "editor/selectionrules.h"
+#include "geometry/queries.h"
+#include "geometry/rounding.h"
+#include "render/colourscheme.h"
+#include "render/gridvalues.h"
+
+namespace lumvek {
+
+namespace {
+
+double GridSteps(double value, double grid) { return grid > 0 ? RoundHalfEven64(value / grid) * grid : value; }
+
+std::unordered_set<const TObjekt*> ElementsOf(const TBoard& board) {
+  std::unordered_set<const TObjekt*> set;
+  for (const auto& e : board.Objects) set.insert(e.get());
+  return set;
+}
+
+// ---- Moving the selection ----
+
+class TMoveDrag : public TEditDrag {
+ public:
+  TMoveDrag(TToolHost& host, TPointF press, TPointF reference) : TEditDrag(host), press_(press), reference_(reference) {
+    if (const TBoard* board = host.Board()) bounds_ = SelectionBounds(board->Objects);
+  }
+
+  void Move(const TBoardMouseEvent& event) override {
+    TBoard* board = host_.Board();
+    if (!board) return;
+    if (!started_) {
+      // The first move starts the move: the rubber-band nodes are found now.
+      started_ = true;
+      const TRubberBandSettings bands = RubberBands(host_);
+      bands_ = FindRubberBandNodes(board->Objects, bands.Level, bands.Multilayer);
+    }
+    TMoveRequest request;
+    request.SelectionBounds = bounds_;
+    request.Reference = reference_;
+    request.Press = press_;
+    request.Pointer = event.World;
+    request.Zoom = host_.View().View().Zoom;
+    request.Grid = host_.View().Grid();
+    request.CaptureOn = host_.Switches().AutoCapture;
+    request.Ctrl = IsCtrl(event.Modifiers);
+    request.Shift = IsShift(event.Modifiers);
+    offset_ = MoveOffset(*board, request);
+    TCrosshair& c = host_.Crosshair();
+    c.Reference = reference_;
+    c.ShowDeltas = true;
+    c.ShowLine = true;
+    ShowCrosshair(host_, {float(reference_.x + offset_.Dx), float(reference_.y + offset_.Dy)}, offset_.Caught,
+                  false, true);
+  }
+
+  void Release(const TBoardMouseEvent& event) override {
+    if (!started_) return;
+    Move(event);
+    TBoard* board = host_.Board();
+    if (!board || (offset_.Dx == 0 && offset_.Dy == 0)) return;
+    host_.RecordUndo();
+    MoveSelection(board->Objects, offset_.Dx, offset_.Dy, RubberBands(host_));
+    host_.ElementsChanged();
+  }
+
+  void Paint(QPainter& painter) override {
+    const TBoard* board = host_.Board();
+    if (!started_ || !board) return;
+    std::vector<const TObjekt*> moved;
+    for (const auto& e : board->Objects)
+      if (e->Selected) moved.push_back(e.get());
+    PaintPreviewElements(host_, painter, moved, offset_.Dx, offset_.Dy);
+    // The tracks stretched along, as copies with their attached nodes moved.
+    const auto alive = ElementsOf(*board);
+    std::map<const TObjekt*, ObjektPtr> stretched;
+    for (const TRubberBandNode& node : bands_) {
+      if (!alive.contains(node.Track) || node.Node >= node.Track->Points.size()) continue;
+      ObjektPtr& copy = stretched[node.Track];
+      if (!copy) {
+        copy = NewTrack(node.Track->IntA, node.Track->Layer);
+        copy->Points = node.Track->Points;
+      }
+      TPointF& p = copy->Points[node.Node];
+      p = {float(p.x + offset_.Dx), float(p.y + offset_.Dy)};
+    }
+    std::vector<const TObjekt*> tracks;
+    for (const auto& [track, copy] : stretched) tracks.push_back(copy.get());
+    if (!tracks.empty()) {
+      QColor colour = ElementColour(host_, *tracks.front());
+      colour.setAlpha(170);
+      PaintElementsInColour(host_, painter, tracks, colour);
+    }
+  }
+
+  TToolStatus Status() const override { return {.Drawing = true, .Moving = started_}; }
+
+ private:
+  TPointF press_, reference_;
+  TRectI bounds_;
+  bool started_ = false;
+  std::vector<TRubberBandNode> bands_;
+  TMoveOffset offset_;
+};
+
+// ---- Selection frame ----
+
+class TFrameDrag : public TEditDrag {
+ public:
+  TFrameDrag(TToolHost& host, TPointF press, bool single) : TEditDrag(host), press_(press), corner_(press), single_(single) {}
+
+  void Move(const TBoardMouseEvent& event) override {
+    corner_ = event.World;
+    ShowCrosshair(host_, corner_, false, false);
+  }
+
+  void Release(const TBoardMouseEvent& event) override {
+    corner_ = event.World;
+    TBoard* board = host_.Board();
+    if (!board || corner_ == press_) return;
+    TRectI frame;
+    frame.Include(press_.x, press_.y);
+    frame.Include(corner_.x, corner_.y);
+    FrameSelect(*board, frame, single_);
+    host_.SelectionChanged();
+  }
+
+  void Paint(QPainter& painter) override {
+    const TViewState& view = host_.View().View();
+    const TScreenPoint a = WorldToScreen(view, press_), b = WorldToScreen(view, corner_);
+    const bool dark = IsDarkBackground(host_.View().ColourScheme());
+    painter.save();
+    QPen pen(dark ? Qt::white : Qt::black, 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized());
+    painter.restore();
+  }
+
+  TToolStatus Status() const override { return {.Drawing = true, .FrameDrag = true}; }
+
+ private:
+  TPointF press_, corner_;
+  bool single_;
+};
+
+// ---- A node of a track or zone ----
+
+class TNodeDrag : public TEditDrag {
+ public:
+  TNodeDrag(TToolHost& host, TObjekt& element, int node, const TBoardMouseEvent& press)
+      : TEditDrag(host), element_(&element), press_(press.World), pressClient_(press.Client) {
+    working_ = NewObject();
+    CopyObject(element, *working_);
+    const size_t n = element.Points.size();
+    if (node >= EdgeNodeBase) {
+      const size_t segment = size_t(node - EdgeNodeBase);
+      const TPointF a = element.Points[segment], b = element.Points[(segment + 1) % n];
+      start_ = {(a.x + b.x) / 2, (a.y + b.y) / 2};
+      if (IsAlt(press.Modifiers)) {
+        segment_ = segment;
+      } else {
+        inserted_ = true;
+        node_ = segment + 1;
+        working_->Points.insert(working_->Points.begin() + long(node_), start_);
+      }
+    } else {
+      node_ = size_t(node);
+      start_ = element.Points[node_];
+    }
+  }
+
+  void Move(const TBoardMouseEvent& event) override {
+    const TBoard* board = host_.Board();
+    if (!board) return;
+    const bool ctrl = IsCtrl(event.Modifiers), shift = IsShift(event.Modifiers), alt = IsAlt(event.Modifiers);
+    TPointF p = start_;
+    const QPoint fromPress = event.Client - pressClient_;
+    const bool nearPress = std::hypot(fromPress.x(), fromPress.y()) <= 10;
+    if (!(inserted_ && nearPress)) {
+      p = {float(start_.x + (double(event.World.x) - press_.x)), float(start_.y + (double(event.World.y) - press_.y))};
+      p = Snapped(*board, p, ctrl, shift, alt);
+    }
+    position_ = p;
+    if (segment_) {
+      const size_t n = working_->Points.size();
+      const double dx = double(p.x) - start_.x, dy = double(p.y) - start_.y;
+      for (size_t i : {*segment_, (*segment_ + 1) % n}) {
+        const TPointF original = element_->Points[i];
+        working_->Points[i] = {float(original.x + dx), float(original.y + dy)};
+      }
+    } else {
+      working_->Points[node_] = p;
+    }
+    TCrosshair& c = host_.Crosshair();
+    c.Reference = start_;
+    c.ShowDeltas = true;
+    ShowCrosshair(host_, p, false, false);
+  }
+
+  void Release(const TBoardMouseEvent& event) override {
+    Move(event);
+    TBoard* board = host_.Board();
+    if (!board || !Contains(*board, element_)) return;
+    // A new node dropped where it was made is no node at all.
+    if (inserted_ && position_ == start_) return;
+    if (working_->Points == element_->Points) return;
+    host_.RecordUndo();
+    element_->Points = working_->Points;
+    element_->ShapeChanged = 1;
+    host_.ElementsChanged();
+  }
+
+  void Paint(QPainter& painter) override { PaintPreviewElements(host_, painter, {working_.get()}); }
+
+ private:
+  // Capture (skipping the selection); otherwise Alt's 45° guides; otherwise,
+  // unless Ctrl, the grid: through the zero point for a new node, in whole
+  // steps from its start for an existing one (and for a dragged segment).
+  TPointF Snapped(const TBoard& board, TPointF p, bool ctrl, bool shift, bool alt) const {
+    if (host_.Switches().AutoCapture && !(ctrl && shift)) {
+      TCaptureRequest request;
+      request.Zoom = host_.View().View().Zoom;
+      request.SkipSelected = true;
+      const TCapture caught = AutoCapture(board, p, request);
+      if (caught.Caught) return caught.Point;
+    }
+    if (alt && !segment_) {
+      const auto [previous, next] = Neighbours();
+      if (ctrl) {
+        std::optional<TPointF> best;
+        for (const auto& neighbour : {previous, next}) {
+          if (!neighbour) continue;
+          const auto onRay = AngleRayPoint(p, *neighbour);
+          if (onRay && (!best || Distance(*onRay, p) < Distance(*best, p))) best = onRay;
+        }
+        if (best) return *best;
+      } else if (const auto guide = AngleGuidePoint(p, previous, next)) {
+        return *guide;
+      }
+    }
+    if (ctrl) return p;
+    const double grid = host_.View().Grid();
+    if (inserted_) return SnapToGrid(p, {board.Settings.ZeroX, board.Settings.ZeroY}, grid);
+    return {float(start_.x + GridSteps(double(p.x) - start_.x, grid)),
+            float(start_.y + GridSteps(double(p.y) - start_.y, grid))};
+  }
+
+  // The nodes next to the dragged one in the working copy (zones wrap around).
+  std::pair<std::optional<TPointF>, std::optional<TPointF>> Neighbours() const {
+    const auto& points = working_->Points;
+    const size_t n = points.size();
+    const bool closed = working_->Kind == KindZone;
+    std::optional<TPointF> previous, next;
+    if (node_ > 0)
+      previous = points[node_ - 1];
+    else if (closed && n > 1)
+      previous = points[n - 1];
+    if (node_ + 1 < n)
+      next = points[node_ + 1];
+    else if (closed && n > 1)
+      next = points[0];
+    return {previous, next};
+  }
+
+  TObjekt* element_;
+  ObjektPtr working_;
+  TPointF press_;
+  QPoint pressClient_;
+  TPointF start_;
+  TPointF position_;
+  size_t node_ = 0;
+  bool inserted_ = false;
+  std::optional<size_t> segment_;  // Alt on a segment middle: its first node
+};
+
+// ---- An arc handle ----
+
+class TArcHandleDrag : public TEditDrag {
+ public:
+  TArcHandleDrag(TToolHost& host, TObjekt& circle, int handle) : TEditDrag(host), circle_(&circle), handle_(handle) {
+    working_ = NewObject();
+    CopyObject(circle, *working_);
+  }
+
+  void Move(const TBoardMouseEvent& event) override {
+    const bool ctrl = IsCtrl(event.Modifiers);
+    const TObjekt& c = *circle_;
+    if (IsAlt(event.Modifiers)) {
+      // The mid radius follows the pointer; the ring keeps its width.
+      const double mid = ArcHandleRadius(c, event.World, host_.View().Grid(), ctrl);
+      const double half = (double(c.SizeA) - c.SizeB) / 2;
+      working_->SizeA = float(mid + half);
+      working_->SizeB = float(std::max(0.0, mid - half));
+      working_->IntA = c.IntA;
+      working_->IntB = c.IntB;
+    } else {
+      // The angle in 15° steps; the ring becomes the current track width.
+      const int32_t angle = ArcHandleAngle(c, event.World, ctrl);
+      working_->IntB = handle_ == 0 ? angle : c.IntB;
+      working_->IntA = handle_ == 1 ? angle : c.IntA;
+      const double mid = (double(c.SizeA) + c.SizeB) / 2;
+      const double half = host_.ToolValues().TrackWidth / 2.0;
+      working_->SizeA = float(mid + half);
+      working_->SizeB = float(std::max(0.0, mid - half));
+    }
+    TCrosshair& cross = host_.Crosshair();
+    cross.ShowDeltas = true;
+    cross.ArcData = true;
+    cross.StartAngle = working_->IntB / 1000.0;
+    cross.StopAngle = working_->IntA / 1000.0;
+    cross.Diameter = double(working_->SizeA) + working_->SizeB;
+    ShowCrosshair(host_, event.World, false, false);
+  }
+
+  void Release(const TBoardMouseEvent& event) override {
+    Move(event);
+    TBoard* board = host_.Board();
+    if (!board || !Contains(*board, circle_)) return;
+    TObjekt& c = *circle_;
+    const TObjekt& w = *working_;
+    if (c.IntA == w.IntA && c.IntB == w.IntB && c.SizeA == w.SizeA && c.SizeB == w.SizeB) return;
+    host_.RecordUndo();
+    c.IntA = w.IntA;
+    c.IntB = w.IntB;
+    c.SizeA = w.SizeA;
+    c.SizeB = w.SizeB;
+    c.ShapeChanged = 1;
+    host_.ElementsChanged();
+  }
+
+  void Paint(QPainter& painter) override { PaintPreviewElements(host_, painter, {working_.get()}); }
+
+ private:
+  TObjekt* circle_;
+  int handle_;
+  ObjektPtr working_;
+};
+
+// ---- The origin mark ----
+
+class TOriginDrag : public TEditDrag {
+ public:
+  explicit TOriginDrag(TToolHost& host) : TEditDrag(host) {
+    if (const TBoard* board = host.Board())
+      position_ = {float(board->Settings.ZeroX), float(board->Settings.ZeroY)};
+    host.Crosshair().Mode = TCrosshairMode::MovingOrigin;
+  }
+
+  void Move(const TBoardMouseEvent& event) override {
+    const TCapture cursor = ToolCursorPoint(host_, event);
+    position_ = ClampedIntoBoard(host_.View().View(), cursor.Point);
+    ShowCrosshair(host_, position_, cursor.Caught, false);
+  }
+
+  void Release(const TBoardMouseEvent& event) override {
+    Move(event);
+    TBoard* board = host_.Board();
+    if (!board) return;
+    const TPointI origin = Rounded(position_);
+    if (origin.x == board->Settings.ZeroX && origin.y == board->Settings.ZeroY) return;
+    host_.RecordUndo();
+    SetOrigin(*board, origin);
+    host_.View().BoardSettingsChanged();
+    host_.ElementsChanged();
+  }
+
+ private:
+  TPointF position_;
+};
+
+}  // namespace
+
+std::unique_ptr<TEditDrag> MakeMoveDrag(TToolHost& host, TPointF press, TPointF reference) {
+  return std::make_unique<TMoveDrag>(host, press, reference);
+}
+
+std::unique_ptr<TEditDrag> MakeFrameDrag(TToolHost& host, TPointF press, bool singleElements) {
+  return std::make_unique<TFrameDrag>(host, press, singleElements);
+}
+
+std::unique_ptr<TEditDrag> MakeNodeDrag(TToolHost& host, TObjekt& element, int node, const TBoardMouseEvent& press) {
+  return std::make_unique<TNodeDrag>(host, element, node, press);
+}
+
+std::unique_ptr<TEditDrag> MakeArcHandleDrag(TToolHost& host, TObjekt& circle, int handle) {
+  return std::make_unique<TArcHandleDrag>(host, circle, handle);
+}
+
+std::unique_ptr<TEditDrag> MakeOriginDrag(TToolHost& host) { return std::make_unique<TOriginDrag>(host); }
+
+}  // namespace lumvek

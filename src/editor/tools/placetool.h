@@ -1,0 +1,37 @@
+#pragma once
+// TPlaceTool (mode 12): the floating set of paste and duplicate. On the first
+// mouse move the centre of the clipboard's bounds is put under the pointer
+// (in whole grid steps from where the elements were, unless Ctrl); then the
+// set follows the pointer as a moved selection does: kept inside the board,
+// its reference point captured, otherwise in whole grid steps. A left click
+// places a copy (one undo step, the copies selected) and returns to edit
+// mode; a right click or Escape cancels.
+#include "editor/tools/boardtool.h"
+
+namespace lumvek {
+
+class TPlaceTool : public TBoardTool {
+ public:
+  using TBoardTool::TBoardTool;
+  void Enter() override;
+  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  void Cancel() override { started_ = false; }
+
+  // The offset of the set from where the clipboard's elements lie.
+  TPointF Offset() const { return {float(dx_), float(dy_)}; }
+
+ protected:
+  void PaintPreview(QPainter& painter) override;
+
+ private:
+  void Follow(const TBoardMouseEvent& event);
+
+  bool started_ = false;
+  TRectI bounds_;        // of the clipboard's elements
+  TPointF reference_;    // the centre of bounds_
+  TPointF firstPointer_;
+  double startDx_ = 0, startDy_ = 0;
+  double dx_ = 0, dy_ = 0;
+};
+
+}  // namespace lumvek

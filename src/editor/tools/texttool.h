@@ -1,0 +1,46 @@
+#pragma once
+// TTextTool (mode 7): entering the mode opens the text dialog; the text it
+// makes follows the pointer (on the grid unless Ctrl, kept inside the board)
+// until a left click places it (one undo step, nothing selected). Then, with
+// numbering on, the next text with the number increased follows the pointer;
+// otherwise the dialog opens again for the next text. Cancelling the dialog,
+// a right click or Escape drops the floating text and ends in edit mode.
+#include "editor/textdialog.h"
+#include "editor/tools/boardtool.h"
+
+namespace lumvek {
+
+class TTextTool : public TBoardTool {
+ public:
+  using TBoardTool::TBoardTool;
+  // Opens the dialog (vertical mirror off, horizontal mirror on the bottom
+  // layers C2 and S2); without a text the mode falls back to edit mode.
+  void Enter() override;
+  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  void Cancel() override { floating_.reset(); }
+
+  // The text following the pointer, not yet on the board; null for none.
+  const TObjekt* Floating() const { return floating_.get(); }
+
+ protected:
+  void PaintPreview(QPainter& painter) override;
+
+ private:
+  // Runs the dialog and makes the floating text; false when there is none
+  // (cancelled, or the warning about a text that cannot be made was shown).
+  bool OpenDialog();
+  bool MakeFloating();
+  void FollowPointer(TPointF p);
+  void Place();
+
+  TTextDialogValues values_;
+  int number_ = -1;  // the number appended to the text; −1 without numbering
+  TPointF position_;
+  ObjektPtr floating_;
+};
+
+// The warning when the dialog produced no text, and its title.
+std::string TextNotMadeMessage();
+std::string TextNotMadeTitle();
+
+}  // namespace lumvek

@@ -1,0 +1,152 @@
+#pragma once
+// TToolHost: the narrow interface through which the drawing and editing tools
+// talk to the main window. A tool never reaches for a widget of the window:
+// it reads the document, the board view, the tool-panel values and the
+// window's switches here, and asks the window to record undo steps, repaint,
+// change the mode, open its menus and dialogs and ask its questions. The
+// window implements it; tests use a scripted host.
+#include <QPoint>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/componentdialog.h"
+#include "editor/textdialog.h"
+#include "model/document.h"
+#include "render/crosshair.h"
+
+namespace lumvek {
+
+class TBoardView;
+
+// What new elements get: the values of the tool panel's fields, in world
+// units (the pad sizes are diameters).
+struct TNewElementValues {
+  int32_t TrackWidth = 8000;  // SE_Breite: tracks, zone outlines, circle rings
+  int32_t PadOuter = 18000;   // SE_Aussen
+  int32_t PadDrill = 6000;    // SE_Innen, never above PadOuter
+  int PadForm = FormRound;    // 1..9, LAForm_Popup
+  bool NewPadsAreVias = false;  // Durchkontaktierung1 (F12)
+  int32_t SmdX = 9000;          // SE_SMDPad_X
+  int32_t SmdY = 18000;         // SE_SMDPad_Y
+  int32_t Clearance = DefaultClearance;  // SE_FreistanzOffset
+  bool operator==(const TNewElementValues&) const = default;
+};
+
+// The window's switches and settings the tools follow.
+struct TToolSwitches {
+  bool AutoCapture = true;        // SB_Fang
+  int RubberBandLevel = 0;        // SB_Gummiband: 0 off, 1 pad centres, 2 pad outlines
+  bool CutoutZone = false;        // SB_Sperrflaeche_Polygon is down: zones become ground-plane cut-outs
+  bool CutoutRectangle = false;   // SB_Sperrflaeche_Rect is down: rectangles become cut-out zones
+  bool RectangleAsZone = false;   // Popup_Rechteck: "Zone" chosen instead of "Track"
+  bool OptimiseTracks = true;     // setting TracksOptimieren
+  bool DoubleClickTakesValues = true;  // setting DoppelklickZumFangen
+};
+
+// What the window shows about the current tool: the help line, the node
+// cursor and the modifier-key panel depend on it.
+struct TToolStatus {
+  // A multi-click or drag operation is in progress (EditorState's drawing
+  // flag): a track or zone under construction, a frame, move, node, origin,
+  // circle, rectangle or measure drag.
+  bool Drawing = false;
+  bool NodeCursor = false;  // edit mode: the pointer is over a node of the single selected track, zone or arc
+  bool FrameDrag = false;   // edit mode: a selection frame is being dragged
+  bool Moving = false;      // edit mode: a selection is moved or a node, handle or the origin dragged
+  bool operator==(const TToolStatus&) const = default;
+};
+
+// A right click on a node handle of the single selected track or zone.
+struct TNodeMenuRequest {
+  int Element = -1;  // index in the active board's list
+  int Node = -1;     // node index (below EdgeNodeBase)
+  TPointF At;        // board point of the click
+  QPoint Client;     // pixels in the drawing area, where the menu opens
+};
+
+// A right click anywhere else: the context menu PopupMenu.
+struct TElementMenuRequest {
+  int Element = -1;  // the right-clicked element, −1 for none
+  TPointF At;
+  QPoint Client;
+};
+
+class TToolHost {
+ public:
+  virtual ~TToolHost() = default;
+
+  // ---- Document and view ----
+  virtual TLayoutDocument& Document() = 0;
+  TBoard* Board() { return Document().Active(); }
+  // The drawing area: zoom, grid (with the half grid of Shift applied), the
+  // last frame for previews, UpdateOverlay() to repaint only the overlay.
+  virtual TBoardView& View() = 0;
+
+  // ---- Tool values and switches ----
+  virtual TNewElementValues ToolValues() const = 0;
+  // The tools changed tool values (arrow keys while drawing or placing, a
+  // double click taking the sizes of the selection): they become the current
+  // and the remembered values and the fields show them. Unlike a change typed
+  // into a field, this never applies them to the selected elements and
+  // records no undo step.
+  virtual void SetToolValues(const TNewElementValues& values) = 0;
+  virtual TToolSwitches Switches() const = 0;
+  // BendMode 0..4 of tracks and zones (EditorState); setting it also shows
+  // BendModeLabel(mode) in the modifier-key panel (L_Key_Leer3).
+  virtual int BendMode() const = 0;
+  virtual void SetBendMode(int mode) = 0;
+
+  // ---- Changes ----
+  // One undo step of the active board, with the window's undo depth; marks the
+  // document modified.
+  virtual void RecordUndo() = 0;
+  // Removes the newest undo step (an operation that recorded it came to nothing).
+  virtual void DropLastUndo() = 0;
+  // Elements of the active board (or its zero point) changed: the document is
+  // modified, the view rebuilds its element cache and repaints, the commands
+  // and panels are updated.
+  virtual void ElementsChanged() = 0;
+  // Only the selection changed: repaint and update the commands; the document
+  // stays unmodified.
+  virtual void SelectionChanged() = 0;
+
+  // ---- Window state ----
+  // Changes the tool mode as the tool buttons do (SetToolMode of the window).
+  // A tool may call it from its handlers and from Enter() (the text tool falls
+  // back to edit mode when its dialog is cancelled); the window's SetToolMode
+  // must therefore allow a nested call from Enter() and not undo its effect.
+  virtual void SetToolMode(int mode) = 0;
+  virtual void SetToolStatus(const TToolStatus& status) = 0;
+  // SetActiveLayer of the window (F9 and F11 while a track or zone is drawn).
+  virtual void SetActiveLayer(int layer) = 0;
+  // The one clipboard list of element copies (paste, duplicate, macros).
+  virtual ObjektList& Clipboard() = 0;
+  // The window's cursor overlay; its look (FK_ settings) is set by the window,
+  // the tools set position, mode, reference point and texts. Drawn means
+  // "show it"; the window clears it when the pointer leaves the drawing area.
+  virtual TCrosshair& Crosshair() = 0;
+  // P_ExtraKoordinaten: the offset lines (dX, dY, distance or the arc data)
+  // while measuring and moving; an empty list hides the panel.
+  virtual void ShowExtraCoordinates(const std::vector<TBoxLine>& lines) = 0;
+
+  // ---- Questions, menus, dialogs (never a modal box from a tool) ----
+  // A Yes/No question titled with the program name; true for Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
+  // An information or warning box.
+  virtual void Inform(const std::string& title, const std::string& text) = 0;
+  // The node menu KnotenPopup at the click; its items run RunNodeCommand.
+  virtual void OpenNodeMenu(const TNodeMenuRequest& request) = 0;
+  // The context menu PopupMenu, remembering the element and the click position.
+  virtual void OpenElementMenu(const TElementMenuRequest& request) = 0;
+  // The text dialog TLinienText_Dlg with the values; OK stores the edited
+  // values and returns true. newText offers the numbering (placing new texts);
+  // editing an existing text hides it.
+  virtual bool RunTextDialog(TTextDialogValues& values, bool newText) = 0;
+  // The component dialog TBezWertDlg for an existing component of the active
+  // board, carried out with RunComponentDialog (componentdialog.h). The caller
+  // records the undo step before and drops it when the result is Cancelled.
+  virtual TComponentDialogOutcome RunComponentDialog(uint16_t component) = 0;
+};
+
+}  // namespace lumvek

@@ -1,0 +1,288 @@
+#include "editor/tools/edittool.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/tools/fakehost.h"
+#include "editor/tools/nodemenu.h"
+#include "geometry/queries.h"
+
+namespace lumvek {
+namespace {
+
+using namespace lumvek::testing;
+
+TObjekt* AddPad(TFakeHost& host, TPointF at, int32_t group = 0) {
+  host.List().push_back(NewPad(at, 8000, 3000, FormRound, LayerC1));
+  if (group) AddGroup(*host.List().back(), group);
+  return host.List().back().get();
+}
+
+TObjekt* AddTrack(TFakeHost& host, std::vector<TPointF> nodes, int kind = KindTrack) {
+  host.List().push_back(kind == KindTrack ? NewTrack(8000, LayerC1) : NewZone(8000, LayerC1));
+  host.List().back()->Points = std::move(nodes);
+  return host.List().back().get();
+}
+
+TNodeMenuRequest Request(int element, int node) {
+  TNodeMenuRequest request;
+  request.Element = element;
+  request.Node = node;
+  return request;
+}
+
+TEST(EditTool, ClicksSelectUnitsShiftTogglesAltTakesOneElement) {
+  const struct {
+    const char* What;
+    std::vector<std::pair<TPointF, Qt::KeyboardModifiers>> Clicks;
+    std::vector<bool> Selected;  // grouped pad A, grouped pad B, lone pad C
+  } cases[] = {
+      {"click", {{Mm(10, -10), Qt::NoModifier}}, {true, true, false}},
+      {"alt click", {{Mm(10, -10), Qt::AltModifier}}, {true, false, false}},
+      {"click, shift click", {{Mm(10, -10), Qt::NoModifier}, {Mm(30, -10), Qt::ShiftModifier}}, {true, true, true}},
+      {"click, shift click same unit", {{Mm(10, -10), Qt::NoModifier}, {Mm(20, -10), Qt::ShiftModifier}},
+       {false, false, false}},
+      {"click, click elsewhere", {{Mm(10, -10), Qt::NoModifier}, {Mm(30, -10), Qt::NoModifier}},
+       {false, false, true}},
+      {"click, empty space", {{Mm(10, -10), Qt::NoModifier}, {Mm(50, -50), Qt::NoModifier}}, {false, false, false}},
+      {"click, shift on empty space", {{Mm(10, -10), Qt::NoModifier}, {Mm(50, -50), Qt::ShiftModifier}},
+       {true, true, false}},
+  };
+  for (const auto& c : cases) {
+    TFakeHost host;
+    AddPad(host, Mm(10, -10), 1);
+    AddPad(host, Mm(20, -10), 1);
+    AddPad(host, Mm(30, -10));
+    for (const auto& [at, modifiers] : c.Clicks) host.Click(at, Qt::LeftButton, modifiers);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(host.List()[i]->Selected != 0, c.Selected[i]) << c.What << ", pad " << i;
+    EXPECT_EQ(host.UndoCount(), 0u) << "selecting changes nothing";
+    EXPECT_FALSE(host.doc.Modified);
+  }
+}
+
+TEST(EditTool, FrameSelectThenMoveStretchesAnUnselectedTrack) {
+  TFakeHost host;
+  host.switches.RubberBandLevel = 1;
+  TObjekt* pad = AddPad(host, Mm(20, -20));
+  TObjekt* track = AddTrack(host, {Mm(20, -20), Mm(50, -20)});
+  TObjekt* far = AddPad(host, Mm(80, -50));
+
+  host.Drag(Mm(15, -15), Mm(25, -25));
+  EXPECT_TRUE(pad->Selected);
+  EXPECT_TRUE(track->Selected) << "its outline crosses the frame";
+  EXPECT_FALSE(far->Selected);
+  EXPECT_FALSE(host.status.FrameDrag) << "the frame has ended";
+  host.Click(Mm(40, -20), Qt::LeftButton, Qt::ShiftModifier);
+  ASSERT_FALSE(track->Selected);
+
+  host.Drag(Mm(20, -20), Mm(25.1, -22.2));
+  EXPECT_EQ((TPointF{pad->X, pad->Y}), Mm(25, -22)) << "whole grid steps";
+  EXPECT_EQ(track->Points, (std::vector<TPointF>{Mm(25, -22), Mm(50, -20)})) << "the attached end follows";
+  EXPECT_FALSE(track->Selected);
+  EXPECT_EQ(host.UndoCount(), 1u);
+  EXPECT_TRUE(host.doc.Modified);
+
+  host.Click(Mm(25, -22));
+  EXPECT_EQ(host.UndoCount(), 1u) << "a click without a move records nothing";
+}
+
+TEST(EditTool, MovingAgainstTheBoardEdgeStopsThere) {
+  TFakeHost host;
+  TObjekt* pad = AddPad(host, Mm(20, -20));
+  host.Click(Mm(20, -20));
+  host.Drag(Mm(20, -20), Mm(-30, 10));
+  EXPECT_GE(pad->X, pad->SizeA);
+  EXPECT_LE(pad->Y, -pad->SizeA);
+  EXPECT_LT(pad->X, 20000.0f);
+}
+
+TEST(EditTool, NodesOfTheSelectedTrackAreDragged) {
+  const struct {
+    const char* What;
+    TPointF From, To;
+    Qt::KeyboardModifiers Modifiers;
+    std::vector<TPointF> Nodes;
+  } cases[] = {
+      {"corner", Mm(30, -10), Mm(30.2, -19.9), Qt::NoModifier, {Mm(10, -10), Mm(30, -20), Mm(30, -30)}},
+      {"segment middle inserts a node", Mm(20, -10), Mm(20, -15), Qt::NoModifier,
+       {Mm(10, -10), Mm(20, -15), Mm(30, -10), Mm(30, -30)}},
+      {"alt on a segment middle moves the segment", Mm(20, -10), Mm(20, -14), Qt::AltModifier,
+       {Mm(10, -14), Mm(30, -14), Mm(30, -30)}},
+      // Horizontal from the previous node, 45° to the next: the guide point
+      // wins over the grid point (49, −10).
+      {"alt guides to 45°", Mm(30, -10), Mm(49.45, -10.3), Qt::AltModifier, {Mm(10, -10), Mm(50, -10), Mm(30, -30)}},
+  };
+  for (const auto& c : cases) {
+    TFakeHost host;
+    TObjekt* track = AddTrack(host, {Mm(10, -10), Mm(30, -10), Mm(30, -30)});
+    host.Click(Mm(15, -10));
+    ASSERT_TRUE(track->Selected);
+    host.Drag(c.From, c.To, c.Modifiers);
+    EXPECT_EQ(track->Points, c.Nodes) << c.What;
+    EXPECT_EQ(host.UndoCount(), 1u) << c.What;
+  }
+}
+
+TEST(EditTool, ANewNodeLeftWhereItWasMadeIsNoNode) {
+  TFakeHost host;
+  TObjekt* track = AddTrack(host, {Mm(10, -10), Mm(30, -10)});
+  host.Click(Mm(15, -10));
+  host.Drag(Mm(20, -10), Mm(20.05, -10.05));  // within 10 pixels of the press
+  EXPECT_EQ(track->Points.size(), 2u);
+  EXPECT_EQ(host.UndoCount(), 0u);
+}
+
+TEST(EditTool, RightClickOnANodeAsksForTheNodeMenu) {
+  TFakeHost host;
+  AddPad(host, Mm(70, -40));
+  TObjekt* track = AddTrack(host, {Mm(10, -10), Mm(30, -10), Mm(30, -30)});
+  host.Click(Mm(30, -10), Qt::RightButton);
+  ASSERT_EQ(host.nodeMenus.size(), 1u) << "a right click selects the track and finds its node";
+  const TNodeMenuRequest request = host.nodeMenus[0];
+  EXPECT_EQ(request.Element, 1);
+  EXPECT_EQ(request.Node, 1);
+  EXPECT_EQ(NodeMenuItems(*track, request.Node),
+            (TNodeMenuItems{.RemoveNode = true, .SplitTrack = true, .JoinTracks = false}));
+
+  EXPECT_TRUE(RunNodeCommand(host, request, TNodeCommand::RemoveNode));
+  EXPECT_EQ(track->Points, (std::vector<TPointF>{Mm(10, -10), Mm(30, -30)}));
+  EXPECT_EQ(host.UndoCount(), 1u);
+  EXPECT_FALSE(RunNodeCommand(host, Request(1, 0), TNodeCommand::RemoveNode)) << "a track keeps two nodes";
+  EXPECT_EQ(host.UndoCount(), 1u);
+
+  host.Click(Mm(70, -40), Qt::RightButton);
+  ASSERT_EQ(host.elementMenus.size(), 1u);
+  EXPECT_EQ(host.elementMenus[0].Element, 0);
+  EXPECT_TRUE(host.List()[0]->Selected);
+  EXPECT_FALSE(track->Selected);
+  host.Click(Mm(90, -55), Qt::RightButton);
+  ASSERT_EQ(host.elementMenus.size(), 2u);
+  EXPECT_EQ(host.elementMenus[1].Element, -1) << "the context menu on empty space";
+}
+
+TEST(EditTool, JoiningWithoutAPartnerTellsSo) {
+  TFakeHost host;
+  AddTrack(host, {Mm(10, -10), Mm(30, -10)});
+  AddTrack(host, {Mm(30.19, -10), Mm(50, -10)});
+  AddTrack(host, {Mm(10, -40), Mm(30, -40)});
+  EXPECT_TRUE(RunNodeCommand(host, Request(0, 1), TNodeCommand::JoinTracks));
+  EXPECT_EQ(OfKind(host.List(), KindTrack).size(), 2u);
+  EXPECT_EQ(host.UndoCount(), 1u);
+  EXPECT_FALSE(RunNodeCommand(host, Request(1, 1), TNodeCommand::JoinTracks));
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.UndoCount(), 1u);
+}
+
+TEST(EditTool, ArcHandlesTurnInStepsAndAltChangesTheRadius) {
+  const struct {
+    TPointF To;
+    Qt::KeyboardModifiers Modifiers;
+    int32_t Stop;
+    float Outer, Inner;
+  } cases[] = {
+      {Mm(50, -20), Qt::NoModifier, 90000, 104000, 96000},  // up: 90°, a ring of the track width
+      {Mm(50 + 7.07, -30 + 7.3), Qt::NoModifier, 45000, 104000, 96000},  // 45.9° in 15° steps
+      {Mm(62.2, -30), Qt::AltModifier, 0, 125000, 115000},  // mid radius 12 mm, the ring keeps its width
+  };
+  for (const auto& c : cases) {
+    TFakeHost host;
+    host.List().push_back(NewCircle(Mm(50, -30), 105000, 95000, LayerC1));
+    TObjekt* circle = host.List().back().get();
+    host.Click(Mm(40, -30));
+    ASSERT_TRUE(circle->Selected);
+    host.Drag(Mm(60, -30), c.To, c.Modifiers);  // the stop handle at 0°
+    EXPECT_EQ(circle->IntA, c.Stop);
+    EXPECT_EQ(circle->IntB, 0);
+    EXPECT_EQ(circle->SizeA, c.Outer);
+    EXPECT_EQ(circle->SizeB, c.Inner);
+    EXPECT_EQ(host.UndoCount(), 1u);
+  }
+}
+
+TEST(EditTool, TheOriginMarkIsDragged) {
+  TFakeHost host;
+  host.Drag(Mm(0.04, -59.96), Mm(10.3, -49.6));
+  EXPECT_EQ(host.B().Settings.ZeroX, 100000);
+  EXPECT_EQ(host.B().Settings.ZeroY, -500000);
+  EXPECT_EQ(host.UndoCount(), 1u);
+  host.Drag(Mm(10, -50), Mm(10.1, -50.1));
+  EXPECT_EQ(host.UndoCount(), 1u) << "back on the same grid point: no step";
+}
+
+TEST(EditTool, ArrowKeysMoveTheSelection) {
+  TFakeHost host;
+  TObjekt* pad = AddPad(host, Mm(20, -20));
+  EXPECT_FALSE(host.Key(Qt::Key_Right)) << "nothing selected";
+  host.Click(Mm(20, -20));
+  const struct {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    TPointF At;
+  } keys[] = {{Qt::Key_Right, Qt::NoModifier, Mm(21, -20)},
+              {Qt::Key_Up, Qt::ControlModifier, Mm(21, -19.9)},
+              {Qt::Key_Left, Qt::ShiftModifier, Mm(20.5, -19.9)},
+              {Qt::Key_Down, Qt::NoModifier, Mm(20.5, -20.9)}};
+  for (const auto& k : keys) {
+    EXPECT_TRUE(host.Key(k.Key, k.Modifiers));
+    EXPECT_NEAR(pad->X, k.At.x, 0.01);
+    EXPECT_NEAR(pad->Y, k.At.y, 0.01);
+  }
+  EXPECT_EQ(host.UndoCount(), 4u);
+}
+
+TEST(EditTool, DoubleClicks) {
+  // On a component: its dialog; Cancel drops the undo step.
+  for (auto outcome : {TComponentDialogOutcome::Cancelled, TComponentDialogOutcome::Applied}) {
+    TFakeHost host;
+    TObjekt* pad = AddPad(host, Mm(20, -20));
+    pad->Component = 3;
+    host.componentOutcome = outcome;
+    host.Click(Mm(20, -20));
+    host.DoubleClick(Mm(20, -20));
+    EXPECT_EQ(host.componentDialogs, std::vector<uint16_t>{3});
+    EXPECT_EQ(host.UndoCount(), outcome == TComponentDialogOutcome::Applied ? 1u : 0u);
+  }
+  // On a text: the text dialog with its values; OK rebuilds it.
+  {
+    TFakeHost host;
+    host.List().push_back(MakeDialogText(TTextDialogValues{.Text = "OLD"}, Mm(20, -20), LayerC1));
+    const TPointF inside = host.List()[0]->Strokes.at(0)->Points.at(0);
+    TTextDialogValues edited{.Text = "NEW"};
+    host.textAnswers = {edited};
+    host.DoubleClick(inside);
+    ASSERT_EQ(host.textDialogs.size(), 1u);
+    EXPECT_EQ(host.textDialogs[0].Values.Text, "OLD");
+    EXPECT_FALSE(host.textDialogs[0].NewText);
+    EXPECT_EQ(host.List()[0]->Text, "NEW");
+    EXPECT_EQ(host.UndoCount(), 1u);
+  }
+  // Elsewhere: the sizes of the selection become the tool values.
+  for (bool takes : {true, false}) {
+    TFakeHost host;
+    host.switches.DoubleClickTakesValues = takes;
+    host.List().push_back(NewSmdPad(Mm(60, -20), 5000, 12000, LayerC1));
+    TObjekt* track = AddTrack(host, {Mm(10, -10), Mm(30, -10)});
+    track->IntA = 12000;
+    host.Click(Mm(60, -20));
+    host.Click(Mm(20, -10), Qt::LeftButton, Qt::ShiftModifier);
+    host.DoubleClick(Mm(50, -50));
+    EXPECT_EQ(host.values.TrackWidth, takes ? 12000 : 8000);
+    EXPECT_EQ(host.values.SmdX, takes ? 5000 : 9000);
+    EXPECT_EQ(host.values.SmdY, takes ? 12000 : 18000);
+    EXPECT_EQ(host.UndoCount(), 0u);
+  }
+}
+
+TEST(EditTool, TheNodeCursorShowsOverNodesOfTheSelectedTrack) {
+  TFakeHost host;
+  AddTrack(host, {Mm(10, -10), Mm(30, -10)});
+  host.Move(Mm(30, -10));
+  EXPECT_FALSE(host.status.NodeCursor) << "not selected";
+  host.Click(Mm(15, -10));
+  host.Move(Mm(30, -10));
+  EXPECT_TRUE(host.status.NodeCursor);
+  host.Move(Mm(25, -10));
+  EXPECT_FALSE(host.status.NodeCursor);
+}
+
+}  // namespace
+}  // namespace lumvek

@@ -1,0 +1,219 @@
+#pragma once
+// A window as far as the tools see it: one document with one board shown in
+// a real board view, the tool values and switches as plain fields, and a
+// record of every request the tools make. Mode changes call Cancel, Leave and
+// Enter as the window does; questions and dialogs are answered from scripts.
+// Mouse events go to the tool directly (Mouse, Click, Drag) or through the
+// drawing widget (the view's ToolMouseHandler is wired to the current tool).
+#include <QKeyEvent>
+#include <QTest>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/boardview.h"
+#include "editor/selectionrules.h"
+#include "editor/tools/toolset.h"
+#include "geometry/units.h"
+#include "model/undo.h"
+#include "render/colourscheme.h"
+#include "render/viewstate.h"
+
+namespace lumvek::testing {
+
+// A board point given in millimetres.
+inline TPointF Mm(double x, double y) { return {float(x * 10000), float(y * 10000)}; }
+
+class TFakeHost : public TToolHost {
+ public:
+  // A 100 × 60 mm board, active layer C1, grid 1 mm, 0.005 pixels per unit
+  // (a pixel is 0.02 mm), scrolled to the upper left corner.
+  TFakeHost() {
+    doc.Boards.push_back(std::make_unique<TBoard>());
+    doc.ActiveBoard = 0;
+    TBoard& b = *doc.Boards[0];
+    b.Name = "Test";
+    b.Settings = NewBoardSettings(1000000, 600000, false);
+    b.Settings.ActiveLayer = LayerC1;
+    view.resize(800, 600);
+    view.show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&view);
+    view.SetColourScheme(StandardColourScheme());
+    view.SetBoard(&b);
+    view.SetZoom(0.005);
+    view.ScrollTo(0, 0);
+    view.SetGrid(10000);
+    view.ToolMouseHandler = [this](TBoardMouseAction action, const TBoardMouseEvent& event) {
+      return tools.contains(mode) && Tool()->Mouse(action, event);
+    };
+    view.PaintOverlay = [this](QPainter& painter) {
+      if (tools.contains(mode)) Tool()->PaintOverlay(painter);
+    };
+    tools = MakeBoardTools(*this);
+    Tool()->Enter();
+  }
+
+  TBoard& B() { return *doc.Boards[0]; }
+  ObjektList& List() { return B().Objects; }
+  TBoardTool* Tool() { return tools.at(mode).get(); }
+  size_t UndoCount() { return B().UndoSteps.size(); }
+
+  // ---- Driving the tools ----
+  TBoardMouseEvent Event(TPointF world, Qt::MouseButton button, Qt::MouseButtons held,
+                         Qt::KeyboardModifiers modifiers) {
+    TBoardMouseEvent e;
+    e.World = world;
+    const TScreenPoint s = WorldToScreen(view.View(), world);
+    e.Client = QPoint(int(std::lround(s.x)), int(std::lround(s.y)));
+    e.Button = button;
+    e.Buttons = held;
+    e.Modifiers = modifiers;
+    return e;
+  }
+  bool Move(TPointF p, Qt::MouseButtons held = Qt::NoButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return Tool()->Mouse(TBoardMouseAction::Move, Event(p, Qt::NoButton, held, m));
+  }
+  bool Press(TPointF p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return Tool()->Mouse(TBoardMouseAction::Press, Event(p, button, button, m));
+  }
+  bool Release(TPointF p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return Tool()->Mouse(TBoardMouseAction::Release, Event(p, button, Qt::NoButton, m));
+  }
+  bool DoubleClick(TPointF p, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return Tool()->Mouse(TBoardMouseAction::DoubleClick, Event(p, Qt::LeftButton, Qt::LeftButton, m));
+  }
+  // A move to the point, a press and a release there.
+  void Click(TPointF p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    Move(p, Qt::NoButton, m);
+    Press(p, button, m);
+    Release(p, button, m);
+  }
+  // Press at `from`, moves with the left button held (halfway, then to `to`), release at `to`.
+  void Drag(TPointF from, TPointF to, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    Move(from, Qt::NoButton, m);
+    Press(from, Qt::LeftButton, m);
+    Move({(from.x + to.x) / 2, (from.y + to.y) / 2}, Qt::LeftButton, m);
+    Move(to, Qt::LeftButton, m);
+    Release(to, Qt::LeftButton, m);
+  }
+  // A key as the window hands it on: to the tool first; Escape then cancels
+  // and returns to edit mode.
+  bool Key(int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, m);
+    if (Tool()->Key(event)) return true;
+    if (key == Qt::Key_Escape) {
+      Tool()->Cancel();
+      SetToolMode(ToolCode::Edit);
+      return true;
+    }
+    return false;
+  }
+
+  // ---- TToolHost ----
+  TLayoutDocument& Document() override { return doc; }
+  TBoardView& View() override { return view; }
+  TNewElementValues ToolValues() const override { return values; }
+  void SetToolValues(const TNewElementValues& v) override { values = v; }
+  TToolSwitches Switches() const override { return switches; }
+  int BendMode() const override { return bendMode; }
+  void SetBendMode(int m) override {
+    bendMode = m;
+    bendLabel = BendModeLabel(m);
+  }
+  void RecordUndo() override { lumvek::RecordUndo(doc, MaxUndoDepth); }
+  void DropLastUndo() override { lumvek::DropLastUndo(doc); }
+  void ElementsChanged() override {
+    doc.Modified = true;
+    view.BoardChanged();
+    ++elementsChanged;
+  }
+  void SelectionChanged() override {
+    view.BoardChanged();
+    ++selectionChanged;
+  }
+  // As the window: the old tool finishes and leaves, most changes deselect
+  // (edit ↔ zoom, test → edit and the floating set → edit keep the selection),
+  // the new tool enters (it may change the mode again from there).
+  void SetToolMode(int m) override {
+    const int old = mode;
+    if (tools.contains(old)) {
+      Tool()->Cancel();
+      Tool()->Leave();
+    }
+    const bool keeps = (old == 0 && m == 3) || (old == 3 && m == 0) || (old == 8 && m == 0) ||
+                       (old == ToolCode::Place && m == ToolCode::Edit);
+    if (!keeps) DeselectAll(List());
+    mode = m;
+    modes.push_back(m);
+    view.SetToolMode(m);
+    if (tools.contains(m)) Tool()->Enter();
+  }
+  void SetToolStatus(const TToolStatus& s) override { status = s; }
+  void SetActiveLayer(int layer) override { B().Settings.ActiveLayer = layer; }
+  ObjektList& Clipboard() override { return clipboard; }
+  TCrosshair& Crosshair() override { return crosshair; }
+  void ShowExtraCoordinates(const std::vector<TBoxLine>& lines) override { extraLines = lines; }
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    if (yesNo.empty()) return false;
+    const bool answer = yesNo.front();
+    yesNo.pop_front();
+    return answer;
+  }
+  void Inform(const std::string& title, const std::string& text) override { messages.push_back(title + ": " + text); }
+  void OpenNodeMenu(const TNodeMenuRequest& request) override { nodeMenus.push_back(request); }
+  void OpenElementMenu(const TElementMenuRequest& request) override { elementMenus.push_back(request); }
+  bool RunTextDialog(TTextDialogValues& v, bool newText) override {
+    textDialogs.push_back({v, newText});
+    if (textAnswers.empty()) return false;
+    const auto answer = textAnswers.front();
+    textAnswers.pop_front();
+    if (!answer) return false;
+    v = *answer;
+    return true;
+  }
+  TComponentDialogOutcome RunComponentDialog(uint16_t component) override {
+    componentDialogs.push_back(component);
+    return componentOutcome;
+  }
+
+  // ---- State ----
+  TLayoutDocument doc;
+  TBoardView view;
+  TBoardTools tools;
+  int mode = ToolCode::Edit;
+  std::vector<int> modes;  // every mode set by SetToolMode
+  TNewElementValues values;
+  TToolSwitches switches;
+  int bendMode = 0;
+  std::string bendLabel = "[1/5]";
+  TToolStatus status;
+  ObjektList clipboard;
+  TCrosshair crosshair;
+  std::vector<TBoxLine> extraLines;
+  int elementsChanged = 0, selectionChanged = 0;
+
+  std::deque<bool> yesNo;
+  std::vector<std::string> questions, messages;
+  std::vector<TNodeMenuRequest> nodeMenus;
+  std::vector<TElementMenuRequest> elementMenus;
+  std::deque<std::optional<TTextDialogValues>> textAnswers;  // nullopt: Cancel
+  struct TTextDialogCall {
+    TTextDialogValues Values;
+    bool NewText;
+  };
+  std::vector<TTextDialogCall> textDialogs;
+  TComponentDialogOutcome componentOutcome = TComponentDialogOutcome::Applied;
+  std::vector<uint16_t> componentDialogs;
+};
+
+// The elements of a kind, in board order.
+inline std::vector<TObjekt*> OfKind(ObjektList& list, int kind) {
+  std::vector<TObjekt*> found;
+  for (auto& e : list)
+    if (e->Kind == kind) found.push_back(e.get());
+  return found;
+}
+
+}  // namespace lumvek::testing

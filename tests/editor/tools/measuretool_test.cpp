@@ -1,0 +1,55 @@
+#include "editor/tools/measuretool.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/tools/fakehost.h"
+
+namespace lumvek {
+namespace {
+
+using namespace lumvek::testing;
+
+std::string Line(const std::vector<TBoxLine>& lines, const std::string& label) {
+  for (const TBoxLine& l : lines)
+    if (l.Label == label) return l.Value;
+  return "(none)";
+}
+
+TEST(MeasureTool, DistanceAndAngleWhileTheButtonIsHeld) {
+  const struct {
+    TPointF End;
+    std::string Dx, Dy, Distance, Angle;
+  } cases[] = {
+      {Mm(13, -6), "3.000 mm", "4.000 mm", "5.000 mm", "53.1°"},  // 3 mm right, 4 mm up
+      {Mm(10, -6), "0.000 mm", "4.000 mm", "4.000 mm", "90°"},    // straight up
+      {Mm(6, -10), "-4.000 mm", "0.000 mm", "4.000 mm", "0°"},    // straight left
+  };
+  for (const auto& c : cases) {
+    TFakeHost host;
+    host.SetToolMode(ToolCode::Measure);
+    host.Move(Mm(10, -10));
+    host.Press(Mm(10, -10));
+    EXPECT_TRUE(host.status.Drawing);
+    host.Move(c.End, Qt::LeftButton);
+    EXPECT_EQ(host.crosshair.Mode, TCrosshairMode::Measuring);
+    EXPECT_EQ(Line(host.extraLines, "dX:"), c.Dx);
+    EXPECT_EQ(Line(host.extraLines, "dY:"), c.Dy);
+    EXPECT_EQ(Line(host.extraLines, "Dist:"), c.Distance);
+    EXPECT_EQ(Line(host.extraLines, "Angle:"), c.Angle);
+    host.Release(c.End);
+    EXPECT_EQ(host.crosshair.Mode, TCrosshairMode::Plain);
+    EXPECT_TRUE(host.extraLines.empty()) << "the panel is hidden again";
+    EXPECT_TRUE(host.List().empty());
+    EXPECT_EQ(host.UndoCount(), 0u);
+  }
+}
+
+TEST(MeasureTool, TheStartStaysOnTheBoard) {
+  TFakeHost host;
+  host.SetToolMode(ToolCode::Measure);
+  host.Press(Mm(-5, 5), Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(host.crosshair.Reference, Mm(0, 0));
+}
+
+}  // namespace
+}  // namespace lumvek

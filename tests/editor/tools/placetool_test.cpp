@@ -1,0 +1,65 @@
+#include "editor/tools/placetool.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editor/editcommands.h"
+#include "editor/tools/fakehost.h"
+
+namespace lumvek {
+namespace {
+
+using namespace lumvek::testing;
+
+// Two grouped pads 4 mm apart, copied to the clipboard.
+void CopyGroupOfTwoPads(TFakeHost& host) {
+  for (TPointF p : {Mm(20, -20), Mm(24, -20)}) {
+    host.List().push_back(NewPad(p, 8000, 3000, FormRound, LayerC1));
+    AddGroup(*host.List().back(), 1);
+    host.List().back()->Selected = 1;
+  }
+  CopySelection(host.List(), host.clipboard);
+}
+
+TEST(PlaceTool, PastingTwiceGivesTwoIndependentGroups) {
+  TFakeHost host;
+  CopyGroupOfTwoPads(host);
+  for (TPointF at : {Mm(50.2, -30.1), Mm(70, -40)}) {
+    host.SetToolMode(ToolCode::Place);
+    host.Click(at);
+    EXPECT_EQ(host.mode, ToolCode::Edit);
+  }
+  ASSERT_EQ(host.List().size(), 6u);
+  // The centre of the set lands on the pointer, in whole grid steps.
+  EXPECT_EQ((TPointF{host.List()[2]->X, host.List()[2]->Y}), Mm(48, -30));
+  EXPECT_EQ((TPointF{host.List()[3]->X, host.List()[3]->Y}), Mm(52, -30));
+  EXPECT_EQ((TPointF{host.List()[4]->X, host.List()[4]->Y}), Mm(68, -40));
+  std::set<int32_t> groups;
+  for (const auto& e : host.List()) groups.insert(e->Groups.back());
+  EXPECT_EQ(groups, (std::set<int32_t>{1, 2, 3}));
+  EXPECT_EQ(host.UndoCount(), 2u);
+  EXPECT_TRUE(host.List()[4]->Selected && host.List()[5]->Selected) << "the last copies stay selected";
+  EXPECT_FALSE(host.List()[2]->Selected);
+}
+
+TEST(PlaceTool, FollowsThePointerInsideTheBoardAndCancels) {
+  TFakeHost host;
+  CopyGroupOfTwoPads(host);
+  host.SetToolMode(ToolCode::Place);
+  auto* tool = static_cast<TPlaceTool*>(host.Tool());
+  host.Move(Mm(50, -30));
+  host.Move(Mm(53.4, -30.2));
+  EXPECT_EQ(tool->Offset(), Mm(31, -10)) << "whole grid steps from the start";
+  host.Move(Mm(200, 50));
+  const TPointF offset = tool->Offset();
+  EXPECT_LE(24 * 10000 + offset.x + 8000, 1000000) << "the set stays on the board";
+  EXPECT_LE(-20 * 10000 + offset.y + 8000, 0);
+  host.Click(Mm(60, -30), Qt::RightButton);
+  EXPECT_EQ(host.mode, ToolCode::Edit);
+  EXPECT_EQ(host.List().size(), 2u);
+  EXPECT_EQ(host.UndoCount(), 0u);
+}
+
+}  // namespace
+}  // namespace lumvek
