@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/componentdialog.h"
+#include "editor/textdialog.h"
 #include "model/boardcommands.h"
 #include "model/document.h"
 
@@ -48,6 +49,9 @@ class TAsker {
   // OK, nothing on Cancel.
   virtual std::optional<std::string> AskText(const std::string& title, const std::string& label,
                                              const std::string& initial) = 0;
+  // The text dialog with the values; OK stores the edited values and returns
+  // true. newText offers the numbering; limitHeight is the text-height option.
+  virtual bool EditText(TTextDialogValues& values, bool newText, bool limitHeight) = 0;
   // The component dialog for a component of the list (RunComponentDialog).
   virtual TComponentDialogOutcome EditComponent(TUnitSetting& unit, ObjektList& list, uint16_t component,
                                                 bool existing) = 0;

@@ -22,12 +22,17 @@ TKeyPanel::TKeyPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(2, 0, 2, 0);
   layout->setSpacing(0);
-  for (QLabel** label : {&ctrlKey_, &ctrlMeaning_, &shiftKey_, &shiftMeaning_, &spaceKey_, &spaceMeaning_}) {
+  for (QLabel** label :
+       {&ctrlKey_, &ctrlMeaning_, &shiftKey_, &shiftMeaning_, &spaceKey_, &spaceMeaning_, &L_Key_Leer3}) {
     *label = new QLabel(this);
     layout->addWidget(*label);
   }
+  L_Key_Leer3->setObjectName("L_Key_Leer3");
+  L_Key_Leer3->setText("[1/5]");
   Show(false, false, false, false);
 }
+
+void TKeyPanel::SetBendModeLabel(const QString& label) { L_Key_Leer3->setText(label); }
 
 void TKeyPanel::Show(bool ctrlHeld, bool shiftHeld, bool fieldDragged, bool drawing) {
   const TKeyPanelTexts texts = KeyPanelTexts(ctrlHeld, fieldDragged);
@@ -44,6 +49,7 @@ void TKeyPanel::Show(bool ctrlHeld, bool shiftHeld, bool fieldDragged, bool draw
   shiftMeaning_->setVisible(!fieldDragged);
   spaceKey_->setVisible(!fieldDragged && drawing);
   spaceMeaning_->setVisible(!fieldDragged && drawing);
+  L_Key_Leer3->setVisible(!fieldDragged && drawing);
 }
 
 bool TKeyPanel::ShiftEntryShown() const { return !isHidden() && !shiftKey_->isHidden(); }

@@ -17,6 +17,8 @@ class TKeyPanel : public QWidget {
   // zone is being drawn.
   void Show(bool ctrlHeld, bool shiftHeld, bool fieldDragged, bool drawing);
   bool ShiftEntryShown() const;
+  // L_Key_Leer3: the bend mode "[n/5]" beside the Space entry.
+  void SetBendModeLabel(const QString& label);
 
  private:
   QLabel* ctrlKey_;
@@ -25,6 +27,7 @@ class TKeyPanel : public QWidget {
   QLabel* shiftMeaning_;
   QLabel* spaceKey_;
   QLabel* spaceMeaning_;
+  QLabel* L_Key_Leer3;
 };
 
 }  // namespace lumvek

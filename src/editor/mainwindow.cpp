@@ -86,6 +86,7 @@ TForm1::TForm1(TStartOptions options, QWidget* parent) : QMainWindow(parent) {
   BuildEditPopups();
   ConnectEditCommands();
   ConnectPanels();
+  InstallBoardTools();
   EnterBoard();
   SetToolMode(ModeEdit);
   SetTitle();
@@ -337,6 +338,11 @@ void TForm1::ConnectPanels() {
   connect(&view, &TBoardView::CursorLeft, this, [this] {
     cursor_.reset();
     area_->HideMarkers();
+    // All cursor overlays go when the pointer leaves the drawing area.
+    if (crosshair_.Drawn) {
+      crosshair_.Drawn = false;
+      View().UpdateOverlay();
+    }
   });
   connect(&view, &TBoardView::GridChanged, this, [this](double units) {
     toolPanel_->GridButton()->setText(QString::fromStdString(GridButtonCaption(units, unit_.Mil())));
@@ -516,7 +522,8 @@ void TForm1::RefreshHelpLine() {
 
 void TForm1::RefreshKeyPanel() {
   const bool dragged = TLumvekSpinEdit60::KnobDragActive();
-  const bool visible = KeyPanelVisible(state_.ToolMode, false) || (dragged && TLumvekSpinEdit60::KnobDragCoarse());
+  const bool visible = KeyPanelVisible(state_.ToolMode, toolStatus_.Moving) ||
+                       (dragged && TLumvekSpinEdit60::KnobDragCoarse());
   status_->KeyPanel->setVisible(visible);
   status_->KeyPanel->Show(ctrlHeld_, shiftHeld_, dragged, state_.Drawing);
 }

@@ -24,6 +24,7 @@
 #include "editor/editorsettings.h"
 #include "editor/editorstate.h"
 #include "editor/mainmenu.h"
+#include "editor/tools/toolhost.h"
 #include "editor/unitsetting.h"
 #include "files/inifile.h"
 #include "model/document.h"
@@ -61,7 +62,10 @@ struct TStartOptions {
   std::shared_ptr<TAsker> Asker;       // empty: message boxes and dialogs
 };
 
-class TForm1 : public QMainWindow {
+// The window is also the host of the drawing and editing tools (TToolHost):
+// they reach the document, the view, the tool values and the window's menus,
+// dialogs and questions through it.
+class TForm1 : public QMainWindow, public TToolHost {
   Q_OBJECT
  public:
   explicit TForm1(TStartOptions options, QWidget* parent = nullptr);
@@ -78,7 +82,7 @@ class TForm1 : public QMainWindow {
   void SetTitle();
 
   // ---- Tool modes ----
-  void SetToolMode(int mode);
+  void SetToolMode(int mode) override;
   void PressToolButton(int mode);
   void ModusTimerTimer();
   int ToolMode() const { return state_.ToolMode; }
@@ -88,7 +92,7 @@ class TForm1 : public QMainWindow {
   void SetTool(int mode, std::unique_ptr<TTool> tool);
 
   // ---- Layers ----
-  void SetActiveLayer(int layer);
+  void SetActiveLayer(int layer) override;
   void SetViewLayer(int layer);
   void LayerVisibilityClick(int layer);  // SB_K1Click ... SB_UClick
   void SB_AutoMasseClick();
@@ -139,7 +143,7 @@ class TForm1 : public QMainWindow {
   void SetOriginCommand(TOriginChoice choice, std::optional<TPointF> point = std::nullopt);
   void LscheElementeausserhalb1Click();
   void LS_ResetClick();
-  ObjektList& Clipboard() { return clipboard_; }
+  ObjektList& Clipboard() override { return clipboard_; }
   // The context menu PopupMenu for a right click (element −1: none) at a
   // board point; client is the click in drawing-area pixels.
   void ShowElementMenu(int element, TPointF at, QPoint client);
@@ -147,8 +151,30 @@ class TForm1 : public QMainWindow {
   void SetElementMenuHook(std::function<void(QMenu&)> hook) { elementMenuHook_ = std::move(hook); }
   TRubberBandSettings RubberBands() const;
 
+  // ---- Host of the drawing and editing tools (windowtoolhost.cpp) ----
+  TNewElementValues ToolValues() const override;
+  void SetToolValues(const TNewElementValues& values) override;
+  TToolSwitches Switches() const override;
+  int BendMode() const override { return state_.BendMode; }
+  void SetBendMode(int mode) override;
+  void DropLastUndo() override;
+  void SelectionChanged() override;
+  void SetToolStatus(const TToolStatus& status) override;
+  TCrosshair& Crosshair() override { return crosshair_; }
+  void ShowExtraCoordinates(const std::vector<TBoxLine>& lines) override;
+  bool AskYesNo(const std::string& text) override;
+  void Inform(const std::string& title, const std::string& text) override;
+  void OpenNodeMenu(const TNodeMenuRequest& request) override;
+  void OpenElementMenu(const TElementMenuRequest& request) override;
+  bool RunTextDialog(TTextDialogValues& values, bool newText) override;
+  TComponentDialogOutcome RunComponentDialog(uint16_t component) override;
+  const TToolStatus& ToolStatus() const { return toolStatus_; }
+  // Tests look at the node menu instead of it being shown modally.
+  void SetNodeMenuHook(std::function<void(QMenu&)> hook) { nodeMenuHook_ = std::move(hook); }
+  void SetRectangleAsZone(bool zone);
+
   // ---- Undo and redo ----
-  void RecordUndo();
+  void RecordUndo() override;
   void TB_UndoClick();
   void TB_RedoClick();
 
@@ -158,11 +184,11 @@ class TForm1 : public QMainWindow {
   void BohrungenAuflisten1Click();
 
   // ---- Parts, for the commands of later issues and for tests ----
-  TLayoutDocument& Document() { return doc_; }
+  TLayoutDocument& Document() override { return doc_; }
   TEditorState& State() { return state_; }
   TEditorSettings& Settings() { return settings_; }
   TUnitSetting& Unit() { return unit_; }
-  TBoardView& View();
+  TBoardView& View() override;
   TBoardArea& Area() { return *area_; }
   TBoardTabs& Tabs() { return *tabs_; }
   TToolPanel& Tools() { return *toolPanel_; }
@@ -174,7 +200,7 @@ class TForm1 : public QMainWindow {
   // Puts the active board's view values (grid, zoom, scroll) into its settings record.
   void StoreActiveView();
   // After the active board's elements changed: repaint, commands.
-  void ElementsChanged();
+  void ElementsChanged() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -231,6 +257,8 @@ class TForm1 : public QMainWindow {
   void UpdateRotationMenu();
   void ConnectEditCommands();
   void UpdateEditCommands();
+  void InstallBoardTools();
+  void ApplyCrosshairSettings();
 
   TCommandLine commandLine_;
   std::string settingsFolder_;
@@ -252,6 +280,10 @@ class TForm1 : public QMainWindow {
   QMenu* winkelPopup_ = nullptr;  // WinkelPopup of TB_Rotieren
   QAction* userAngleAction_ = nullptr;
   QMenu* ausrichtenPopup_ = nullptr;  // AusrichtenPopup of TB_Ausrichten
+  TCrosshair crosshair_;
+  TToolStatus toolStatus_;
+  bool rectangleAsZone_ = false;  // Popup_Rechteck: rectangles become zones
+  std::function<void(QMenu&)> nodeMenuHook_;
   int popupElement_ = -1;             // the element the context menu was opened for
   TPointF popupPoint_;
   std::function<void(QMenu&)> elementMenuHook_;

@@ -10,6 +10,7 @@
 #include "editor/layerbar.h"
 #include "editor/layerrules.h"
 #include "editor/mainwindow.h"
+#include "editor/tool.h"
 #include "editor/statuspanel.h"
 #include "editor/toolpanel.h"
 #include "files/documentwriter.h"
@@ -54,6 +55,8 @@ void TForm1::RebuildTabs() {
 
 void TForm1::SelectBoard(int index) {
   if (index < 0 || index >= int(doc_.Boards.size()) || index == doc_.ActiveBoard) return;
+  // Whatever the tool has under construction belongs to the board being left.
+  if (auto it = tools_.find(state_.ToolMode); it != tools_.end()) it->second->Cancel();
   StoreActiveView();
   doc_.ActiveBoard = index;
   EnterBoard();

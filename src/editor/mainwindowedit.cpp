@@ -206,7 +206,7 @@ void TForm1::Bauteil1Click(int clicked) {
     TComponentTextStyle style;
     const uint16_t made = MakeComponent(list, style, BuildTextStrokes);
     if (made == 0) {
-      DropLastUndo(doc_);
+      DropLastUndo();
       return;
     }
     if (asker_->EditComponent(unit_, list, made, false) == TComponentDialogOutcome::Cancelled) {
@@ -217,7 +217,7 @@ void TForm1::Bauteil1Click(int clicked) {
   } else {
     RecordUndo();
     if (asker_->EditComponent(unit_, list, component, true) == TComponentDialogOutcome::Cancelled)
-      DropLastUndo(doc_);
+      DropLastUndo();
   }
   View().BoardSettingsChanged();
   ElementsChanged();

@@ -139,6 +139,8 @@ void TForm1::PressToolButton(int mode) {
 std::string TForm1::StatusText() const {
   TModeStatus status;
   status.Drawing = state_.Drawing;
+  status.NodeCursor = toolStatus_.NodeCursor;
+  status.FrameDrag = toolStatus_.FrameDrag;
   status.StartPadChosen = state_.ConnectionStartPad >= 0;
   return ModeStatusText(state_.ToolMode, status);
 }
@@ -239,7 +241,7 @@ bool TForm1::DrawingAreaKey(QKeyEvent* event) {
     shiftHeld_ = shift || key == Qt::Key_Shift;
     ctrlHeld_ = ctrl || key == Qt::Key_Control;
     // The half grid, while the modifier-key panel shows the Shift entry.
-    const bool panelShowsShift = KeyPanelVisible(state_.ToolMode, false);
+    const bool panelShowsShift = KeyPanelVisible(state_.ToolMode, toolStatus_.Moving);
     View().SetHalfGrid(shiftHeld_ && !ctrlHeld_ && panelShowsShift);
     RefreshKeyPanel();
     return false;
@@ -250,6 +252,10 @@ bool TForm1::DrawingAreaKey(QKeyEvent* event) {
     if (auto it = tools_.find(state_.ToolMode); it != tools_.end() && it->second->Key(*event)) return true;
   if (key == Qt::Key_Escape) {
     SetToolMode(ModeEdit);  // which first cancels what the tool has under construction
+    return true;
+  }
+  if (key == Qt::Key_Delete) {
+    SB_DelClick();  // the tools took Delete when it meant "remove the last node"
     return true;
   }
   if (key == Qt::Key_Space) {
@@ -306,7 +312,7 @@ bool TForm1::DrawingAreaKeyRelease(QKeyEvent* event) {
   if (key == Qt::Key_Shift || key == Qt::Key_Control) {
     if (key == Qt::Key_Shift) shiftHeld_ = false;
     if (key == Qt::Key_Control) ctrlHeld_ = false;
-    View().SetHalfGrid(shiftHeld_ && !ctrlHeld_ && KeyPanelVisible(state_.ToolMode, false));
+    View().SetHalfGrid(shiftHeld_ && !ctrlHeld_ && KeyPanelVisible(state_.ToolMode, toolStatus_.Moving));
     RefreshKeyPanel();
   }
   return false;

@@ -142,10 +142,20 @@ TStatusPanel::TStatusPanel(TUnitSetting& unit, QWidget* parent) : QWidget(parent
   P_ExtraKoordinaten->setObjectName("P_ExtraKoordinaten");
   auto* extra = new QHBoxLayout(P_ExtraKoordinaten);
   extra->setContentsMargins(0, 0, 0, 0);
-  for (const char* label : {"dX:", "dY:", "Dist:"}) extra->addWidget(new QLabel(label, P_ExtraKoordinaten));
+  for (int i = 0; i < 4; ++i) extra->addWidget(new QLabel(P_ExtraKoordinaten));
   P_ExtraKoordinaten->hide();
   bottom->addWidget(P_ExtraKoordinaten);
   ShowRubberBandLevel(0);
+}
+
+void TStatusPanel::ShowExtraCoordinates(const std::vector<TBoxLine>& lines) {
+  const QList<QLabel*> labels = P_ExtraKoordinaten->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  for (int i = 0; i < labels.size(); ++i) {
+    const bool used = i < int(lines.size());
+    labels[i]->setText(used ? QString::fromStdString(lines[i].Label + " " + lines[i].Value) : QString());
+    labels[i]->setVisible(used);
+  }
+  P_ExtraKoordinaten->setVisible(!lines.empty());
 }
 
 void TStatusPanel::ShowRubberBandLevel(int level) {

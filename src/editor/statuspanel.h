@@ -4,6 +4,9 @@
 // SB_Gummiband in the first row; the help line L_Hilfetext, the modifier-key
 // panel and the second coordinate panel P_ExtraKoordinaten in the second.
 #include <QWidget>
+#include <vector>
+
+#include "render/crosshair.h"
 
 class QLabel;
 class QToolButton;
@@ -35,6 +38,8 @@ class TStatusPanel : public QWidget {
   QLabel* L_Hilfetext = nullptr;
   TKeyPanel* KeyPanel = nullptr;
   QWidget* P_ExtraKoordinaten = nullptr;
+  // The offset lines of measuring and moving ("dX:" value ...); an empty list hides the panel.
+  void ShowExtraCoordinates(const std::vector<TBoxLine>& lines);
 
   // SB_Gummiband's caption for a rubber-band level 0..2.
   void ShowRubberBandLevel(int level);

@@ -11,7 +11,7 @@ bool IsToolMode(int mode) { return mode >= ModeEdit && mode <= ModeRectangle && 
 
 bool KeepsSelection(int from, int to) {
   return (from == ModeEdit && to == ModeZoom) || (from == ModeZoom && to == ModeEdit) ||
-         (from == ModeTest && to == ModeEdit);
+         (from == ModeTest && to == ModeEdit) || (from == ModePlace && to == ModeEdit);
 }
 
 bool NeedsFullRepaint(int from, int to) {
@@ -20,7 +20,6 @@ bool NeedsFullRepaint(int from, int to) {
 
 int EffectiveToolMode(int requested) {
   switch (requested) {
-    case ModeText:
     case ModeSpecialForm: return ModeEdit;
     case ModePhotoView: return ModeZoom;
     default: return IsToolMode(requested) ? requested : ModeEdit;

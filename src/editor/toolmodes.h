@@ -30,16 +30,17 @@ enum TToolMode : int {
 bool IsToolMode(int mode);
 
 // Whether a change of mode keeps the selection: edit ↔ zoom, and test → edit
-// (so that the elements a test click highlighted stay selected). Every other
-// change deselects every element of the active board.
+// (so that the elements a test click highlighted stay selected), and placing
+// a floating set → edit (the placed copies stay selected). Every other change
+// deselects every element of the active board.
 bool KeepsSelection(int from, int to);
 
 // Leaving test mode, or entering or leaving autoroute mode, repaints everything.
 bool NeedsFullRepaint(int from, int to);
 
-// The mode that is really entered for a requested one while the dialogs of
-// the text, special-form and photo-view modes are not part of the editor:
-// text and special form fall back to edit mode, the photo view to zoom mode.
+// The mode that is really entered for a requested one while the special-form
+// dialog and the photo view are not part of the editor: the special form
+// falls back to edit mode, the photo view to zoom mode.
 int EffectiveToolMode(int requested);
 
 enum class TCursorShape { Arrow, Magnifier, Test, Changer, Connect, Autoroute, Ring, Split };

@@ -102,6 +102,17 @@ std::optional<std::string> TWidgetAsker::AskText(const std::string& title, const
   return text.toStdString();
 }
 
+bool TWidgetAsker::EditText(TTextDialogValues& values, bool newText, bool limitHeight) {
+  if (Headless()) return false;
+  TLinienText_Dlg dialog(parent_);
+  dialog.SetValues(values);
+  dialog.SetLimitHeight(limitHeight);
+  dialog.SetNumberingAvailable(newText);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  values = dialog.Values();
+  return true;
+}
+
 TComponentDialogOutcome TWidgetAsker::EditComponent(TUnitSetting& unit, ObjektList& list, uint16_t component,
                                                     bool existing) {
   if (Headless()) return TComponentDialogOutcome::Cancelled;

@@ -22,6 +22,7 @@ class TWidgetAsker : public TAsker {
   bool ProjectInfo(TProjectInfo& info) override;
   std::optional<std::string> AskText(const std::string& title, const std::string& label,
                                      const std::string& initial) override;
+  bool EditText(TTextDialogValues& values, bool newText, bool limitHeight) override;
   TComponentDialogOutcome EditComponent(TUnitSetting& unit, ObjektList& list, uint16_t component,
                                         bool existing) override;
 

@@ -259,7 +259,8 @@ TEST_F(MainWindowTest, ModeChangesKeepOrClearTheSelection) {
   form.SetToolMode(ModeEdit);
   EXPECT_TRUE(anySelected());
 
-  // The text tool's dialog is not there yet: its button falls back to edit mode.
+  // Cancelling the text dialog of the text tool falls back to edit mode.
+  asker_->TextDialogs.push_back(std::nullopt);
   form.Tools().ToolButton(ModeText)->click();
   form.ModusTimerTimer();
   EXPECT_EQ(form.ToolMode(), ModeEdit);

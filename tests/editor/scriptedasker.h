@@ -22,6 +22,7 @@ class TScriptedAsker : public TAsker {
   std::optional<TProjectInfo> ProjectAnswer;  // nothing: the dialog is cancelled
   std::vector<TMessage> Messages;             // every question and message, in order
   std::deque<std::optional<std::string>> Texts;  // answers of AskText
+  std::deque<std::optional<TTextDialogValues>> TextDialogs;  // nothing: the text dialog is cancelled
   // What the component dialog does: a function on the list and component.
   std::deque<std::function<TComponentDialogOutcome(ObjektList&, uint16_t)>> Components;
 
@@ -64,6 +65,17 @@ class TScriptedAsker : public TAsker {
     auto text = Texts.front();
     Texts.pop_front();
     return text;
+  }
+  bool EditText(TTextDialogValues& values, bool, bool) override {
+    if (TextDialogs.empty()) {
+      ADD_FAILURE() << "unexpected text dialog";
+      return false;
+    }
+    auto answer = TextDialogs.front();
+    TextDialogs.pop_front();
+    if (!answer) return false;
+    values = *answer;
+    return true;
   }
   TComponentDialogOutcome EditComponent(TUnitSetting&, ObjektList& list, uint16_t component, bool) override {
     if (Components.empty()) {

@@ -12,7 +12,7 @@ class ToolModes : public ::testing::Test {
   void TearDown() override { SetLanguageIndex(1); }
 };
 
-TEST_F(ToolModes, OnlyEditZoomAndTestToEditKeepTheSelection) {
+TEST_F(ToolModes, OnlyEditZoomTestAndPlacingToEditKeepTheSelection) {
   struct TCase {
     int From, To;
     bool Keeps;
@@ -21,17 +21,17 @@ TEST_F(ToolModes, OnlyEditZoomAndTestToEditKeepTheSelection) {
       {ModeEdit, ModeZoom, true},   {ModeZoom, ModeEdit, true},    {ModeTest, ModeEdit, true},
       {ModeEdit, ModeTrack, false}, {ModeEdit, ModeTest, false},   {ModeZoom, ModeTrack, false},
       {ModeTrack, ModeEdit, false}, {ModeTest, ModeZoom, false},   {ModeEdit, ModePhotoView, false},
-      {ModeEdit, ModeEdit, false},
+      {ModeEdit, ModeEdit, false},  {ModePlace, ModeEdit, true},   {ModeEdit, ModePlace, false},
   };
   for (const auto& c : cases) EXPECT_EQ(KeepsSelection(c.From, c.To), c.Keeps) << c.From << " -> " << c.To;
 }
 
 TEST_F(ToolModes, DialogModesFallBackAndCursorsFollowTheMode) {
-  EXPECT_EQ(EffectiveToolMode(ModeText), ModeEdit);
+  EXPECT_EQ(EffectiveToolMode(ModeText), ModeText);
   EXPECT_EQ(EffectiveToolMode(ModeSpecialForm), ModeEdit);
   EXPECT_EQ(EffectiveToolMode(ModePhotoView), ModeZoom);
   EXPECT_EQ(EffectiveToolMode(4), ModeEdit);  // code 4 is unused
-  for (int mode : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 13, 14, 15, 17}) EXPECT_EQ(EffectiveToolMode(mode), mode);
+  for (int mode : {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 17}) EXPECT_EQ(EffectiveToolMode(mode), mode);
 
   const std::pair<int, TCursorShape> cursors[] = {
       {ModeEdit, TCursorShape::Arrow},        {ModeTrack, TCursorShape::Arrow},   {ModeZoom, TCursorShape::Magnifier},

@@ -1,0 +1,144 @@
+// The drawing and editing tools inside the real main window: mouse clicks on
+// the drawing area, keys, the text dialog, the node menu and undo.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <filesystem>
+
+#include "editor/boardview.h"
+#include "editor/mainwindow.h"
+#include "editor/selectionrules.h"
+#include "editor/statuspanel.h"
+#include "model/language.h"
+#include "render/viewstate.h"
+#include "scriptedasker.h"
+#include "support/fixtures.h"
+
+namespace lumvek {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetLanguageIndex(1);
+    static int run = 0;
+    const std::string folder = testing::TempPath("window-drawing-" + std::to_string(run++)) + "/";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    TStartOptions options;
+    options.SettingsFolder = options.ProgramFolder = options.DocumentsFolder = folder;
+    options.Language = 1;
+    options.Asker = asker_;
+    form_ = std::make_unique<TForm1>(options);
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    TBoardView& view = form_->View();
+    view.SetZoom(0.002);
+    view.ScrollTo(0, 0);
+    view.SetGrid(10000);  // 1 mm = 20 pixels
+    box_ = view.PaintBox();
+    box_->setFocus();
+  }
+  void TearDown() override { form_.reset(); }
+
+  TBoard& Board() { return *form_->Document().Active(); }
+  // The pixel of a board point given in millimetres.
+  QPoint At(double xMm, double yMm) {
+    const TScreenPoint p = WorldToScreen(form_->View().View(), xMm * 10000, yMm * 10000);
+    return QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
+  }
+  void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseMove(box_, p);
+    QTest::mouseClick(box_, button, Qt::NoModifier, p);
+  }
+
+  std::shared_ptr<testing::TScriptedAsker> asker_ = std::make_shared<testing::TScriptedAsker>();
+  std::unique_ptr<TForm1> form_;
+  QWidget* box_ = nullptr;
+};
+
+TEST_F(MainWindowDrawing, TrackByClicksThenUndoAndRedo) {
+  form_->SetToolMode(ModeTrack);
+  form_->SetBendMode(4);
+  Click(At(10, -10));
+  Click(At(30, -10));
+  Click(At(30, -30));
+  Click(At(30, -30), Qt::RightButton);
+  ASSERT_EQ(Board().Objects.size(), 1u);
+  const TObjekt& track = *Board().Objects[0];
+  EXPECT_EQ(track.Kind, KindTrack);
+  EXPECT_EQ(track.Points, (std::vector<TPointF>{{100000, -100000}, {300000, -100000}, {300000, -300000}}));
+  EXPECT_EQ(track.Layer, Board().Settings.ActiveLayer);
+  EXPECT_TRUE(form_->Document().Modified);
+  EXPECT_EQ(form_->ToolMode(), ModeTrack) << "a right click while drawing only finishes the track";
+  Click(At(50, -50), Qt::RightButton);
+  EXPECT_EQ(form_->ToolMode(), ModeEdit) << "a right click while idle returns to edit mode";
+
+  form_->Menu().TB_Undo->trigger();
+  EXPECT_TRUE(Board().Objects.empty());
+  form_->Menu().TB_Redo->trigger();
+  EXPECT_EQ(Board().Objects.size(), 1u);
+}
+
+TEST_F(MainWindowDrawing, EscapeWithOneNodeLeavesNothingBehind) {
+  form_->SetToolMode(ModeTrack);
+  Click(At(10, -10));
+  EXPECT_TRUE(form_->State().Drawing);
+  QTest::keyClick(box_, Qt::Key_Escape);
+  EXPECT_TRUE(Board().Objects.empty());
+  EXPECT_TRUE(Board().UndoSteps.empty());
+  EXPECT_EQ(form_->ToolMode(), ModeEdit);
+}
+
+TEST_F(MainWindowDrawing, PadsThenSelectAndDeleteWithTheKey) {
+  form_->SetToolMode(ModePad);
+  Click(At(20, -20));
+  Click(At(40, -20));
+  ASSERT_EQ(Board().Objects.size(), 2u);
+  EXPECT_EQ(Board().Objects[0]->Kind, KindPad);
+  form_->SetToolMode(ModeEdit);
+  Click(At(20, -20));
+  EXPECT_EQ(SelectedIndices(Board().Objects), (std::vector<int>{0}));
+  QTest::keyClick(box_, Qt::Key_Delete);
+  ASSERT_EQ(Board().Objects.size(), 1u);
+  EXPECT_FLOAT_EQ(Board().Objects[0]->X, 400000);
+}
+
+TEST_F(MainWindowDrawing, TextFromTheDialogIsPlacedByAClick) {
+  TTextDialogValues values;
+  values.Text = "LED";
+  asker_->TextDialogs.push_back(values);
+  asker_->TextDialogs.push_back(std::nullopt);  // the dialog opens again for the next text
+  form_->SetToolMode(ModeText);
+  EXPECT_EQ(form_->ToolMode(), ModeText);
+  QTest::mouseMove(box_, At(20, -40));
+  Click(At(20, -40));
+  ASSERT_EQ(Board().Objects.size(), 1u);
+  EXPECT_EQ(Board().Objects[0]->Text, "LED");
+  EXPECT_FALSE(Board().Objects[0]->Strokes.empty());
+  EXPECT_EQ(form_->ToolMode(), ModeEdit) << "the second dialog was cancelled";
+}
+
+TEST_F(MainWindowDrawing, NodeMenuRemovesANode) {
+  auto track = NewTrack(4000, Board().Settings.ActiveLayer);
+  for (TPointF p : {TPointF{100000, -100000}, TPointF{200000, -100000}, TPointF{200000, -200000}}) AddPoint(*track, p);
+  Board().Objects.push_back(std::move(track));
+  Board().Objects[0]->Selected = 1;
+  form_->ElementsChanged();
+  form_->SetNodeMenuHook([](QMenu& menu) {
+    ASSERT_EQ(menu.objectName(), "KnotenPopup");
+    ASSERT_TRUE(menu.actions().front()->isEnabled());
+    menu.actions().front()->trigger();  // Remove node
+  });
+  Click(At(20, -10), Qt::RightButton);
+  EXPECT_EQ(Board().Objects[0]->Points.size(), 2u);
+  EXPECT_EQ(Board().UndoSteps.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lumvek
