@@ -138,6 +138,49 @@ void TBoardView::BoardSettingsChanged() {
 
 void TBoardView::Redraw() {
   frameValid_ = false;
+  dirty_.clear();
+  paintBox_->update();
+}
+
+void TBoardView::SelectionChanged() {
+  if (!board_ || !frameValid_ || !cache_.Describes(board_->Objects) ||
+      paintedSelection_.size() != board_->Objects.size()) {
+    Redraw();
+    return;
+  }
+  const TPixelRect client{0, 0, view_.ClientWidth, view_.ClientHeight};
+  const ObjektList& list = board_->Objects;
+  // A single selected track, zone or circle shows edit handles around it:
+  // its part is repainted when it becomes or stops being the only one.
+  auto onlySelected = [&](auto selected) {
+    int found = -1;
+    for (size_t i = 0; i < list.size(); ++i)
+      if (selected(i)) {
+        if (found >= 0) return -1;
+        found = int(i);
+      }
+    return found;
+  };
+  const int singleBefore = onlySelected([&](size_t i) { return paintedSelection_[i] != 0; });
+  const int singleAfter = onlySelected([&](size_t i) { return list[i]->Selected != 0; });
+  int64_t area = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const bool handles = int(i) == singleBefore || int(i) == singleAfter;
+    if ((list[i]->Selected != 0) == (paintedSelection_[i] != 0) && !handles) continue;
+    TPixelRect r = ScreenRectOf(cache_.RedrawExtentOf(int(i)), view_, handles ? 12 : 5);
+    r.Left = std::max(r.Left, client.Left);
+    r.Top = std::max(r.Top, client.Top);
+    r.Right = std::min(r.Right, client.Right);
+    r.Bottom = std::min(r.Bottom, client.Bottom);
+    if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
+    area += int64_t(r.Right - r.Left) * (r.Bottom - r.Top);
+    dirty_.push_back(r);
+  }
+  // Many small parts cost more than one frame: paint everything then.
+  if (area * 2 > int64_t(client.Right) * client.Bottom) {
+    Redraw();
+    return;
+  }
   paintBox_->update();
 }
 
@@ -355,6 +398,27 @@ void TBoardView::PaintBox1Paint(QPainter& painter) {
       frame_.fill(ToQColor(colours_[ColourBackground]));
     }
     frameValid_ = true;
+    dirty_.clear();
+  } else if (board_ && !dirty_.empty()) {
+    // Each part painted as a small view of its own and put into the frame.
+    QPainter into(&frame_);
+    into.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const TPixelRect& r : dirty_) {
+      TViewState part = view_;
+      part.ScrollX += r.Left;
+      part.ScrollY += r.Top;
+      part.ClientWidth = r.Right - r.Left;
+      part.ClientHeight = r.Bottom - r.Top;
+      TBoardPainter partPainter(*board_, part, colours_, options_, &cache_);
+      QImage image;
+      partPainter.Paint(image);
+      into.drawImage(r.Left, r.Top, image);
+    }
+    dirty_.clear();
+  }
+  if (board_) {
+    paintedSelection_.resize(board_->Objects.size());
+    for (size_t i = 0; i < board_->Objects.size(); ++i) paintedSelection_[i] = board_->Objects[i]->Selected;
   }
   painter.drawImage(0, 0, frame_);
   zoomTool_->Paint(painter);

@@ -124,6 +124,10 @@ class TBoardView : public QScrollArea {
   // Board size, zero point, visibility, active layer or ground planes changed:
   // resize the paint area and repaint.
   void BoardSettingsChanged();
+  // Only the selection changed: the parts of the frame where an element's
+  // selection differs from the last paint are painted again (the whole frame
+  // when the list changed or the parts would cover half of it).
+  void SelectionChanged();
   // Paint the board again (without rebuilding the cache), or only what is
   // drawn over the last frame (tool previews, the zoom frame).
   void Redraw();
@@ -196,6 +200,8 @@ class TBoardView : public QScrollArea {
   TBoardViewCache cache_;
   QImage frame_;
   bool frameValid_ = false;
+  std::vector<uint8_t> paintedSelection_;  // the selected flags the frame shows
+  std::vector<TPixelRect> dirty_;          // parts of a valid frame to paint again
 
   QWidget* paintBox_ = nullptr;
   bool syncingScrollBars_ = false;

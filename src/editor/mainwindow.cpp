@@ -295,7 +295,7 @@ void TForm1::ConnectMenu() {
   connect(m.Allesmarkieren1, &QAction::triggered, this, [this] {
     if (TBoard* board = doc_.Active(); board && commandFlags_.SelectAll) {
       SelectAll(*board);
-      ElementsChanged();
+      SelectionChanged();
     }
   });
 

@@ -184,7 +184,7 @@ void TForm1::MarkiereNamen1Click(int clicked) {
   const std::string name = NameToSelect(board->Objects, clicked);
   if (name.empty()) return;
   SelectByName(board->Objects, name);
-  ElementsChanged();
+  SelectionChanged();
 }
 
 void TForm1::Bauteil1Click(int clicked) {

@@ -105,7 +105,7 @@ void TForm1::DropLastUndo() {
 }
 
 void TForm1::SelectionChanged() {
-  View().BoardChanged();
+  View().SelectionChanged();
   UpdateCommands();
 }
 

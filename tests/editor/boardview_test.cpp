@@ -97,6 +97,30 @@ TEST_F(BoardViewTest, PaintBoxShowsThePartOfTheBoardAtTheScrollPosition) {
   EXPECT_TRUE(shown == expected.convertToFormat(QImage::Format_RGB32));
 }
 
+TEST_F(BoardViewTest, SelectionChangesRepaintOnlyTheirPartsAndMatchAFullFrame) {
+  StartAt(0.002, 150, 170);
+  auto track = NewTrack(5000, LayerC1);
+  AddPoint(*track, {250000, -250000});
+  AddPoint(*track, {400000, -300000});
+  board_->Objects.push_back(std::move(track));
+  view_->BoardChanged();
+  Box()->grab();  // a first full frame
+  auto fullFrame = [&] {
+    QImage expected;
+    TBoardPainter painter(*board_, View(), view_->ColourScheme(), view_->DisplayOptions());
+    painter.Paint(expected);
+    return expected.convertToFormat(QImage::Format_RGB32);
+  };
+  // One element, then a second (the handles of the first go), then none.
+  for (std::vector<int> selected : {std::vector<int>{2}, std::vector<int>{2, 0}, std::vector<int>{}}) {
+    for (size_t i = 0; i < board_->Objects.size(); ++i) board_->Objects[i]->Selected = 0;
+    for (int i : selected) board_->Objects[i]->Selected = 1;
+    view_->SelectionChanged();
+    const QImage shown = Box()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == fullFrame()) << selected.size() << " selected";
+  }
+}
+
 TEST_F(BoardViewTest, ZoomStopsAtTheLimits) {
   for (int i = 0; i < 40; ++i) view_->ZoomInAt({500000, -400000});
   EXPECT_EQ(View().Zoom, MaxZoom);
