@@ -12,8 +12,7 @@
 #include "editor/mainwindow.h"
 #include "files/documentwriter.h"
 #include "model/language.h"
-#include "scriptedasker.h"
-#include "support/fixtures.h"
+#include "testwindow.h"
 
 namespace lumvek {
 namespace {
@@ -21,22 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(MainWindowCam, GerberExportThroughTheMenuKeepsItsOptions) {
-  SetLanguageIndex(1);
-  const std::string folder = testing::TempPath("window-cam") + "/";
-  fs::remove_all(folder);
+  const std::string folder = testing::FreshTestFolder("window-cam");
   fs::create_directories(folder + "out");
   const std::string path = folder + "board.lvk6";
   TLayoutDocument fixture = testing::MakeFixtureDocument();
   WriteFileAtomically(path, EncodeDocument(fixture, false));
 
-  TStartOptions options;
-  options.Arguments = {path};
-  options.SettingsFolder = options.ProgramFolder = options.DocumentsFolder = folder;
-  options.Language = 1;
   auto asker = std::make_shared<testing::TScriptedAsker>();
-  options.Asker = asker;
   {
-    TForm1 form(options);
+    const auto window = testing::StartTestWindow(folder, asker, {path});
+    TForm1& form = *window;
     form.show();
     ASSERT_TRUE(form.Menu().Gerber274Xerzeugen1->isEnabled());
     ASSERT_TRUE(form.Menu().Bohrdaten1->isEnabled());

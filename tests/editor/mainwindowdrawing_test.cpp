@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <filesystem>
 
 #include "editor/boardview.h"
 #include "editor/mainwindow.h"
@@ -13,27 +12,15 @@
 #include "editor/statuspanel.h"
 #include "model/language.h"
 #include "render/viewstate.h"
-#include "scriptedasker.h"
-#include "support/fixtures.h"
+#include "testwindow.h"
 
 namespace lumvek {
 namespace {
 
-namespace fs = std::filesystem;
-
 class MainWindowDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetLanguageIndex(1);
-    static int run = 0;
-    const std::string folder = testing::TempPath("window-drawing-" + std::to_string(run++)) + "/";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    TStartOptions options;
-    options.SettingsFolder = options.ProgramFolder = options.DocumentsFolder = folder;
-    options.Language = 1;
-    options.Asker = asker_;
-    form_ = std::make_unique<TForm1>(options);
+    form_ = testing::StartTestWindow(testing::FreshTestFolder("window-drawing"), asker_);
     form_->show();
     QApplication::setActiveWindow(form_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));

@@ -4,34 +4,21 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <filesystem>
 
 #include "editor/mainwindow.h"
 #include "editor/selectionrules.h"
 #include "model/components.h"
 #include "model/language.h"
 #include "model/undo.h"
-#include "scriptedasker.h"
-#include "support/fixtures.h"
+#include "testwindow.h"
 
 namespace lumvek {
 namespace {
 
-namespace fs = std::filesystem;
-
 class MainWindowEdit : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetLanguageIndex(1);
-    static int run = 0;
-    const std::string folder = testing::TempPath("window-edit-" + std::to_string(run++)) + "/";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    TStartOptions options;
-    options.SettingsFolder = options.ProgramFolder = options.DocumentsFolder = folder;
-    options.Language = 1;
-    options.Asker = asker_;
-    form_ = std::make_unique<TForm1>(options);
+    form_ = testing::StartTestWindow(testing::FreshTestFolder("window-edit"), asker_);
     TBoard& board = Board();
     board.Objects.push_back(NewPad({100000, -100000}, 9000, 4000, FormRound, LayerC2));
     board.Objects.push_back(NewPad({140000, -100000}, 9000, 4000, FormRound, LayerC2));
