@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
@@ -336,6 +337,7 @@ void TForm1::ConnectPanels() {
   TBoardView& view = View();
   connect(&view, &TBoardView::CursorMoved, this, &TForm1::CursorMoved);
   connect(&view, &TBoardView::CursorLeft, this, [this] {
+    if (ConfinePointer()) return;
     cursor_.reset();
     area_->HideMarkers();
     // All cursor overlays go when the pointer leaves the drawing area.
@@ -506,6 +508,27 @@ bool TForm1::event(QEvent* event) {
     return true;
   }
   return QMainWindow::event(event);
+}
+
+bool TForm1::PointerConfined() const {
+  const int mode = state_.ToolMode;
+  const bool drawing = state_.Drawing && (mode == ModeTrack || mode == ModeZone || mode == ModeCircle ||
+                                          mode == ModeRectangle);
+  return (drawing || mode == ModeText || mode == ModePlace) && isActiveWindow() &&
+         !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+}
+
+bool TForm1::ConfinePointer() {
+  // While something is drawn or placed the pointer stays in the drawing area:
+  // it is put back where it left (where the platform lets a program move it).
+  if (!PointerConfined()) return false;
+  QWidget* box = View().PaintBox();
+  const QRect inside = box->rect().adjusted(1, 1, -2, -2);
+  if (inside.isEmpty()) return false;
+  const QPoint at = box->mapFromGlobal(QCursor::pos());
+  const QPoint back(std::clamp(at.x(), inside.left(), inside.right()), std::clamp(at.y(), inside.top(), inside.bottom()));
+  QCursor::setPos(box->mapToGlobal(back));
+  return box->mapFromGlobal(QCursor::pos()) == back;
 }
 
 void TForm1::RefreshHelpLine() {

@@ -258,6 +258,8 @@ class TForm1 : public QMainWindow, public TToolHost {
   void ConnectEditCommands();
   void UpdateEditCommands();
   void InstallBoardTools();
+  bool PointerConfined() const;
+  bool ConfinePointer();  // true when the pointer was put back into the drawing area
   void ApplyCrosshairSettings();
 
   TCommandLine commandLine_;
