@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -243,10 +244,31 @@ std::string WithPadIdsAsLineNumbers(const std::string& text) {
   return out;
 }
 
+namespace {
+
+// The temporary folder of this test program, removed when the program ends
+// unless LUMVEK_KEEP_TEST_FILES is set (to look at what a test wrote).
+class TTestFolder {
+ public:
+  TTestFolder()
+      : path_(std::filesystem::temp_directory_path() / ("lumvek-tests-" + std::to_string(::getpid()))) {}
+  ~TTestFolder() {
+    if (std::getenv("LUMVEK_KEEP_TEST_FILES") != nullptr) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
 std::string TempPath(const std::string& name) {
-  const auto folder = std::filesystem::temp_directory_path() / ("lumvek-tests-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
+  static const TTestFolder folder;
+  std::filesystem::create_directories(folder.Path());
+  return (folder.Path() / name).string();
 }
 
 }  // namespace lumvek::testing

@@ -27,7 +27,8 @@ std::string DescribeBoard(const TBoard& board);
 // can be compared although the pads' list indices differ.
 std::string WithPadIdsAsLineNumbers(const std::string& text);
 
-// A unique path under the test temporary folder.
+// A unique path under the test temporary folder (one per test program,
+// removed when the program ends unless LUMVEK_KEEP_TEST_FILES is set).
 std::string TempPath(const std::string& name);
 
 }  // namespace lumvek::testing
