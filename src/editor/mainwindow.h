@@ -251,6 +251,7 @@ class TForm1 : public QMainWindow, public TToolHost {
   void ApplyDisplayOptions();
   TCamCommandContext CamContext();
   bool EditAllowed() const;
+  void FinishToolOperation();
   void ChangeSelection(const std::function<void(ObjektList&)>& change);
   bool ConfirmComponentChange();
   void BuildEditPopups();

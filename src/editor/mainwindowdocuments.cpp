@@ -123,6 +123,7 @@ void TForm1::RecordUndo() {
 
 void TForm1::TB_UndoClick() {
   // The elements are about to be replaced: no reference may survive.
+  if (!UndoBlocked(state_)) FinishToolOperation();
   state_.ConnectionStartPad = -1;
   state_.HoveredElement = -1;
   if (UndoBlocked(state_) || !lumvek::Undo(doc_)) return;
@@ -131,6 +132,7 @@ void TForm1::TB_UndoClick() {
 }
 
 void TForm1::TB_RedoClick() {
+  if (!UndoBlocked(state_)) FinishToolOperation();
   state_.ConnectionStartPad = -1;
   state_.HoveredElement = -1;
   if (UndoBlocked(state_) || !lumvek::Redo(doc_)) return;

@@ -15,6 +15,7 @@
 #include "editor/editcommands.h"
 #include "editor/mainwindow.h"
 #include "editor/selectionrules.h"
+#include "editor/tool.h"
 #include "geometry/strokefont.h"
 #include "model/components.h"
 #include "model/language.h"
@@ -54,7 +55,17 @@ bool TForm1::EditAllowed() const {
 
 // Records the undo step, runs the change on the active board's list and
 // repaints: the shape of every selection command.
+void TForm1::FinishToolOperation() {
+  // A drag of the edit tool (or a circle, rectangle or measure drag) holds
+  // references into the element list: it ends before a command replaces or
+  // changes the list.
+  if (!state_.Drawing) return;
+  if (auto it = tools_.find(state_.ToolMode); it != tools_.end()) it->second->Cancel();
+  state_.Drawing = false;
+}
+
 void TForm1::ChangeSelection(const std::function<void(ObjektList&)>& change) {
+  FinishToolOperation();
   RecordUndo();
   change(doc_.Active()->Objects);
   doc_.Modified = true;
@@ -75,6 +86,7 @@ void TForm1::SB_CutClick() {
 
 void TForm1::SB_InsertClick() {
   if (clipboard_.empty() || !doc_.Active() || UndoBlocked(state_)) return;
+  FinishToolOperation();
   DeselectAll(doc_.Active()->Objects);
   SetToolMode(ModePlace);
   // The floating set appears at the pointer once it moves: nudge it.
@@ -226,6 +238,7 @@ void TForm1::Bauteil1Click(int clicked) {
 void TForm1::SetOriginCommand(TOriginChoice choice, std::optional<TPointF> point) {
   TBoard* board = doc_.Active();
   if (!board || UndoBlocked(state_)) return;
+  FinishToolOperation();
   TPointI origin{0, 0};
   switch (choice) {
     case TOriginChoice::TopLeft: origin = {0, 0}; break;
@@ -245,6 +258,7 @@ void TForm1::SetOriginCommand(TOriginChoice choice, std::optional<TPointF> point
 void TForm1::LscheElementeausserhalb1Click() {
   TBoard* board = doc_.Active();
   if (!board || UndoBlocked(state_) || !HasUnitsOutsideBoard(*board)) return;
+  FinishToolOperation();
   RecordUndo();
   RemoveUnitsOutsideBoard(*board);
   RenumberGroupsAndComponents(board->Objects);
@@ -254,6 +268,7 @@ void TForm1::LscheElementeausserhalb1Click() {
 void TForm1::LS_ResetClick() {
   TBoard* board = doc_.Active();
   if (!board || UndoBlocked(state_)) return;
+  FinishToolOperation();
   const std::string question = Text(
       {"Diese Funktion macht alle manuellen Änderungen an der Lötstoppmaske rückgängig\rund stellt die "
        "Standardmaske wieder her (alle Pads und SMD-Pads).\r\rFortfahren?",

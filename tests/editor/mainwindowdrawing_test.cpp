@@ -12,6 +12,7 @@
 #include "editor/statuspanel.h"
 #include "model/language.h"
 #include "render/viewstate.h"
+#include "model/undo.h"
 #include "testwindow.h"
 
 namespace lumvek {
@@ -125,6 +126,31 @@ TEST_F(MainWindowDrawing, NodeMenuRemovesANode) {
   Click(At(20, -10), Qt::RightButton);
   EXPECT_EQ(Board().Objects[0]->Points.size(), 2u);
   EXPECT_EQ(Board().UndoSteps.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+TEST_F(MainWindowDrawing, UndoDuringAMoveEndsTheMoveFirst) {
+  form_->SetToolMode(ModePad);
+  Click(At(20, -20));
+  form_->SetToolMode(ModeEdit);
+  Click(At(20, -20));
+  ASSERT_EQ(SelectedIndices(Board().Objects), (std::vector<int>{0}));
+  QTest::mousePress(box_, Qt::LeftButton, Qt::NoModifier, At(20, -20));
+  QTest::mouseMove(box_, At(30, -20));
+  QTest::mouseMove(box_, At(40, -20));
+  ASSERT_TRUE(form_->State().Drawing) << "moving";
+  form_->Menu().TB_Undo->trigger();  // as Ctrl+Z in the middle of the drag
+  EXPECT_FALSE(form_->State().Drawing);
+  EXPECT_TRUE(Board().Objects.empty()) << "the pad's creation was undone";
+  QTest::mouseMove(box_, At(50, -20));
+  QTest::mouseRelease(box_, Qt::LeftButton, Qt::NoModifier, At(50, -20));
+  EXPECT_TRUE(Board().Objects.empty());
+  EXPECT_TRUE(RedoAvailable(form_->Document()));
 }
 
 }  // namespace
