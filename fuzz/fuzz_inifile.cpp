@@ -1,13 +1,16 @@
 // libFuzzer target for the INI settings store: any bytes parse without a
 // crash, and what Text() makes of them parses back to the same sections, keys
-// and values, also when the store is rebuilt through the write functions.
+// and values, also when the store is rebuilt through the write functions; the
+// editor's settings and the export options read from it write back stably.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "files/editorsettings.h"
 #include "files/inifile.h"
+#include "output/camsettings.h"
 
 namespace {
 
@@ -39,5 +42,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // Sections without keys are not made by the write functions.
   Require(lumvek::TIniFile::Parse(rebuilt.Text()).Text() == rebuilt.Text());
+
+  // The editor's settings and the export options read anything, and what they
+  // write reads back to the same settings.
+  const lumvek::TSettingsPlaces places{"/nonexistent/Lumvek60/", "/nonexistent/Documents"};
+  lumvek::TIniFile saved;
+  lumvek::SaveEditorSettings(lumvek::LoadEditorSettings(ini, 1, places), saved);
+  const lumvek::TCamSettings cam = lumvek::ReadCamSettings(ini);
+  lumvek::WriteGerberSuffixes(cam.Suffixes, saved);
+  lumvek::WriteGerberOffsets(cam.Gerber, saved);
+  lumvek::WriteExcellonSettings(cam.Excellon, saved);
+  lumvek::TIniFile savedAgain;
+  const lumvek::TIniFile reread = lumvek::TIniFile::Parse(saved.Text());
+  lumvek::SaveEditorSettings(lumvek::LoadEditorSettings(reread, 1, places), savedAgain);
+  const lumvek::TCamSettings camAgain = lumvek::ReadCamSettings(reread);
+  lumvek::WriteGerberSuffixes(camAgain.Suffixes, savedAgain);
+  lumvek::WriteGerberOffsets(camAgain.Gerber, savedAgain);
+  lumvek::WriteExcellonSettings(camAgain.Excellon, savedAgain);
+  Require(savedAgain.Text() == saved.Text());
   return 0;
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "editor/editorsettings.h"
+#include "files/editorsettings.h"
 #include "model/document.h"
 #include "render/colourscheme.h"
 

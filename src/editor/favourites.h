@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/editorsettings.h"
+#include "files/editorsettings.h"
 
 namespace lumvek {
 

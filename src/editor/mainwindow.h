@@ -21,7 +21,7 @@
 #include "editor/commandstate.h"
 #include "editor/documentcommands.h"
 #include "editor/editcommands.h"
-#include "editor/editorsettings.h"
+#include "files/editorsettings.h"
 #include "editor/editorstate.h"
 #include "editor/mainmenu.h"
 #include "editor/tools/toolhost.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <map>
 
-#include "editor/editorsettings.h"
+#include "files/editorsettings.h"
 
 class QButtonGroup;
 class QMenu;

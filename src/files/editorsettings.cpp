@@ -1,4 +1,4 @@
-#include "editor/editorsettings.h"
+#include "files/editorsettings.h"
 
 #include <algorithm>
 #include <cctype>
