@@ -118,6 +118,21 @@ int main(int argc, char** argv) {
   Row("zoomed to 20 x 12 mm, without ground planes", TimeFrames(board, ZoomedView(board, middle), reps));
   board.Settings.GroundPlane = planes;
 
+  // What the editor pays per edit and per selection click: the cache rebuilt
+  // after the list changed, and a part of the fitted frame around one element
+  // painted again when only its selection changed.
+  std::vector<double> rebuild;
+  for (int r = 0; r < reps; ++r) {
+    TBoardViewCache cache;
+    rebuild.push_back(Time([&] { cache.Rebuild(board.Objects); }));
+  }
+  PrintRow("view cache rebuilt after an edit", rebuild);
+  TViewState part = FittedView(board);
+  part.ScrollX += kWidth / 2;
+  part.ScrollY += kHeight / 2;
+  part.ClientWidth = part.ClientHeight = 64;
+  Row("selection changed: 64 x 64 pixels of the fitted frame", TimeFrames(board, part, reps));
+
   DoubleBoard(board);
   std::printf("Board twice as large: %zu elements\n", board.Objects.size());
   Row("zoomed to 20 x 12 mm, with ground planes", TimeFrames(board, ZoomedView(board, middle), reps));
