@@ -252,6 +252,7 @@ class TForm1 : public QMainWindow, public TToolHost {
   TCamCommandContext CamContext();
   bool EditAllowed() const;
   void FinishToolOperation();
+  void EndBoardOperation();
   void ChangeSelection(const std::function<void(ObjektList&)>& change);
   bool ConfirmComponentChange();
   void BuildEditPopups();

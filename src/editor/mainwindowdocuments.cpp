@@ -53,10 +53,18 @@ void TForm1::RebuildTabs() {
   tabs_->SetBoards(captions, doc_.ActiveBoard);
 }
 
+void TForm1::EndBoardOperation() {
+  // Whatever the tool has under construction or floating holds references
+  // into the active board's list: it is finished (a track with two nodes is
+  // kept) or dropped before the list is saved, left, replaced or deleted.
+  if (auto it = tools_.find(state_.ToolMode); it != tools_.end()) it->second->Cancel();
+  state_.Drawing = false;
+  if (state_.ToolMode == ModeText || state_.ToolMode == ModePlace) SetToolMode(ModeEdit);
+}
+
 void TForm1::SelectBoard(int index) {
   if (index < 0 || index >= int(doc_.Boards.size()) || index == doc_.ActiveBoard) return;
-  // Whatever the tool has under construction belongs to the board being left.
-  if (auto it = tools_.find(state_.ToolMode); it != tools_.end()) it->second->Cancel();
+  EndBoardOperation();
   StoreActiveView();
   doc_.ActiveBoard = index;
   EnterBoard();
@@ -65,6 +73,7 @@ void TForm1::SelectBoard(int index) {
 void TForm1::NeuePlatine1Click() {
   const auto request = asker_->NewBoard(unit_, settings_.NullpunktOben);
   if (!request) return;
+  EndBoardOperation();
   StoreActiveView();
   const TCommandResult result = AddBoard(doc_, *request);
   EnterBoard();
@@ -73,6 +82,7 @@ void TForm1::NeuePlatine1Click() {
 }
 
 void TForm1::Platinekopieren1Click() {
+  EndBoardOperation();
   StoreActiveView();
   CopyBoard(doc_);
   EnterBoard();
@@ -86,6 +96,7 @@ void TForm1::Platinelschen1Click() {
   if (asker_->Ask({ProgramName(), DeleteBoardQuestion(doc_), TMessageIcon::Question}, TButtons::OkCancel) !=
       TAnswer::Ok)
     return;
+  EndBoardOperation();
   View().SetBoard(nullptr);
   DeleteBoard(doc_);
   EnterBoard();
@@ -99,6 +110,7 @@ void TForm1::MoveActiveBoard(int move) {
 }
 
 void TForm1::DropBoard(int from, int to) {
+  EndBoardOperation();
   StoreActiveView();
   if (!MoveBoardTo(doc_, from, to)) return;
   doc_.ActiveBoard = to;  // the dropped board becomes the active tab
@@ -143,6 +155,7 @@ void TForm1::TB_RedoClick() {
 // ---- Documents ----
 
 bool TForm1::CloseDocument() {
+  EndBoardOperation();
   if (SaveQuestionNeeded(doc_)) {
     switch (asker_->Ask(SaveChangesQuestion(), TButtons::YesNoCancel)) {
       case TAnswer::Yes:
@@ -219,6 +232,7 @@ void TForm1::Platinennachladen1Click() {
     asker_->Tell(*problem);
     return;
   }
+  EndBoardOperation();
   StoreActiveView();
   TReadOutcome outcome;
   try {
@@ -246,6 +260,7 @@ bool TForm1::Speichernals1Click() {
 
 bool TForm1::WriteDocument(std::string chosen, bool toRecentFiles) {
   if (!doc_.Active()) return false;
+  EndBoardOperation();  // saving cleans the active board's list
   std::string target = chosen;
   bool deleteOld = false;
   if (NeedsExtensionChange(chosen)) {
@@ -281,6 +296,7 @@ void TForm1::PlatineSpeichernClick() {
   const std::string path =
       asker_->SaveFileName(SaveBoardTitle(), settings_.LayoutFolder.Start(), "", DocumentFileFilter(), DocumentSuffix);
   if (path.empty()) return;
+  EndBoardOperation();
   StoreActiveView();
   try {
     SaveBoardToFile(doc_, path);

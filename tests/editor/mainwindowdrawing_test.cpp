@@ -155,3 +155,44 @@ TEST_F(MainWindowDrawing, UndoDuringAMoveEndsTheMoveFirst) {
 
 }  // namespace
 }  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+TEST_F(MainWindowDrawing, SavingWhileDrawingFinishesTheTrackFirst) {
+  const std::string path = testing::FreshTestFolder("window-drawing-save") + "board.lvk6";
+  form_->SetToolMode(ModeTrack);
+  form_->SetBendMode(4);
+  Click(At(10, -10));
+  Click(At(30, -10));
+  ASSERT_TRUE(form_->State().Drawing);
+  asker_->FileNames.push_back(path);
+  ASSERT_TRUE(form_->Speichernals1Click());
+  EXPECT_FALSE(form_->State().Drawing) << "the track was finished before the list was cleaned";
+  ASSERT_EQ(Board().Objects.size(), 1u);
+  EXPECT_EQ(Board().Objects[0]->Points.size(), 2u);
+  Click(At(50, -50));  // a new track starts; nothing refers to the saved one
+  Click(At(50, -50), Qt::RightButton);
+  EXPECT_EQ(Board().Objects.size(), 1u) << "a one-node track is discarded";
+}
+
+TEST_F(MainWindowDrawing, NewBoardWhilePlacingReturnsToEditMode) {
+  form_->SetToolMode(ModePad);
+  Click(At(10, -10));
+  form_->Menu().SB_Copy->trigger();  // nothing selected: nothing copied
+  Board().Objects[0]->Selected = 1;
+  form_->ElementsChanged();
+  form_->Menu().SB_Copy->trigger();
+  form_->Menu().SB_Insert->trigger();
+  ASSERT_EQ(form_->ToolMode(), ModePlace);
+  QTest::mouseMove(box_, At(40, -40));
+  TNewBoardRequest request;
+  asker_->NewBoards.push_back(request);
+  form_->Menu().NeuePlatine1->trigger();
+  EXPECT_EQ(form_->ToolMode(), ModeEdit);
+  EXPECT_EQ(form_->Document().Boards.size(), 2u);
+  EXPECT_TRUE(form_->Document().Active()->Objects.empty());
+}
+
+}  // namespace
+}  // namespace lumvek
