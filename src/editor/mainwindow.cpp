@@ -31,6 +31,7 @@
 #include "editor/statuspanel.h"
 #include "editor/tool.h"
 #include "editor/toolpanel.h"
+#include "editor/tools/toolsupport.h"
 #include "editor/widgetasker.h"
 #include "files/documentreader.h"
 #include "files/fileerror.h"
@@ -341,10 +342,7 @@ void TForm1::ConnectPanels() {
     cursor_.reset();
     area_->HideMarkers();
     // All cursor overlays go when the pointer leaves the drawing area.
-    if (crosshair_.Drawn) {
-      crosshair_.Drawn = false;
-      View().UpdateOverlay();
-    }
+    EraseCrosshair(*this);
   });
   connect(&view, &TBoardView::GridChanged, this, [this](double units) {
     toolPanel_->GridButton()->setText(QString::fromStdString(GridButtonCaption(units, unit_.Mil())));

@@ -54,6 +54,22 @@ void ShowCrosshair(TToolHost& host, TPointF p, bool caught, bool withName, bool 
   host.View().UpdateOverlay();
 }
 
+void MoveCrosshair(TToolHost& host, TPointF p) { ShowCrosshair(host, p, host.Crosshair().Caught); }
+
+void EraseCrosshair(TToolHost& host) {
+  TCrosshair& c = host.Crosshair();
+  if (!c.Drawn) return;
+  c.Drawn = false;
+  host.View().UpdateOverlay();
+}
+
+void SetCaptureMark(TToolHost& host, bool caught) {
+  TCrosshair& c = host.Crosshair();
+  if (c.Caught == caught) return;
+  c.Caught = caught;
+  if (c.Drawn) host.View().UpdateOverlay();
+}
+
 void ResetCrosshair(TToolHost& host) {
   TCrosshair& c = host.Crosshair();
   const bool hadDeltas = c.ShowDeltas || c.Mode == TCrosshairMode::Measuring;

@@ -50,6 +50,12 @@ TRubberBandSettings RubberBands(TToolHost& host);
 // crosshair shows deltas, P_ExtraKoordinaten gets them when measuring, when
 // `moving` (a selection or floating set is moved) or when the box is off.
 void ShowCrosshair(TToolHost& host, TPointF p, bool caught, bool withName = true, bool moving = false);
+// The crosshair's own operations: MoveCrosshair shows it at p (wherever it
+// was drawn before), EraseCrosshair takes it off the screen, SetCaptureMark
+// changes the capture mark and redraws it where it is (nothing when unchanged).
+void MoveCrosshair(TToolHost& host, TPointF p);
+void EraseCrosshair(TToolHost& host);
+void SetCaptureMark(TToolHost& host, bool caught);
 // Back to the plain crosshair: no measuring, deltas, line or arc data; the
 // extra coordinate panel is hidden.
 void ResetCrosshair(TToolHost& host);

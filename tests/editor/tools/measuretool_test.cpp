@@ -53,3 +53,24 @@ TEST(MeasureTool, TheStartStaysOnTheBoard) {
 
 }  // namespace
 }  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+TEST(Crosshair, MoveEraseAndCaptureMark) {
+  testing::TFakeHost host;
+  MoveCrosshair(host, testing::Mm(10, -10));
+  EXPECT_TRUE(host.Crosshair().Drawn);
+  EXPECT_EQ(host.Crosshair().Position, testing::Mm(10, -10));
+  SetCaptureMark(host, true);
+  EXPECT_TRUE(host.Crosshair().Caught);
+  MoveCrosshair(host, testing::Mm(12, -10));
+  EXPECT_TRUE(host.Crosshair().Caught) << "the mark stays until it is changed";
+  EraseCrosshair(host);
+  EXPECT_FALSE(host.Crosshair().Drawn);
+  SetCaptureMark(host, false);
+  EXPECT_FALSE(host.Crosshair().Drawn) << "changing the mark does not draw an erased crosshair";
+}
+
+}  // namespace
+}  // namespace lumvek
