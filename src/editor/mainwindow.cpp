@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cassert>
 #include <filesystem>
 
 #include "editor/aids/lumvekspinedit60.h"
@@ -102,15 +103,28 @@ TForm1::TForm1(TStartOptions options, QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
   TLumvekSpinEdit60::SetHelpTextRefresh(nullptr);
-  // The view must not keep a board that goes with the document.
-  View().SetBoard(nullptr);
+  // The view must not keep a board that goes with the document, and nothing
+  // the widgets do while they are destroyed (leave and focus events, signals)
+  // may call back into this window.
+  TBoardView& view = View();
+  view.SetBoard(nullptr);
+  view.ToolMouseHandler = nullptr;
+  view.PaintOverlay = nullptr;
+  view.PaintBox()->removeEventFilter(this);
+  QWidget* centre = centralWidget();
+  for (QObject* child : centre->findChildren<QObject*>()) child->disconnect(this);
+  gridMenu_->disconnect(this);
+  area_ = nullptr;
   // The fields, the view and the grid menu follow unit_, a member that dies
   // before QWidget's destructor would delete them: they go first.
   delete gridMenu_;
   delete takeCentralWidget();
 }
 
-TBoardView& TForm1::View() { return area_->View(); }
+TBoardView& TForm1::View() {
+  assert(area_ && "the board view exists from construction to destruction");
+  return area_->View();
+}
 
 void TForm1::ReadStartSettings(const TStartOptions& options) {
   const std::string programFolder =
