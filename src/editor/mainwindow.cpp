@@ -22,6 +22,7 @@
 #include "editor/boardminimap.h"
 #include "editor/boardtabs.h"
 #include "editor/boardview.h"
+#include "editor/draftrules.h"
 #include "editor/drilldialog.h"
 #include "editor/gerberdialog.h"
 #include "editor/gridmenu.h"
@@ -218,12 +219,15 @@ void TForm1::BuildLayout() {
 }
 
 void TForm1::ApplySettings() {
+  // Tool values from the file stay within what the fields and keys allow
+  // (0 .. 99.9999 mm), so that no element is made from an absurd size.
+  auto size = [](int32_t value) { return std::clamp<int32_t>(value, 0, MaxToolSize - 1); };
   TToolValues values;
-  values.TrackWidth = settings_.Track;
-  values.PadOuter = settings_.Circle1;
-  values.PadDrill = std::min(settings_.Circle2, settings_.Circle1);
-  values.SmdX = settings_.SmdX;
-  values.SmdY = settings_.SmdY;
+  values.TrackWidth = size(settings_.Track);
+  values.PadOuter = size(settings_.Circle1);
+  values.PadDrill = std::min(size(settings_.Circle2), values.PadOuter);
+  values.SmdX = size(settings_.SmdX);
+  values.SmdY = size(settings_.SmdY);
   state_.Tools.Current = values;
   state_.Tools.Remembered = values;
   state_.AutoCapture = settings_.Fang;
@@ -285,7 +289,16 @@ void TForm1::PlaceWindow() {
     }
     return;
   }
-  setGeometry(w.X, w.Y, std::max(200, w.Width), std::max(150, w.Height));
+  // A placement from a settings file edited by hand or brought from another
+  // machine is kept within the desktop: no window larger than it (its pixels
+  // would be allocated), and its top-left corner on it.
+  const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->virtualGeometry()
+                                                         : QRect(0, 0, 1600, 1000);
+  const int width = std::clamp(w.Width, 200, std::max(200, desktop.width()));
+  const int height = std::clamp(w.Height, 150, std::max(150, desktop.height()));
+  const int x = std::clamp(w.X, desktop.left(), std::max(desktop.left(), desktop.right() - 100));
+  const int y = std::clamp(w.Y, desktop.top(), std::max(desktop.top(), desktop.bottom() - 100));
+  setGeometry(x, y, width, height);
   if (w.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
 }
 

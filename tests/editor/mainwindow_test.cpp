@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -439,6 +440,28 @@ TEST_F(MainWindowTest, TheDrawingAreaDispatchesToTheToolOfTheMode) {
   Key(Qt::Key_Escape);
   EXPECT_EQ(log, "enter press release cancel leave ");
   EXPECT_EQ(form.ToolMode(), ModeEdit);
+}
+
+}  // namespace
+}  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+TEST_F(MainWindowTest, AWindowPlacementFromTheSettingsStaysOnTheDesktop) {
+  {
+    std::ofstream out(folder_ + "LUMVEK60.INI");
+    out << "[Window]\nWindowX=2000000000\nWindowY=-50000\nWindowW=2147483647\nWindowH=100000000\n"
+        << "[Settings]\nTrack=2000000000\nCircle1=-5\nCircle2=70000\n";
+  }
+  TForm1& form = Start();
+  const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+  EXPECT_LE(form.width(), desktop.width());
+  EXPECT_LE(form.height(), desktop.height());
+  EXPECT_TRUE(desktop.contains(form.geometry().topLeft()));
+  EXPECT_EQ(form.State().Tools.Current.TrackWidth, 999998) << "sizes stay within what the fields allow";
+  EXPECT_EQ(form.State().Tools.Current.PadOuter, 0);
+  EXPECT_EQ(form.State().Tools.Current.PadDrill, 0);
 }
 
 }  // namespace
