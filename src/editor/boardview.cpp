@@ -127,6 +127,11 @@ void TBoardView::BoardChanged() {
   Redraw();
 }
 
+const TExtentIndex* TBoardView::ElementIndex() const {
+  if (!board_ || !cache_.HasIndex() || !cache_.Describes(board_->Objects)) return nullptr;
+  return &cache_.Index();
+}
+
 void TBoardView::BoardSettingsChanged() {
   if (board_) {
     view_.BoardWidth = board_->Settings.Width;

@@ -132,6 +132,9 @@ class TBoardView : public QScrollArea {
   // drawn over the last frame (tool previews, the zoom frame).
   void Redraw();
   void UpdateOverlay();
+  // The extent index of the board's elements, for picking and capture near a
+  // point; nothing while it does not describe the board's list.
+  const TExtentIndex* ElementIndex() const;
   // The last frame as painted (client-sized), for previews drawn over it.
   const QImage& LastFrame() const { return frame_; }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "editor/selectionrules.h"
+#include "geometry/extentindex.h"
 #include "geometry/queries.h"
 #include "geometry/rounding.h"
 #include "render/gridvalues.h"
@@ -67,13 +68,25 @@ TCapture AutoCapture(const TBoard& board, TPointF p, const TCaptureRequest& requ
   auto usable = [&](const TObjekt& e) {
     return IsSelectable(e, view) && !(request.SkipSelected && e.Selected);
   };
+  // The elements whose catch points can lie within the largest catch radius
+  // (50 pixels), in list order: from the index, or the whole list.
+  std::vector<const TObjekt*> near;
+  if (request.Index && request.Index->Describes(board.Objects) && request.Zoom > 0) {
+    const double reach = 50 / request.Zoom + 1;
+    TRectI area;
+    area.Include(p.x - reach, p.y - reach);
+    area.Include(p.x + reach, p.y + reach);
+    for (int i : request.Index->CandidatesIn(area)) near.push_back(board.Objects[i].get());
+  } else {
+    for (const auto& e : board.Objects) near.push_back(e.get());
+  }
   TBest best;
-  for (const auto& e : board.Objects) {
+  for (const TObjekt* e : near) {
     if (!IsAnyPad(*e) || !usable(*e)) continue;
     if (auto centre = CentreOf(*e)) best.Offer(*centre, p, CatchRadius(*e, request.Zoom));
   }
   if (!best.Point) {
-    for (const auto& e : board.Objects) {
+    for (const TObjekt* e : near) {
       if (!usable(*e)) continue;
       const double radius = CatchRadius(*e, request.Zoom);
       if (e->Kind == KindTrack || e->Kind == KindZone) {
@@ -96,6 +109,7 @@ TCapture CursorPoint(const TBoard& board, TPointF raw, const TPlacementRule& rul
   const bool capture = rule.CaptureOn && !(rule.Ctrl && rule.Shift);
   TCaptureRequest request;
   request.Zoom = rule.Zoom;
+  request.Index = rule.Index;
   if (capture) {
     const TCapture first = AutoCapture(board, raw, request);
     if (first.Caught) return first;

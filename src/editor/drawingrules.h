@@ -9,6 +9,8 @@
 
 namespace lumvek {
 
+class TExtentIndex;
+
 constexpr int BendModeCount = 5;
 
 // The intermediate node between the last node L and the cursor C for bend mode
@@ -30,6 +32,10 @@ struct TCaptureRequest {
   // While a selection is moved: the point the move started from, caught within
   // 10 pixels before anything else.
   std::optional<TPointF> MoveReference;
+  // The board view's extent index: only the elements near the point are
+  // looked at (the result is the same). Ignored when it does not describe
+  // the board's list.
+  const TExtentIndex* Index = nullptr;
 };
 
 // Pass 1: centres of selectable pads and SMD pads; only when none is in reach,
@@ -43,6 +49,7 @@ struct TPlacementRule {
   bool CaptureOn = true;  // SB_Fang
   bool Ctrl = false;      // no grid
   bool Shift = false;     // with Ctrl: no capture either
+  const TExtentIndex* Index = nullptr;  // as in TCaptureRequest
 };
 
 // The cursor point: capture; failing that (and without Ctrl) the grid point

@@ -51,6 +51,7 @@ TMoveOffset MoveOffset(const TBoard& board, const TMoveRequest& r) {
   capture.Zoom = r.Zoom;
   capture.SkipSelected = true;
   capture.MoveReference = r.Reference;
+  capture.Index = r.Index;
   const bool captureOn = r.CaptureOn && !(r.Ctrl && r.Shift);
   auto tryCapture = [&]() -> bool {
     if (!captureOn) return false;

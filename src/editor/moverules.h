@@ -19,6 +19,7 @@ struct TMoveRequest {
   bool CaptureOn = true;
   bool Ctrl = false;
   bool Shift = false;
+  const TExtentIndex* Index = nullptr;  // the view's element index (see TCaptureRequest)
 };
 
 struct TMoveOffset {

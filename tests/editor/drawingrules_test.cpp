@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/extentindex.h"
+
 namespace lumvek {
 namespace {
 
@@ -105,6 +107,60 @@ TEST(SolderMask, ResetGivesPadsTheirOpenings) {
   EXPECT_EQ(list[0]->SolderMask, 1);
   EXPECT_EQ(list[1]->SolderMask, 1);
   EXPECT_EQ(list[2]->SolderMask, 0);
+}
+
+}  // namespace
+}  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+TEST(AutoCapture, TheElementIndexGivesTheSameResults) {
+  TBoard board;
+  board.Settings = NewBoardSettings(1000000, 1000000, false);
+  uint32_t seed = 7;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % uint32_t(range));
+  };
+  for (int i = 0; i < 400; ++i) {
+    const TPointF at{float(next(1000000)), float(-next(1000000))};
+    switch (i % 4) {
+      case 0: board.Objects.push_back(NewPad(at, 5000 + next(20000), 2000, FormRound, LayerC2)); break;
+      case 1: board.Objects.push_back(NewSmdPad(at, 4000 + next(10000), 4000 + next(10000), LayerC2)); break;
+      case 2: {
+        auto track = NewTrack(2000 + next(8000), LayerC2);
+        AddPoint(*track, at);
+        AddPoint(*track, {at.x + next(50000), at.y - next(50000)});
+        board.Objects.push_back(std::move(track));
+        break;
+      }
+      default: {
+        auto arc = NewCircle(at, 20000, 16000, LayerC2);
+        arc->IntB = 30000;
+        arc->IntA = 200000;
+        board.Objects.push_back(std::move(arc));
+      }
+    }
+  }
+  TExtentIndex index;
+  index.Build(board.Objects);
+  for (double zoom : {0.0002, 0.001, 0.01}) {
+    TCaptureRequest plain;
+    plain.Zoom = zoom;
+    TCaptureRequest indexed = plain;
+    indexed.Index = &index;
+    int caught = 0;
+    for (int i = 0; i < 500; ++i) {
+      const TPointF p{float(next(1000000)), float(-next(1000000))};
+      const TCapture a = AutoCapture(board, p, plain);
+      const TCapture b = AutoCapture(board, p, indexed);
+      ASSERT_EQ(a.Caught, b.Caught) << zoom << " at " << p.x << "," << p.y;
+      ASSERT_EQ(a.Point, b.Point) << zoom << " at " << p.x << "," << p.y;
+      caught += a.Caught;
+    }
+    EXPECT_GT(caught, 0) << zoom;
+  }
 }
 
 }  // namespace

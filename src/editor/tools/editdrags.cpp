@@ -50,6 +50,7 @@ class TMoveDrag : public TEditDrag {
     request.Pointer = event.World;
     request.Zoom = host_.View().View().Zoom;
     request.Grid = host_.View().Grid();
+    request.Index = host_.View().ElementIndex();
     request.CaptureOn = host_.Switches().AutoCapture;
     request.Ctrl = IsCtrl(event.Modifiers);
     request.Shift = IsShift(event.Modifiers);
@@ -230,6 +231,7 @@ class TNodeDrag : public TEditDrag {
       TCaptureRequest request;
       request.Zoom = host_.View().View().Zoom;
       request.SkipSelected = true;
+      request.Index = host_.View().ElementIndex();
       const TCapture caught = AutoCapture(board, p, request);
       if (caught.Caught) return caught.Point;
     }

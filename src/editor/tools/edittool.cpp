@@ -92,7 +92,7 @@ void TEditTool::Press(const TBoardMouseEvent& event) {
     return;
   }
   const bool shift = IsShift(event.Modifiers), alt = IsAlt(event.Modifiers);
-  const int hit = Pick(*board, Rounded(event.World), view.Zoom);
+  const int hit = PickAt(Host(), Rounded(event.World));
   if (hit < 0) {
     if (!shift && !SelectedIndices(list).empty()) {
       DeselectAll(list);
@@ -128,7 +128,7 @@ void TEditTool::RightPress(const TBoardMouseEvent& event) {
   ObjektList& list = board->Objects;
   const double zoom = Zoom();
   const TPointI at = Rounded(event.World);
-  const int hit = Pick(*board, at, zoom);
+  const int hit = PickAt(Host(), at);
   if (hit >= 0 && !list[hit]->Selected) {
     DeselectAll(list);
     SelectElement(list, hit, true, IsAlt(event.Modifiers));
@@ -147,7 +147,7 @@ void TEditTool::RightPress(const TBoardMouseEvent& event) {
 
 void TEditTool::DoubleClick(const TBoardMouseEvent& event) {
   TBoard* board = Board();
-  const int hit = Pick(*board, Rounded(event.World), Zoom());
+  const int hit = PickAt(Host(), Rounded(event.World));
   if (hit >= 0) {
     TObjekt& element = *board->Objects[hit];
     if (element.Component != 0 && !IsAlt(event.Modifiers)) {

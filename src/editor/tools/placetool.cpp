@@ -44,6 +44,7 @@ void TPlaceTool::Follow(const TBoardMouseEvent& event) {
   request.Pointer = event.World;
   request.Zoom = Zoom();
   request.Grid = grid;
+  request.Index = Host().View().ElementIndex();
   request.CaptureOn = Host().Switches().AutoCapture;
   request.Ctrl = ctrl;
   request.Shift = IsShift(event.Modifiers);

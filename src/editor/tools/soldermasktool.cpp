@@ -6,8 +6,8 @@
 
 namespace lumvek {
 
-int SolderMaskTarget(const TBoard& board, TPointI p, double zoom) {
-  const int picked = Pick(board, p, zoom, true);
+int SolderMaskTarget(const TBoard& board, TPointI p, double zoom, const TExtentIndex* index) {
+  const int picked = Pick(board, p, zoom, true, nullptr, index);
   if (picked < 0) return -1;
   const TObjekt& e = *board.Objects[picked];
   const bool outer = e.Layer == LayerC1 || e.Layer == LayerC2 || (e.Kind == KindPad && e.ThroughPlated);
@@ -21,7 +21,7 @@ bool TSolderMaskTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& ev
   const TPointI at = Rounded(event.World);
   switch (action) {
     case TBoardMouseAction::Move: {
-      const int hovered = SolderMaskTarget(*board, at, Zoom());
+      const int hovered = SolderMaskTarget(*board, at, Zoom(), Host().View().ElementIndex());
       const TCapture cursor = ToolCursorPoint(Host(), event);
       hovered_ = hovered;
       ShowCrosshair(Host(), cursor.Point, cursor.Caught, false);
@@ -30,7 +30,7 @@ bool TSolderMaskTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& ev
     case TBoardMouseAction::Press:
     case TBoardMouseAction::DoubleClick: {
       if (event.Button != Qt::LeftButton) return false;
-      const int target = SolderMaskTarget(*board, at, Zoom());
+      const int target = SolderMaskTarget(*board, at, Zoom(), Host().View().ElementIndex());
       if (target < 0) return true;
       Host().RecordUndo();
       TObjekt& e = *board->Objects[target];

@@ -6,6 +6,8 @@
 
 namespace lumvek {
 
+class TExtentIndex;
+
 class TSolderMaskTool : public TBoardTool {
  public:
   using TBoardTool::TBoardTool;
@@ -21,6 +23,6 @@ class TSolderMaskTool : public TBoardTool {
 };
 
 // The element a click of the solder-mask tool at p changes, or −1.
-int SolderMaskTarget(const TBoard& board, TPointI p, double zoom);
+int SolderMaskTarget(const TBoard& board, TPointI p, double zoom, const TExtentIndex* index = nullptr);
 
 }  // namespace lumvek

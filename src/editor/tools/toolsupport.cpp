@@ -10,6 +10,12 @@
 
 namespace lumvek {
 
+int PickAt(TToolHost& host, TPointI p, bool copperOnly, const TObjekt* exclude) {
+  const TBoard* board = host.Board();
+  if (!board) return -1;
+  return Pick(*board, p, host.View().View().Zoom, copperOnly, exclude, host.View().ElementIndex());
+}
+
 std::string BendModeLabel(int mode) { return "[" + std::to_string(mode + 1) + "/" + std::to_string(BendModeCount) + "]"; }
 
 TCapture ToolCursorPoint(TToolHost& host, const TBoardMouseEvent& event) {
@@ -21,6 +27,7 @@ TCapture ToolCursorPoint(TToolHost& host, const TBoardMouseEvent& event) {
   rule.CaptureOn = host.Switches().AutoCapture;
   rule.Ctrl = IsCtrl(event.Modifiers);
   rule.Shift = IsShift(event.Modifiers);
+  rule.Index = host.View().ElementIndex();
   return CursorPoint(*board, event.World, rule);
 }
 
@@ -43,7 +50,7 @@ void ShowCrosshair(TToolHost& host, TPointF p, bool caught, bool withName, bool 
   c.Caught = caught;
   c.ElementName.clear();
   if (const TBoard* board = host.Board(); board && withName) {
-    const int picked = Pick(*board, Rounded(p), host.View().View().Zoom);
+    const int picked = PickAt(host, Rounded(p));
     if (picked >= 0) c.ElementName = board->Objects[picked]->Name;
   }
   c.Drawn = true;

@@ -33,6 +33,10 @@ inline bool IsCtrl(Qt::KeyboardModifiers m) { return m.testFlag(Qt::ControlModif
 inline bool IsShift(Qt::KeyboardModifiers m) { return m.testFlag(Qt::ShiftModifier); }
 inline bool IsAlt(Qt::KeyboardModifiers m) { return m.testFlag(Qt::AltModifier); }
 
+// Pick (selectionrules.h) on the active board with the view's zoom and
+// element index; −1 without a board.
+int PickAt(TToolHost& host, TPointI p, bool copperOnly = false, const TObjekt* exclude = nullptr);
+
 // The label of a bend mode in the modifier-key panel: "[1/5]" .. "[5/5]".
 std::string BendModeLabel(int mode);
 

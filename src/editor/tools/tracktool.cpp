@@ -135,7 +135,7 @@ void TTrackTool::PaintIdlePreview(QPainter& painter) {
   const TCrosshair& c = Host().Crosshair();
   if (!board || !c.Drawn) return;
   // A pad with rubber bands under the cursor shows the pads it connects to.
-  const int picked = Pick(*board, Rounded(c.Position), Zoom(), true);
+  const int picked = PickAt(Host(), Rounded(c.Position), true);
   if (picked >= 0 && IsAnyPad(*board->Objects[picked]) && !board->Objects[picked]->Connections.empty()) {
     QColor highlight = ElementColour(Host(), *board->Objects[picked]).lighter(160);
     highlight.setAlpha(200);
