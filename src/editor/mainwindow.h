@@ -149,7 +149,6 @@ class TForm1 : public QMainWindow, public TToolHost {
   void ShowElementMenu(int element, TPointF at, QPoint client);
   // Tests look at the menu instead of it being shown modally.
   void SetElementMenuHook(std::function<void(QMenu&)> hook) { elementMenuHook_ = std::move(hook); }
-  TRubberBandSettings RubberBands() const;
 
   // ---- Host of the drawing and editing tools (windowtoolhost.cpp) ----
   TNewElementValues ToolValues() const override;
@@ -237,7 +236,6 @@ class TForm1 : public QMainWindow, public TToolHost {
   bool DrawingAreaKey(QKeyEvent* event);
   bool DrawingAreaKeyRelease(QKeyEvent* event);
   void CycleLayer(int layer);
-  void SetOriginAtCursor(bool absoluteGrid);
   void CursorMoved(TPointF world);
   void UpdateGroundPlaneGroup();
   void ShowToolValues();

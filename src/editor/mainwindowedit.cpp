@@ -16,6 +16,7 @@
 #include "editor/mainwindow.h"
 #include "editor/selectionrules.h"
 #include "editor/tool.h"
+#include "editor/tools/toolsupport.h"
 #include "geometry/strokefont.h"
 #include "model/components.h"
 #include "model/language.h"
@@ -41,13 +42,6 @@ std::string MirrorWarning() {
 }
 
 }  // namespace
-
-TRubberBandSettings TForm1::RubberBands() const {
-  TRubberBandSettings bands;
-  bands.Level = state_.RubberBandLevel;
-  bands.Multilayer = doc_.Active() && doc_.Active()->IsMultilayer();
-  return bands;
-}
 
 bool TForm1::EditAllowed() const {
   return doc_.Active() && commandFlags_.SelectionPresent && !UndoBlocked(state_);
@@ -116,7 +110,7 @@ void TForm1::SetRotationAngle(double degrees, bool user) {
 void TForm1::SB_RotateClick(bool otherWay) {
   if (!EditAllowed()) return;
   const double angle = otherWay ? -rotationAngle_ : rotationAngle_;
-  ChangeSelection([&](ObjektList& list) { RotateSelection(list, angle, settings_.BezWertFlip, RubberBands()); });
+  ChangeSelection([&](ObjektList& list) { RotateSelection(list, angle, settings_.BezWertFlip, RubberBands(*this)); });
 }
 
 void TForm1::UserRotationAngleClick() {
@@ -145,7 +139,7 @@ bool TForm1::ConfirmComponentChange() {
 
 void TForm1::MirrorClick(bool horizontal) {
   if (!EditAllowed() || !ConfirmComponentChange()) return;
-  ChangeSelection([&](ObjektList& list) { MirrorSelection(list, horizontal, RubberBands()); });
+  ChangeSelection([&](ObjektList& list) { MirrorSelection(list, horizontal, RubberBands(*this)); });
 }
 
 void TForm1::Ausrichten1Click(int tag) {
@@ -157,7 +151,7 @@ void TForm1::SB_AusrichtenClick() {
   if (!EditAllowed()) return;
   const TBoardSettings& s = doc_.Active()->Settings;
   ChangeSelection([&](ObjektList& list) {
-    SnapSelectionToGrid(list, View().FullGrid(), {s.ZeroX, s.ZeroY}, RubberBands());
+    SnapSelectionToGrid(list, View().FullGrid(), {s.ZeroX, s.ZeroY}, RubberBands(*this));
   });
 }
 
@@ -251,8 +245,10 @@ void TForm1::SetOriginCommand(TOriginChoice choice, std::optional<TPointF> point
   if (board->Settings.ZeroX == origin.x && board->Settings.ZeroY == origin.y) return;
   RecordUndo();
   SetOrigin(*board, origin);
+  // Only the zero point moved: the view, the coordinates and the commands follow.
   View().BoardSettingsChanged();
-  ElementsChanged();
+  if (cursor_) CursorMoved(*cursor_);
+  UpdateCommands();
 }
 
 void TForm1::LscheElementeausserhalb1Click() {

@@ -285,7 +285,7 @@ bool TForm1::DrawingAreaKey(QKeyEvent* event) {
       return true;
     }
     if (key == Qt::Key_0) {
-      SetOriginAtCursor(true);
+      SetOriginCommand(TOriginChoice::At, cursor_);
       return true;
     }
   }
@@ -316,22 +316,6 @@ bool TForm1::DrawingAreaKeyRelease(QKeyEvent* event) {
     RefreshKeyPanel();
   }
   return false;
-}
-
-void TForm1::SetOriginAtCursor(bool absoluteGrid) {
-  TBoard* board = doc_.Active();
-  if (!board || !cursor_) return;
-  // The pointer position snapped to the absolute grid (multiples of the grid
-  // from board coordinate 0).
-  const TPointF at = absoluteGrid ? SnapToGrid(*cursor_, TPointI{0, 0}, View().Grid()) : *cursor_;
-  const int32_t x = RoundHalfEven(at.x), y = RoundHalfEven(at.y);
-  if (x == board->Settings.ZeroX && y == board->Settings.ZeroY) return;
-  RecordUndo();
-  board->Settings.ZeroX = x;
-  board->Settings.ZeroY = y;
-  View().BoardSettingsChanged();
-  CursorMoved(*cursor_);
-  UpdateCommands();
 }
 
 void TForm1::CursorMoved(TPointF world) {
