@@ -41,6 +41,7 @@
 #include "output/camsettings.h"
 #include "model/boardcommands.h"
 #include "model/language.h"
+#include "model/listcleaning.h"
 #include "render/gridvalues.h"
 
 namespace lumvek {
@@ -601,7 +602,14 @@ void TForm1::UpdateCommands() {
 
 void TForm1::ElementsChanged() {
   View().BoardChanged();
+  NoteElementsChanged();
   UpdateCommands();
+}
+
+void TForm1::NoteElementsChanged() {
+  // Looking for units outside the board walks every element: it is done when
+  // the elements change, not on every selection or mode change.
+  unitsOutsideBoard_ = doc_.Active() && HasUnitsOutsideBoard(*doc_.Active());
 }
 
 void TForm1::StoreActiveView() {

@@ -250,6 +250,7 @@ class TForm1 : public QMainWindow, public TToolHost {
   TCamCommandContext CamContext();
   bool EditAllowed() const;
   void FinishToolOperation();
+  void NoteElementsChanged();
   void EndBoardOperation();
   void ChangeSelection(const std::function<void(ObjektList&)>& change);
   bool ConfirmComponentChange();
@@ -283,6 +284,7 @@ class TForm1 : public QMainWindow, public TToolHost {
   QAction* userAngleAction_ = nullptr;
   QMenu* ausrichtenPopup_ = nullptr;  // AusrichtenPopup of TB_Ausrichten
   TCrosshair crosshair_;
+  bool unitsOutsideBoard_ = false;  // enables "Delete elements outside the board"
   TToolStatus toolStatus_;
   bool rectangleAsZone_ = false;  // Popup_Rechteck: rectangles become zones
   std::function<void(QMenu&)> nodeMenuHook_;

@@ -44,6 +44,7 @@ void TForm1::EnterBoard() {
   UpdateGroundPlaneGroup();
   RebuildTabs();
   View().BoardSettingsChanged();
+  NoteElementsChanged();
   UpdateCommands();
 }
 

@@ -409,7 +409,7 @@ void TForm1::UpdateEditCommands() {
   m.SB_Gruppieren->setEnabled(f.GroupAndAlign);
   m.TB_Ausrichten->setEnabled(f.GroupAndAlign);
   m.SB_GruppeAufloesen->setEnabled(f.Ungroup);
-  m.LscheElementeausserhalb1->setEnabled(doc_.Active() && HasUnitsOutsideBoard(*doc_.Active()));
+  m.LscheElementeausserhalb1->setEnabled(unitsOutsideBoard_);
 }
 
 }  // namespace lumvek

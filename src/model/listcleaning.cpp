@@ -74,6 +74,18 @@ std::vector<char> ElementsOfUnitsOutsideBoard(const TBoard& board) {
 }
 
 bool HasUnitsOutsideBoard(const TBoard& board) {
+  // Usually every element touches the board, and then no unit can lie wholly
+  // outside it: one pass without building the units answers that.
+  const TRectI area{0, -board.Settings.Height, board.Settings.Width, 0};
+  bool anyOutside = false;
+  for (const auto& e : board.Objects) {
+    const TRectI box = QuickExtent(*e);
+    if (!box.IsEmpty() && !box.Intersects(area)) {
+      anyOutside = true;
+      break;
+    }
+  }
+  if (!anyOutside) return false;
   const std::vector<char> outside = ElementsOfUnitsOutsideBoard(board);
   return std::find(outside.begin(), outside.end(), 1) != outside.end();
 }
