@@ -30,7 +30,7 @@ using namespace lumvek::bench;
 }  // namespace
 
 int main(int argc, char** argv) {
-  TBigBoardOptions options;
+  BigBoardOptions options;
   if (!ParseBigBoardOptions(argc, argv, true, options) || !options.Positional.empty()) {
     std::cerr << "Usage: lumvek-bench-document [--components N] [--seed S] [--repetitions R]\n";
     return 1;
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
       (std::filesystem::temp_directory_path() / ("lumvek-bench-" + std::to_string(::getpid()) + ".lvk6")).string();
   try {
     const auto generateStart = Clock::now();
-    TLayoutDocument doc = MakeBigBoard(options.Components, options.Seed);
+    LayoutDocument doc = MakeBigBoard(options.Components, options.Seed);
     const double generateMs = Milliseconds(Clock::now() - generateStart);
     size_t strokes = 0;
     for (const auto& board : doc.Boards)
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     // One untimed round first, so that every timed one finds warm caches.
     for (int r = -1; r < options.Repetitions; ++r) {
       std::vector<uint8_t> encoded;
-      TLayoutDocument decoded, opened;
+      LayoutDocument decoded, opened;
       const double e = Time([&] { encoded = EncodeDocument(doc, false); });
       const double d = Time([&] { ReadDocument(decoded, bytes, "bench.lvk6", false); });
       const double s = Time([&] { SaveDocument(doc, path); });
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     PrintRow("save (SaveDocument: clean-up, write, fsync)", save);
     PrintRow("open (ReadDocumentFile)", open);
     PrintRow("save + open", saveOpen);
-  } catch (const TFileError& error) {
+  } catch (const FileError& error) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     std::cerr << error.what() << "\n";

@@ -19,19 +19,19 @@ using namespace lumvek;
 using namespace lumvek::bench;
 
 int main(int argc, char** argv) {
-  TBigBoardOptions options;
+  BigBoardOptions options;
   if (!ParseBigBoardOptions(argc, argv, true, options) || !options.Positional.empty()) {
     std::cerr << "Usage: lumvek-bench-geometry [--components N] [--seed S] [--repetitions R]\n";
     return 1;
   }
-  TLayoutDocument doc = MakeBigBoard(options.Components, options.Seed);
-  TBoard& board = *doc.Boards[0];
-  const ObjektList& list = board.Objects;
+  LayoutDocument doc = MakeBigBoard(options.Components, options.Seed);
+  Board& board = *doc.Boards[0];
+  const ElementList& list = board.Objects;
 
   std::vector<double> outlines, planes;
   size_t contours = 0;
   for (int r = -1; r < options.Repetitions; ++r) {
-    TOutline all;
+    Outline all;
     const double ms = Time([&] {
       for (const auto& e : list) ElementOutlines(*e, all);
     });
@@ -47,13 +47,13 @@ int main(int argc, char** argv) {
   // ObjectAt at random points, zoomed to show about 20 mm across 1920 pixels.
   std::mt19937 random(options.Seed);
   const double zoom = 1920.0 / 200000.0;
-  TExtentIndex index;
+  ExtentIndex index;
   std::vector<double> indexing;
   for (int r = 0; r < options.Repetitions; ++r) indexing.push_back(Time([&] { index.Build(list); }));
   std::vector<double> picks, scans;
   int hits = 0;
   for (int i = 0; i < 2000; ++i) {
-    const TPointI p{int32_t(random() % uint32_t(board.Settings.Width)),
+    const PointI p{int32_t(random() % uint32_t(board.Settings.Width)),
                     -int32_t(random() % uint32_t(board.Settings.Height))};
     int found = -1;
     picks.push_back(Time([&] { found = ObjectAt(board, p, 0, nullptr, false, zoom, &index); }));

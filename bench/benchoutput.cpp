@@ -22,16 +22,16 @@ using namespace lumvek;
 using namespace lumvek::bench;
 
 int main(int argc, char** argv) {
-  TBigBoardOptions options;
+  BigBoardOptions options;
   if (!ParseBigBoardOptions(argc, argv, true, options) || !options.Positional.empty()) {
     std::cerr << "Usage: lumvek-bench-output [--components N] [--seed S] [--repetitions R]\n";
     return 1;
   }
-  TLayoutDocument doc = MakeBigBoard(options.Components, options.Seed);
+  LayoutDocument doc = MakeBigBoard(options.Components, options.Seed);
   doc.FileName = "big.lvk6";
-  const TBoard& board = *doc.Boards[0];
+  const Board& board = *doc.Boards[0];
   const auto enabled = EnabledGerberKinds(board);
-  TGerberOptions gerber;
+  GerberOptions gerber;
   gerber.Frame = OutlineFrameDefault(board);
 
   std::vector<std::vector<double>> perKind(GerberKindCount);
@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     std::vector<double> kinds(GerberKindCount, 0);
     double shift = 0;
     {
-      TGerberExport* exporter = nullptr;
-      shift = Time([&] { exporter = new TGerberExport(board, gerber); });
+      GerberExport* exporter = nullptr;
+      shift = Time([&] { exporter = new GerberExport(board, gerber); });
       for (int kind = 1; kind <= GerberKindCount; ++kind) {
         if (!enabled[kind - 1]) continue;
         kinds[kind - 1] = Time([&] { sizes[kind - 1] = exporter->FileText(kind).size(); });
@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
       delete exporter;
     }
     const double drillMs = Time([&] {
-      TExcellonFile file(board, TExcellonOptions{});
+      ExcellonFile file(board, ExcellonOptions{});
       file.Generate();
       drillSize = file.Text().size();
     });
-    const double allMs = Time([&] { BatchExport(doc, 0, folder, TGerberOptions{}, TExcellonOptions{}); });
+    const double allMs = Time([&] { BatchExport(doc, 0, folder, GerberOptions{}, ExcellonOptions{}); });
     if (r < 0) continue;
     for (int k = 0; k < GerberKindCount; ++k) perKind[k].push_back(kinds[k]);
     origin.push_back(shift);
@@ -84,10 +84,10 @@ int main(int argc, char** argv) {
   doc.Boards[0]->Settings.ZeroY = -board.Settings.Height / 2;
   std::vector<double> moved, allMoved;
   for (int r = -1; r < options.Repetitions; ++r) {
-    const double m = Time([&] { TGerberExport exporter(board, gerber); });
+    const double m = Time([&] { GerberExport exporter(board, gerber); });
     const double a = Time([&] {
       std::filesystem::create_directories(folder);
-      BatchExport(doc, 0, folder, TGerberOptions{}, TExcellonOptions{});
+      BatchExport(doc, 0, folder, GerberOptions{}, ExcellonOptions{});
     });
     if (r < 0) continue;
     moved.push_back(m);

@@ -31,33 +31,33 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-TViewState FittedView(const TBoard& board) {
-  TViewState view = ViewOfBoard(board.Settings, kWidth, kHeight);
+ViewState FittedView(const Board& board) {
+  ViewState view = ViewOfBoard(board.Settings, kWidth, kHeight);
   view.ScrollX = view.ScrollY = 0;
   view.Zoom = LimitedZoom(BoardFitZoom(view));
   return view;
 }
 
 // A window of 20 × 12 mm (1920 pixels across 20 mm) centred at the point.
-TViewState ZoomedView(const TBoard& board, TPointF centre) {
-  TViewState view = ViewOfBoard(board.Settings, kWidth, kHeight);
+ViewState ZoomedView(const Board& board, PointF centre) {
+  ViewState view = ViewOfBoard(board.Settings, kWidth, kHeight);
   return SetZoom(view, kWidth / 200000.0, centre);
 }
 
-struct TFrames {
+struct Frames {
   std::vector<double> Ms;
   size_t InView = 0;
 };
 
-TFrames TimeFrames(const TBoard& board, const TViewState& view, int repetitions, int threads = 0) {
-  TBoardViewCache cache;
+Frames TimeFrames(const Board& board, const ViewState& view, int repetitions, int threads = 0) {
+  BoardViewCache cache;
   cache.Rebuild(board.Objects);
-  TDisplayOptions options;
+  DisplayOptions options;
   options.Threads = threads;
   QImage frame;
-  TFrames result;
+  Frames result;
   for (int r = -1; r < repetitions; ++r) {  // the first frame fills the cache and is not counted
-    TBoardPainter painter(board, view, StandardColourScheme(), options, &cache);
+    BoardPainter painter(board, view, StandardColourScheme(), options, &cache);
     const double ms = Time([&] { painter.Paint(frame); });
     result.InView = painter.ElementsInView().size();
     if (r >= 0) result.Ms.push_back(ms);
@@ -65,16 +65,16 @@ TFrames TimeFrames(const TBoard& board, const TViewState& view, int repetitions,
   return result;
 }
 
-void Row(const char* what, const TFrames& frames) {
+void Row(const char* what, const Frames& frames) {
   char label[96];
   std::snprintf(label, sizeof label, "%s (%zu in view)", what, frames.InView);
   PrintRow(label, frames.Ms);
 }
 
 // The board beside a copy of itself: twice the width, twice the elements, the same density.
-void DoubleBoard(TBoard& board) {
-  ObjektList copies;
-  AppendCopies(copies, board.Objects, [](const TObjekt&) { return true; });
+void DoubleBoard(Board& board) {
+  ElementList copies;
+  AppendCopies(copies, board.Objects, [](const Element&) { return true; });
   for (auto& e : copies) {
     Move(*e, board.Settings.Width, 0);
     board.Objects.push_back(std::move(e));
@@ -85,7 +85,7 @@ void DoubleBoard(TBoard& board) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TBigBoardOptions options;
+  BigBoardOptions options;
   if (!ParseBigBoardOptions(argc, argv, true, options) || !options.Positional.empty()) {
     std::cerr << "Usage: lumvek-bench-render [--components N] [--seed S] [--repetitions R]\n";
     return 1;
@@ -97,12 +97,12 @@ int main(int argc, char** argv) {
   QGuiApplication app(qtArgc, qtArgv);
   std::setlocale(LC_NUMERIC, "C");
 
-  TLayoutDocument doc = MakeBigBoard(options.Components, options.Seed);
-  TBoard& board = *doc.Boards[0];
+  LayoutDocument doc = MakeBigBoard(options.Components, options.Seed);
+  Board& board = *doc.Boards[0];
   board.Settings.GroundPlane[LayerI1 - 1] = 1;
   board.Settings.GroundPlane[LayerC2 - 1] = 1;
   board.Settings.ActiveLayer = LayerC2;
-  const TPointF middle{board.Settings.Width / 2.0f, -board.Settings.Height / 2.0f};
+  const PointF middle{board.Settings.Width / 2.0f, -board.Settings.Height / 2.0f};
   const int reps = options.Repetitions;
 
   std::printf("Board: %zu elements, %d x %d pixels, ground planes on I1 and C2, %d threads\n", board.Objects.size(),
@@ -123,11 +123,11 @@ int main(int argc, char** argv) {
   // painted again when only its selection changed.
   std::vector<double> rebuild;
   for (int r = 0; r < reps; ++r) {
-    TBoardViewCache cache;
+    BoardViewCache cache;
     rebuild.push_back(Time([&] { cache.Rebuild(board.Objects); }));
   }
   PrintRow("view cache rebuilt after an edit", rebuild);
-  TViewState part = FittedView(board);
+  ViewState part = FittedView(board);
   part.ScrollX += kWidth / 2;
   part.ScrollY += kHeight / 2;
   part.ClientWidth = part.ClientHeight = 64;

@@ -21,9 +21,9 @@ constexpr int kCopperLayers[] = {LayerC1, LayerC2, LayerI1, LayerI2};
 
 // Random numbers that are the same with every standard library: mt19937's
 // output sequence is fixed by the standard, the mappings below are ours.
-class TRandom {
+class Random {
  public:
-  explicit TRandom(uint32_t seed) : engine_(seed) {}
+  explicit Random(uint32_t seed) : engine_(seed) {}
   // 0 <= result < n (multiply-shift; the tiny bias does not matter here).
   uint32_t Below(uint32_t n) { return static_cast<uint32_t>((uint64_t(engine_()) * n) >> 32); }
   double Unit() { return engine_() / 4294967296.0; }  // [0, 1)
@@ -36,14 +36,14 @@ class TRandom {
   std::mt19937 engine_;
 };
 
-struct TPlacedComponent {
-  std::vector<TObjekt*> Pads;
+struct PlacedComponent {
+  std::vector<Element*> Pads;
   bool Bottom = false;
 };
 
-class TBigBoardMaker {
+class BigBoardMaker {
  public:
-  TBigBoardMaker(TBoard& board, int componentCount, uint32_t seed)
+  BigBoardMaker(Board& board, int componentCount, uint32_t seed)
       : b_(board), random_(seed), count_(componentCount) {
     cols_ = std::max(1, RoundHalfEven(std::ceil(std::sqrt(componentCount * kBoardWidthMm / kBoardHeightMm))));
     rows_ = (componentCount + cols_ - 1) / cols_;
@@ -72,7 +72,7 @@ class TBigBoardMaker {
   double S(double mm) const { return mm * scale_; }
 
   void MountingHoles() {
-    for (const TPointF corner : {AtMm(3, -3), AtMm(297, -3), AtMm(297, -197), AtMm(3, -197)})
+    for (const PointF corner : {AtMm(3, -3), AtMm(297, -3), AtMm(297, -197), AtMm(3, -197)})
       b_.Pad(corner, Mm(1.6), Mm(1.6), FormRound, LayerC2);
   }
 
@@ -80,7 +80,7 @@ class TBigBoardMaker {
   void PowerZones() {
     for (int k = 0; k < 6; ++k) {
       const double x0 = 5 + 48.0 * k, x1 = x0 + 44;
-      TObjekt& zone = b_.Zone(LayerI2, IntMm(0.2), {AtMm(x0, -5), AtMm(x1, -5), AtMm(x1, -195), AtMm(x0, -195)});
+      Element& zone = b_.Zone(LayerI2, IntMm(0.2), {AtMm(x0, -5), AtMm(x1, -5), AtMm(x1, -195), AtMm(x0, -195)});
       if (k % 3 == 2) {
         zone.FlagB = 1;
         zone.FlagC = 0;
@@ -90,14 +90,14 @@ class TBigBoardMaker {
     }
   }
 
-  TPlacedComponent PlaceComponent(int i) {
+  PlacedComponent PlaceComponent(int i) {
     auto [cx, cy] = CellCentre(i);
     const uint16_t number = static_cast<uint16_t>(i + 1);
     const uint32_t type = random_.Below(100);
-    TPlacedComponent placed;
-    std::vector<TObjekt*> parts;
+    PlacedComponent placed;
+    std::vector<Element*> parts;
     std::string prefix, value;
-    TComponentData data;
+    ComponentData data;
     if (type < 40) {
       // Two-terminal SMD part, on the bottom side now and then, turned by 0 or 90°.
       placed.Bottom = random_.Percent(20);
@@ -147,7 +147,7 @@ class TBigBoardMaker {
       value = "Header";
       data = {"PinHeader_1x04", "2.54 mm", false, 0, 0, {}};
     }
-    for (TObjekt* pad : placed.Pads) {
+    for (Element* pad : placed.Pads) {
       pad->FlagB = random_.Percent(10) ? 1 : 0;  // thermal connection
       parts.push_back(pad);
     }
@@ -164,35 +164,35 @@ class TBigBoardMaker {
     const int col = i % cols_;
     for (int neighbour : {col + 1 < cols_ ? i + 1 : -1, i + cols_}) {
       if (neighbour < 0 || neighbour >= count_) continue;
-      TObjekt& from = *components_[i].Pads[random_.Below(uint32_t(components_[i].Pads.size()))];
-      TObjekt& to = *components_[neighbour].Pads[random_.Below(uint32_t(components_[neighbour].Pads.size()))];
-      const TPointF a = PadCentre(from), c = PadCentre(to);
-      const TPointF corner{c.x, a.y};
+      Element& from = *components_[i].Pads[random_.Below(uint32_t(components_[i].Pads.size()))];
+      Element& to = *components_[neighbour].Pads[random_.Below(uint32_t(components_[neighbour].Pads.size()))];
+      const PointF a = PadCentre(from), c = PadCentre(to);
+      const PointF corner{c.x, a.y};
       const uint32_t how = random_.Below(100);
       const int32_t width = IntMm(S(random_.Range(0.15, 0.3)));
       if (how < 35) {
         const int layer = random_.Pick(kCopperLayers);
-        TObjekt& track = b_.Track(layer, width, {a, corner, c});
-        TBoardBuilder::MarkRouted(track, from, to);
-        TBoardBuilder::Connect(from, to);
+        Element& track = b_.Track(layer, width, {a, corner, c});
+        BoardBuilder::MarkRouted(track, from, to);
+        BoardBuilder::Connect(from, to);
       } else if (how < 70) {
         // Out on the layer of the first pad, through a via, on to the other pad.
         // (One random draw per statement keeps the sequence independent of
         // the compiler's order of evaluating arguments.)
         const uint8_t ends = random_.Percent(10) ? 2 : 0;
         const int otherLayer = random_.Pick(kCopperLayers);
-        TObjekt& via = b_.Via(corner, Mm(S(0.3)), Mm(S(0.15)));
+        Element& via = b_.Via(corner, Mm(S(0.3)), Mm(S(0.15)));
         b_.Track(from.Kind == KindSmdPad ? int(from.Layer) : int(LayerC1), width, {a, corner}, ends);
         b_.Track(to.Kind == KindSmdPad ? int(to.Layer) : otherLayer, width, {corner, c});
-        TBoardBuilder::Connect(from, via);
-        TBoardBuilder::Connect(via, to);
+        BoardBuilder::Connect(from, via);
+        BoardBuilder::Connect(via, to);
       } else {
-        TBoardBuilder::Connect(from, to);
+        BoardBuilder::Connect(from, to);
       }
     }
   }
 
-  static TPointF PadCentre(const TObjekt& pad) {
+  static PointF PadCentre(const Element& pad) {
     if (pad.Kind != KindSmdPad || pad.Points.size() != 4) return {pad.X, pad.Y};
     return {(pad.Points[0].x + pad.Points[2].x) / 2, (pad.Points[0].y + pad.Points[2].y) / 2};
   }
@@ -206,14 +206,14 @@ class TBigBoardMaker {
     const int32_t inner = groups_;
     ++groups_;
     const int32_t outer = groups_;
-    TObjekt& disc = b_.Circle(AtMm(x, y), Mm(S(0.5)), 0, LayerC1, 0, 0, true);
-    TObjekt& ring = b_.Circle(AtMm(x, y), Mm(S(1.0)), Mm(S(0.9)), LayerS1);
+    Element& disc = b_.Circle(AtMm(x, y), Mm(S(0.5)), 0, LayerC1, 0, 0, true);
+    Element& ring = b_.Circle(AtMm(x, y), Mm(S(1.0)), Mm(S(0.9)), LayerS1);
     disc.Groups = {inner, outer};
     ring.Groups = {inner, outer};
-    TObjekt& label = b_.Text(AtMm(x + S(1.2), y - S(0.3)), "F" + std::to_string(i / 40 + 1), Mm(S(0.6)), LayerS1,
+    Element& label = b_.Text(AtMm(x + S(1.2), y - S(0.3)), "F" + std::to_string(i / 40 + 1), Mm(S(0.6)), LayerS1,
                              random_.Percent(20) ? 90000 : 0);
     label.Groups = {outer};
-    TObjekt& mask = b_.Zone(LayerC1, IntMm(0.05), {AtMm(x - S(0.7), y + S(0.7)), AtMm(x + S(0.7), y + S(0.7)),
+    Element& mask = b_.Zone(LayerC1, IntMm(0.05), {AtMm(x - S(0.7), y + S(0.7)), AtMm(x + S(0.7), y + S(0.7)),
                                                    AtMm(x + S(0.7), y - S(0.7)), AtMm(x - S(0.7), y - S(0.7))});
     mask.MaskCutout = 1;
     mask.Groups = {outer};
@@ -221,28 +221,28 @@ class TBigBoardMaker {
       b_.Text(AtMm(x + S(0.5), y + S(1.5)), "LUMVEK BIG BOARD " + std::to_string(i), Mm(S(0.8)), LayerS2, 0, true);
   }
 
-  TBoardBuilder b_;
-  TRandom random_;
+  BoardBuilder b_;
+  Random random_;
   int count_;
   int cols_ = 1, rows_ = 1;
   double cellW_ = 0, cellH_ = 0, scale_ = 1;
   int32_t groups_ = 0;
-  std::vector<TPlacedComponent> components_;
+  std::vector<PlacedComponent> components_;
 };
 
 }  // namespace
 
-TLayoutDocument MakeBigBoard(int componentCount, uint32_t seed) {
+LayoutDocument MakeBigBoard(int componentCount, uint32_t seed) {
   if (componentCount < 1 || componentCount > MaxBigBoardComponents)
     throw std::invalid_argument("component count must lie in 1.." + std::to_string(MaxBigBoardComponents));
-  TLayoutDocument doc;
-  auto board = std::make_unique<TBoard>();
+  LayoutDocument doc;
+  auto board = std::make_unique<Board>();
   board->Name = "Big board";
   board->Settings = NewBoardSettings(IntMm(kBoardWidthMm), IntMm(kBoardHeightMm), false);
   board->Settings.Multilayer = 1;
   board->Settings.Visible = {1, 1, 1, 1, 1, 1, 1};
   board->Settings.GroundPlane[LayerI1 - 1] = 1;
-  TBigBoardMaker(*board, componentCount, seed).Make();
+  BigBoardMaker(*board, componentCount, seed).Make();
   doc.Boards.push_back(std::move(board));
   doc.ActiveBoard = 0;
   doc.Project = {"Big board", "lumvek-make-bigboard", "Lumvek",
@@ -250,7 +250,7 @@ TLayoutDocument MakeBigBoard(int componentCount, uint32_t seed) {
   return doc;
 }
 
-size_t ElementCount(const TLayoutDocument& doc) {
+size_t ElementCount(const LayoutDocument& doc) {
   size_t n = 0;
   for (const auto& board : doc.Boards) n += board->Objects.size();
   return n;

@@ -21,9 +21,9 @@ constexpr int MaxBigBoardComponents = 65535;  // component numbers are 16 bits
 // free texts, mounting holes and the outline. The same count and seed give the
 // same document on every machine: the random numbers come from std::mt19937,
 // mapped to ranges by our own code rather than by the library's distributions.
-TLayoutDocument MakeBigBoard(int componentCount = DefaultBigBoardComponents, uint32_t seed = DefaultBigBoardSeed);
+LayoutDocument MakeBigBoard(int componentCount = DefaultBigBoardComponents, uint32_t seed = DefaultBigBoardSeed);
 
 // Elements of every board (strokes of texts not counted).
-size_t ElementCount(const TLayoutDocument& doc);
+size_t ElementCount(const LayoutDocument& doc);
 
 }  // namespace lumvek

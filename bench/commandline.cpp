@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& text, T low, T high, T& value) {
 }
 }  // namespace
 
-bool ParseBigBoardOptions(int argc, char** argv, bool allowRepetitions, TBigBoardOptions& options) {
+bool ParseBigBoardOptions(int argc, char** argv, bool allowRepetitions, BigBoardOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;

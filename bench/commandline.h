@@ -7,7 +7,7 @@
 
 namespace lumvek {
 
-struct TBigBoardOptions {
+struct BigBoardOptions {
   int Components = DefaultBigBoardComponents;
   uint32_t Seed = DefaultBigBoardSeed;
   int Repetitions = 15;  // lumvek-bench-document only
@@ -17,6 +17,6 @@ struct TBigBoardOptions {
 // Parses the arguments after the program name. Returns false on an unknown
 // option, a missing or malformed number, or a number out of range;
 // allowRepetitions enables --repetitions N.
-bool ParseBigBoardOptions(int argc, char** argv, bool allowRepetitions, TBigBoardOptions& options);
+bool ParseBigBoardOptions(int argc, char** argv, bool allowRepetitions, BigBoardOptions& options);
 
 }  // namespace lumvek

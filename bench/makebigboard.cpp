@@ -9,7 +9,7 @@
 #include "files/fileerror.h"
 
 int main(int argc, char** argv) {
-  lumvek::TBigBoardOptions options;
+  lumvek::BigBoardOptions options;
   if (!lumvek::ParseBigBoardOptions(argc, argv, false, options) || options.Positional.size() != 1) {
     std::cerr << "Usage: lumvek-make-bigboard OUT [--components N] [--seed S]\n"
                  "  N: 1.." << lumvek::MaxBigBoardComponents << " (default " << lumvek::DefaultBigBoardComponents
@@ -17,10 +17,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    lumvek::TLayoutDocument doc = lumvek::MakeBigBoard(options.Components, options.Seed);
+    lumvek::LayoutDocument doc = lumvek::MakeBigBoard(options.Components, options.Seed);
     lumvek::SaveDocument(doc, options.Positional[0]);
     std::cout << options.Positional[0] << ": " << lumvek::ElementCount(doc) << " elements\n";
-  } catch (const lumvek::TFileError& error) {
+  } catch (const lumvek::FileError& error) {
     std::cerr << error.what() << "\n";
     return 2;
   }

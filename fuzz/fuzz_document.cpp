@@ -1,6 +1,6 @@
 // libFuzzer target for the document reader and writer.
 //
-// Any input must either read or fail with TFileError; everything else (a
+// Any input must either read or fail with FileError; everything else (a
 // crash, a sanitizer report, a leak, another exception) is a bug. A document
 // that was read must encode, and its encoding must read back.
 #include <cstddef>
@@ -16,9 +16,9 @@ namespace {
 using namespace lumvek;
 
 // A document that is already open, for reading in insert mode.
-TLayoutDocument OpenDocument() {
-  TLayoutDocument doc;
-  auto board = std::make_unique<TBoard>();
+LayoutDocument OpenDocument() {
+  LayoutDocument doc;
+  auto board = std::make_unique<Board>();
   board->Name = "Open";
   board->Settings = NewBoardSettings(DefaultBoardWidth, DefaultBoardHeight, false);
   auto pad = NewPad({100000, -100000}, 8000, 4000, FormRound, LayerC1);
@@ -31,13 +31,13 @@ TLayoutDocument OpenDocument() {
 }
 
 // Encodes a document that was read and reads the bytes again. Both must work;
-// a TFileError here escapes and the fuzzer reports it as a crash.
-void EncodeAndReadBack(const TLayoutDocument& doc) {
+// a FileError here escapes and the fuzzer reports it as a crash.
+void EncodeAndReadBack(const LayoutDocument& doc) {
   const std::vector<uint8_t> encoded = EncodeDocument(doc, false);
-  TLayoutDocument back;
+  LayoutDocument back;
   ReadDocument(back, encoded, "encoded.lvk6", false);
   const std::vector<uint8_t> activeOnly = EncodeDocument(doc, true);
-  TLayoutDocument single;
+  LayoutDocument single;
   ReadDocument(single, activeOnly, "active.lvk6", false);
 }
 
@@ -46,21 +46,21 @@ void EncodeAndReadBack(const TLayoutDocument& doc) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);
 
-  TLayoutDocument fresh;
+  LayoutDocument fresh;
   bool read = false;
   try {
     ReadDocument(fresh, bytes, "fuzz.lvk6", false);
     read = true;
-  } catch (const TFileError&) {
+  } catch (const FileError&) {
   }
   if (read) EncodeAndReadBack(fresh);
 
-  TLayoutDocument open = OpenDocument();
+  LayoutDocument open = OpenDocument();
   read = false;
   try {
     ReadDocument(open, bytes, "fuzz.lvk6", true);
     read = true;
-  } catch (const TFileError&) {
+  } catch (const FileError&) {
   }
   if (read) EncodeAndReadBack(open);
   return 0;

@@ -22,12 +22,12 @@ void Require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const lumvek::TIniFile ini = lumvek::TIniFile::Parse(bytes);
+  const lumvek::IniFile ini = lumvek::IniFile::Parse(bytes);
   const std::string text = ini.Text();
-  const lumvek::TIniFile again = lumvek::TIniFile::Parse(text);
+  const lumvek::IniFile again = lumvek::IniFile::Parse(text);
   Require(again.Text() == text);
 
-  lumvek::TIniFile rebuilt;
+  lumvek::IniFile rebuilt;
   for (const std::string& section : ini.SectionNames()) {
     Require(again.KeyNames(section) == ini.KeyNames(section));
     for (const std::string& key : ini.KeyNames(section)) {
@@ -41,21 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   // Sections without keys are not made by the write functions.
-  Require(lumvek::TIniFile::Parse(rebuilt.Text()).Text() == rebuilt.Text());
+  Require(lumvek::IniFile::Parse(rebuilt.Text()).Text() == rebuilt.Text());
 
   // The editor's settings and the export options read anything, and what they
   // write reads back to the same settings.
-  const lumvek::TSettingsPlaces places{"/nonexistent/Lumvek60/", "/nonexistent/Documents"};
-  lumvek::TIniFile saved;
+  const lumvek::SettingsPlaces places{"/nonexistent/Lumvek60/", "/nonexistent/Documents"};
+  lumvek::IniFile saved;
   lumvek::SaveEditorSettings(lumvek::LoadEditorSettings(ini, 1, places), saved);
-  const lumvek::TCamSettings cam = lumvek::ReadCamSettings(ini);
+  const lumvek::CamSettings cam = lumvek::ReadCamSettings(ini);
   lumvek::WriteGerberSuffixes(cam.Suffixes, saved);
   lumvek::WriteGerberOffsets(cam.Gerber, saved);
   lumvek::WriteExcellonSettings(cam.Excellon, saved);
-  lumvek::TIniFile savedAgain;
-  const lumvek::TIniFile reread = lumvek::TIniFile::Parse(saved.Text());
+  lumvek::IniFile savedAgain;
+  const lumvek::IniFile reread = lumvek::IniFile::Parse(saved.Text());
   lumvek::SaveEditorSettings(lumvek::LoadEditorSettings(reread, 1, places), savedAgain);
-  const lumvek::TCamSettings camAgain = lumvek::ReadCamSettings(reread);
+  const lumvek::CamSettings camAgain = lumvek::ReadCamSettings(reread);
   lumvek::WriteGerberSuffixes(camAgain.Suffixes, savedAgain);
   lumvek::WriteGerberOffsets(camAgain.Gerber, savedAgain);
   lumvek::WriteExcellonSettings(camAgain.Excellon, savedAgain);

@@ -1,5 +1,5 @@
 // libFuzzer target for the text exchange reader: any bytes either read or fail
-// with TFileError. What was read is inserted into a board and written again,
+// with FileError. What was read is inserted into a board and written again,
 // and what the writer makes must always read back.
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +15,8 @@
 namespace {
 
 // Small limits keep every run fast; the checks on them are the same as with the defaults.
-lumvek::TTextReadLimits FuzzLimits() {
-  lumvek::TTextReadLimits limits;
+lumvek::TextReadLimits FuzzLimits() {
+  lumvek::TextReadLimits limits;
   limits.Elements = 20000;
   limits.Points = 200000;
   limits.GroupEntries = 200000;
@@ -27,20 +27,20 @@ lumvek::TTextReadLimits FuzzLimits() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const lumvek::TTextReadDefaults defaults;
-  const lumvek::TTextReadLimits limits = FuzzLimits();
-  lumvek::ObjektList read;
+  const lumvek::TextReadDefaults defaults;
+  const lumvek::TextReadLimits limits = FuzzLimits();
+  lumvek::ElementList read;
   try {
     read = lumvek::ReadTextExchange(bytes, defaults, "fuzz input", limits);
-  } catch (const lumvek::TFileError&) {
+  } catch (const lumvek::FileError&) {
     return 0;
   }
-  lumvek::ObjektList board;
+  lumvek::ElementList board;
   lumvek::InsertAtOwnCoordinates(board, read);
   const std::string written = lumvek::WriteTextExchange(board, true);
   try {
     lumvek::ReadTextExchange(written, defaults, "written again", limits);
-  } catch (const lumvek::TFileError&) {
+  } catch (const lumvek::FileError&) {
     std::abort();  // the writer made something its own reader refuses
   }
   return 0;

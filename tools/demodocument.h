@@ -11,6 +11,6 @@ namespace lumvek {
 // with their data, nested groups, rubber-band connections, a routed track,
 // ground-plane switches, board outlines and a four-layer board. The result
 // depends on nothing but this code, so it is the same on every run.
-TLayoutDocument MakeDemoDocument();
+LayoutDocument MakeDemoDocument();
 
 }  // namespace lumvek

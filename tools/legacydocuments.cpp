@@ -7,14 +7,14 @@
 #include "files/bytewriter.h"
 #include "files/documentwriter.h"
 #include "files/recordcodec.h"
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
 namespace {
 
 // One element as the old formats describe it; lengths in old units (100 units each).
-struct TOldElement {
+struct OldElement {
   uint8_t Kind = 0;
   int32_t X = 0, Y = 0, SizeA = 0, SizeB = 0, IntA = 0, IntB = 0;
   uint8_t Layer = 0, Form = 0, FlagA = 0, FlagB = 0, FlagC = 0, Routed = 0, Cutout = 0;
@@ -23,15 +23,15 @@ struct TOldElement {
   std::string Text;
   std::vector<int32_t> Groups;
   std::vector<std::pair<int32_t, int32_t>> Points;
-  std::vector<TOldElement> Strokes;  // version 4 texts
+  std::vector<OldElement> Strokes;  // version 4 texts
   int32_t Partner = -1;              // versions 3 and 4: the other half of a through-plated pad
   std::vector<int32_t> Connections;  // list indices
   std::pair<int32_t, int32_t> RoutedPads{-1, -1};
 };
 
-TOldElement Old(uint8_t kind, int layer, int32_t x, int32_t y, int32_t sizeA = 0, int32_t sizeB = 0,
+OldElement Old(uint8_t kind, int layer, int32_t x, int32_t y, int32_t sizeA = 0, int32_t sizeB = 0,
                 int32_t intA = 0) {
-  TOldElement e;
+  OldElement e;
   e.Kind = kind;
   e.Layer = static_cast<uint8_t>(layer);
   e.X = x;
@@ -42,8 +42,8 @@ TOldElement Old(uint8_t kind, int layer, int32_t x, int32_t y, int32_t sizeA = 0
   return e;
 }
 
-TOldElement OldPolyline(uint8_t kind, int layer, int32_t width, std::vector<std::pair<int32_t, int32_t>> points) {
-  TOldElement e = Old(kind, layer, 0, 0, 0, 0, width);
+OldElement OldPolyline(uint8_t kind, int layer, int32_t width, std::vector<std::pair<int32_t, int32_t>> points) {
+  OldElement e = Old(kind, layer, 0, 0, 0, 0, width);
   e.Points = std::move(points);
   return e;
 }
@@ -54,21 +54,21 @@ void ShortString(uint8_t* field, const std::string& ascii, size_t capacity) {
   std::copy(ascii.begin(), ascii.begin() + static_cast<std::ptrdiff_t>(n), field + 1);
 }
 
-void I16(TByteWriter& out, int32_t v) { out.U16(static_cast<uint16_t>(static_cast<int16_t>(v))); }
+void I16(ByteWriter& out, int32_t v) { out.U16(static_cast<uint16_t>(static_cast<int16_t>(v))); }
 
 // ---- Versions 0 to 2: one board, 49-byte records with 16-bit fields ----
 
-std::vector<TOldElement> ElementsOfVersion0to2(int version) {
-  std::vector<TOldElement> list;
-  TOldElement pad = Old(KindPad, LayerC2, 5000, -5000, 900, 400);
+std::vector<OldElement> ElementsOfVersion0to2(int version) {
+  std::vector<OldElement> list;
+  OldElement pad = Old(KindPad, LayerC2, 5000, -5000, 900, 400);
   pad.Form = FormRound;
   list.push_back(pad);
-  TOldElement square = Old(KindPad, LayerC2, 7540, -5000, 900, 400);
+  OldElement square = Old(KindPad, LayerC2, 7540, -5000, 900, 400);
   square.Form = FormSquare;
   list.push_back(square);
   list.push_back(Old(KindSmdPad, LayerC1, 12000, -5000, 1500, 800));
   list.push_back(Old(KindLegacyLine, LayerS1, 2000, -15000, 12000, -15000, 250));
-  TOldElement text = Old(KindLegacyText, LayerS1, 3000, -2000, 0, 0, -12);
+  OldElement text = Old(KindLegacyText, LayerS1, 3000, -2000, 0, 0, -12);
   text.Text = "OLD TEXT";
   list.push_back(text);
   list.push_back(OldPolyline(KindTrack, LayerC1, 400, {{5000, -5000}, {8000, -8000}, {12000, -8000}}));
@@ -88,7 +88,7 @@ std::vector<TOldElement> ElementsOfVersion0to2(int version) {
 }
 
 std::vector<uint8_t> Version0to2(int version) {
-  TByteWriter out;
+  ByteWriter out;
   out.U32(DocumentMagicBase + static_cast<uint32_t>(version));
   out.I32(30000);  // width: 300 mm in old units
   out.I32(20000);  // height
@@ -132,28 +132,28 @@ std::vector<uint8_t> Version0to2(int version) {
 
 // Pads 0 and 1 are the two halves of one through-plated pad; pad 2 is
 // connected to both halves, so the merged pad carries both connections.
-std::vector<TOldElement> ElementsOfVersion3to4(int version) {
-  std::vector<TOldElement> list;
-  TOldElement top = Old(KindPad, LayerC1, 5000, -5000, 900, 400);
+std::vector<OldElement> ElementsOfVersion3to4(int version) {
+  std::vector<OldElement> list;
+  OldElement top = Old(KindPad, LayerC1, 5000, -5000, 900, 400);
   top.Form = FormOctagon;
   top.Partner = 1;
   top.Connections = {2};
-  TOldElement bottom = top;
+  OldElement bottom = top;
   bottom.Layer = LayerC2;
   bottom.Partner = 0;
-  TOldElement single = Old(KindPad, LayerC2, 10000, -5000, 800, 400);
+  OldElement single = Old(KindPad, LayerC2, 10000, -5000, 800, 400);
   single.Form = FormRectV;
   single.Connections = {0, 1};
   list.push_back(top);
   list.push_back(bottom);
   list.push_back(single);
-  TOldElement smd = Old(KindSmdPad, LayerC1, 15000, -5000, 1500, 800);
+  OldElement smd = Old(KindSmdPad, LayerC1, 15000, -5000, 1500, 800);
   list.push_back(smd);
   list.push_back(OldPolyline(KindTrack, LayerC1, 400, {{5000, -5000}, {10000, -9000}, {15000, -5000}}));
-  TOldElement zone = OldPolyline(KindZone, LayerC2, 200, {{2000, -12000}, {12000, -12000}, {7000, -18000}});
+  OldElement zone = OldPolyline(KindZone, LayerC2, 200, {{2000, -12000}, {12000, -12000}, {7000, -18000}});
   zone.Cutout = version == 4 ? 1 : 0;
   list.push_back(zone);
-  TOldElement arc = Old(KindCircle, LayerS1, 20000, -12000, 2500, 2200, 180);
+  OldElement arc = Old(KindCircle, LayerS1, 20000, -12000, 2500, 2200, 180);
   arc.IntB = 0;
   list.push_back(arc);
   list.push_back(Old(KindLegacyLine, LayerS1, 1000, -1000, 29000, -1000, 200));
@@ -161,20 +161,20 @@ std::vector<TOldElement> ElementsOfVersion3to4(int version) {
   list[5].Groups = {1, 2};
   list[6].Groups = {2};
   if (version == 3) {
-    TOldElement text = Old(KindLegacyText, LayerS1, 3000, -19000, 0, 0, -10);
+    OldElement text = Old(KindLegacyText, LayerS1, 3000, -19000, 0, 0, -10);
     text.Text = "V3 TEXT";
     list.push_back(text);
   } else {
     // A stroke text turned by 90° (rotation code 1), and a routed track from
     // the through-plated pad to the SMD pad.
-    TOldElement text = Old(KindText, LayerS1, 22000, -18000, 1500, 1, 1);
+    OldElement text = Old(KindText, LayerS1, 22000, -18000, 1500, 1, 1);
     text.IntB = 1;
     text.FlagB = 1;
     text.Text = "V4";
     for (int k = 0; k < 2; ++k)
       text.Strokes.push_back(OldPolyline(KindTrack, LayerS1, 150, {{22000 + 1500 * k, -18000}, {22000 + 1500 * k, -16500}}));
     list.push_back(text);
-    TOldElement routed = OldPolyline(KindTrack, LayerC2, 300, {{5000, -5000}, {15000, -5000}});
+    OldElement routed = OldPolyline(KindTrack, LayerC2, 300, {{5000, -5000}, {15000, -5000}});
     routed.Routed = 1;
     routed.RoutedPads = {0, 3};
     list.push_back(routed);
@@ -184,7 +184,7 @@ std::vector<TOldElement> ElementsOfVersion3to4(int version) {
   return list;
 }
 
-void WriteRecord3to4(TByteWriter& out, const TOldElement& e, int version) {
+void WriteRecord3to4(ByteWriter& out, const OldElement& e, int version) {
   uint8_t r[75] = {};
   auto put32 = [&](size_t at, int32_t v) {
     const auto u = static_cast<uint32_t>(v);
@@ -216,7 +216,7 @@ void WriteRecord3to4(TByteWriter& out, const TOldElement& e, int version) {
   }
 }
 
-void WriteIntPoints(TByteWriter& out, const TOldElement& e) {
+void WriteIntPoints(ByteWriter& out, const OldElement& e) {
   out.I32(static_cast<int32_t>(e.Points.size()));
   for (auto [x, y] : e.Points) {
     out.I32(x);
@@ -224,15 +224,15 @@ void WriteIntPoints(TByteWriter& out, const TOldElement& e) {
   }
 }
 
-void WriteSettings3to4(TByteWriter& out, int version, int32_t width, int32_t height, bool groundPlaneC1) {
+void WriteSettings3to4(ByteWriter& out, int version, int32_t width, int32_t height, bool groundPlaneC1) {
   uint8_t r[490] = {};
-  TByteWriter numbers;
+  ByteWriter numbers;
   numbers.I32(width);
   numbers.I32(height);
   std::copy(numbers.Bytes().begin(), numbers.Bytes().end(), r + 4);
   r[12] = groundPlaneC1 ? 1 : 0;
   r[13] = groundPlaneC1 ? 0 : 1;
-  TByteWriter view;
+  ByteWriter view;
   view.F64(127);   // grid, old units
   view.F64(0.1);   // zoom, pixels per old unit
   view.I32(0);     // scroll x
@@ -247,7 +247,7 @@ void WriteSettings3to4(TByteWriter& out, int version, int32_t width, int32_t hei
   }
   r[46] = 1;  // template 1 shown
   ShortString(r + 48, "scan.bmp", 200);
-  TByteWriter tail;
+  ByteWriter tail;
   for (int32_t v : {300, 300, 0, 0, 0, 0, 0x00FF00, 0x0000FF}) tail.I32(v);  // dpi, offsets, colours
   if (version == 4) {
     tail.I32(0);        // zero point, stored ×10
@@ -257,7 +257,7 @@ void WriteSettings3to4(TByteWriter& out, int version, int32_t width, int32_t hei
   out.Raw(r, version == 3 ? 482 : 490);
 }
 
-void WriteBoard3to4(TByteWriter& out, int version, const std::string& name, bool groundPlaneC1) {
+void WriteBoard3to4(ByteWriter& out, int version, const std::string& name, bool groundPlaneC1) {
   uint8_t field[31] = {};
   ShortString(field, name + " ", 30);  // stored as the tab caption
   out.Raw(field, sizeof field);
@@ -293,7 +293,7 @@ void WriteBoard3to4(TByteWriter& out, int version, const std::string& name, bool
       }
 }
 
-void WriteProjectInfo(TByteWriter& out, const std::string& title) {
+void WriteProjectInfo(ByteWriter& out, const std::string& title) {
   WriteShortString(out, title, 100);
   WriteShortString(out, "Seed author", 100);
   WriteShortString(out, "", 100);
@@ -303,7 +303,7 @@ void WriteProjectInfo(TByteWriter& out, const std::string& title) {
 }
 
 std::vector<uint8_t> Version3to4(int version) {
-  TByteWriter out;
+  ByteWriter out;
   out.U32(DocumentMagicBase + static_cast<uint32_t>(version));
   out.I32(2);
   WriteBoard3to4(out, version, "Old board", false);
@@ -320,7 +320,7 @@ std::vector<uint8_t> Version3to4(int version) {
 
 // ---- Version 5: the version-6 layout in old units, without component data ----
 
-void WriteFloatPoints(TByteWriter& out, const std::vector<TPointF>& points) {
+void WriteFloatPoints(ByteWriter& out, const std::vector<PointF>& points) {
   out.I32(static_cast<int32_t>(points.size()));
   for (const auto& p : points) {
     out.F32(p.x);
@@ -329,7 +329,7 @@ void WriteFloatPoints(TByteWriter& out, const std::vector<TPointF>& points) {
 }
 
 std::vector<uint8_t> Version5() {
-  ObjektList list;
+  ElementList list;
   auto pad = NewPad({5000, -5000}, 900, 400, FormOctagonV, LayerC1);
   pad->ThroughPlated = 1;
   pad->FlagA = 1;  // per-layer spokes: dropped by the upgrade
@@ -361,11 +361,11 @@ std::vector<uint8_t> Version5() {
   zone->Groups = {1};
   for (auto* e : {&pad, &smd, &track, &zone, &ring, &text}) list.push_back(std::move(*e));
 
-  TByteWriter out;
+  ByteWriter out;
   out.U32(DocumentMagicBase + 5);
   out.I32(1);
   WriteShortString(out, "Version 5", 30);
-  TBoardSettings settings = NewBoardSettings(30000, 20000, false);  // old units
+  BoardSettings settings = NewBoardSettings(30000, 20000, false);  // old units
   settings.Grid = 127;
   settings.Zoom = 0.1;
   settings.ZeroY = -20000000;  // the lower left corner, stored ×10
@@ -373,7 +373,7 @@ std::vector<uint8_t> Version5() {
   WriteSettingsRecord(out, settings);
   out.I32(static_cast<int32_t>(list.size()));
   for (const auto& e : list) {
-    WriteObjektBlock(out, *e, false);
+    WriteElementBlock(out, *e, false);
     WriteStr8(out, e->Text);
     WriteStr8(out, e->Name);
     out.I32(static_cast<int32_t>(e->Groups.size()));
@@ -382,7 +382,7 @@ std::vector<uint8_t> Version5() {
     if (e->Kind == KindText) {
       out.I32(static_cast<int32_t>(e->Strokes.size()));
       for (const auto& s : e->Strokes) {
-        WriteObjektBlock(out, *s, false);
+        WriteElementBlock(out, *s, false);
         WriteFloatPoints(out, s->Points);
       }
     }

@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    lumvek::TLayoutDocument doc = lumvek::MakeDemoDocument();
+    lumvek::LayoutDocument doc = lumvek::MakeDemoDocument();
     lumvek::SaveDocument(doc, argv[1]);
-  } catch (const lumvek::TFileError& error) {
+  } catch (const lumvek::FileError& error) {
     std::cerr << error.what() << "\n";
     return 2;
   }

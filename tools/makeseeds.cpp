@@ -19,18 +19,18 @@ int main(int argc, char** argv) {
   try {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) throw lumvek::TFileError(folder.string(), "the folder cannot be created (" + error.message() + ")");
+    if (error) throw lumvek::FileError(folder.string(), "the folder cannot be created (" + error.message() + ")");
     for (const auto& seed : lumvek::MakeSeedDocuments()) {
       const std::string path = (folder / seed.FileName).string();
-      lumvek::TLayoutDocument doc;
-      const lumvek::TReadOutcome outcome = lumvek::ReadDocument(doc, seed.Bytes, path, false);
+      lumvek::LayoutDocument doc;
+      const lumvek::ReadOutcome outcome = lumvek::ReadDocument(doc, seed.Bytes, path, false);
       size_t elements = 0;
       for (const auto& board : doc.Boards) elements += board->Objects.size();
       lumvek::WriteFileAtomically(path, seed.Bytes);
       std::cout << seed.FileName << ": " << seed.Bytes.size() << " bytes, version " << outcome.Version << ", "
                 << doc.Boards.size() << " board(s), " << elements << " elements\n";
     }
-  } catch (const lumvek::TFileError& error) {
+  } catch (const lumvek::FileError& error) {
     std::cerr << error.what() << "\n";
     return 2;
   }

@@ -7,13 +7,13 @@
 
 namespace lumvek {
 
-struct TSeedDocument {
+struct SeedDocument {
   std::string FileName;  // e.g. "v6-two-boards.lvk6"
   std::vector<uint8_t> Bytes;
 };
 
 // Every seed is a document the reader accepts; each one is small (a few
 // kilobytes at most) so that the fuzzer mutates the structure, not bulk data.
-std::vector<TSeedDocument> MakeSeedDocuments();
+std::vector<SeedDocument> MakeSeedDocuments();
 
 }  // namespace lumvek

@@ -4,15 +4,15 @@
 
 namespace lumvek::cli {
 
-const std::string* TArgs::Option(const std::string& name) const {
+const std::string* CliArguments::Option(const std::string& name) const {
   for (const auto& [k, v] : Options)
     if (k == name) return &v;
   return nullptr;
 }
 
-TArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valued,
+CliArguments ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valued,
                 const std::vector<std::string>& flags) {
-  TArgs parsed;
+  CliArguments parsed;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a.size() > 1 && a[0] == '-') {

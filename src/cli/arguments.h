@@ -7,7 +7,7 @@
 
 namespace lumvek::cli {
 
-struct TArgs {
+struct CliArguments {
   std::vector<std::string> Positional;
   std::vector<std::pair<std::string, std::string>> Options;
   bool Bad = false;  // an unknown option, or a valued option without its value
@@ -17,7 +17,7 @@ struct TArgs {
 };
 
 // valued: options followed by a value ("--board 2"); flags: options without one.
-TArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valued,
+CliArguments ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valued,
                 const std::vector<std::string>& flags);
 
 }  // namespace lumvek::cli

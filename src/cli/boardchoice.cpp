@@ -6,7 +6,7 @@
 
 namespace lumvek::cli {
 
-bool ParseBoardOption(const TArgs& args, std::optional<int>& board) {
+bool ParseBoardOption(const CliArguments& args, std::optional<int>& board) {
   board.reset();
   const std::string* text = args.Option("--board");
   if (!text) return true;
@@ -19,11 +19,11 @@ bool ParseBoardOption(const TArgs& args, std::optional<int>& board) {
   return true;
 }
 
-int ChooseBoard(const TLayoutDocument& doc, std::optional<int> requested, const std::string& path) {
+int ChooseBoard(const LayoutDocument& doc, std::optional<int> requested, const std::string& path) {
   const int count = int(doc.Boards.size());
   const int number = requested.value_or(doc.ActiveBoard);
   if (number < 0 || number >= count)
-    throw TFileError(path, "there is no board " + std::to_string(number) + "; the document has " +
+    throw FileError(path, "there is no board " + std::to_string(number) + "; the document has " +
                                std::to_string(count) + " board(s), numbered from 0");
   return number;
 }

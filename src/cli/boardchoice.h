@@ -11,10 +11,10 @@ namespace lumvek::cli {
 
 // The number given with --board (nullopt when the option is absent). Returns
 // false when the value is not a whole number, which is wrong usage.
-bool ParseBoardOption(const TArgs& args, std::optional<int>& board);
+bool ParseBoardOption(const CliArguments& args, std::optional<int>& board);
 
 // The index of the requested board, or of the active board when none was
-// requested. A board the document does not have throws TFileError for path.
-int ChooseBoard(const TLayoutDocument& doc, std::optional<int> requested, const std::string& path);
+// requested. A board the document does not have throws FileError for path.
+int ChooseBoard(const LayoutDocument& doc, std::optional<int> requested, const std::string& path);
 
 }  // namespace lumvek::cli

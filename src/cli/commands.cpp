@@ -20,10 +20,10 @@ namespace lumvek::cli {
 namespace {
 
 int Info(const std::vector<std::string>& args, std::ostream& out) {
-  const TArgs a = ParseArgs(args, {}, {"--json"});
+  const CliArguments a = ParseArgs(args, {}, {"--json"});
   if (a.Bad || a.Positional.size() != 1) return UsageError;
-  TLayoutDocument doc;
-  const TReadOutcome outcome = ReadDocumentFile(doc, a.Positional[0], false);
+  LayoutDocument doc;
+  const ReadOutcome outcome = ReadDocumentFile(doc, a.Positional[0], false);
   if (a.Option("--json"))
     out << DocumentInfoJson(doc, outcome.Version) << "\n";
   else
@@ -32,9 +32,9 @@ int Info(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int Convert(const std::vector<std::string>& args, std::ostream&) {
-  const TArgs a = ParseArgs(args, {}, {});
+  const CliArguments a = ParseArgs(args, {}, {});
   if (a.Bad || a.Positional.size() != 2) return UsageError;
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocumentFile(doc, a.Positional[0], false);
   SaveDocument(doc, a.Positional[1]);
   return Success;

@@ -55,15 +55,15 @@ std::string JsonFlags(const Array& a) {
 
 }  // namespace
 
-std::string DocumentInfoJson(const TLayoutDocument& doc, int version) {
+std::string DocumentInfoJson(const LayoutDocument& doc, int version) {
   std::ostringstream o;
   o << "{\"version\": " << version << ", \"activeBoard\": " << doc.ActiveBoard
     << ", \"title\": " << JsonString(doc.Project.Title) << ", \"author\": " << JsonString(doc.Project.Author)
     << ", \"company\": " << JsonString(doc.Project.Company) << ", \"comment\": " << JsonString(doc.Project.Comment)
     << ", \"boards\": [";
   for (size_t i = 0; i < doc.Boards.size(); ++i) {
-    const TBoard& b = *doc.Boards[i];
-    const TBoardSettings& s = b.Settings;
+    const Board& b = *doc.Boards[i];
+    const BoardSettings& s = b.Settings;
     o << (i ? ", " : "") << "{\"name\": " << JsonString(b.Name) << ", \"width\": " << s.Width
       << ", \"height\": " << s.Height << ", \"grid\": " << JsonNumber(s.Grid) << ", \"zoom\": " << JsonNumber(s.Zoom)
       << ", \"scrollX\": " << s.ScrollX << ", \"scrollY\": " << s.ScrollY << ", \"activeLayer\": " << s.ActiveLayer
@@ -75,7 +75,7 @@ std::string DocumentInfoJson(const TLayoutDocument& doc, int version) {
   return o.str();
 }
 
-std::string DocumentInfoText(const TLayoutDocument& doc, int version) {
+std::string DocumentInfoText(const LayoutDocument& doc, int version) {
   std::ostringstream o;
   o << "Document version " << version << ", " << doc.Boards.size() << " board(s), active board " << doc.ActiveBoard
     << "\n";
@@ -83,7 +83,7 @@ std::string DocumentInfoText(const TLayoutDocument& doc, int version) {
   if (!doc.Project.Author.empty()) o << "Author: " << doc.Project.Author << "\n";
   if (!doc.Project.Company.empty()) o << "Company: " << doc.Project.Company << "\n";
   for (size_t i = 0; i < doc.Boards.size(); ++i) {
-    const TBoard& b = *doc.Boards[i];
+    const Board& b = *doc.Boards[i];
     o << "Board " << i << ": \"" << b.Name << "\", " << b.Settings.Width / 10000.0 << " x "
       << b.Settings.Height / 10000.0 << " mm, " << b.Objects.size() << " elements"
       << (b.Settings.Multilayer ? ", multilayer" : "") << "\n";

@@ -6,7 +6,7 @@
 namespace lumvek::cli {
 
 // The document as read, as a JSON object (UTF-8) and as readable text.
-std::string DocumentInfoJson(const TLayoutDocument& doc, int version);
-std::string DocumentInfoText(const TLayoutDocument& doc, int version);
+std::string DocumentInfoJson(const LayoutDocument& doc, int version);
+std::string DocumentInfoText(const LayoutDocument& doc, int version);
 
 }  // namespace lumvek::cli

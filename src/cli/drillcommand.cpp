@@ -13,31 +13,31 @@
 namespace lumvek::cli {
 
 int RunDrillCommand(const std::vector<std::string>& args, std::ostream&) {
-  const TArgs a = ParseArgs(args, {"-o", "--board", "--format", "--side"},
+  const CliArguments a = ParseArgs(args, {"-o", "--board", "--format", "--side"},
                             {"--no-leading-zeros", "--decimal-point", "--m71", "--no-g90", "--no-comments",
                              "--no-simple", "--no-vias"});
   const std::string* target = a.Option("-o");
   std::optional<int> requested;
   if (a.Bad || a.Positional.size() != 1 || !target || !ParseBoardOption(a, requested)) return UsageError;
 
-  TExcellonOptions options;
+  ExcellonOptions options;
   if (const std::string* format = a.Option("--format")) {
     if (*format == "3.2")
-      options.Format = TDrillFormat::Metric32;
+      options.Format = DrillFormat::Metric32;
     else if (*format == "3.3")
-      options.Format = TDrillFormat::Metric33;
+      options.Format = DrillFormat::Metric33;
     else if (*format == "2.4")
-      options.Format = TDrillFormat::Inch24;
+      options.Format = DrillFormat::Inch24;
     else
       return UsageError;
   }
   if (const std::string* side = a.Option("--side")) {
     if (*side == "top")
-      options.Side = TDrillSide::Top;
+      options.Side = DrillSide::Top;
     else if (*side == "bottom")
-      options.Side = TDrillSide::Bottom;
+      options.Side = DrillSide::Bottom;
     else if (*side == "bottom-hpgl")
-      options.Side = TDrillSide::BottomHpgl;
+      options.Side = DrillSide::BottomHpgl;
     else
       return UsageError;
   }
@@ -50,9 +50,9 @@ int RunDrillCommand(const std::vector<std::string>& args, std::ostream&) {
   options.ThroughHoles = a.Option("--no-vias") == nullptr;
 
   const std::string& path = a.Positional[0];
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocumentFile(doc, path, false);
-  const TBoard& board = *doc.Boards[ChooseBoard(doc, requested, path)];
+  const Board& board = *doc.Boards[ChooseBoard(doc, requested, path)];
   WarnAboutSilkscreenDrills(board);
   WriteExcellonFile(board, options, *target);
   return Success;

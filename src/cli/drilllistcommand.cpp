@@ -13,13 +13,13 @@
 namespace lumvek::cli {
 
 int RunDrillListCommand(const std::vector<std::string>& args, std::ostream& out) {
-  const TArgs a = ParseArgs(args, {"--board"}, {"--mil"});
+  const CliArguments a = ParseArgs(args, {"--board"}, {"--mil"});
   std::optional<int> requested;
   if (a.Bad || a.Positional.size() != 1 || !ParseBoardOption(a, requested)) return UsageError;
   const std::string& path = a.Positional[0];
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocumentFile(doc, path, false);
-  const TBoard& board = *doc.Boards[ChooseBoard(doc, requested, path)];
+  const Board& board = *doc.Boards[ChooseBoard(doc, requested, path)];
   WarnAboutSilkscreenDrills(board);
   for (const auto& line : DrillListLines(BuildDrillList(board), a.Option("--mil") != nullptr)) out << line << "\n";
   return Success;

@@ -6,7 +6,7 @@
 
 namespace lumvek::cli {
 
-void WarnAboutSilkscreenDrills(const TBoard& board) {
+void WarnAboutSilkscreenDrills(const Board& board) {
   const int count = SilkscreenDrillCount(board);
   if (count <= 0) return;
   std::string message = SilkscreenDrillsMessage(count);

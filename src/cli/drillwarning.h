@@ -4,6 +4,6 @@
 namespace lumvek::cli {
 
 // Tells on standard error how many drilled pads lie on silkscreen layers, when any do.
-void WarnAboutSilkscreenDrills(const TBoard& board);
+void WarnAboutSilkscreenDrills(const Board& board);
 
 }  // namespace lumvek::cli

@@ -39,14 +39,14 @@ bool ParseDecimal(const std::string& text, double& value) {
 }
 
 int RunGerberCommand(const std::vector<std::string>& args, std::ostream& out) {
-  const TArgs a = ParseArgs(args, {"--out", "--board", "--kinds", "--mask-offsets", "--smd-offset", "--prefix"},
+  const CliArguments a = ParseArgs(args, {"--out", "--board", "--kinds", "--mask-offsets", "--smd-offset", "--prefix"},
                             {"--mirror", "--no-origin", "--punch-drills", "--center-punch", "--inverted-mask",
                              "--inverted-smd", "--no-frame"});
   const std::string* folder = a.Option("--out");
   std::optional<int> requested;
   if (a.Bad || a.Positional.size() != 1 || !folder || !ParseBoardOption(a, requested)) return UsageError;
 
-  TGerberOptions options;
+  GerberOptions options;
   options.Mirror = a.Option("--mirror") != nullptr;
   options.UseOrigin = a.Option("--no-origin") == nullptr;
   options.PunchDrills = a.Option("--punch-drills") != nullptr;
@@ -72,10 +72,10 @@ int RunGerberCommand(const std::vector<std::string>& args, std::ostream& out) {
   }
 
   const std::string& path = a.Positional[0];
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocumentFile(doc, path, false);
   const int index = ChooseBoard(doc, requested, path);
-  const TBoard& board = *doc.Boards[index];
+  const Board& board = *doc.Boards[index];
 
   // As in the dialog, only kinds the board has content for can be chosen.
   const auto enabled = EnabledGerberKinds(board);
@@ -93,11 +93,11 @@ int RunGerberCommand(const std::vector<std::string>& args, std::ostream& out) {
 
   const std::string* prefixOption = a.Option("--prefix");
   const std::string prefix = prefixOption ? *prefixOption : GerberPrefix(doc, index);
-  TGerberNames names;
-  const TGerberNames suffixes = DefaultGerberSuffixes();
+  GerberNames names;
+  const GerberNames suffixes = DefaultGerberSuffixes();
   for (int i = 0; i < GerberKindCount; ++i) names[i] = prefix + suffixes[i];
 
-  TGerberExport exporter(board, options);
+  GerberExport exporter(board, options);
   exporter.WriteFiles(*folder, names);
   for (const auto& file : exporter.Written()) out << "-> " << file << "\n";
   out << exporter.Written().size() << " files created.\n";

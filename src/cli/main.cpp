@@ -52,15 +52,15 @@ int main(int argc, char** argv) {
     int status = lumvek::cli::RunCommand(command, args, std::cout);
     if (status == lumvek::cli::UsageError) std::fputs(kUsage, stderr);
     return status;
-  } catch (const lumvek::TFileError& error) {
+  } catch (const lumvek::FileError& error) {
     // Messages meant for a message box separate paragraphs with CR.
     std::string message = error.Reason.find(error.FileName) != std::string::npos ? error.Reason : error.what();
     for (char& c : message)
       if (c == '\r') c = '\n';
     std::cerr << "lumvek-cli: " << message << "\n";
-    return lumvek::cli::FileError;
+    return lumvek::cli::FileErrorStatus;
   } catch (const std::exception& error) {
     std::cerr << "lumvek-cli: " << error.what() << "\n";
-    return lumvek::cli::FileError;
+    return lumvek::cli::FileErrorStatus;
   }
 }

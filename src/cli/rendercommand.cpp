@@ -59,7 +59,7 @@ std::string SettingsFolder() {
   return ".";
 }
 
-TColourScheme SchemeOf(const std::string& choice) {
+ColourScheme SchemeOf(const std::string& choice) {
   int number = -1;
   if (ParseNumber(choice, number) && number >= 0 && number <= 3) {
     if (number == 0) return StandardColourScheme();
@@ -67,7 +67,7 @@ TColourScheme SchemeOf(const std::string& choice) {
     return scheme ? *scheme : StandardColourScheme();
   }
   const auto scheme = ColourSchemeFromBytes(ReadBytes(choice));
-  if (!scheme) throw TFileError(choice, "is not a colour scheme file (48 bytes, twelve colours)");
+  if (!scheme) throw FileError(choice, "is not a colour scheme file (48 bytes, twelve colours)");
   return *scheme;
 }
 
@@ -87,7 +87,7 @@ std::unique_ptr<QGuiApplication> MakeApplication() {
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream&) {
-  const TArgs a = ParseArgs(args, {"--png", "--board", "--size", "--zoom", "--scroll", "--layer", "--scheme"},
+  const CliArguments a = ParseArgs(args, {"--png", "--board", "--size", "--zoom", "--scroll", "--layer", "--scheme"},
                             {"--fit", "--transparent", "--mask-view"});
   if (a.Bad || a.Positional.size() != 1 || !a.Option("--png")) return UsageError;
   int boardNumber = -1;
@@ -107,41 +107,41 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream&) {
   if (const auto* l = a.Option("--layer") ; l && !(layer = ParseLayer(*l))) return UsageError;
 
   const std::string& path = a.Positional[0];
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocumentFile(doc, path, false);
   const int count = int(doc.Boards.size());
   if (!a.Option("--board")) boardNumber = doc.ActiveBoard;
   if (boardNumber < 0 || boardNumber >= count)
-    throw TFileError(path, "there is no board " + std::to_string(boardNumber) + "; the document has " +
+    throw FileError(path, "there is no board " + std::to_string(boardNumber) + "; the document has " +
                                std::to_string(count) + " board(s), numbered from 0");
-  TBoard& board = *doc.Boards[boardNumber];
+  Board& board = *doc.Boards[boardNumber];
   if (layer) board.Settings.ActiveLayer = *layer;
-  const TColourScheme colours = a.Option("--scheme") ? SchemeOf(*a.Option("--scheme")) : StandardColourScheme();
+  const ColourScheme colours = a.Option("--scheme") ? SchemeOf(*a.Option("--scheme")) : StandardColourScheme();
 
   const auto app = MakeApplication();
-  TViewState view = ViewOfBoard(board.Settings, width, height);
+  ViewState view = ViewOfBoard(board.Settings, width, height);
   if (a.Option("--zoom")) {
     view.Zoom = LimitedZoom(zoom);
     if (scroll) {
       view.ScrollX = scrollX;
       view.ScrollY = scrollY;
     } else {
-      view = SetZoom(view, zoom, TPointF{board.Settings.Width / 2.0f, -board.Settings.Height / 2.0f});
+      view = SetZoom(view, zoom, PointF{board.Settings.Width / 2.0f, -board.Settings.Height / 2.0f});
     }
   } else {
     view.ScrollX = view.ScrollY = 0;
     view.Zoom = LimitedZoom(BoardFitZoom(view));
   }
-  TDisplayOptions options;
+  DisplayOptions options;
   options.Transparent = a.Option("--transparent") != nullptr;
   options.MaskView = a.Option("--mask-view") != nullptr;
 
   QImage frame;
-  TBoardPainter(board, view, colours, options).Paint(frame);
+  BoardPainter(board, view, colours, options).Paint(frame);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!frame.save(&buffer, "PNG")) throw TFileError(*a.Option("--png"), "the image could not be encoded as PNG");
+  if (!frame.save(&buffer, "PNG")) throw FileError(*a.Option("--png"), "the image could not be encoded as PNG");
   WriteFileAtomically(*a.Option("--png"), std::vector<uint8_t>(png.begin(), png.end()));
   return Success;
 }

@@ -13,7 +13,7 @@ namespace lumvek::cli {
 // C1 S1 C2 S2 I1 I2 O). --scheme 0 is the standard colour scheme, 1..3 the
 // user schemes C_USER<n>.DAT of the settings folder (the standard colours when
 // a file is missing), anything else the path of a 48-byte scheme file.
-// Returns the exit status; unreadable or unwritable files throw TFileError.
+// Returns the exit status; unreadable or unwritable files throw FileError.
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out);
 
 }  // namespace lumvek::cli

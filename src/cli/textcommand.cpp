@@ -12,14 +12,14 @@
 namespace lumvek::cli {
 
 int RunTextCommand(const std::vector<std::string>& args, std::ostream& out) {
-  const TArgs a = ParseArgs(args, {"--board", "-o"}, {});
+  const CliArguments a = ParseArgs(args, {"--board", "-o"}, {});
   std::optional<int> requested;
   if (a.Bad || a.Positional.size() != 1 || !ParseBoardOption(a, requested)) return UsageError;
 
   const std::string& path = a.Positional[0];
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocumentFile(doc, path, false);
-  TBoard& board = *doc.Boards[ChooseBoard(doc, requested, path)];
+  Board& board = *doc.Boards[ChooseBoard(doc, requested, path)];
 
   const std::string text = WriteTextExchange(board.Objects, false);
   if (const std::string* target = a.Option("-o"))

@@ -20,34 +20,34 @@ namespace {
 // What a fresh editor session would give new elements: its initial track width
 // and clearance, and the layer the board was left on (the board's default when
 // the stored one is not a layer).
-TTextReadDefaults NewElementDefaults(const TBoard& board) {
-  TTextReadDefaults defaults;
+TextReadDefaults NewElementDefaults(const Board& board) {
+  TextReadDefaults defaults;
   const int layer = board.Settings.ActiveLayer;
-  defaults.ActiveLayer = layer >= LayerC1 && layer <= LayerO ? layer : TBoardSettings{}.ActiveLayer;
+  defaults.ActiveLayer = layer >= LayerC1 && layer <= LayerO ? layer : BoardSettings{}.ActiveLayer;
   return defaults;
 }
 
 }  // namespace
 
 int RunTextInCommand(const std::vector<std::string>& args, std::ostream&) {
-  const TArgs a = ParseArgs(args, {"--board", "-o"}, {});
+  const CliArguments a = ParseArgs(args, {"--board", "-o"}, {});
   const std::string* target = a.Option("-o");
   std::optional<int> requested;
   if (a.Bad || a.Positional.size() != 2 || !target || !ParseBoardOption(a, requested)) return UsageError;
 
   const std::string& documentPath = a.Positional[0];
   const std::string& textPath = a.Positional[1];
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocumentFile(doc, documentPath, false);
-  TBoard& board = *doc.Boards[ChooseBoard(doc, requested, documentPath)];
+  Board& board = *doc.Boards[ChooseBoard(doc, requested, documentPath)];
 
   const std::vector<uint8_t> bytes = ReadWholeFile(textPath);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  ObjektList elements = ReadTextExchange(text, NewElementDefaults(board), textPath);
+  ElementList elements = ReadTextExchange(text, NewElementDefaults(board), textPath);
   try {
     InsertAtOwnCoordinates(board.Objects, elements);
   } catch (const std::overflow_error& error) {
-    throw TFileError(documentPath, error.what());
+    throw FileError(documentPath, error.what());
   }
   SaveDocument(doc, *target);
   return Success;

@@ -1,7 +1,7 @@
 #pragma once
-// TAsker: every question, message and modal dialog the main window needs from
+// Asker: every question, message and modal dialog the main window needs from
 // the user goes through this interface, so that tests answer them from a
-// script instead of hanging on a modal box. TWidgetAsker (widgetasker.h) shows
+// script instead of hanging on a modal box. WidgetAsker (widgetasker.h) shows
 // the real boxes and dialogs.
 #include <optional>
 #include <string>
@@ -13,26 +13,26 @@
 
 namespace lumvek {
 
-class TUnitSetting;
+class UnitSetting;
 
-enum class TAnswer { Ok, Cancel, Yes, No };
-enum class TButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class TMessageIcon { None, Information, Warning, Error, Question };
+enum class Answer { Ok, Cancel, Yes, No };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Warning, Error, Question };
 
 // A message as the commands produce it; lines are separated by "\r" as in
 // the texts of the system.
-struct TMessage {
+struct Message {
   std::string Title;
   std::string Text;
-  TMessageIcon Icon = TMessageIcon::Information;
+  MessageIcon Icon = MessageIcon::Information;
 };
 
-class TAsker {
+class Asker {
  public:
-  virtual ~TAsker() = default;
+  virtual ~Asker() = default;
 
-  virtual TAnswer Ask(const TMessage& message, TButtons buttons) = 0;
-  void Tell(const TMessage& message) { Ask(message, TButtons::Ok); }
+  virtual Answer Ask(const Message& message, MessageButtons buttons) = 0;
+  void Tell(const Message& message) { Ask(message, MessageButtons::Ok); }
 
   // File dialogs; an empty result means cancelled. `filter` is a Qt name filter.
   virtual std::string OpenFileName(const std::string& title, const std::string& folder,
@@ -42,18 +42,18 @@ class TAsker {
                                    const std::string& defaultSuffix) = 0;
 
   // The new-board dialog: the request on OK, nothing on Cancel.
-  virtual std::optional<TNewBoardRequest> NewBoard(TUnitSetting& unit, bool originTopLeft) = 0;
+  virtual std::optional<NewBoardRequest> NewBoard(UnitSetting& unit, bool originTopLeft) = 0;
   // The project information dialog: OK stores the edited values and returns true.
-  virtual bool ProjectInfo(TProjectInfo& info) = 0;
+  virtual bool AskProjectInfo(ProjectInfo& info) = 0;
   // A one-line text (the Name command, the user rotation angle): the text on
   // OK, nothing on Cancel.
   virtual std::optional<std::string> AskText(const std::string& title, const std::string& label,
                                              const std::string& initial) = 0;
   // The text dialog with the values; OK stores the edited values and returns
   // true. newText offers the numbering; limitHeight is the text-height option.
-  virtual bool EditText(TTextDialogValues& values, bool newText, bool limitHeight) = 0;
+  virtual bool EditText(TextDialogValues& values, bool newText, bool limitHeight) = 0;
   // The component dialog for a component of the list (RunComponentDialog).
-  virtual TComponentDialogOutcome EditComponent(TUnitSetting& unit, ObjektList& list, uint16_t component,
+  virtual ComponentDialogOutcome EditComponent(UnitSetting& unit, ElementList& list, uint16_t component,
                                                 bool existing) = 0;
 };
 

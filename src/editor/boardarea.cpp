@@ -12,10 +12,10 @@ namespace lumvek {
 namespace {
 
 // A ruler painted from the view's state by render/rulers.h.
-class TRuler : public QWidget {
+class Ruler : public QWidget {
  public:
-  TRuler(const TBoardView& view, bool vertical, QWidget* parent) : QWidget(parent), view_(view), vertical_(vertical) {
-    setObjectName(vertical ? QStringLiteral("VScalePaintbox") : QStringLiteral("HScalePaintBox"));
+  Ruler(const BoardView& view, bool vertical, QWidget* parent) : QWidget(parent), view_(view), vertical_(vertical) {
+    setObjectName(vertical ? QStringLiteral("VerticalRuler") : QStringLiteral("HorizontalRuler"));
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
@@ -30,7 +30,7 @@ class TRuler : public QWidget {
   }
 
  private:
-  const TBoardView& view_;
+  const BoardView& view_;
   bool vertical_;
 };
 
@@ -47,50 +47,50 @@ QWidget* NewMarker(const QString& name, QWidget* ruler) {
 
 }  // namespace
 
-TBoardArea::TBoardArea(TUnitSetting& unit, QWidget* parent) : QWidget(parent), unit_(unit) {
+BoardArea::BoardArea(UnitSetting& unit, QWidget* parent) : QWidget(parent), unit_(unit) {
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));  // the thin gaps between rulers and view
   setPalette(palette);
 
-  view_ = new TBoardView(this);
+  view_ = new BoardView(this);
   view_->setFrameShape(QFrame::NoFrame);
-  hRuler_ = new TRuler(*view_, false, this);
-  vRuler_ = new TRuler(*view_, true, this);
+  hRuler_ = new Ruler(*view_, false, this);
+  vRuler_ = new Ruler(*view_, true, this);
   hMarker_ = NewMarker(QStringLiteral("HMarker"), hRuler_);
   vMarker_ = NewMarker(QStringLiteral("VMarker"), vRuler_);
   auto* button = new QToolButton(this);
-  button->setObjectName(QStringLiteral("SB_Einheit"));
+  button->setObjectName(QStringLiteral("UnitButton"));
   button->setAutoRaise(true);
   QFont font = button->font();
   font.setPixelSize(10);
   button->setFont(font);
   unitButton_ = button;
-  connect(button, &QToolButton::clicked, this, [this] { SB_EinheitClick(); });
+  connect(button, &QToolButton::clicked, this, [this] { ToggleUnit(); });
 
-  connect(view_, &TBoardView::ViewChanged, this, [this] { RulersChanged(); });
-  connect(view_, &TBoardView::DisplayChanged, this, [this] { RulersChanged(); });
-  connect(view_, &TBoardView::GridChanged, this, [this] { RulersChanged(); });
-  connect(view_, &TBoardView::CursorMoved, this, [this](TPointF world) { ShowMarkers(world); });
-  connect(view_, &TBoardView::CursorLeft, this, [this] { HideMarkers(); });
+  connect(view_, &BoardView::ViewChanged, this, [this] { RulersChanged(); });
+  connect(view_, &BoardView::DisplayChanged, this, [this] { RulersChanged(); });
+  connect(view_, &BoardView::GridChanged, this, [this] { RulersChanged(); });
+  connect(view_, &BoardView::CursorMoved, this, [this](PointF world) { ShowMarkers(world); });
+  connect(view_, &BoardView::CursorLeft, this, [this] { HideMarkers(); });
 
   unitSubscription_ = unit_.Subscribe([this](bool mil) { UnitChanged(mil); });
   UnitChanged(unit_.Mil());
 }
 
-TBoardArea::~TBoardArea() { unit_.Unsubscribe(unitSubscription_); }
+BoardArea::~BoardArea() { unit_.Unsubscribe(unitSubscription_); }
 
-QAbstractButton& TBoardArea::UnitButton() { return *unitButton_; }
+QAbstractButton& BoardArea::UnitButton() { return *unitButton_; }
 
-void TBoardArea::SB_EinheitClick() { unit_.SetMil(!unit_.Mil()); }
+void BoardArea::ToggleUnit() { unit_.SetMil(!unit_.Mil()); }
 
-void TBoardArea::UnitChanged(bool mil) {
+void BoardArea::UnitChanged(bool mil) {
   unitButton_->setText(mil ? QStringLiteral("mil") : QStringLiteral("mm"));
   view_->SetUnitMil(mil);
   RulersChanged();
 }
 
-void TBoardArea::resizeEvent(QResizeEvent* event) {
+void BoardArea::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int w = width(), h = height();
   const int left = HorizontalRulerOffset, top = RulerThickness + VerticalRulerOffset;
@@ -102,29 +102,29 @@ void TBoardArea::resizeEvent(QResizeEvent* event) {
   PlaceMarkers();
 }
 
-void TBoardArea::RulersChanged() {
+void BoardArea::RulersChanged() {
   hRuler_->update();
   vRuler_->update();
   PlaceMarkers();
 }
 
-void TBoardArea::ShowMarkers(TPointF world) {
+void BoardArea::ShowMarkers(PointF world) {
   markerAt_ = world;
   PlaceMarkers();
 }
 
-void TBoardArea::HideMarkers() {
+void BoardArea::HideMarkers() {
   markerAt_.reset();
   PlaceMarkers();
 }
 
-void TBoardArea::PlaceMarkers() {
+void BoardArea::PlaceMarkers() {
   if (!markerAt_) {
     hMarker_->hide();
     vMarker_->hide();
     return;
   }
-  const TScreenPoint s = WorldToScreen(view_->View(), *markerAt_);
+  const ScreenPoint s = WorldToScreen(view_->View(), *markerAt_);
   hMarker_->setGeometry(RoundHalfEven(s.x) + HorizontalRulerOffset, 0, 1, RulerThickness);
   vMarker_->setGeometry(0, RoundHalfEven(s.y) + VerticalRulerOffset, RulerThickness, 1);
   hMarker_->show();

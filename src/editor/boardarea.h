@@ -1,5 +1,5 @@
 #pragma once
-// TBoardArea: the centre of the main window around the drawing area: the
+// BoardArea: the centre of the main window around the drawing area: the
 // horizontal ruler HScalePaintBox on top, the vertical ruler VScalePaintbox at
 // the left, the unit button SB_Einheit in the corner ("mm"/"mil", toggles the
 // unit setting) and the board view. The rulers follow zoom, scroll, grid
@@ -15,21 +15,21 @@
 
 namespace lumvek {
 
-class TUnitSetting;
+class UnitSetting;
 
 constexpr int RulerThickness = 25;
 
-class TBoardArea : public QWidget {
+class BoardArea : public QWidget {
   Q_OBJECT
  public:
-  TBoardArea(TUnitSetting& unit, QWidget* parent = nullptr);  // subscribes to the unit setting
-  ~TBoardArea() override;
+  BoardArea(UnitSetting& unit, QWidget* parent = nullptr);  // subscribes to the unit setting
+  ~BoardArea() override;
 
-  TBoardView& View() { return *view_; }
+  BoardView& View() { return *view_; }
   QAbstractButton& UnitButton();    // SB_Einheit
   // Ruler markers at a board point. They follow the cursor by themselves;
   // the window may place them at the snapped point after each CursorMoved.
-  void ShowMarkers(TPointF world);
+  void ShowMarkers(PointF world);
   void HideMarkers();
 
   QWidget* HorizontalRuler() const { return hRuler_; }  // HScalePaintBox
@@ -37,7 +37,7 @@ class TBoardArea : public QWidget {
   QWidget* HorizontalMarker() const { return hMarker_; }  // HMarker
   QWidget* VerticalMarker() const { return vMarker_; }    // VMarker
 
-  void SB_EinheitClick();
+  void ToggleUnit();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -47,15 +47,15 @@ class TBoardArea : public QWidget {
   void RulersChanged();
   void PlaceMarkers();
 
-  TUnitSetting& unit_;
+  UnitSetting& unit_;
   int unitSubscription_ = 0;
-  TBoardView* view_ = nullptr;
+  BoardView* view_ = nullptr;
   QWidget* hRuler_ = nullptr;
   QWidget* vRuler_ = nullptr;
   QWidget* hMarker_ = nullptr;
   QWidget* vMarker_ = nullptr;
   QAbstractButton* unitButton_ = nullptr;
-  std::optional<TPointF> markerAt_;
+  std::optional<PointF> markerAt_;
 };
 
 }  // namespace lumvek

@@ -1,5 +1,5 @@
 #pragma once
-// TBoardMiniMap: the board mini map of the tool panel (SH_Platine) with the
+// BoardMiniMap: the board mini map of the tool panel (SH_Platine) with the
 // frame of the visible area (SH_Zoom). The larger board side is 80 pixels;
 // dragging the frame scrolls the view, a click on the frame zooms in by 1.4,
 // a right click zooms out by 1.4 (both push the zoom history).
@@ -10,30 +10,30 @@
 
 namespace lumvek {
 
-class TBoardView;
+class BoardView;
 
 constexpr int MiniMapSide = 80;   // pixels of the larger board side
 constexpr int MiniMapMargin = 1;  // around the board, for its outline
 
 // A rectangle in map pixels (the board's top left corner is 0, 0).
-struct TMapRect {
+struct MapRect {
   double Left = 0, Top = 0, Width = 0, Height = 0;
-  bool operator==(const TMapRect&) const = default;
+  bool operator==(const MapRect&) const = default;
 };
 
 // World units per map pixel: the larger of board width and height / 80.
-double MiniMapScale(const TViewState& view);
-TMapRect MiniMapBoard(const TViewState& view);
+double MiniMapScale(const ViewState& view);
+MapRect MiniMapBoard(const ViewState& view);
 // The visible area: client size / zoom / scale at scroll / zoom / scale.
-TMapRect MiniMapFrame(const TViewState& view);
+MapRect MiniMapFrame(const ViewState& view);
 // Where a frame dragged to (left, top) ends up: kept inside the map.
-TMapRect MiniMapFrameMovedTo(const TViewState& view, double left, double top);
+MapRect MiniMapFrameMovedTo(const ViewState& view, double left, double top);
 // The scroll position that shows a frame at (left, top): position × scale × zoom.
-QPoint MiniMapScrollFor(const TViewState& view, double left, double top);
+QPoint MiniMapScrollFor(const ViewState& view, double left, double top);
 
-class TBoardMiniMap : public QWidget {
+class BoardMiniMap : public QWidget {
  public:
-  explicit TBoardMiniMap(TBoardView& view, QWidget* parent = nullptr);  // follows ViewChanged
+  explicit BoardMiniMap(BoardView& view, QWidget* parent = nullptr);  // follows ViewChanged
 
   // SH_Zoom in widget pixels, as last placed.
   QRect FrameGeometry() const;
@@ -47,7 +47,7 @@ class TBoardMiniMap : public QWidget {
  private:
   void PlaceFrame();
 
-  TBoardView& view_;
+  BoardView& view_;
   QWidget* frame_ = nullptr;  // SH_Zoom
   bool dragging_ = false;
   bool moved_ = false;

@@ -11,14 +11,14 @@ std::string DropMarkedCaption(const std::string& caption, int from, int over) {
   return over > from ? caption + "►" : "◄ " + caption;
 }
 
-TBoardTabs::TBoardTabs(QWidget* parent) : QTabBar(parent) {
-  setObjectName("TabSet");
+BoardTabs::BoardTabs(QWidget* parent) : QTabBar(parent) {
+  setObjectName("BoardTabs");
   setShape(QTabBar::RoundedSouth);
   setExpanding(false);
   setDrawBase(false);
 }
 
-void TBoardTabs::SetBoards(const std::vector<std::string>& captions, int current) {
+void BoardTabs::SetBoards(const std::vector<std::string>& captions, int current) {
   const QSignalBlocker blocker(this);
   while (count() > 0) removeTab(count() - 1);
   captions_.clear();
@@ -29,7 +29,7 @@ void TBoardTabs::SetBoards(const std::vector<std::string>& captions, int current
   if (current >= 0 && current < count()) setCurrentIndex(current);
 }
 
-void TBoardTabs::mousePressEvent(QMouseEvent* event) {
+void BoardTabs::mousePressEvent(QMouseEvent* event) {
   const int at = tabAt(event->position().toPoint());
   if (event->button() == Qt::RightButton) {
     if (at >= 0) setCurrentIndex(at);
@@ -44,7 +44,7 @@ void TBoardTabs::mousePressEvent(QMouseEvent* event) {
   }
 }
 
-void TBoardTabs::mouseMoveEvent(QMouseEvent* event) {
+void BoardTabs::mouseMoveEvent(QMouseEvent* event) {
   if (dragFrom_ >= 0 && (event->buttons() & Qt::LeftButton)) {
     if ((event->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance())
       dragging_ = true;
@@ -54,7 +54,7 @@ void TBoardTabs::mouseMoveEvent(QMouseEvent* event) {
   QTabBar::mouseMoveEvent(event);
 }
 
-void TBoardTabs::mouseReleaseEvent(QMouseEvent* event) {
+void BoardTabs::mouseReleaseEvent(QMouseEvent* event) {
   const int from = dragFrom_;
   const int to = tabAt(event->position().toPoint());
   const bool dropped = dragging_ && event->button() == Qt::LeftButton;
@@ -65,7 +65,7 @@ void TBoardTabs::mouseReleaseEvent(QMouseEvent* event) {
   if (dropped && from >= 0 && to >= 0 && to != from) emit BoardDropped(from, to);
 }
 
-void TBoardTabs::MarkDropTarget(int over) {
+void BoardTabs::MarkDropTarget(int over) {
   if (over == marked_) return;
   ClearMarks();
   if (over < 0 || over == dragFrom_) return;
@@ -73,7 +73,7 @@ void TBoardTabs::MarkDropTarget(int over) {
   marked_ = over;
 }
 
-void TBoardTabs::ClearMarks() {
+void BoardTabs::ClearMarks() {
   if (marked_ >= 0 && marked_ < count()) setTabText(marked_, captions_[marked_]);
   marked_ = -1;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TBoardTabs (TabSet): one tab per board in document order. Dragging a tab
+// BoardTabs (TabSet): one tab per board in document order. Dragging a tab
 // with the left button onto another tab asks to move the board there; while
 // hovering, the target tab's caption gets "►" appended when the board would
 // go to its right and "◄ " prefixed when to its left. A right click selects
@@ -14,10 +14,10 @@ namespace lumvek {
 // tab `over` (the same caption when they are the same tab).
 std::string DropMarkedCaption(const std::string& caption, int from, int over);
 
-class TBoardTabs : public QTabBar {
+class BoardTabs : public QTabBar {
   Q_OBJECT
  public:
-  explicit TBoardTabs(QWidget* parent = nullptr);
+  explicit BoardTabs(QWidget* parent = nullptr);
 
   // Replaces all tabs (captions are the board names plus one blank) and
   // selects `current` without reporting a change.

@@ -22,10 +22,10 @@ namespace lumvek {
 namespace {
 
 // PaintBox1: as large as the visible client area; hands its events to the view.
-class TPaintBox : public QWidget {
+class DrawingArea : public QWidget {
  public:
-  TPaintBox(TBoardView& view, QWidget* parent) : QWidget(parent), view_(view) {
-    setObjectName(QStringLiteral("PaintBox1"));
+  DrawingArea(BoardView& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setObjectName(QStringLiteral("Canvas"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the frame
@@ -39,12 +39,12 @@ class TPaintBox : public QWidget {
   void mousePressEvent(QMouseEvent* event) override { view_.PaintBox1MouseDown(event); }
   void mouseMoveEvent(QMouseEvent* event) override { view_.PaintBox1MouseMove(event); }
   void mouseReleaseEvent(QMouseEvent* event) override { view_.PaintBox1MouseUp(event); }
-  void mouseDoubleClickEvent(QMouseEvent* event) override { view_.PaintBox1DoubleClick(event); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { view_.CanvasDoubleClick(event); }
   void wheelEvent(QWheelEvent* event) override { view_.PaintBox1Wheel(event); }
   void leaveEvent(QEvent*) override { view_.PaintBox1Leave(); }
 
  private:
-  TBoardView& view_;
+  BoardView& view_;
 };
 
 // Warps the pointer where the platform can; Wayland does not let clients move
@@ -65,12 +65,12 @@ int64_t SteadyNanoseconds() {
 
 }  // namespace
 
-TBoardView::TBoardView(QWidget* parent) : QScrollArea(parent), zoomTool_(std::make_unique<TZoomTool>(*this)) {
-  setObjectName(QStringLiteral("ScrollBoxEx1"));
+BoardView::BoardView(QWidget* parent) : QScrollArea(parent), zoomTool_(std::make_unique<ZoomTool>(*this)) {
+  setObjectName(QStringLiteral("BoardView"));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   colours_ = StandardColourScheme();
-  paintBox_ = new TPaintBox(*this, viewport());
+  paintBox_ = new DrawingArea(*this, viewport());
   setFocusProxy(paintBox_);
   MovePointer = WarpPointer;
   Clock = SteadyNanoseconds;
@@ -78,36 +78,36 @@ TBoardView::TBoardView(QWidget* parent) : QScrollArea(parent), zoomTool_(std::ma
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ScrollBarMoved(); });
   autoScrollTimer_.setSingleShot(true);
   autoScrollTimer_.setInterval(AutoScrollPacingMs);
-  connect(&autoScrollTimer_, &QTimer::timeout, this, [this] { AutoScrollTimerTimer(); });
+  connect(&autoScrollTimer_, &QTimer::timeout, this, [this] { AutoScrollTick(); });
   ClientResized();
 }
 
-TBoardView::~TBoardView() = default;
+BoardView::~BoardView() = default;
 
-QWidget* TBoardView::PaintBox() const { return paintBox_; }
+QWidget* BoardView::Canvas() const { return paintBox_; }
 
 // ---- Board and view state ----
 
-void TBoardView::SetBoard(TBoard* board) {
+void BoardView::SetBoard(Board* board) {
   zoomTool_->Cancel();
   panning_ = false;
   lastLeftDrag_.reset();
   pendingAutoScroll_.reset();
   autoScrollTimer_.stop();
-  const TPointF centre = ViewCentre(view_);
+  const PointF centre = ViewCentre(view_);
   board_ = board;
   if (!board_) {
-    cache_ = TBoardViewCache();
+    cache_ = BoardViewCache();
     ApplyView(view_);
     emit ZoomHistoryChanged();
     return;
   }
-  const TBoardSettings& s = board_->Settings;
+  const BoardSettings& s = board_->Settings;
   view_.BoardWidth = s.Width;
   view_.BoardHeight = s.Height;
   view_.GridOrigin = {s.ZeroX, s.ZeroY};
   SetGrid(s.Grid);
-  TViewState v = lumvek::SetZoom(view_, s.Zoom, centre);
+  ViewState v = lumvek::SetZoom(view_, s.Zoom, centre);
   v.ScrollX = s.ScrollX;
   v.ScrollY = s.ScrollY;
   cache_.Rebuild(board_->Objects);
@@ -115,24 +115,24 @@ void TBoardView::SetBoard(TBoard* board) {
   emit ZoomHistoryChanged();
 }
 
-void TBoardView::StoreViewInto(TBoardSettings& settings) const {
+void BoardView::StoreViewInto(BoardSettings& settings) const {
   settings.Grid = fullGrid_;
   settings.Zoom = view_.Zoom;
   settings.ScrollX = view_.ScrollX;
   settings.ScrollY = view_.ScrollY;
 }
 
-void TBoardView::BoardChanged() {
+void BoardView::BoardChanged() {
   if (board_) cache_.Rebuild(board_->Objects);
   Redraw();
 }
 
-const TExtentIndex* TBoardView::ElementIndex() const {
+const ExtentIndex* BoardView::ElementIndex() const {
   if (!board_ || !cache_.HasIndex() || !cache_.Describes(board_->Objects)) return nullptr;
   return &cache_.Index();
 }
 
-void TBoardView::BoardSettingsChanged() {
+void BoardView::BoardSettingsChanged() {
   if (board_) {
     view_.BoardWidth = board_->Settings.Width;
     view_.BoardHeight = board_->Settings.Height;
@@ -141,20 +141,20 @@ void TBoardView::BoardSettingsChanged() {
   ApplyView(ClampedScroll(view_));
 }
 
-void TBoardView::Redraw() {
+void BoardView::Redraw() {
   frameValid_ = false;
   dirty_.clear();
   paintBox_->update();
 }
 
-void TBoardView::SelectionChanged() {
+void BoardView::SelectionChanged() {
   if (!board_ || !frameValid_ || !cache_.Describes(board_->Objects) ||
       paintedSelection_.size() != board_->Objects.size()) {
     Redraw();
     return;
   }
-  const TPixelRect client{0, 0, view_.ClientWidth, view_.ClientHeight};
-  const ObjektList& list = board_->Objects;
+  const PixelRect client{0, 0, view_.ClientWidth, view_.ClientHeight};
+  const ElementList& list = board_->Objects;
   // A single selected track, zone or circle shows edit handles around it:
   // its part is repainted when it becomes or stops being the only one.
   auto onlySelected = [&](auto selected) {
@@ -172,7 +172,7 @@ void TBoardView::SelectionChanged() {
   for (size_t i = 0; i < list.size(); ++i) {
     const bool handles = int(i) == singleBefore || int(i) == singleAfter;
     if ((list[i]->Selected != 0) == (paintedSelection_[i] != 0) && !handles) continue;
-    TPixelRect r = ScreenRectOf(cache_.RedrawExtentOf(int(i)), view_, handles ? 12 : 5);
+    PixelRect r = ScreenRectOf(cache_.RedrawExtentOf(int(i)), view_, handles ? 12 : 5);
     r.Left = std::max(r.Left, client.Left);
     r.Top = std::max(r.Top, client.Top);
     r.Right = std::min(r.Right, client.Right);
@@ -189,9 +189,9 @@ void TBoardView::SelectionChanged() {
   paintBox_->update();
 }
 
-void TBoardView::UpdateOverlay() { paintBox_->update(); }
+void BoardView::UpdateOverlay() { paintBox_->update(); }
 
-void TBoardView::ApplyView(const TViewState& view) {
+void BoardView::ApplyView(const ViewState& view) {
   view_ = view;
   SyncScrollBars();
   Redraw();
@@ -200,10 +200,10 @@ void TBoardView::ApplyView(const TViewState& view) {
 
 // The scroll ranges are those of the virtual paint area; setting them must not
 // feed back into the view through ScrollBarMoved.
-void TBoardView::SyncScrollBars() {
+void BoardView::SyncScrollBars() {
   syncingScrollBars_ = true;
-  const TPixelSize area = board_ ? PaintAreaSize(view_) : TPixelSize{};
-  const TPixelSize increment = ScrollIncrement(view_);
+  const PixelSize area = board_ ? PaintAreaSize(view_) : PixelSize{};
+  const PixelSize increment = ScrollIncrement(view_);
   QScrollBar* h = horizontalScrollBar();
   QScrollBar* v = verticalScrollBar();
   h->setRange(0, std::max(0, area.Width - view_.ClientWidth));
@@ -220,7 +220,7 @@ void TBoardView::SyncScrollBars() {
   syncingScrollBars_ = false;
 }
 
-void TBoardView::ScrollBarMoved() {
+void BoardView::ScrollBarMoved() {
   if (syncingScrollBars_) return;
   view_.ScrollX = horizontalScrollBar()->value();
   view_.ScrollY = verticalScrollBar()->value();
@@ -228,12 +228,12 @@ void TBoardView::ScrollBarMoved() {
   emit ViewChanged();
 }
 
-void TBoardView::resizeEvent(QResizeEvent* event) {
+void BoardView::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   ClientResized();
 }
 
-void TBoardView::ClientResized() {
+void BoardView::ClientResized() {
   const QSize client = viewport()->size();
   paintBox_->setGeometry(0, 0, client.width(), client.height());
   if (client.width() == view_.ClientWidth && client.height() == view_.ClientHeight) return;
@@ -242,8 +242,8 @@ void TBoardView::ClientResized() {
   ApplyView(ClampedScroll(view_));
 }
 
-void TBoardView::ScrollTo(int32_t x, int32_t y) {
-  TViewState v = view_;
+void BoardView::ScrollTo(int32_t x, int32_t y) {
+  ViewState v = view_;
   v.ScrollX = x;
   v.ScrollY = y;
   v = ClampedScroll(v);
@@ -251,57 +251,57 @@ void TBoardView::ScrollTo(int32_t x, int32_t y) {
   ApplyView(v);
 }
 
-void TBoardView::ScrollBy(int32_t dx, int32_t dy) {
-  const TViewState v = ScrolledBy(view_, dx, dy);
+void BoardView::ScrollBy(int32_t dx, int32_t dy) {
+  const ViewState v = ScrolledBy(view_, dx, dy);
   if (v == view_) return;
   ApplyView(v);
 }
 
 // ---- Zoom ----
 
-void TBoardView::SetZoom(double zoom, std::optional<TPointF> centre) {
+void BoardView::SetZoom(double zoom, std::optional<PointF> centre) {
   ApplyView(lumvek::SetZoom(view_, zoom, centre));
 }
 
-void TBoardView::PushZoomHistory() {
+void BoardView::PushZoomHistory() {
   if (!board_) return;
   board_->ZoomHistory.push_back({view_.Zoom, view_.ScrollX, view_.ScrollY});
   emit ZoomHistoryChanged();
 }
 
-void TBoardView::ZoomBoard() {
+void BoardView::ZoomBoard() {
   if (!board_) return;
   PushZoomHistory();
   SetZoom(BoardFitZoom(view_));
 }
 
-TRectI TBoardView::ElementsExtent(bool selectedOnly) const {
-  TRectI extent;
+RectI BoardView::ElementsExtent(bool selectedOnly) const {
+  RectI extent;
   if (!board_) return extent;
   for (const auto& e : board_->Objects)
     if (!selectedOnly || e->Selected) extent.Unite(BoundingBox(*e));
   return extent;
 }
 
-void TBoardView::ZoomObjects() {
+void BoardView::ZoomObjects() {
   const auto zoomed = ZoomedToObjects(view_, ElementsExtent(false));
   if (!zoomed) return;
   PushZoomHistory();
   ApplyView(*zoomed);
 }
 
-void TBoardView::ZoomSelection(int percent) {
+void BoardView::ZoomSelection(int percent) {
   const auto zoomed = ZoomedToSelection(view_, ElementsExtent(true), ElementsExtent(false), percent);
   if (!zoomed) return;
   PushZoomHistory();
   ApplyView(*zoomed);
 }
 
-void TBoardView::ZoomPrevious() {
+void BoardView::ZoomPrevious() {
   if (!CanZoomPrevious()) return;
-  const TZoomEntry entry = board_->ZoomHistory.back();
+  const ZoomEntry entry = board_->ZoomHistory.back();
   board_->ZoomHistory.pop_back();
-  TViewState v = view_;
+  ViewState v = view_;
   v.Zoom = LimitedZoom(entry.Zoom);
   v.ScrollX = entry.ScrollX;
   v.ScrollY = entry.ScrollY;
@@ -309,19 +309,19 @@ void TBoardView::ZoomPrevious() {
   emit ZoomHistoryChanged();
 }
 
-void TBoardView::ZoomInAt(TPointF centre) {
+void BoardView::ZoomInAt(PointF centre) {
   PushZoomHistory();
   SetZoom(view_.Zoom * ClickZoomFactor, centre);
 }
 
-void TBoardView::ZoomOutCentre() {
+void BoardView::ZoomOutCentre() {
   PushZoomHistory();
   SetZoom(view_.Zoom / ClickZoomFactor);
 }
 
-bool TBoardView::ZoomToFrame(QPoint a, QPoint b) {
-  const auto zoomed = ZoomedToFrame(view_, TScreenPoint{double(a.x()), double(a.y())},
-                                    TScreenPoint{double(b.x()), double(b.y())});
+bool BoardView::ZoomToFrame(QPoint a, QPoint b) {
+  const auto zoomed = ZoomedToFrame(view_, ScreenPoint{double(a.x()), double(a.y())},
+                                    ScreenPoint{double(b.x()), double(b.y())});
   if (!zoomed) return false;
   PushZoomHistory();
   ApplyView(*zoomed);
@@ -330,7 +330,7 @@ bool TBoardView::ZoomToFrame(QPoint a, QPoint b) {
 
 // ---- Grid and display ----
 
-void TBoardView::SetGrid(double units) {
+void BoardView::SetGrid(double units) {
   if (!(units > 0) || !std::isfinite(units)) return;  // a damaged record keeps the grid in force
   fullGrid_ = units;
   halfGrid_ = false;
@@ -339,7 +339,7 @@ void TBoardView::SetGrid(double units) {
   emit GridChanged(view_.Grid);
 }
 
-void TBoardView::SetHalfGrid(bool on) {
+void BoardView::SetHalfGrid(bool on) {
   if (on == halfGrid_) return;
   halfGrid_ = on;
   view_.Grid = on ? fullGrid_ / 2 : fullGrid_;
@@ -347,11 +347,11 @@ void TBoardView::SetHalfGrid(bool on) {
   emit GridChanged(view_.Grid);
 }
 
-void TBoardView::ApplyModifiers(Qt::KeyboardModifiers modifiers) {
+void BoardView::ApplyModifiers(Qt::KeyboardModifiers modifiers) {
   SetHalfGrid(modifiers.testFlag(Qt::ShiftModifier) && !modifiers.testFlag(Qt::ControlModifier));
 }
 
-void TBoardView::SelectGridKey(int digit, const std::array<int32_t, 9>& gridHotkeys) {
+void BoardView::SelectGridKey(int digit, const std::array<int32_t, 9>& gridHotkeys) {
   if (digit < 1 || digit > 9) return;
   const auto mm = DecodeGridTag(gridHotkeys[size_t(digit - 1)]);
   if (!mm) return;
@@ -359,25 +359,25 @@ void TBoardView::SelectGridKey(int digit, const std::array<int32_t, 9>& gridHotk
   if (std::fabs(units - view_.Grid) > 1e-6) SetGrid(units);
 }
 
-void TBoardView::SetUnitMil(bool mil) {
+void BoardView::SetUnitMil(bool mil) {
   if (view_.UnitMil == mil) return;
   view_.UnitMil = mil;
   emit DisplayChanged();
 }
 
-void TBoardView::SetColourScheme(const TColourScheme& scheme) {
+void BoardView::SetColourScheme(const ColourScheme& scheme) {
   colours_ = scheme;
   Redraw();
   emit DisplayChanged();
 }
 
-void TBoardView::SetDisplayOptions(const TDisplayOptions& options) {
+void BoardView::SetDisplayOptions(const DisplayOptions& options) {
   options_ = options;
-  options_.Target = TPaintTarget::Screen;
+  options_.Target = PaintTarget::Screen;
   Redraw();
 }
 
-void TBoardView::SetGridStyle(bool visible, bool dots, int marking) {
+void BoardView::SetGridStyle(bool visible, bool dots, int marking) {
   view_.GridVisible = visible;
   view_.DotGrid = dots;
   view_.GridMarking = marking;
@@ -385,17 +385,17 @@ void TBoardView::SetGridStyle(bool visible, bool dots, int marking) {
   emit DisplayChanged();
 }
 
-void TBoardView::SetToolMode(int mode) {
+void BoardView::SetToolMode(int mode) {
   if (mode != toolMode_) zoomTool_->Cancel();
   toolMode_ = mode;
 }
 
 // ---- Painting ----
 
-void TBoardView::PaintBox1Paint(QPainter& painter) {
+void BoardView::PaintBox1Paint(QPainter& painter) {
   if (!frameValid_) {
     if (board_) {
-      TBoardPainter boardPainter(*board_, view_, colours_, options_, &cache_);
+      BoardPainter boardPainter(*board_, view_, colours_, options_, &cache_);
       boardPainter.Paint(frame_);
     } else {
       frame_ = QImage(std::max(view_.ClientWidth, 1), std::max(view_.ClientHeight, 1),
@@ -408,13 +408,13 @@ void TBoardView::PaintBox1Paint(QPainter& painter) {
     // Each part painted as a small view of its own and put into the frame.
     QPainter into(&frame_);
     into.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const TPixelRect& r : dirty_) {
-      TViewState part = view_;
+    for (const PixelRect& r : dirty_) {
+      ViewState part = view_;
       part.ScrollX += r.Left;
       part.ScrollY += r.Top;
       part.ClientWidth = r.Right - r.Left;
       part.ClientHeight = r.Bottom - r.Top;
-      TBoardPainter partPainter(*board_, part, colours_, options_, &cache_);
+      BoardPainter partPainter(*board_, part, colours_, options_, &cache_);
       QImage image;
       partPainter.Paint(image);
       into.drawImage(r.Left, r.Top, image);
@@ -432,51 +432,51 @@ void TBoardView::PaintBox1Paint(QPainter& painter) {
 
 // ---- Mouse ----
 
-TBoardMouseEvent TBoardView::MouseEventOf(const QMouseEvent& event, TBoardMouseAction action) const {
-  TBoardMouseEvent e;
+BoardMouseEvent BoardView::MouseEventOf(const QMouseEvent& event, BoardMouseAction action) const {
+  BoardMouseEvent e;
   const QPointF at = event.position();
   e.World = ScreenToWorld(view_, at.x(), at.y());
   e.Client = at.toPoint();
-  e.Button = action == TBoardMouseAction::Move ? Qt::NoButton : event.button();
+  e.Button = action == BoardMouseAction::Move ? Qt::NoButton : event.button();
   e.Buttons = event.buttons();
   e.Modifiers = event.modifiers();
   return e;
 }
 
-bool TBoardView::DispatchToTool(TBoardMouseAction action, const TBoardMouseEvent& event) {
+bool BoardView::DispatchToTool(BoardMouseAction action, const BoardMouseEvent& event) {
   return ToolMouseHandler && ToolMouseHandler(action, event);
 }
 
-void TBoardView::PaintBox1MouseDown(QMouseEvent* event) {
+void BoardView::PaintBox1MouseDown(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton) {
     panning_ = true;
     panLast_ = event->position().toPoint();
     return;
   }
   if (panning_) return;
-  const TBoardMouseEvent e = MouseEventOf(*event, TBoardMouseAction::Press);
+  const BoardMouseEvent e = MouseEventOf(*event, BoardMouseAction::Press);
   if (e.Button == Qt::LeftButton) lastLeftDrag_ = e;
   if (InZoomMode())
     zoomTool_->MouseDown(e);
   else
-    DispatchToTool(TBoardMouseAction::Press, e);
+    DispatchToTool(BoardMouseAction::Press, e);
 }
 
-void TBoardView::PaintBox1MouseMove(QMouseEvent* event) {
+void BoardView::PaintBox1MouseMove(QMouseEvent* event) {
   if (panning_) {
     // The board follows the pointer.
     const QPoint at = event->position().toPoint();
     ScrollBy(panLast_.x() - at.x(), panLast_.y() - at.y());
     panLast_ = at;
-    emit CursorMoved(MouseEventOf(*event, TBoardMouseAction::Move).World);
+    emit CursorMoved(MouseEventOf(*event, BoardMouseAction::Move).World);
     return;
   }
-  const TBoardMouseEvent e = MouseEventOf(*event, TBoardMouseAction::Move);
+  const BoardMouseEvent e = MouseEventOf(*event, BoardMouseAction::Move);
   emit CursorMoved(e.World);
   if (InZoomMode())
     zoomTool_->MouseMove(e);
   else
-    DispatchToTool(TBoardMouseAction::Move, e);
+    DispatchToTool(BoardMouseAction::Move, e);
   if (e.Buttons.testFlag(Qt::LeftButton)) {
     lastLeftDrag_ = e;
     AutoScroll(e.Client.x(), e.Client.y());
@@ -485,7 +485,7 @@ void TBoardView::PaintBox1MouseMove(QMouseEvent* event) {
   }
 }
 
-void TBoardView::PaintBox1MouseUp(QMouseEvent* event) {
+void BoardView::PaintBox1MouseUp(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton) {
     panning_ = false;
     return;
@@ -495,27 +495,27 @@ void TBoardView::PaintBox1MouseUp(QMouseEvent* event) {
     lastLeftDrag_.reset();
     pendingAutoScroll_.reset();
   }
-  const TBoardMouseEvent e = MouseEventOf(*event, TBoardMouseAction::Release);
+  const BoardMouseEvent e = MouseEventOf(*event, BoardMouseAction::Release);
   if (InZoomMode())
     zoomTool_->MouseUp(e);
   else
-    DispatchToTool(TBoardMouseAction::Release, e);
+    DispatchToTool(BoardMouseAction::Release, e);
 }
 
 // A double click arrives after the press and release of its first click. In
 // zoom mode the second click zooms once more; tools get it as it is.
-void TBoardView::PaintBox1DoubleClick(QMouseEvent* event) {
+void BoardView::CanvasDoubleClick(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton || InZoomMode()) {
     PaintBox1MouseDown(event);
     return;
   }
   if (panning_) return;
-  DispatchToTool(TBoardMouseAction::DoubleClick, MouseEventOf(*event, TBoardMouseAction::DoubleClick));
+  DispatchToTool(BoardMouseAction::DoubleClick, MouseEventOf(*event, BoardMouseAction::DoubleClick));
 }
 
-void TBoardView::PaintBox1Leave() { emit CursorLeft(); }
+void BoardView::PaintBox1Leave() { emit CursorLeft(); }
 
-void TBoardView::PaintBox1Wheel(QWheelEvent* event) {
+void BoardView::PaintBox1Wheel(QWheelEvent* event) {
   event->accept();  // the scroll area must not scroll on the wheel
   if (panning_ || !board_) return;
   const int delta = event->angleDelta().y();
@@ -538,9 +538,9 @@ void TBoardView::PaintBox1Wheel(QWheelEvent* event) {
 // wheel down zooms out around the view centre; afterwards the pointer is over
 // the same board point as before: the pointer is moved to it, or, where it
 // cannot be moved, the view is scrolled so that the point comes back under it.
-void TBoardView::WheelZoom(bool zoomIn, QPointF pointer) {
-  const TPointF under = ScreenToWorld(view_, pointer.x(), pointer.y());
-  TViewState zoomed;
+void BoardView::WheelZoom(bool zoomIn, QPointF pointer) {
+  const PointF under = ScreenToWorld(view_, pointer.x(), pointer.y());
+  ViewState zoomed;
   if (zoomIn) {
     if (!(view_.Zoom < MaxZoom)) return;
     zoomed = lumvek::SetZoom(view_, view_.Zoom * WheelZoomFactor, ClampedIntoBoard(view_, under));
@@ -548,23 +548,23 @@ void TBoardView::WheelZoom(bool zoomIn, QPointF pointer) {
     if (!(view_.Zoom > WheelZoomOutLimit)) return;
     zoomed = lumvek::SetZoom(view_, view_.Zoom / WheelZoomFactor);
   }
-  const TScreenPoint target = WorldToScreen(zoomed, under);
+  const ScreenPoint target = WorldToScreen(zoomed, under);
   const QPoint targetPixel(RoundHalfEven(target.x), RoundHalfEven(target.y));
   if (paintBox_->rect().contains(targetPixel) && MovePointer && MovePointer(paintBox_->mapToGlobal(targetPixel))) {
     ApplyView(zoomed);
     return;
   }
-  ApplyView(ZoomKeepingPoint(view_, zoomed.Zoom, under, TScreenPoint{pointer.x(), pointer.y()}));
+  ApplyView(ZoomKeepingPoint(view_, zoomed.Zoom, under, ScreenPoint{pointer.x(), pointer.y()}));
 }
 
 // ---- Automatic scrolling ----
 
-void TBoardView::AutoScroll(int x, int y) {
+void BoardView::AutoScroll(int x, int y) {
   if (autoScrollTimer_.isActive()) {
     pendingAutoScroll_ = QPoint(x, y);  // taken up when the pacing interval is over
     return;
   }
-  const TScrollStep step = AutoScrollStep(view_, x, y);
+  const ScrollStep step = AutoScrollStep(view_, x, y);
   if (step.IsZero()) return;
   ApplyView(ScrolledBy(view_, step.dx, step.dy));
   emit AutoScrolled(step.dx, step.dy);
@@ -572,7 +572,7 @@ void TBoardView::AutoScroll(int x, int y) {
   ReplayLeftDrag();
 }
 
-void TBoardView::AutoScrollTimerTimer() {
+void BoardView::AutoScrollTick() {
   if (!pendingAutoScroll_ || !lastLeftDrag_) return;
   const QPoint at = *pendingAutoScroll_;
   pendingAutoScroll_.reset();
@@ -581,15 +581,15 @@ void TBoardView::AutoScrollTimerTimer() {
 
 // After the view moved under a pointer held still, the drag sees the board
 // point now under it, as if the pointer had moved.
-void TBoardView::ReplayLeftDrag() {
+void BoardView::ReplayLeftDrag() {
   if (!lastLeftDrag_) return;
-  TBoardMouseEvent e = *lastLeftDrag_;
+  BoardMouseEvent e = *lastLeftDrag_;
   e.World = ScreenToWorld(view_, e.Client.x(), e.Client.y());
   emit CursorMoved(e.World);
   if (InZoomMode())
     zoomTool_->MouseMove(e);
   else
-    DispatchToTool(TBoardMouseAction::Move, e);
+    DispatchToTool(BoardMouseAction::Move, e);
 }
 
 }  // namespace lumvek

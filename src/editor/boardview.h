@@ -1,5 +1,5 @@
 #pragma once
-// TBoardView: the scrolled drawing area of the main window (ScrollBoxEx1 with
+// BoardView: the scrolled drawing area of the main window (ScrollBoxEx1 with
 // the drawing widget PaintBox1), its zoom, scrolling, panning, the per-board
 // zoom history and the grid.
 //
@@ -8,14 +8,14 @@
 // the scroll area holds no content widget: its scroll bars get the ranges the
 // paint area (board × zoom + 1) would give them, and PaintBox1 is exactly as
 // large as the visible client area and paints the part of the board the scroll
-// position shows. TViewState carries zoom, scroll and client size, and all the
+// position shows. ViewState carries zoom, scroll and client size, and all the
 // arithmetic lives in render/viewstate.h.
 //
 // The scroll bars are always shown, so that the client area keeps its size
 // while zooming: a bar appearing or vanishing would otherwise shift the view by
 // its width and move the rulers against the board.
 //
-// Frames are painted with TBoardPainter into an image that is kept until
+// Frames are painted with BoardPainter into an image that is kept until
 // something changes (elements, settings, zoom, scroll, size), so that tool
 // previews and the zoom frame are drawn over the last frame without painting
 // the board again.
@@ -37,16 +37,16 @@
 namespace lumvek {
 
 // A mouse event on the drawing area as the tool modes see it.
-struct TBoardMouseEvent {
-  TPointF World;                          // board point under the pointer, units, not snapped
+struct BoardMouseEvent {
+  PointF World;                          // board point under the pointer, units, not snapped
   QPoint Client;                          // pixels in the visible area
   Qt::MouseButton Button = Qt::NoButton;  // the button that changed (press/release)
   Qt::MouseButtons Buttons;               // buttons held
   Qt::KeyboardModifiers Modifiers;
 };
-enum class TBoardMouseAction { Press, Move, Release, DoubleClick };
+enum class BoardMouseAction { Press, Move, Release, DoubleClick };
 
-class TZoomTool;
+class ZoomTool;
 
 constexpr int ZoomModeTool = 3;       // SB_Zoom
 constexpr int PhotoViewTool = 16;     // behaves as the zoom mode on the board
@@ -56,27 +56,27 @@ constexpr double WheelZoomOutLimit = 0.000105;  // the wheel zooms out only abov
 constexpr int64_t WheelMinimumIntervalNs = 50000;  // 0.05 ms: faster wheel events are dropped
 constexpr int AutoScrollPacingMs = 30;
 
-class TBoardView : public QScrollArea {
+class BoardView : public QScrollArea {
   Q_OBJECT
  public:
-  explicit TBoardView(QWidget* parent = nullptr);
-  ~TBoardView() override;
+  explicit BoardView(QWidget* parent = nullptr);
+  ~BoardView() override;
 
   // The board shown (not owned; nullptr shows nothing). SetBoard applies the
   // board's grid, then its zoom centred on the current view centre, then its
   // scroll positions (from board->Settings). Before leaving a board the window
   // calls StoreViewInto(board->Settings): grid, zoom and scroll positions.
-  void SetBoard(TBoard* board);
-  TBoard* Board() const { return board_; }
+  void SetBoard(Board* board);
+  Board* ShownBoard() const { return board_; }
   // Stores the full grid (a half grid held with Shift is not kept), the zoom and
   // the scroll positions.
-  void StoreViewInto(TBoardSettings& settings) const;
+  void StoreViewInto(BoardSettings& settings) const;
 
   // The current view: zoom, scroll, client size, grid, grid origin (the board's
   // zero point), grid style and unit.
-  const TViewState& View() const { return view_; }
+  const ViewState& View() const { return view_; }
 
-  void SetZoom(double zoom, std::optional<TPointF> centre = std::nullopt);  // limited, see LimitedZoom
+  void SetZoom(double zoom, std::optional<PointF> centre = std::nullopt);  // limited, see LimitedZoom
   void PushZoomHistory();  // onto Board()->ZoomHistory
   // The zoom commands push the history first, except where nothing changes
   // (zoom objects or selection on a degenerate extent, no board).
@@ -85,7 +85,7 @@ class TBoardView : public QScrollArea {
   void ZoomSelection(int percent = 80);
   void ZoomPrevious();
   bool CanZoomPrevious() const { return board_ && !board_->ZoomHistory.empty(); }
-  void ZoomInAt(TPointF centre);  // × 1.4, pushes the history (zoom mode, mini map)
+  void ZoomInAt(PointF centre);  // × 1.4, pushes the history (zoom mode, mini map)
   void ZoomOutCentre();           // ÷ 1.4 around the view centre, pushes the history
   // Zoom to a frame drawn on the client area (pushes the history); false, and
   // nothing changes, when the frame is at most 8 pixels wide or high.
@@ -112,10 +112,10 @@ class TBoardView : public QScrollArea {
   void SelectGridKey(int digit, const std::array<int32_t, 9>& gridHotkeys);
 
   void SetUnitMil(bool mil);  // rulers and coordinates
-  void SetColourScheme(const TColourScheme& scheme);
-  const TColourScheme& ColourScheme() const { return colours_; }
-  void SetDisplayOptions(const TDisplayOptions& options);  // Transparent, planes, drill colour, mask view...
-  const TDisplayOptions& DisplayOptions() const { return options_; }
+  void SetColourScheme(const ColourScheme& scheme);
+  const ColourScheme& Colours() const { return colours_; }
+  void SetDisplayOptions(const DisplayOptions& options);  // Transparent, planes, drill colour, mask view...
+  const DisplayOptions& DisplaySettings() const { return options_; }
   void SetGridStyle(bool visible, bool dots, int marking);
 
   // The elements of the board changed (added, removed, moved, selected, undo):
@@ -134,18 +134,18 @@ class TBoardView : public QScrollArea {
   void UpdateOverlay();
   // The extent index of the board's elements, for picking and capture near a
   // point; nothing while it does not describe the board's list.
-  const TExtentIndex* ElementIndex() const;
+  const ExtentIndex* ElementIndex() const;
   // The last frame as painted (client-sized), for previews drawn over it.
   const QImage& LastFrame() const { return frame_; }
 
-  QWidget* PaintBox() const;  // PaintBox1: keyboard focus and the cursor are set on it
+  QWidget* Canvas() const;  // PaintBox1: keyboard focus and the cursor are set on it
   // The view handles zoom-mode clicks and frames itself in modes 3 and 16.
   void SetToolMode(int mode);
   int ToolMode() const { return toolMode_; }
   bool IsPanning() const { return panning_; }
   // Tool modes other than zoom get the drawing area's mouse events here
   // (drawing and editing tools arrive in a later issue). Return true when handled.
-  std::function<bool(TBoardMouseAction, const TBoardMouseEvent&)> ToolMouseHandler;
+  std::function<bool(BoardMouseAction, const BoardMouseEvent&)> ToolMouseHandler;
   // Draws over the last frame (tool previews, crosshair); called on every paint.
   std::function<void(QPainter&)> PaintOverlay;
 
@@ -164,12 +164,12 @@ class TBoardView : public QScrollArea {
   void PaintBox1MouseDown(QMouseEvent* event);
   void PaintBox1MouseMove(QMouseEvent* event);
   void PaintBox1MouseUp(QMouseEvent* event);
-  void PaintBox1DoubleClick(QMouseEvent* event);
+  void CanvasDoubleClick(QMouseEvent* event);
   void PaintBox1Wheel(QWheelEvent* event);
   void PaintBox1Leave();
 
  signals:
-  void CursorMoved(lumvek::TPointF world);  // the pointer moved over the drawing area
+  void CursorMoved(lumvek::PointF world);  // the pointer moved over the drawing area
   void CursorLeft();                        // the pointer left the drawing area
   void ViewChanged();                       // zoom or scroll position changed
   void GridChanged(double units);           // grid value changed (caption of SB_Raster)
@@ -182,34 +182,34 @@ class TBoardView : public QScrollArea {
 
  private:
   // Makes `view` the current view: scroll bars, repaint, ViewChanged.
-  void ApplyView(const TViewState& view);
+  void ApplyView(const ViewState& view);
   void SyncScrollBars();
   void ScrollBarMoved();
   void ClientResized();
-  TBoardMouseEvent MouseEventOf(const QMouseEvent& event, TBoardMouseAction action) const;
-  bool DispatchToTool(TBoardMouseAction action, const TBoardMouseEvent& event);
+  BoardMouseEvent MouseEventOf(const QMouseEvent& event, BoardMouseAction action) const;
+  bool DispatchToTool(BoardMouseAction action, const BoardMouseEvent& event);
   bool InZoomMode() const { return toolMode_ == ZoomModeTool || toolMode_ == PhotoViewTool; }
   void WheelZoom(bool zoomIn, QPointF pointer);
-  void AutoScrollTimerTimer();
+  void AutoScrollTick();
   void ReplayLeftDrag();
-  TRectI ElementsExtent(bool selectedOnly) const;
+  RectI ElementsExtent(bool selectedOnly) const;
 
-  TBoard* board_ = nullptr;
-  TViewState view_;
+  Board* board_ = nullptr;
+  ViewState view_;
   double fullGrid_ = 12700;
   bool halfGrid_ = false;
-  TColourScheme colours_;
-  TDisplayOptions options_;
-  TBoardViewCache cache_;
+  ColourScheme colours_;
+  DisplayOptions options_;
+  BoardViewCache cache_;
   QImage frame_;
   bool frameValid_ = false;
   std::vector<uint8_t> paintedSelection_;  // the selected flags the frame shows
-  std::vector<TPixelRect> dirty_;          // parts of a valid frame to paint again
+  std::vector<PixelRect> dirty_;          // parts of a valid frame to paint again
 
   QWidget* paintBox_ = nullptr;
   bool syncingScrollBars_ = false;
   int toolMode_ = 0;
-  std::unique_ptr<TZoomTool> zoomTool_;
+  std::unique_ptr<ZoomTool> zoomTool_;
 
   bool panning_ = false;
   QPoint panLast_;
@@ -219,7 +219,7 @@ class TBoardView : public QScrollArea {
 
   QTimer autoScrollTimer_;  // paces automatic scrolling
   std::optional<QPoint> pendingAutoScroll_;
-  std::optional<TBoardMouseEvent> lastLeftDrag_;  // replayed after an automatic scroll step
+  std::optional<BoardMouseEvent> lastLeftDrag_;  // replayed after an automatic scroll step
 };
 
 }  // namespace lumvek

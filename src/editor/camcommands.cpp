@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "editor/drilldialog.h"
-#include "editor/drillinfodialog.h"
+#include "editor/drilllistdialog.h"
 #include "editor/gerberdialog.h"
 #include "files/fileerror.h"
 #include "output/drilllist.h"
@@ -19,7 +19,7 @@ namespace {
 
 const char* const DrillFilters[2] = {"Drill files (*.drl *.DRL)", "Drill files (*.xln)"};
 
-void Inform(const TCamCommandContext& context, const QString& message) {
+void Inform(const CamCommandContext& context, const QString& message) {
   if (context.ShowMessage)
     context.ShowMessage(message);
   else
@@ -27,7 +27,7 @@ void Inform(const TCamCommandContext& context, const QString& message) {
 }
 
 // Pads with drills on a silkscreen layer are left out of drill files.
-void WarnSilkscreenDrills(const TCamCommandContext& context, const TBoard& board) {
+void WarnSilkscreenDrills(const CamCommandContext& context, const Board& board) {
   const int count = SilkscreenDrillCount(board);
   if (count > 0) Inform(context, QString::fromStdString(SilkscreenDrillsMessage(count)));
 }
@@ -47,12 +47,12 @@ QString ChooseDrillFileWithDialog(QWidget* parent, const QString& proposed, int&
 
 }  // namespace
 
-std::string CamStartFolder(const TEditorSettings& settings) {
-  return settings.EqualDir ? settings.LayoutFolder.Start() : settings.GerberFolder.Start();
+std::string CamStartFolder(const EditorSettings& settings) {
+  return settings.SameFolderForAll ? settings.LayoutFolder.Start() : settings.GerberFolder.Start();
 }
 
-void RememberCamFolder(TEditorSettings& settings, const std::string& folder) {
-  (settings.EqualDir ? settings.LayoutFolder : settings.GerberFolder).Last = folder;
+void RememberCamFolder(EditorSettings& settings, const std::string& folder) {
+  (settings.SameFolderForAll ? settings.LayoutFolder : settings.GerberFolder).Last = folder;
 }
 
 QString WithDrillExtension(const QString& path, int filterIndex) {
@@ -60,12 +60,12 @@ QString WithDrillExtension(const QString& path, int filterIndex) {
   return path + (filterIndex == 1 ? ".xln" : ".DRL");
 }
 
-void ShowGerberExport(TGerberDlg& dialog, const TCamCommandContext& context) {
-  TGerberDialogContext show;
+void ShowGerberExport(GerberDialog& dialog, const CamCommandContext& context) {
+  GerberDialogContext show;
   show.Document = context.Document;
-  show.Board = context.Document->ActiveBoard;
+  show.BoardIndex = context.Document->ActiveBoard;
   show.Colours = context.Colours;
-  show.UseOrigin = context.Settings->CamNullpunkt;
+  show.UseOrigin = context.Settings->CamUseOrigin;
   show.StartFolder = CamStartFolder(*context.Settings);
   dialog.FolderUsed = [settings = context.Settings](const std::string& folder) {
     RememberCamFolder(*settings, folder);
@@ -74,14 +74,14 @@ void ShowGerberExport(TGerberDlg& dialog, const TCamCommandContext& context) {
   dialog.exec();
 }
 
-void ExportDrillFile(TLochDlg& dialog, const TCamCommandContext& context) {
-  const TLayoutDocument& doc = *context.Document;
-  const TBoard& board = *doc.Active();
+void ExportDrillFile(DrillDialog& dialog, const CamCommandContext& context) {
+  const LayoutDocument& doc = *context.Document;
+  const Board& board = *doc.Active();
   WarnSilkscreenDrills(context, board);
   if (dialog.exec() != QDialog::Accepted) return;
 
-  TEditorSettings& settings = *context.Settings;
-  std::string folder = settings.EqualDir && IsFolder(settings.LayoutFolder.Start()) ? settings.LayoutFolder.Start()
+  EditorSettings& settings = *context.Settings;
+  std::string folder = settings.SameFolderForAll && IsFolder(settings.LayoutFolder.Start()) ? settings.LayoutFolder.Start()
                        : IsFolder(settings.GerberFolder.Start())                      ? settings.GerberFolder.Start()
                                                                                       : std::string();
   const std::string name = GerberPrefix(doc, doc.ActiveBoard);
@@ -95,19 +95,19 @@ void ExportDrillFile(TLochDlg& dialog, const TCamCommandContext& context) {
   const QString path = WithDrillExtension(chosen, filterIndex);
   RememberCamFolder(settings, QFileInfo(path).absolutePath().toStdString());
 
-  TExcellonOptions options = dialog.Options();
-  options.UseOrigin = settings.CamNullpunkt;
+  ExcellonOptions options = dialog.Options();
+  options.UseOrigin = settings.CamUseOrigin;
   try {
     WriteExcellonFile(board, options, path.toStdString());
-  } catch (const TFileError& failure) {
+  } catch (const FileError& failure) {
     Inform(context, QString::fromStdString(failure.what()));
   }
 }
 
-void ShowDrillList(const TCamCommandContext& context) {
-  const TBoard& board = *context.Document->Active();
+void ShowDrillList(const CamCommandContext& context) {
+  const Board& board = *context.Document->Active();
   WarnSilkscreenDrills(context, board);
-  TBohrInfoDlg dialog(board, context.Mil, context.Parent);
+  DrillListDialog dialog(board, context.Mil, context.Parent);
   dialog.ListDrillings();
   dialog.exec();
 }

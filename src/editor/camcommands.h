@@ -13,15 +13,15 @@ class QWidget;
 
 namespace lumvek {
 
-class TGerberDlg;
-class TLochDlg;
+class GerberDialog;
+class DrillDialog;
 
-struct TCamCommandContext {
+struct CamCommandContext {
   QWidget* Parent = nullptr;
-  const TLayoutDocument* Document = nullptr;  // its active board is exported
-  TEditorSettings* Settings = nullptr;        // folders, "same folder", origin option, drill-file type
+  const LayoutDocument* Document = nullptr;  // its active board is exported
+  EditorSettings* Settings = nullptr;        // folders, "same folder", origin option, drill-file type
   bool Mil = false;
-  TColourScheme Colours = StandardColourScheme();
+  ColourScheme Colours = StandardColourScheme();
   // Replaceable for tests: an information message, and the save dialog
   // (returns the chosen path, empty when cancelled; filterIndex in and out).
   std::function<void(const QString&)> ShowMessage;
@@ -30,16 +30,16 @@ struct TCamCommandContext {
 
 // Where exports start: the layout folder when one folder serves all files,
 // otherwise the last Gerber folder.
-std::string CamStartFolder(const TEditorSettings& settings);
+std::string CamStartFolder(const EditorSettings& settings);
 // Remembers a folder files were written to, by the same rule.
-void RememberCamFolder(TEditorSettings& settings, const std::string& folder);
+void RememberCamFolder(EditorSettings& settings, const std::string& folder);
 
-// Gerber274Xerzeugen1Click.
-void ShowGerberExport(TGerberDlg& dialog, const TCamCommandContext& context);
-// Bohrdaten1Click: the silkscreen warning, the options, the file name, the file.
-void ExportDrillFile(TLochDlg& dialog, const TCamCommandContext& context);
-// BohrungenAuflisten1Click.
-void ShowDrillList(const TCamCommandContext& context);
+// ExportGerber.
+void ShowGerberExport(GerberDialog& dialog, const CamCommandContext& context);
+// ExportDrillData: the silkscreen warning, the options, the file name, the file.
+void ExportDrillFile(DrillDialog& dialog, const CamCommandContext& context);
+// ListBoardDrillings.
+void ShowDrillList(const CamCommandContext& context);
 
 // The drill file's name with its extension: the chosen filter's when the name
 // has none (".DRL" or ".xln").

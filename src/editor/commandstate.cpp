@@ -8,21 +8,21 @@
 
 namespace lumvek {
 
-TCommandFlags ComputeCommandFlags(const TLayoutDocument& doc, int toolMode, bool clipboardHasElements) {
-  TCommandFlags f;
+CommandFlags ComputeCommandFlags(const LayoutDocument& doc, int toolMode, bool clipboardHasElements) {
+  CommandFlags f;
   f.Paste = clipboardHasElements;
-  const TBoard* board = doc.Active();
+  const Board* board = doc.Active();
   if (!board) return f;
-  const ObjektList& list = board->Objects;
+  const ElementList& list = board->Objects;
   const bool pickingMode = toolMode == ModeConnect || toolMode == ModeAutoroute;
-  const bool anySelected = std::any_of(list.begin(), list.end(), [](const ObjektPtr& e) { return e->Selected != 0; });
+  const bool anySelected = std::any_of(list.begin(), list.end(), [](const ElementPtr& e) { return e->Selected != 0; });
   f.SelectionPresent = anySelected && !pickingMode;
   f.InnerLayerItems = f.SelectionPresent && board->IsMultilayer();
   f.GroupAndAlign = f.SelectionPresent && CountSelectedUnits(list) > 1;
   f.Ungroup = f.SelectionPresent &&
-              std::any_of(list.begin(), list.end(), [](const ObjektPtr& e) { return e->Selected && !e->Groups.empty(); });
+              std::any_of(list.begin(), list.end(), [](const ElementPtr& e) { return e->Selected && !e->Groups.empty(); });
   f.RemoveConnections = std::any_of(list.begin(), list.end(),
-                                    [](const ObjektPtr& e) { return IsAnyPad(*e) && !e->Connections.empty(); });
+                                    [](const ElementPtr& e) { return IsAnyPad(*e) && !e->Connections.empty(); });
   f.Undo = UndoAvailable(doc);
   f.Redo = RedoAvailable(doc);
   f.ZoomPrevious = !board->ZoomHistory.empty();

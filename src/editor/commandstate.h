@@ -6,7 +6,7 @@
 
 namespace lumvek {
 
-struct TCommandFlags {
+struct CommandFlags {
   // Enabled by a selection (at least one element selected, and the mode is
   // neither connection nor autoroute).
   bool SelectionPresent = false;  // Copy, Cut, Delete, Duplicate, Rotate, both Mirrors,
@@ -25,9 +25,9 @@ struct TCommandFlags {
   bool DeleteBoard = false;       // more than one board
   bool MoveBoardRight = false;    // the active board is not the last
   bool MoveBoardLeft = false;     // the active board is not the first
-  bool operator==(const TCommandFlags&) const = default;
+  bool operator==(const CommandFlags&) const = default;
 };
 
-TCommandFlags ComputeCommandFlags(const TLayoutDocument& doc, int toolMode, bool clipboardHasElements);
+CommandFlags ComputeCommandFlags(const LayoutDocument& doc, int toolMode, bool clipboardHasElements);
 
 }  // namespace lumvek

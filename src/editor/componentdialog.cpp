@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "geometry/rounding.h"
 #include "model/language.h"
 #include "model/textalignment.h"
@@ -25,7 +25,7 @@ namespace lumvek {
 
 namespace {
 
-QString Text(const TTriple& triple) { return QString::fromStdString(Tr(triple)); }
+QString Text(const Triple& triple) { return QString::fromStdString(Tr(triple)); }
 
 constexpr int LayerChoices[] = {LayerC1, LayerS1, LayerC2, LayerS2, LayerO};
 
@@ -38,12 +38,12 @@ QComboBox* LayerBox(QWidget* parent) {
   return box;
 }
 
-TLumvekSpinEdit60* Field(QWidget* parent, double min, double max, double step, int decimals) {
-  auto* field = new TLumvekSpinEdit60(parent);
+UnitSpinEdit* Field(QWidget* parent, double min, double max, double step, int decimals) {
+  auto* field = new UnitSpinEdit(parent);
   field->SetMin(min);
   field->SetMax(max);
   field->SetStep(step);
-  field->SetNachkommaStellen(decimals);
+  field->SetDecimals(decimals);
   return field;
 }
 
@@ -57,99 +57,99 @@ std::optional<int> SelectedData(const QComboBox* box) {
 
 }  // namespace
 
-TBezWertDlg::TBezWertDlg(TUnitSetting& unit, QWidget* parent) : QDialog(parent) {
+ComponentDialog::ComponentDialog(UnitSetting& unit, QWidget* parent) : QDialog(parent) {
   setWindowTitle(Text({"Bauteil", "Component", "Composant"}));
   AskOkCancel = [this](const QString& q) {
     return QMessageBox::question(this, "Lumvek", q, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
   };
   auto* layout = new QVBoxLayout(this);
   auto* texts = new QGridLayout;
-  E_Bez = new QLineEdit(this);
-  E_Wert = new QLineEdit(this);
-  E_Bez->setPlaceholderText("R1");
-  E_Wert->setPlaceholderText("4k7");
-  CB_Layer_Bez = LayerBox(this);
-  CB_Layer_Wert = LayerBox(this);
-  CB_Bez = new QCheckBox(Text({"sichtbar", "visible", "visible"}), this);
-  CB_Wert = new QCheckBox(Text({"sichtbar", "visible", "visible"}), this);
+  IdEdit = new QLineEdit(this);
+  ValueEdit = new QLineEdit(this);
+  IdEdit->setPlaceholderText("R1");
+  ValueEdit->setPlaceholderText("4k7");
+  IdLayerBox = LayerBox(this);
+  ValueLayerBox = LayerBox(this);
+  IdVisibleBox = new QCheckBox(Text({"sichtbar", "visible", "visible"}), this);
+  ValueVisibleBox = new QCheckBox(Text({"sichtbar", "visible", "visible"}), this);
   texts->addWidget(new QLabel("ID:", this), 0, 0);
-  texts->addWidget(E_Bez, 0, 1);
-  texts->addWidget(CB_Layer_Bez, 0, 2);
-  texts->addWidget(CB_Bez, 0, 3);
+  texts->addWidget(IdEdit, 0, 1);
+  texts->addWidget(IdLayerBox, 0, 2);
+  texts->addWidget(IdVisibleBox, 0, 3);
   texts->addWidget(new QLabel(Text({"Wert:", "Value:", "Valeur :"}), this), 1, 0);
-  texts->addWidget(E_Wert, 1, 1);
-  texts->addWidget(CB_Layer_Wert, 1, 2);
-  texts->addWidget(CB_Wert, 1, 3);
+  texts->addWidget(ValueEdit, 1, 1);
+  texts->addWidget(ValueLayerBox, 1, 2);
+  texts->addWidget(ValueVisibleBox, 1, 3);
   layout->addLayout(texts);
 
   auto* style = new QFormLayout;
-  SE_Texthoehe = Field(this, 0.1, 50, 0.1, 2);
-  SE_Texthoehe->SetMitEinheit(true);
-  SE_Texthoehe->FollowUnitSetting(&unit);
-  CB_TextStil = new QComboBox(this);
-  CB_TextStil->addItems({Text({"Schmal", "Narrow", "Etroit"}), Text({"Normal", "Normal", "Normal"}),
+  TextHeightEdit = Field(this, 0.1, 50, 0.1, 2);
+  TextHeightEdit->SetShowsUnit(true);
+  TextHeightEdit->FollowUnitSetting(&unit);
+  TextStyleBox = new QComboBox(this);
+  TextStyleBox->addItems({Text({"Schmal", "Narrow", "Etroit"}), Text({"Normal", "Normal", "Normal"}),
                          Text({"Breit", "Wide", "Large"})});
-  CB_TextStaerke = new QComboBox(this);
-  CB_TextStaerke->addItems({Text({"Dünn", "Thin", "Fin"}), Text({"Normal", "Normal", "Normal"}),
+  TextWeightBox = new QComboBox(this);
+  TextWeightBox->addItems({Text({"Dünn", "Thin", "Fin"}), Text({"Normal", "Normal", "Normal"}),
                             Text({"Fett", "Bold", "Gras"})});
-  style->addRow(Text({"Texthöhe:", "Text height:", "Hauteur du texte :"}), SE_Texthoehe);
-  style->addRow(Text({"Stil:", "Style:", "Style :"}), CB_TextStil);
-  style->addRow(Text({"Strichstärke:", "Weight:", "Epaisseur :"}), CB_TextStaerke);
-  E_Kommentar = new QLineEdit(this);
-  E_Package = new QLineEdit(this);
-  style->addRow(Text({"Kommentar", "Comment", "Commentaire"}), E_Kommentar);
-  style->addRow(Text({"Gehäuse:", "Package:", "Boîtier :"}), E_Package);
+  style->addRow(Text({"Texthöhe:", "Text height:", "Hauteur du texte :"}), TextHeightEdit);
+  style->addRow(Text({"Stil:", "Style:", "Style :"}), TextStyleBox);
+  style->addRow(Text({"Strichstärke:", "Weight:", "Epaisseur :"}), TextWeightBox);
+  CommentEdit = new QLineEdit(this);
+  PackageEdit = new QLineEdit(this);
+  style->addRow(Text({"Kommentar", "Comment", "Commentaire"}), CommentEdit);
+  style->addRow(Text({"Gehäuse:", "Package:", "Boîtier :"}), PackageEdit);
   layout->addLayout(style);
 
   auto* pick = new QGroupBox(this);
   auto* pickLayout = new QGridLayout(pick);
-  CB_PickPlaceData = new QCheckBox(Text({"Pick+Place-Daten verwenden", "Use Pick+ Place Data",
+  PickPlaceBox = new QCheckBox(Text({"Pick+Place-Daten verwenden", "Use Pick+ Place Data",
                                          "Utiliser les données Pick+Place"}),
                                    pick);
-  connect(CB_PickPlaceData, &QCheckBox::toggled, this, [this] { UpdatePickPlaceEnabled(); });
-  pickLayout->addWidget(CB_PickPlaceData, 0, 0, 1, 4);
-  SE_Rotation = Field(pick, -360, 360, 1, 1);
+  connect(PickPlaceBox, &QCheckBox::toggled, this, [this] { UpdatePickPlaceEnabled(); });
+  pickLayout->addWidget(PickPlaceBox, 0, 0, 1, 4);
+  RotationEdit = Field(pick, -360, 360, 1, 1);
   pickLayout->addWidget(new QLabel(Text({"Drehung:", "Rotation:", "Rotation :"}), pick), 1, 0);
-  pickLayout->addWidget(SE_Rotation, 1, 1);
+  pickLayout->addWidget(RotationEdit, 1, 1);
   auto* quick = new QHBoxLayout;
   for (int angle : {0, 90, 180, 270}) {
     auto* b = new QPushButton(QString::number(angle) + "°", pick);
-    connect(b, &QPushButton::clicked, this, [this, angle] { SE_Rotation->SetValue(angle); });
+    connect(b, &QPushButton::clicked, this, [this, angle] { RotationEdit->SetValue(angle); });
     quick->addWidget(b);
   }
   pickLayout->addLayout(quick, 1, 2, 1, 2);
-  const TTriple centres[3] = {{"Mitte Kupfer", "Center Copper", "Centre cuivre"},
+  const Triple centres[3] = {{"Mitte Kupfer", "Center Copper", "Centre cuivre"},
                               {"Mitte Bestückung", "Center Silkscreen", "Centre sérigraphie"},
                               {"Mitte Kupfer+ Bestückung", "Center Copper+ Silk", "Centre cuivre+ sérigraphie"}};
   for (int i = 0; i < 3; ++i) {
-    RB_Centre[i] = new QRadioButton(Text(centres[i]), pick);
-    pickLayout->addWidget(RB_Centre[i], 2 + i, 0, 1, 4);
+    CentreButtons[i] = new QRadioButton(Text(centres[i]), pick);
+    pickLayout->addWidget(CentreButtons[i], 2 + i, 0, 1, 4);
   }
-  SE_OffsetX = Field(pick, -1000, 1000, 0.1, 2);
-  SE_OffsetY = Field(pick, -1000, 1000, 0.1, 2);
-  for (TLumvekSpinEdit60* f : {SE_OffsetX, SE_OffsetY}) {
-    f->SetMitEinheit(true);
+  OffsetXEdit = Field(pick, -1000, 1000, 0.1, 2);
+  OffsetYEdit = Field(pick, -1000, 1000, 0.1, 2);
+  for (UnitSpinEdit* f : {OffsetXEdit, OffsetYEdit}) {
+    f->SetShowsUnit(true);
     f->FollowUnitSetting(&unit);
   }
   pickLayout->addWidget(new QLabel("X-Offset:", pick), 5, 0);
-  pickLayout->addWidget(SE_OffsetX, 5, 1);
+  pickLayout->addWidget(OffsetXEdit, 5, 1);
   pickLayout->addWidget(new QLabel("Y-Offset:", pick), 5, 2);
-  pickLayout->addWidget(SE_OffsetY, 5, 3);
+  pickLayout->addWidget(OffsetYEdit, 5, 3);
   auto* zero = new QPushButton("0/0", pick);
   connect(zero, &QPushButton::clicked, this, [this] {
-    SE_OffsetX->SetValue(0);
-    SE_OffsetY->SetValue(0);
+    OffsetXEdit->SetValue(0);
+    OffsetYEdit->SetValue(0);
   });
   pickLayout->addWidget(zero, 6, 3);
   layout->addWidget(pick);
 
   auto* buttons = new QHBoxLayout;
-  B_Ausrichten = new QPushButton(Text({"Text automatisch ausrichten", "Align text automatically",
+  AlignTextsButton = new QPushButton(Text({"Text automatisch ausrichten", "Align text automatically",
                                        "Aligner le texte automatiquement"}),
                                  this);
-  connect(B_Ausrichten, &QPushButton::clicked, this, [this] { alignRequested_ = true; });
-  B_Aufloesen = new QPushButton(Text({"Bauteil auflösen", "Disintegrate Component", "Dissocier le composant"}), this);
-  connect(B_Aufloesen, &QPushButton::clicked, this, [this] {
+  connect(AlignTextsButton, &QPushButton::clicked, this, [this] { alignRequested_ = true; });
+  DisintegrateButton = new QPushButton(Text({"Bauteil auflösen", "Disintegrate Component", "Dissocier le composant"}), this);
+  connect(DisintegrateButton, &QPushButton::clicked, this, [this] {
     const QString question = Text({"Soll das Bauteil wirklich aufgelöst werden?\rAlle Bauteildaten wie Name oder Wert "
                                    "gehen verloren.",
                                    "Do you really want to break up the component ?\rAll component data like name or "
@@ -158,8 +158,8 @@ TBezWertDlg::TBezWertDlg(TUnitSetting& unit, QWidget* parent) : QDialog(parent) 
                                    "comme le nom ou la valeur seront perdues."});
     if (AskOkCancel(question)) done(Disintegrate);
   });
-  buttons->addWidget(B_Ausrichten);
-  buttons->addWidget(B_Aufloesen);
+  buttons->addWidget(AlignTextsButton);
+  buttons->addWidget(DisintegrateButton);
   buttons->addStretch();
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -167,7 +167,7 @@ TBezWertDlg::TBezWertDlg(TUnitSetting& unit, QWidget* parent) : QDialog(parent) 
   buttons->addWidget(box);
   layout->addLayout(buttons);
 
-  TComponentFields defaults;
+  ComponentFields defaults;
   defaults.Height = 13000;
   defaults.Style = 1;
   defaults.Weight = 1;
@@ -176,74 +176,74 @@ TBezWertDlg::TBezWertDlg(TUnitSetting& unit, QWidget* parent) : QDialog(parent) 
   SetFields(defaults);
 }
 
-void TBezWertDlg::SetFields(const TComponentFields& f) {
+void ComponentDialog::SetFields(const ComponentFields& f) {
   alignRequested_ = false;
-  E_Bez->setText(QString::fromStdString(f.Id.value_or("")));
-  E_Wert->setText(QString::fromStdString(f.Value.value_or("")));
-  SelectData(CB_Layer_Bez, f.IdLayer);
-  SelectData(CB_Layer_Wert, f.ValueLayer);
-  CB_Bez->setChecked(f.IdVisible.value_or(true));
-  CB_Wert->setChecked(f.ValueVisible.value_or(true));
+  IdEdit->setText(QString::fromStdString(f.Id.value_or("")));
+  ValueEdit->setText(QString::fromStdString(f.Value.value_or("")));
+  SelectData(IdLayerBox, f.IdLayer);
+  SelectData(ValueLayerBox, f.ValueLayer);
+  IdVisibleBox->setChecked(f.IdVisible.value_or(true));
+  ValueVisibleBox->setChecked(f.ValueVisible.value_or(true));
   if (f.Height)
-    SE_Texthoehe->SetWorldUnits(*f.Height);
+    TextHeightEdit->SetWorldUnits(*f.Height);
   else
-    SE_Texthoehe->SetText("");
-  CB_TextStil->setCurrentIndex(f.Style.value_or(-1));
-  CB_TextStaerke->setCurrentIndex(f.Weight.value_or(-1));
-  E_Kommentar->setText(QString::fromStdString(f.Comment.value_or("")));
-  E_Package->setText(QString::fromStdString(f.Package.value_or("")));
-  SE_Rotation->SetValue(f.Rotation.value_or(0));
-  RB_Centre[std::clamp(f.Centre.value_or(0), 0, 2)]->setChecked(true);
-  SE_OffsetX->SetWorldUnits(f.OffsetX.value_or(0));
-  SE_OffsetY->SetWorldUnits(f.OffsetY.value_or(0));
-  CB_PickPlaceData->setChecked(f.UsePickPlace.value_or(false));
+    TextHeightEdit->SetText("");
+  TextStyleBox->setCurrentIndex(f.Style.value_or(-1));
+  TextWeightBox->setCurrentIndex(f.Weight.value_or(-1));
+  CommentEdit->setText(QString::fromStdString(f.Comment.value_or("")));
+  PackageEdit->setText(QString::fromStdString(f.Package.value_or("")));
+  RotationEdit->SetValue(f.Rotation.value_or(0));
+  CentreButtons[std::clamp(f.Centre.value_or(0), 0, 2)]->setChecked(true);
+  OffsetXEdit->SetWorldUnits(f.OffsetX.value_or(0));
+  OffsetYEdit->SetWorldUnits(f.OffsetY.value_or(0));
+  PickPlaceBox->setChecked(f.UsePickPlace.value_or(false));
   UpdatePickPlaceEnabled();
 }
 
-TComponentFields TBezWertDlg::Fields() const {
-  TComponentFields f;
-  f.Id = E_Bez->text().toStdString();
-  f.Value = E_Wert->text().toStdString();
-  f.IdLayer = SelectedData(CB_Layer_Bez);
-  f.ValueLayer = SelectedData(CB_Layer_Wert);
-  f.IdVisible = CB_Bez->isChecked();
-  f.ValueVisible = CB_Wert->isChecked();
-  if (!SE_Texthoehe->GetText().trimmed().isEmpty()) f.Height = SE_Texthoehe->GetWorldUnits();
-  if (CB_TextStil->currentIndex() >= 0) f.Style = CB_TextStil->currentIndex();
-  if (CB_TextStaerke->currentIndex() >= 0) f.Weight = CB_TextStaerke->currentIndex();
-  f.Comment = E_Kommentar->text().toStdString();
-  f.Package = E_Package->text().toStdString();
-  f.Rotation = SE_Rotation->GetValue();
+ComponentFields ComponentDialog::Fields() const {
+  ComponentFields f;
+  f.Id = IdEdit->text().toStdString();
+  f.Value = ValueEdit->text().toStdString();
+  f.IdLayer = SelectedData(IdLayerBox);
+  f.ValueLayer = SelectedData(ValueLayerBox);
+  f.IdVisible = IdVisibleBox->isChecked();
+  f.ValueVisible = ValueVisibleBox->isChecked();
+  if (!TextHeightEdit->GetText().trimmed().isEmpty()) f.Height = TextHeightEdit->GetWorldUnits();
+  if (TextStyleBox->currentIndex() >= 0) f.Style = TextStyleBox->currentIndex();
+  if (TextWeightBox->currentIndex() >= 0) f.Weight = TextWeightBox->currentIndex();
+  f.Comment = CommentEdit->text().toStdString();
+  f.Package = PackageEdit->text().toStdString();
+  f.Rotation = RotationEdit->GetValue();
   for (int i = 0; i < 3; ++i)
-    if (RB_Centre[i]->isChecked()) f.Centre = i;
-  f.OffsetX = SE_OffsetX->GetWorldUnits();
-  f.OffsetY = SE_OffsetY->GetWorldUnits();
-  f.UsePickPlace = CB_PickPlaceData->isChecked();
+    if (CentreButtons[i]->isChecked()) f.Centre = i;
+  f.OffsetX = OffsetXEdit->GetWorldUnits();
+  f.OffsetY = OffsetYEdit->GetWorldUnits();
+  f.UsePickPlace = PickPlaceBox->isChecked();
   return f;
 }
 
-void TBezWertDlg::SetDisintegrateAvailable(bool available) { B_Aufloesen->setEnabled(available); }
+void ComponentDialog::SetDisintegrateAvailable(bool available) { DisintegrateButton->setEnabled(available); }
 
-void TBezWertDlg::UpdatePickPlaceEnabled() {
-  const bool on = CB_PickPlaceData->isChecked();
-  SE_Rotation->setEnabled(on);
-  for (QRadioButton* b : RB_Centre) b->setEnabled(on);
-  SE_OffsetX->setEnabled(on);
-  SE_OffsetY->setEnabled(on);
+void ComponentDialog::UpdatePickPlaceEnabled() {
+  const bool on = PickPlaceBox->isChecked();
+  RotationEdit->setEnabled(on);
+  for (QRadioButton* b : CentreButtons) b->setEnabled(on);
+  OffsetXEdit->setEnabled(on);
+  OffsetYEdit->setEnabled(on);
 }
 
-TComponentDialogOutcome RunComponentDialog(TBezWertDlg& dialog, ObjektList& list, uint16_t component, bool existing,
+ComponentDialogOutcome RunComponentDialog(ComponentDialog& dialog, ElementList& list, uint16_t component, bool existing,
                                            const std::function<bool(const QString&)>& askYesNo) {
-  const TComponentFields before = ReadComponentFields(list, component);
+  const ComponentFields before = ReadComponentFields(list, component);
   dialog.SetFields(before);
   dialog.SetDisintegrateAvailable(existing);
   const int result = dialog.exec();
-  if (result == TBezWertDlg::Disintegrate) {
+  if (result == ComponentDialog::Disintegrate) {
     DisintegrateComponent(list, component);
-    return TComponentDialogOutcome::Disintegrated;
+    return ComponentDialogOutcome::Disintegrated;
   }
-  if (result != QDialog::Accepted) return TComponentDialogOutcome::Cancelled;
-  const TComponentFields after = dialog.Fields();
+  if (result != QDialog::Accepted) return ComponentDialogOutcome::Cancelled;
+  const ComponentFields after = dialog.Fields();
   ApplyComponentFields(list, component, after);
   if (dialog.AlignRequested()) AlignComponentTexts(list, component, true);
   const std::vector<uint16_t> others = OtherSelectedComponents(list, component);
@@ -253,13 +253,13 @@ TComponentDialogOutcome RunComponentDialog(TBezWertDlg& dialog, ObjektList& list
                                           "Appliquer les modifications à tous les composants sélectionnés ?"})))) {
     // Every field the user changed, the strings included (several resistors
     // get the same new value at once).
-    const TComponentFields changed = ChangedFields(before, after);
+    const ComponentFields changed = ChangedFields(before, after);
     for (uint16_t other : others) {
       ApplyComponentFields(list, other, changed);
       if (dialog.AlignRequested()) AlignComponentTexts(list, other, true);
     }
   }
-  return TComponentDialogOutcome::Applied;
+  return ComponentDialogOutcome::Applied;
 }
 
 }  // namespace lumvek

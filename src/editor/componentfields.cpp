@@ -21,10 +21,10 @@ std::optional<T> Common(T a, T b) {
 
 }  // namespace
 
-TComponentFields ReadComponentFields(const ObjektList& list, uint16_t component) {
-  TComponentFields f;
-  const TObjekt* id = ComponentHead(list, component);
-  const TObjekt* value = ComponentValueText(list, component);
+ComponentFields ReadComponentFields(const ElementList& list, uint16_t component) {
+  ComponentFields f;
+  const Element* id = ComponentHead(list, component);
+  const Element* value = ComponentValueText(list, component);
   if (!id || !value) return f;
   f.Id = id->Text;
   f.Value = value->Text;
@@ -45,8 +45,8 @@ TComponentFields ReadComponentFields(const ObjektList& list, uint16_t component)
   return f;
 }
 
-TComponentFields ChangedFields(const TComponentFields& b, const TComponentFields& a) {
-  TComponentFields c;
+ComponentFields ChangedFields(const ComponentFields& b, const ComponentFields& a) {
+  ComponentFields c;
   c.Id = Changed(b.Id, a.Id);
   c.Value = Changed(b.Value, a.Value);
   c.IdLayer = Changed(b.IdLayer, a.IdLayer);
@@ -66,11 +66,11 @@ TComponentFields ChangedFields(const TComponentFields& b, const TComponentFields
   return c;
 }
 
-bool ApplyComponentFields(ObjektList& list, uint16_t component, const TComponentFields& f) {
-  TObjekt* id = ComponentHead(list, component);
-  TObjekt* value = ComponentValueText(list, component);
+bool ApplyComponentFields(ElementList& list, uint16_t component, const ComponentFields& f) {
+  Element* id = ComponentHead(list, component);
+  Element* value = ComponentValueText(list, component);
   if (!id || !value) return false;
-  auto applyText = [&f](TObjekt& text, const std::optional<std::string>& string, const std::optional<int>& layer,
+  auto applyText = [&f](Element& text, const std::optional<std::string>& string, const std::optional<int>& layer,
                         const std::optional<bool>& visible) {
     if (string) text.Text = *string;
     if (layer) {
@@ -97,7 +97,7 @@ bool ApplyComponentFields(ObjektList& list, uint16_t component, const TComponent
   return true;
 }
 
-std::vector<uint16_t> OtherSelectedComponents(const ObjektList& list, uint16_t component) {
+std::vector<uint16_t> OtherSelectedComponents(const ElementList& list, uint16_t component) {
   std::set<uint16_t> found;
   for (const auto& e : list)
     if (e->Selected && e->Component != 0 && e->Component != component) found.insert(e->Component);

@@ -11,7 +11,7 @@
 
 namespace lumvek {
 
-struct TComponentFields {
+struct ComponentFields {
   std::optional<std::string> Id, Value;
   std::optional<int> IdLayer, ValueLayer;
   std::optional<bool> IdVisible, ValueVisible;
@@ -23,22 +23,22 @@ struct TComponentFields {
   std::optional<int> Centre;       // 0 copper, 1 silkscreen, 2 both
   std::optional<int32_t> OffsetX, OffsetY;  // units
   std::optional<bool> UsePickPlace;
-  bool operator==(const TComponentFields&) const = default;
+  bool operator==(const ComponentFields&) const = default;
 };
 
 // The fields of a component; height, style and weight stay empty where the
 // two texts differ.
-TComponentFields ReadComponentFields(const ObjektList& list, uint16_t component);
+ComponentFields ReadComponentFields(const ElementList& list, uint16_t component);
 
 // The fields of `after` that differ from `before` (the others empty).
-TComponentFields ChangedFields(const TComponentFields& before, const TComponentFields& after);
+ComponentFields ChangedFields(const ComponentFields& before, const ComponentFields& after);
 
 // Writes the set fields into the component's texts and data. A text on C2 or
 // S2 reads mirrored. The texts' strokes are rebuilt around their centres.
 // Returns false when the component lacks its ID or value text.
-bool ApplyComponentFields(ObjektList& list, uint16_t component, const TComponentFields& fields);
+bool ApplyComponentFields(ElementList& list, uint16_t component, const ComponentFields& fields);
 
 // The other components with a selected element and both texts.
-std::vector<uint16_t> OtherSelectedComponents(const ObjektList& list, uint16_t component);
+std::vector<uint16_t> OtherSelectedComponents(const ElementList& list, uint16_t component);
 
 }  // namespace lumvek

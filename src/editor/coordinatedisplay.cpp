@@ -19,7 +19,7 @@ std::string WithoutNegativeZero(std::string text) {
 
 }  // namespace
 
-TCoordinateTexts CoordinateTexts(TPointF point, TPointI zero, bool mil) {
+CoordinateReadout CoordinateTexts(PointF point, PointI zero, bool mil) {
   const int64_t x = RoundHalfEven64(double(point.x) - zero.x);
   const int64_t y = std::llabs(RoundHalfEven64(double(point.y) - zero.y));
   return {WithoutNegativeZero(FormatLength(double(x), mil)), FormatLength(double(y), mil)};

@@ -113,16 +113,16 @@ QCursor Split() {
 
 }  // namespace
 
-QCursor CursorFor(TCursorShape shape) {
+QCursor CursorFor(CursorShape shape) {
   switch (shape) {
-    case TCursorShape::Magnifier: return Magnifier();
-    case TCursorShape::Test: return Test();
-    case TCursorShape::Changer: return Changer();
-    case TCursorShape::Connect: return Connect();
-    case TCursorShape::Autoroute: return Autoroute();
-    case TCursorShape::Ring: return Ring();
-    case TCursorShape::Split: return Split();
-    case TCursorShape::Arrow: break;
+    case CursorShape::Magnifier: return Magnifier();
+    case CursorShape::Test: return Test();
+    case CursorShape::Changer: return Changer();
+    case CursorShape::Connect: return Connect();
+    case CursorShape::Autoroute: return Autoroute();
+    case CursorShape::Ring: return Ring();
+    case CursorShape::Split: return Split();
+    case CursorShape::Arrow: break;
   }
   return QCursor(Qt::ArrowCursor);
 }

@@ -8,6 +8,6 @@
 
 namespace lumvek {
 
-QCursor CursorFor(TCursorShape shape);
+QCursor CursorFor(CursorShape shape);
 
 }  // namespace lumvek

@@ -48,8 +48,8 @@ std::string ProgramName() { return "Lumvek"; }
 
 std::string ApplicationTitle() { return "Lumvek 6.0"; }
 
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  TCommandLine line;
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
   if (arguments.empty()) return line;
   line.Document = arguments[0];
   const std::string key = "/export=";
@@ -67,18 +67,18 @@ std::string DocumentFileFilter() {
              "Fichiers Layout (*.lvk*);;Tous les fichiers (*.*)"});
 }
 
-bool SaveQuestionNeeded(const TLayoutDocument& doc) {
+bool SaveQuestionNeeded(const LayoutDocument& doc) {
   if (!doc.Modified) return false;
-  const TBoard* active = doc.Active();
+  const Board* active = doc.Active();
   return (active && !active->Objects.empty()) || doc.Boards.size() > 1;
 }
 
-TMessage SaveChangesQuestion() {
+Message SaveChangesQuestion() {
   return {ProgramName(),
           Tr({"Möchten Sie die Änderungen an der Datei speichern, bevor Sie das Programm verlassen ?",
               "Do you want to save the changes to the file before you leave the program ?",
               "Voulez-vous enregistrer les modifications apportées au fichier avant de quitter le logiciel ?"}),
-          TMessageIcon::Question};
+          MessageIcon::Question};
 }
 
 std::string RecentFileCaption(const std::string& path) {
@@ -98,28 +98,28 @@ std::string RecentFileCaption(const std::string& path) {
 
 std::string OpenTitle() { return Tr({"Öffnen", "Open", "Ouvrir"}); }
 
-std::optional<TMessage> CheckDocumentToOpen(const std::string& path) {
+std::optional<Message> CheckDocumentToOpen(const std::string& path) {
   std::error_code error;
   if (path.empty() || !std::filesystem::is_regular_file(path, error))
-    return TMessage{OpenTitle(), FileNotFoundMessage(), TMessageIcon::Warning};
+    return Message{OpenTitle(), FileNotFoundMessage(), MessageIcon::Warning};
   uint8_t head[4] = {};
   std::ifstream file(path, std::ios::binary);
   file.read(reinterpret_cast<char*>(head), sizeof head);
-  const TVersionCheck check = CheckDocumentVersion(path, head, static_cast<size_t>(file.gcount()));
-  if (check.Status != TVersionStatus::Ok) return TMessage{OpenTitle(), check.Message, TMessageIcon::Error};
+  const VersionCheck check = CheckDocumentVersion(path, head, static_cast<size_t>(file.gcount()));
+  if (check.Status != VersionStatus::Ok) return Message{OpenTitle(), check.Message, MessageIcon::Error};
   return std::nullopt;
 }
 
-std::string FileErrorText(const TFileError& error) {
+std::string FileErrorText(const FileError& error) {
   if (error.FileName.empty() || error.Reason.find(error.FileName) != std::string::npos) return error.Reason;
   return "\"" + error.FileName + "\"\r" + error.Reason;
 }
 
-std::optional<TMessage> LoadDocumentFile(const std::string& path, TLayoutDocument& into, TReadOutcome& outcome) {
+std::optional<Message> LoadDocumentFile(const std::string& path, LayoutDocument& into, ReadOutcome& outcome) {
   try {
     outcome = ReadDocumentFile(into, path, false);
-  } catch (const TFileError& error) {
-    return TMessage{OpenTitle(), FileErrorText(error), TMessageIcon::Error};
+  } catch (const FileError& error) {
+    return Message{OpenTitle(), FileErrorText(error), MessageIcon::Error};
   }
   return std::nullopt;
 }
@@ -134,7 +134,7 @@ std::string WithDocumentExtension(const std::string& path) {
   return p.string();
 }
 
-TMessage KeepOldFileQuestion() {
+Message KeepOldFileQuestion() {
   return {ProgramName(),
           Tr({"Die Datei wird mit der neuen Dateiendung \".lvk6\" gespeichert.\r\rMöchten Sie die alte "
               "Originaldatei behalten?",
@@ -142,34 +142,34 @@ TMessage KeepOldFileQuestion() {
               "original file?",
               "Le fichier sera sauvegardé avec la nouvelle extension de fichier \".lvk6\".\r\rDésirez-vous "
               "conserver l’ancien fichier original?"}),
-          TMessageIcon::Question};
+          MessageIcon::Question};
 }
 
-TMessage CouldNotDeleteMessage(const std::string& path) {
+Message CouldNotDeleteMessage(const std::string& path) {
   return {ProgramName(),
           Tr({"Die Datei \"", "The file \"", "Il est impossible d’effacer le fichier \""}) + path +
               Tr({"\" kann nicht gelöscht werden.", "\" cannot be deleted.", "\"."}),
-          TMessageIcon::Warning};
+          MessageIcon::Warning};
 }
 
 std::string AutosaveHelpText() { return Tr({"Automatisches Speichern...", "Autosave...", "Sauvegarde automatique..."}); }
 
 std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
-TBatchExportResult RunBatchExport(const TCommandLine& commandLine, const TCamSettings& cam) {
-  TBatchExportResult result;
+BatchExportResult RunBatchExport(const CommandLine& commandLine, const CamSettings& cam) {
+  BatchExportResult result;
   result.Message = BatchExportProblems(commandLine.Document, commandLine.ExportFolder);
   if (!result.Message.empty()) {
     result.Status = 1;
     return result;
   }
   try {
-    TLayoutDocument doc;
+    LayoutDocument doc;
     ReadDocumentFile(doc, commandLine.Document, false);
-    if (!doc.Active()) throw TFileError(commandLine.Document, "the document holds no board");
+    if (!doc.Active()) throw FileError(commandLine.Document, "the document holds no board");
     result.Written =
         BatchExport(doc, doc.ActiveBoard, commandLine.ExportFolder, cam.Gerber, cam.Excellon, cam.Suffixes);
-  } catch (const TFileError& error) {
+  } catch (const FileError& error) {
     result.Status = 1;
     result.Message = FileErrorText(error);
   }

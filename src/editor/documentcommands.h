@@ -18,7 +18,7 @@ namespace lumvek {
 std::string ProgramName();       // "Lumvek", the title of message boxes
 std::string ApplicationTitle();  // "Lumvek 6.0"
 
-struct TCommandLine {
+struct CommandLine {
   std::string Document;      // first parameter
   std::string ExportFolder;  // from a later "/EXPORT=" parameter, trimmed
   bool ExportMode() const { return !ExportFolder.empty(); }
@@ -26,7 +26,7 @@ struct TCommandLine {
 
 // Parameter 1 is the document; any later parameter beginning with "/EXPORT="
 // (any case) gives the export folder.
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // "Lumvek 6.0", with " - [" + file name + "]" when the document has a name.
 std::string WindowTitle(const std::string& fileName);
@@ -37,8 +37,8 @@ constexpr const char* DocumentSuffix = "lvk6";
 
 // A modified document is asked about on closing when its active board has
 // elements or it has more than one board.
-bool SaveQuestionNeeded(const TLayoutDocument& doc);
-TMessage SaveChangesQuestion();
+bool SaveQuestionNeeded(const LayoutDocument& doc);
+Message SaveChangesQuestion();
 
 // A recent-files entry shortened to at most 35 characters, keeping the file
 // name and as much of the start of the path as fits.
@@ -50,22 +50,22 @@ std::string OpenTitle();
 
 // The checks before a document is opened: "File not found" for a missing
 // file, then the version check of its first 4 bytes. Nothing when it may be read.
-std::optional<TMessage> CheckDocumentToOpen(const std::string& path);
+std::optional<Message> CheckDocumentToOpen(const std::string& path);
 
 // A read or write failure as a message box text: the reason, with the file
 // name in front unless the reason names it already.
-std::string FileErrorText(const TFileError& error);
+std::string FileErrorText(const FileError& error);
 
 // Reads a document file into a document of its own (the open document is
 // untouched, so a damaged file changes nothing). The message on failure.
-std::optional<TMessage> LoadDocumentFile(const std::string& path, TLayoutDocument& into, TReadOutcome& outcome);
+std::optional<Message> LoadDocumentFile(const std::string& path, LayoutDocument& into, ReadOutcome& outcome);
 
 // ---- Extension change on saving ----
 // A file name whose extension is not ".lvk6" (any case) is saved as ".lvk6".
 bool NeedsExtensionChange(const std::string& path);
 std::string WithDocumentExtension(const std::string& path);
-TMessage KeepOldFileQuestion();
-TMessage CouldNotDeleteMessage(const std::string& path);
+Message KeepOldFileQuestion();
+Message CouldNotDeleteMessage(const std::string& path);
 
 std::string AutosaveHelpText();  // "Autosave..."
 
@@ -73,7 +73,7 @@ std::string AutosaveHelpText();  // "Autosave..."
 std::string FolderOf(const std::string& path);
 
 // ---- The unattended export of the command line ----
-struct TBatchExportResult {
+struct BatchExportResult {
   int Status = 0;             // 0 on success
   std::string Message;        // what went wrong ("\r" separated); empty on success
   std::vector<std::string> Written;
@@ -84,6 +84,6 @@ struct TBatchExportResult {
 // or folder, a document that cannot be read and a file that cannot be written
 // all end with a message and a non-zero status; nothing is exported from a
 // document that was not read.
-TBatchExportResult RunBatchExport(const TCommandLine& commandLine, const TCamSettings& cam);
+BatchExportResult RunBatchExport(const CommandLine& commandLine, const CamSettings& cam);
 
 }  // namespace lumvek

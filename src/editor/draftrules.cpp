@@ -7,12 +7,12 @@
 
 namespace lumvek {
 
-bool AddDraftClick(TObjekt& draft, TPointF cursor, int bendMode) {
+bool AddDraftClick(Element& draft, PointF cursor, int bendMode) {
   if (draft.Points.empty()) {
     AddPoint(draft, cursor);
     return true;
   }
-  const TPointF last = draft.Points.back();
+  const PointF last = draft.Points.back();
   if (last == cursor) return false;
   if (const auto bend = BendPoint(last, cursor, bendMode)) AddPoint(draft, *bend);
   AddPoint(draft, cursor);
@@ -20,22 +20,22 @@ bool AddDraftClick(TObjekt& draft, TPointF cursor, int bendMode) {
   return true;
 }
 
-bool ClosesZone(const TObjekt& zone, TPointF cursor) {
+bool ClosesZone(const Element& zone, PointF cursor) {
   return zone.Kind == KindZone && zone.Points.size() >= 3 && zone.Points.front() == cursor;
 }
 
-TZoneClick AddZoneClick(TObjekt& zone, TPointF cursor, int bendMode) {
+ZoneClick AddZoneClick(Element& zone, PointF cursor, int bendMode) {
   if (zone.Points.size() >= 2 && zone.Points.front() == cursor) {
     const auto bend = BendPoint(zone.Points.back(), cursor, bendMode);
-    if (zone.Points.size() + (bend ? 1 : 0) < 3) return TZoneClick::Ignored;
+    if (zone.Points.size() + (bend ? 1 : 0) < 3) return ZoneClick::Ignored;
     if (bend) AddPoint(zone, *bend);
     zone.ShapeChanged = 1;
-    return TZoneClick::Closed;
+    return ZoneClick::Closed;
   }
-  return AddDraftClick(zone, cursor, bendMode) ? TZoneClick::Added : TZoneClick::Ignored;
+  return AddDraftClick(zone, cursor, bendMode) ? ZoneClick::Added : ZoneClick::Ignored;
 }
 
-bool RemoveLastDraftNode(TObjekt& draft) {
+bool RemoveLastDraftNode(Element& draft) {
   if (draft.Points.size() < 2) return false;
   draft.Points.pop_back();
   draft.ShapeChanged = 1;
@@ -49,19 +49,19 @@ std::optional<int32_t> ChangedDraftWidth(int32_t width, bool wider, bool ctrl) {
   return int32_t(changed);
 }
 
-double DraggedCircleRadius(TPointF centre, TPointF radiusPoint) {
+double DraggedCircleRadius(PointF centre, PointF radiusPoint) {
   return std::max(std::fabs(double(radiusPoint.x) - centre.x), std::fabs(double(radiusPoint.y) - centre.y));
 }
 
-ObjektPtr CircleFromDrag(TPointF centre, TPointF radiusPoint, int32_t width, int layer) {
+ElementPtr CircleFromDrag(PointF centre, PointF radiusPoint, int32_t width, int layer) {
   const double r = DraggedCircleRadius(centre, radiusPoint);
   if (r < 1000) return nullptr;
   return NewCircle(centre, float(r + width / 2.0), float(std::max(0.0, r - width / 2.0)), layer);
 }
 
-std::optional<std::array<TPointF, 4>> RectangleCorners(TPointF start, TPointF corner) {
+std::optional<std::array<PointF, 4>> RectangleCorners(PointF start, PointF corner) {
   if (std::hypot(double(corner.x) - start.x, double(corner.y) - start.y) <= 1000) return std::nullopt;
-  return std::array<TPointF, 4>{start, TPointF{corner.x, start.y}, corner, TPointF{start.x, corner.y}};
+  return std::array<PointF, 4>{start, PointF{corner.x, start.y}, corner, PointF{start.x, corner.y}};
 }
 
 bool ChangePadSizeByKey(int32_t& outer, int32_t& drill, bool outerKey, bool larger, bool ctrl) {

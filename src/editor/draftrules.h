@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
@@ -16,20 +16,20 @@ constexpr int32_t MaxToolSize = 999999;  // widths and sizes stay below
 // A left click while drawing: nothing when the cursor equals the last node;
 // otherwise the bend point of the mode (when it differs from both) and the
 // cursor are appended. Returns whether nodes were added.
-bool AddDraftClick(TObjekt& draft, TPointF cursor, int bendMode);
+bool AddDraftClick(Element& draft, PointF cursor, int bendMode);
 
 // A click on the first node of a zone under construction closes it.
-bool ClosesZone(const TObjekt& zone, TPointF cursor);
+bool ClosesZone(const Element& zone, PointF cursor);
 
-enum class TZoneClick { Added, Closed, Ignored };
+enum class ZoneClick { Added, Closed, Ignored };
 // A left click while drawing a zone. On the first node it closes the zone:
 // the bend point of the mode is appended, the duplicate of the first node is
 // not; a click there that would leave fewer than 3 nodes is ignored.
 // Elsewhere it adds nodes as AddDraftClick does (ignored on the last node).
-TZoneClick AddZoneClick(TObjekt& zone, TPointF cursor, int bendMode);
+ZoneClick AddZoneClick(Element& zone, PointF cursor, int bendMode);
 
 // Delete while drawing: the last node goes while at least two remain.
-bool RemoveLastDraftNode(TObjekt& draft);
+bool RemoveLastDraftNode(Element& draft);
 
 // Arrow keys while drawing: ±100 units (1000 with Ctrl); the width stays in
 // [0, MaxToolSize). Returns the new width, or nothing when out of range.
@@ -37,13 +37,13 @@ std::optional<int32_t> ChangedDraftWidth(int32_t width, bool wider, bool ctrl);
 
 // The mid radius of a circle dragged from the centre to the radius point: the
 // larger coordinate difference.
-double DraggedCircleRadius(TPointF centre, TPointF radiusPoint);
+double DraggedCircleRadius(PointF centre, PointF radiusPoint);
 // A full ring of the track width around the mid radius; nothing below 1000 units.
-ObjektPtr CircleFromDrag(TPointF centre, TPointF radiusPoint, int32_t width, int layer);
+ElementPtr CircleFromDrag(PointF centre, PointF radiusPoint, int32_t width, int layer);
 
 // The four corners in drawing order: start, (corner x, start y), corner,
 // (start x, corner y). Nothing when the corners are 1000 units apart or closer.
-std::optional<std::array<TPointF, 4>> RectangleCorners(TPointF start, TPointF corner);
+std::optional<std::array<PointF, 4>> RectangleCorners(PointF start, PointF corner);
 
 // Pad tool keys: Up/Down change the outer diameter, Left/Right the drill, by
 // ±100 (1000 with Ctrl), drill within [0, outer], outer below MaxToolSize.

@@ -16,12 +16,12 @@ namespace {
 
 double Sign(double v) { return v < 0 ? -1 : 1; }  // 0 counts as positive
 
-double Dist(TPointF a, TPointF b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
+double Dist(PointF a, PointF b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
 
-struct TBest {
+struct BestCapture {
   double Distance = 99999999;
-  std::optional<TPointF> Point;
-  void Offer(TPointF candidate, TPointF p, double radius) {
+  std::optional<PointF> Point;
+  void Offer(PointF candidate, PointF p, double radius) {
     const double d = Dist(candidate, p);
     if (d < radius && d < Distance) {
       Distance = d;
@@ -32,10 +32,10 @@ struct TBest {
 
 }  // namespace
 
-std::optional<TPointF> BendPoint(TPointF last, TPointF cursor, int mode) {
+std::optional<PointF> BendPoint(PointF last, PointF cursor, int mode) {
   const double dx = double(cursor.x) - last.x, dy = double(cursor.y) - last.y;
   const double m = std::min(std::fabs(dx), std::fabs(dy));
-  TPointF b;
+  PointF b;
   switch (mode) {
     case 0: b = {float(cursor.x - m * Sign(dx)), float(cursor.y - m * Sign(dy))}; break;
     case 1: b = {float(last.x + m * Sign(dx)), float(last.y + m * Sign(dy))}; break;
@@ -47,7 +47,7 @@ std::optional<TPointF> BendPoint(TPointF last, TPointF cursor, int mode) {
   return b;
 }
 
-double CatchRadius(const TObjekt& e, double zoom) {
+double CatchRadius(const Element& e, double zoom) {
   double r = 5000;
   switch (e.Kind) {
     case KindPad: r = e.SizeA; break;
@@ -61,36 +61,36 @@ double CatchRadius(const TObjekt& e, double zoom) {
   return r;
 }
 
-TCapture AutoCapture(const TBoard& board, TPointF p, const TCaptureRequest& request) {
+Capture AutoCapture(const Board& board, PointF p, const CaptureRequest& request) {
   if (request.MoveReference && Dist(*request.MoveReference, p) < 10 / request.Zoom)
     return {*request.MoveReference, true};
-  const TLayerView view = TLayerView::Of(board.Settings);
-  auto usable = [&](const TObjekt& e) {
+  const LayerView view = LayerView::Of(board.Settings);
+  auto usable = [&](const Element& e) {
     return IsSelectable(e, view) && !(request.SkipSelected && e.Selected);
   };
   // The elements whose catch points can lie within the largest catch radius
   // (50 pixels), in list order: from the index, or the whole list.
-  std::vector<const TObjekt*> near;
+  std::vector<const Element*> near;
   if (request.Index && request.Index->Describes(board.Objects) && request.Zoom > 0) {
     const double reach = 50 / request.Zoom + 1;
-    TRectI area;
+    RectI area;
     area.Include(p.x - reach, p.y - reach);
     area.Include(p.x + reach, p.y + reach);
     for (int i : request.Index->CandidatesIn(area)) near.push_back(board.Objects[i].get());
   } else {
     for (const auto& e : board.Objects) near.push_back(e.get());
   }
-  TBest best;
-  for (const TObjekt* e : near) {
+  BestCapture best;
+  for (const Element* e : near) {
     if (!IsAnyPad(*e) || !usable(*e)) continue;
     if (auto centre = CentreOf(*e)) best.Offer(*centre, p, CatchRadius(*e, request.Zoom));
   }
   if (!best.Point) {
-    for (const TObjekt* e : near) {
+    for (const Element* e : near) {
       if (!usable(*e)) continue;
       const double radius = CatchRadius(*e, request.Zoom);
       if (e->Kind == KindTrack || e->Kind == KindZone) {
-        for (TPointF node : e->Points) best.Offer(node, p, radius);
+        for (PointF node : e->Points) best.Offer(node, p, radius);
       } else if (e->Kind == KindCircle) {
         best.Offer({e->X, e->Y}, p, radius);
         if (e->IntB != e->IntA) {
@@ -105,23 +105,23 @@ TCapture AutoCapture(const TBoard& board, TPointF p, const TCaptureRequest& requ
   return {p, false};
 }
 
-TCapture CursorPoint(const TBoard& board, TPointF raw, const TPlacementRule& rule) {
+Capture CursorPoint(const Board& board, PointF raw, const PlacementRule& rule) {
   const bool capture = rule.CaptureOn && !(rule.Ctrl && rule.Shift);
-  TCaptureRequest request;
+  CaptureRequest request;
   request.Zoom = rule.Zoom;
   request.Index = rule.Index;
   if (capture) {
-    const TCapture first = AutoCapture(board, raw, request);
+    const Capture first = AutoCapture(board, raw, request);
     if (first.Caught) return first;
   }
   if (rule.Ctrl) return {raw, false};
-  const TPointF snapped = SnapToGrid(raw, {board.Settings.ZeroX, board.Settings.ZeroY}, rule.Grid);
-  return capture ? AutoCapture(board, snapped, request) : TCapture{snapped, false};
+  const PointF snapped = SnapToGrid(raw, {board.Settings.ZeroX, board.Settings.ZeroY}, rule.Grid);
+  return capture ? AutoCapture(board, snapped, request) : Capture{snapped, false};
 }
 
-bool HasEnoughNodes(const TObjekt& e) { return e.Points.size() >= (e.Kind == KindZone ? 3u : 2u); }
+bool HasEnoughNodes(const Element& e) { return e.Points.size() >= (e.Kind == KindZone ? 3u : 2u); }
 
-void CleanTrackNodes(TObjekt& track, const ObjektList& list, bool optimise) {
+void CleanTrackNodes(Element& track, const ElementList& list, bool optimise) {
   auto& points = track.Points;
   const size_t minimum = track.Kind == KindZone ? 3 : 2;
   const double close = track.IntA / 500.0;
@@ -133,14 +133,14 @@ void CleanTrackNodes(TObjekt& track, const ObjektList& list, bool optimise) {
       ++i;
   }
   if (!optimise) return;
-  auto direction = [](TPointF a, TPointF b) {
+  auto direction = [](PointF a, PointF b) {
     return RoundHalfEven64(std::atan2(double(b.y) - a.y, double(b.x) - a.x) * 10000);
   };
-  auto between = [](TPointF a, TPointF m, TPointF b) {
+  auto between = [](PointF a, PointF m, PointF b) {
     return m.x >= std::min(a.x, b.x) && m.x <= std::max(a.x, b.x) && m.y >= std::min(a.y, b.y) &&
            m.y <= std::max(a.y, b.y);
   };
-  auto nearPad = [&](TPointF node) {
+  auto nearPad = [&](PointF node) {
     for (const auto& e : list) {
       if (!IsAnyPad(*e) || !IsOnLayer(*e, track.Layer, true)) continue;
       const auto centre = CentreOf(*e);
@@ -152,9 +152,9 @@ void CleanTrackNodes(TObjekt& track, const ObjektList& list, bool optimise) {
   const bool closed = track.Kind == KindZone;
   for (size_t i = closed ? 0 : 1; points.size() > minimum && i < points.size();) {
     if (!closed && i + 1 >= points.size()) break;
-    const TPointF prev = points[(i + points.size() - 1) % points.size()];
-    const TPointF node = points[i];
-    const TPointF next = points[(i + 1) % points.size()];
+    const PointF prev = points[(i + points.size() - 1) % points.size()];
+    const PointF node = points[i];
+    const PointF next = points[(i + 1) % points.size()];
     if (direction(prev, node) == direction(node, next) && between(prev, node, next) && !nearPad(node)) {
       points.erase(points.begin() + long(i));
       if (closed && i > 0) --i;
@@ -164,8 +164,8 @@ void CleanTrackNodes(TObjekt& track, const ObjektList& list, bool optimise) {
   }
 }
 
-TMeasure Measure(TPointF start, TPointF end) {
-  TMeasure m;
+Measurement Measure(PointF start, PointF end) {
+  Measurement m;
   m.Dx = double(end.x) - start.x;
   m.Dy = double(end.y) - start.y;
   m.Distance = std::hypot(m.Dx, m.Dy);
@@ -173,7 +173,7 @@ TMeasure Measure(TPointF start, TPointF end) {
   return m;
 }
 
-void ResetSolderMask(ObjektList& list) {
+void ResetSolderMask(ElementList& list) {
   for (auto& e : list) e->SolderMask = IsAnyPad(*e) && IsCopperLayer(e->Layer) ? 1 : 0;
 }
 

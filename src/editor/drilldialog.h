@@ -1,5 +1,5 @@
 #pragma once
-// TLochDlg, the options of the Excellon drill file: format, zeros, decimal
+// DrillDialog, the options of the Excellon drill file: format, zeros, decimal
 // point, header codes, comments, which holes and which side. The stored
 // options come from and go to the "Excellon" section of the settings; the
 // others last while the program runs.
@@ -13,30 +13,30 @@ class QRadioButton;
 
 namespace lumvek {
 
-class TLochDlg : public QDialog {
+class DrillDialog : public QDialog {
   Q_OBJECT
  public:
-  TLochDlg(const TIniFile& settings, QWidget* parent = nullptr);
+  DrillDialog(const IniFile& settings, QWidget* parent = nullptr);
 
   // UseOrigin is the caller's (general option).
-  TExcellonOptions Options() const;
-  void SetOptions(const TExcellonOptions& options);
-  void WriteSettings(TIniFile& settings) const;
+  ExcellonOptions Options() const;
+  void SetOptions(const ExcellonOptions& options);
+  void WriteSettings(IniFile& settings) const;
 
-  QRadioButton* RB_MM32 = nullptr;
-  QRadioButton* RB_MM33 = nullptr;
-  QRadioButton* RB_Zoll = nullptr;
-  QCheckBox* CB_LeadingZero = nullptr;
-  QCheckBox* cb_MitKomma = nullptr;
-  QCheckBox* CB_M71 = nullptr;
-  QCheckBox* CB_NoG90 = nullptr;
-  QCheckBox* CB_NoComments = nullptr;
-  QCheckBox* CB_Bohrungen = nullptr;
-  QCheckBox* CB_Vias = nullptr;
-  QRadioButton* RB_Best = nullptr;
-  QRadioButton* RB_Kupfer = nullptr;
-  QRadioButton* RB_Kupfer_HPGL = nullptr;
-  QCheckBox* CB_Sortieren = nullptr;
+  QRadioButton* Metric32Button = nullptr;
+  QRadioButton* Metric33Button = nullptr;
+  QRadioButton* InchButton = nullptr;
+  QCheckBox* LeadingZerosBox = nullptr;
+  QCheckBox* DecimalPointBox = nullptr;
+  QCheckBox* M71Box = nullptr;
+  QCheckBox* NoG90Box = nullptr;
+  QCheckBox* NoCommentsBox = nullptr;
+  QCheckBox* SimpleDrillingsBox = nullptr;
+  QCheckBox* ViasBox = nullptr;
+  QRadioButton* TopSideButton = nullptr;
+  QRadioButton* BottomSideButton = nullptr;
+  QRadioButton* BottomHpglButton = nullptr;
+  QCheckBox* SortBox = nullptr;
 };
 
 }  // namespace lumvek

@@ -8,17 +8,17 @@
 
 namespace lumvek {
 
-struct TEditorState {
+struct EditorState {
   int ToolMode = ModeEdit;
   // A multi-click or drag operation is in progress (a track or zone under
   // construction, a frame or move drag, a measure drag); every mode change clears it.
   bool Drawing = false;
   int BendMode = 0;  // 0..4
 
-  TToolState Tools;
+  ToolState Tools;
 
-  bool AutoCapture = true;   // SB_Fang
-  int RubberBandLevel = 0;   // SB_Gummiband, 0..2
+  bool AutoCapture = true;   // CaptureButton
+  int RubberBandLevel = 0;   // RubberBandButton, 0..2
 
   // References into the active board's list; cleared whenever the list is
   // replaced (undo, redo, switching boards) or the mode changes.
@@ -31,7 +31,7 @@ struct TEditorState {
 
 // Undo and redo are refused while a track or zone is being drawn and while a
 // text or a floating set of elements is being placed.
-inline bool UndoBlocked(const TEditorState& state) {
+inline bool UndoBlocked(const EditorState& state) {
   return ((state.ToolMode == ModeTrack || state.ToolMode == ModeZone) && state.Drawing) ||
          state.ToolMode == ModeText || state.ToolMode == ModePlace;
 }

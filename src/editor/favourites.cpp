@@ -30,12 +30,12 @@ std::optional<int32_t> PositiveNumber(std::string_view text) {
 
 std::vector<int32_t> DefaultTrackFavourites() { return {1500, 2000, 3000, 4000, 6000, 8000, 10000, 12000, 14000}; }
 
-std::vector<TPadFavourite> DefaultPadFavourites() {
+std::vector<PadFavourite> DefaultPadFavourites() {
   return {{8000, 4000},   {10000, 5000},  {14000, 8000},  {14000, 10000}, {16000, 8000},
           {16000, 10000}, {20000, 8000},  {20000, 10000}, {24000, 12000}, {30000, 14000}};
 }
 
-std::vector<TSmdFavourite> DefaultSmdFavourites() {
+std::vector<SmdFavourite> DefaultSmdFavourites() {
   return {{3000, 3000},  {5000, 6000},   {6000, 9000},   {8000, 9000},  {9000, 16000},
           {10000, 12000}, {12000, 17000}, {12000, 27000}, {12000, 32000}};
 }
@@ -45,9 +45,9 @@ void InsertTrackFavourite(std::vector<int32_t>& list, int32_t width) {
   list.insert(larger, width);
 }
 
-void AddPadFavourite(std::vector<TPadFavourite>& list, TPadFavourite entry) { list.push_back(entry); }
+void AddPadFavourite(std::vector<PadFavourite>& list, PadFavourite entry) { list.push_back(entry); }
 
-void AddSmdFavourite(std::vector<TSmdFavourite>& list, TSmdFavourite entry) { list.push_back(entry); }
+void AddSmdFavourite(std::vector<SmdFavourite>& list, SmdFavourite entry) { list.push_back(entry); }
 
 std::string TrackFavouriteCaption(int32_t width, bool mil) {
   std::string number = Fixed(InUnit(width, mil), mil ? 1 : 2);

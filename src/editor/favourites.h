@@ -14,14 +14,14 @@ namespace lumvek {
 
 // The default lists (used when the settings file has no section for them).
 std::vector<int32_t> DefaultTrackFavourites();
-std::vector<TPadFavourite> DefaultPadFavourites();
-std::vector<TSmdFavourite> DefaultSmdFavourites();
+std::vector<PadFavourite> DefaultPadFavourites();
+std::vector<SmdFavourite> DefaultSmdFavourites();
 
 // A track width goes before the first larger entry, so the list stays ascending.
 void InsertTrackFavourite(std::vector<int32_t>& list, int32_t width);
 // Pad and SMD sizes are appended.
-void AddPadFavourite(std::vector<TPadFavourite>& list, TPadFavourite entry);
-void AddSmdFavourite(std::vector<TSmdFavourite>& list, TSmdFavourite entry);
+void AddPadFavourite(std::vector<PadFavourite>& list, PadFavourite entry);
+void AddSmdFavourite(std::vector<SmdFavourite>& list, SmdFavourite entry);
 
 // Removes the entry at the index (nothing for an index outside the list).
 template <typename T>

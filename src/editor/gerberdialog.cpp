@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "editor/gerbernamesdialog.h"
 #include "editor/unitsetting.h"
 #include "files/fileerror.h"
@@ -27,9 +27,9 @@ namespace lumvek {
 
 namespace {
 
-QString Text(const TTriple& triple) { return QString::fromStdString(Tr(triple)); }
+QString Text(const Triple& triple) { return QString::fromStdString(Tr(triple)); }
 
-const TTriple KindCaptions[GerberKindCount] = {
+const Triple KindCaptions[GerberKindCount] = {
     {"Kupfer oben (K1)", "Copper top (C1)", "Cuivre dessus (C1)"},
     {"Kupfer unten (K2)", "Copper bottom (C2)", "Cuivre dessous (C2)"},
     {"Bestückung oben (B1)", "Silkscreen top (S1)", "Sérigraphie dessus (S1)"},
@@ -42,8 +42,8 @@ const TTriple KindCaptions[GerberKindCount] = {
     {"SMD-Maske oben", "SMD mask top", "Masque CMS dessus"},
     {"SMD-Maske unten", "SMD mask bottom", "Masque CMS dessous"}};
 
-const char* const KindBoxNames[GerberKindCount] = {"CB_K1", "CB_K2", "CB_B1",  "CB_B2",   "CB_I1",  "CB_I2",
-                                                   "CB_U",  "CB_LS1", "CB_LS2", "CB_SMD1", "CB_SMD2"};
+const char* const KindBoxNames[GerberKindCount] = {"CopperTopBox", "CopperBottomBox", "SilkscreenTopBox",  "SilkscreenBottomBox",   "Inner1Box",  "Inner2Box",
+                                                   "OutlineBox",  "SolderMaskTopBox", "SolderMaskBottomBox", "SmdMaskTopBox", "SmdMaskBottomBox"};
 
 // The layer whose colour marks a kind's box: the masks take their copper side's.
 int SwatchLayer(int kind) {
@@ -52,18 +52,18 @@ int SwatchLayer(int kind) {
   return GerberKindInfo(kind).Layer;
 }
 
-TLumvekSpinEdit60* OffsetField(TUnitSetting& unit, QWidget* parent) {
-  auto* field = new TLumvekSpinEdit60(parent);
+UnitSpinEdit* OffsetField(UnitSetting& unit, QWidget* parent) {
+  auto* field = new UnitSpinEdit(parent);
   field->SetMin(-9.99);
   field->SetMax(9.99);
   field->SetStep(0.01);
-  field->SetNachkommaStellen(2);
-  field->SetMitEinheit(true);
+  field->SetDecimals(2);
+  field->SetShowsUnit(true);
   field->FollowUnitSetting(&unit);
   return field;
 }
 
-QCheckBox* Box(const TTriple& caption, const char* name, QWidget* parent) {
+QCheckBox* Box(const Triple& caption, const char* name, QWidget* parent) {
   auto* box = new QCheckBox(Text(caption), parent);
   box->setObjectName(name);
   return box;
@@ -71,7 +71,7 @@ QCheckBox* Box(const TTriple& caption, const char* name, QWidget* parent) {
 
 }  // namespace
 
-TGerberDlg::TGerberDlg(TIniFile& settings, TUnitSetting& unit, QWidget* parent)
+GerberDialog::GerberDialog(IniFile& settings, UnitSetting& unit, QWidget* parent)
     : QDialog(parent), settings_(settings), unit_(unit) {
   setWindowTitle("Gerber Export");
   AskOkCancel = [this](const QString& question) {
@@ -83,16 +83,16 @@ TGerberDlg::TGerberDlg(TIniFile& settings, TUnitSetting& unit, QWidget* parent)
         this, Text({"Bitte einen Ordner wählen.", "Please select a folder.", "Veuillez choisir un dossier."}), start);
   };
   BuildControls();
-  TGerberOptions offsets;
+  GerberOptions offsets;
   ReadGerberOffsets(settings_, offsets);
-  SE_LS_LA->SetValue(offsets.MaskPadOffsetMm);
-  SE_LS_SMD->SetValue(offsets.MaskSmdOffsetMm);
-  SE_LS_Sonstige->SetValue(offsets.MaskOtherOffsetMm);
-  SE_SMD->SetValue(offsets.SmdMaskOffsetMm);
+  MaskPadOffsetEdit->SetValue(offsets.MaskPadOffsetMm);
+  MaskSmdOffsetEdit->SetValue(offsets.MaskSmdOffsetMm);
+  MaskOtherOffsetEdit->SetValue(offsets.MaskOtherOffsetMm);
+  SmdMaskOffsetEdit->SetValue(offsets.SmdMaskOffsetMm);
   UpdateEnabledStates();
 }
 
-void TGerberDlg::BuildControls() {
+void GerberDialog::BuildControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(Text({"Ausgabe als Extended Gerber RS-274X", "Output as extended Gerber RS-274X",
                                      "Sortie en Gerber étendu RS-274X"}),
@@ -116,170 +116,170 @@ void TGerberDlg::BuildControls() {
   columns->addLayout(files, 1);
 
   auto* options = new QVBoxLayout;
-  CB_Spiegeln = Box({"Spiegeln", "Mirror", "Miroir"}, "CB_Spiegeln", this);
-  CB_BohrungenFreistanzen = Box({"Bohrungen freistanzen", "Punch drill holes", "Dégager les perçages"},
-                                "CB_BohrungenFreistanzen", this);
-  CB_BohrungenKoernen = Box({"Ankörnen (0,15 mm)", "Center punch (0,15 mm)", "Pointage (0,15 mm)"},
-                            "CB_BohrungenKoernen", this);
-  connect(CB_BohrungenFreistanzen, &QCheckBox::clicked, this, [this] { UpdateEnabledStates(); });
-  options->addWidget(CB_Spiegeln);
-  options->addWidget(CB_BohrungenFreistanzen);
-  options->addWidget(CB_BohrungenKoernen);
+  MirrorBox = Box({"Spiegeln", "Mirror", "Miroir"}, "MirrorBox", this);
+  PunchDrillsBox = Box({"Bohrungen freistanzen", "Punch drill holes", "Dégager les perçages"},
+                                "PunchDrillsBox", this);
+  CentrePunchBox = Box({"Ankörnen (0,15 mm)", "Center punch (0,15 mm)", "Pointage (0,15 mm)"},
+                            "CentrePunchBox", this);
+  connect(PunchDrillsBox, &QCheckBox::clicked, this, [this] { UpdateEnabledStates(); });
+  options->addWidget(MirrorBox);
+  options->addWidget(PunchDrillsBox);
+  options->addWidget(CentrePunchBox);
 
   auto* mask = new QGroupBox(Text({"Lötstoppmaske", "Solder mask", "Vernis épargne"}), this);
   auto* maskGrid = new QGridLayout(mask);
-  CB_LS_LA = Box({"&Pads", "&Pads", "&Pastilles"}, "CB_LS_LA", mask);
-  CB_LS_SMD = Box({"SMD-Pads", "SMD-Pads", "Pastilles CMS"}, "CB_LS_SMD", mask);
-  CB_LS_Sonstige = Box({"Sonstige", "Others", "Autres"}, "CB_LS_Sonstige", mask);
-  CB_LS_Invertiert = Box({"&Invertierte Ausgabe", "&Inverted output", "Sortie &inversée"}, "CB_LS_Invertiert", mask);
-  SE_LS_LA = OffsetField(unit_, mask);
-  SE_LS_SMD = OffsetField(unit_, mask);
-  SE_LS_Sonstige = OffsetField(unit_, mask);
+  MaskPadsBox = Box({"&Pads", "&Pads", "&Pastilles"}, "MaskPadsBox", mask);
+  MaskSmdBox = Box({"SMD-Pads", "SMD-Pads", "Pastilles CMS"}, "MaskSmdBox", mask);
+  MaskOthersBox = Box({"Sonstige", "Others", "Autres"}, "MaskOthersBox", mask);
+  InvertedMaskBox = Box({"&Invertierte Ausgabe", "&Inverted output", "Sortie &inversée"}, "InvertedMaskBox", mask);
+  MaskPadOffsetEdit = OffsetField(unit_, mask);
+  MaskSmdOffsetEdit = OffsetField(unit_, mask);
+  MaskOtherOffsetEdit = OffsetField(unit_, mask);
   int row = 0;
-  for (auto [box, field] : {std::pair{CB_LS_LA, SE_LS_LA}, {CB_LS_SMD, SE_LS_SMD}, {CB_LS_Sonstige, SE_LS_Sonstige}}) {
+  for (auto [box, field] : {std::pair{MaskPadsBox, MaskPadOffsetEdit}, {MaskSmdBox, MaskSmdOffsetEdit}, {MaskOthersBox, MaskOtherOffsetEdit}}) {
     box->setChecked(true);
     maskGrid->addWidget(box, row, 0);
     maskGrid->addWidget(field, row++, 1);
   }
-  maskGrid->addWidget(CB_LS_Invertiert, row, 0, 1, 2);
+  maskGrid->addWidget(InvertedMaskBox, row, 0, 1, 2);
   options->addWidget(mask);
 
   auto* smd = new QGroupBox(Text({"SMD-Maske", "SMD mask", "Masque CMS"}), this);
   auto* smdGrid = new QGridLayout(smd);
-  SE_SMD = OffsetField(unit_, smd);
-  CB_SMD_Invertiert = Box({"I&nvertierte Ausgabe", "I&nverted output", "Sortie i&nversée"}, "CB_SMD_Invertiert", smd);
+  SmdMaskOffsetEdit = OffsetField(unit_, smd);
+  InvertedSmdBox = Box({"I&nvertierte Ausgabe", "I&nverted output", "Sortie i&nversée"}, "InvertedSmdBox", smd);
   smdGrid->addWidget(new QLabel(Text({"Versatz:", "Offset:", "Décalage :"}), smd), 0, 0);
-  smdGrid->addWidget(SE_SMD, 0, 1);
-  smdGrid->addWidget(CB_SMD_Invertiert, 1, 0, 1, 2);
+  smdGrid->addWidget(SmdMaskOffsetEdit, 0, 1);
+  smdGrid->addWidget(InvertedSmdBox, 1, 0, 1, 2);
   options->addWidget(smd);
 
-  CB_Rahmen = Box({"Rahmen einfügen (Platinengröße)", "Include frame (board size)",
+  FrameBox = Box({"Rahmen einfügen (Platinengröße)", "Include frame (board size)",
                    "Inclure le cadre (taille de la carte)"},
-                  "CB_Rahmen", this);
-  options->addWidget(CB_Rahmen);
+                  "FrameBox", this);
+  options->addWidget(FrameBox);
   options->addStretch();
   columns->addLayout(options);
   layout->addLayout(columns);
 
   auto* folderRow = new QHBoxLayout;
   folderRow->addWidget(new QLabel(Text({"Ordner:", "Folder:", "Dossier :"}), this));
-  L_Dir = new QLabel(this);
-  L_Dir->setObjectName("L_Dir");
-  folderRow->addWidget(L_Dir, 1);
+  folderLabel_ = new QLabel(this);
+  folderLabel_->setObjectName("FolderLabel");
+  folderRow->addWidget(folderLabel_, 1);
   auto* changeDir = new QPushButton("...", this);
-  connect(changeDir, &QPushButton::clicked, this, [this] { B_ChangeDirClick(); });
+  connect(changeDir, &QPushButton::clicked, this, [this] { BrowseFolder(); });
   folderRow->addWidget(changeDir);
   layout->addLayout(folderRow);
 
   auto* prefixRow = new QHBoxLayout;
   prefixRow->addWidget(new QLabel(Text({"Präfix:", "Prefix:", "Préfixe :"}), this));
-  E_Prefix = new QLineEdit(this);
-  connect(E_Prefix, &QLineEdit::textEdited, this, [this] { RebuildNames(); });  // E_PrefixChange
-  prefixRow->addWidget(E_Prefix, 1);
+  prefixEdit_ = new QLineEdit(this);
+  connect(prefixEdit_, &QLineEdit::textEdited, this, [this] { RebuildNames(); });  // E_PrefixChange
+  prefixRow->addWidget(prefixEdit_, 1);
   auto* suffixes = new QPushButton(Text({"Dateiendungen...", "File extensions...", "Extensions..."}), this);
-  connect(suffixes, &QPushButton::clicked, this, [this] { B_DateinamenClick(); });
+  connect(suffixes, &QPushButton::clicked, this, [this] { EditFileNames(); });
   prefixRow->addWidget(suffixes);
   layout->addLayout(prefixRow);
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setReadOnly(true);
-  Memo1->setMinimumHeight(110);
-  layout->addWidget(Memo1);
+  log_ = new QPlainTextEdit(this);
+  log_->setReadOnly(true);
+  log_->setMinimumHeight(110);
+  layout->addWidget(log_);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  OKBtn = new QPushButton(Text({"Gerber-Dateien erzeugen...", "Create Gerber files...", "Créer les fichiers Gerber..."}),
+  createButton_ = new QPushButton(Text({"Gerber-Dateien erzeugen...", "Create Gerber files...", "Créer les fichiers Gerber..."}),
                           this);
-  connect(OKBtn, &QPushButton::clicked, this, [this] { Export(); });
+  connect(createButton_, &QPushButton::clicked, this, [this] { Export(); });
   auto* close = new QPushButton(Text({"&Schließen", "&Close", "&Fermer"}), this);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addWidget(OKBtn);
+  buttons->addWidget(createButton_);
   buttons->addWidget(close);
   layout->addLayout(buttons);
 }
 
-void TGerberDlg::Prepare(const TGerberDialogContext& context) {
+void GerberDialog::Prepare(const GerberDialogContext& context) {
   context_ = context;
-  const TLayoutDocument& doc = *context.Document;
-  const TBoard& board = *doc.Boards.at(context.Board);
+  const LayoutDocument& doc = *context.Document;
+  const Board& board = *doc.Boards.at(context.BoardIndex);
   const auto enabled = EnabledGerberKinds(board);
   for (int kind = 1; kind <= GerberKindCount; ++kind) {
     QCheckBox* box = kindBoxes_[kind - 1];
     box->setEnabled(enabled[kind - 1]);
     if (!enabled[kind - 1]) box->setChecked(false);
-    const TColour colour = LayerColour(context.Colours, SwatchLayer(kind));
+    const ColourCode colour = LayerColour(context.Colours, SwatchLayer(kind));
     swatches_[kind - 1]->setStyleSheet(QString("background-color: rgb(%1,%2,%3); border: 1px solid gray;")
                                            .arg(RedOf(colour))
                                            .arg(GreenOf(colour))
                                            .arg(BlueOf(colour)));
   }
-  CB_Rahmen->setChecked(OutlineFrameDefault(board));
+  FrameBox->setChecked(OutlineFrameDefault(board));
   SetFolder(context.StartFolder);
-  E_Prefix->setText(QString::fromStdString(GerberPrefix(doc, context.Board)));
+  prefixEdit_->setText(QString::fromStdString(GerberPrefix(doc, context.BoardIndex)));
   RebuildNames();
-  if (Memo1->toPlainText().isEmpty()) Log(Text({"Erzeugte Dateien:", "Created files:", "Fichiers créés:"}));
+  if (log_->toPlainText().isEmpty()) Log(Text({"Erzeugte Dateien:", "Created files:", "Fichiers créés:"}));
 }
 
-void TGerberDlg::RebuildNames() {
-  const TGerberNames suffixes = ReadGerberSuffixes(settings_);
+void GerberDialog::RebuildNames() {
+  const GerberNames suffixes = ReadGerberSuffixes(settings_);
   for (int kind = 1; kind <= GerberKindCount; ++kind) {
-    nameEdits_[kind - 1]->setText(E_Prefix->text() + QString::fromStdString(suffixes[kind - 1]));
+    nameEdits_[kind - 1]->setText(prefixEdit_->text() + QString::fromStdString(suffixes[kind - 1]));
     nameEdits_[kind - 1]->setVisible(kindBoxes_[kind - 1]->isChecked());
   }
   UpdateEnabledStates();
 }
 
-void TGerberDlg::UpdateEnabledStates() {
+void GerberDialog::UpdateEnabledStates() {
   auto checked = [this](int kind) { return kindBoxes_[kind - 1]->isChecked(); };
-  CB_BohrungenFreistanzen->setEnabled(checked(GerberCopperTop) || checked(GerberCopperBottom));
-  CB_BohrungenKoernen->setEnabled(CB_BohrungenFreistanzen->isEnabled() && CB_BohrungenFreistanzen->isChecked());
+  PunchDrillsBox->setEnabled(checked(GerberCopperTop) || checked(GerberCopperBottom));
+  CentrePunchBox->setEnabled(PunchDrillsBox->isEnabled() && PunchDrillsBox->isChecked());
   const bool mask = checked(GerberMaskTop) || checked(GerberMaskBottom);
-  for (QWidget* w : std::initializer_list<QWidget*>{CB_LS_LA, CB_LS_SMD, CB_LS_Sonstige, SE_LS_LA, SE_LS_SMD,
-                                                    SE_LS_Sonstige, CB_LS_Invertiert})
+  for (QWidget* w : std::initializer_list<QWidget*>{MaskPadsBox, MaskSmdBox, MaskOthersBox, MaskPadOffsetEdit, MaskSmdOffsetEdit,
+                                                    MaskOtherOffsetEdit, InvertedMaskBox})
     w->setEnabled(mask);
   const bool smd = checked(GerberSmdMaskTop) || checked(GerberSmdMaskBottom);
-  SE_SMD->setEnabled(smd);
-  CB_SMD_Invertiert->setEnabled(smd);
-  CB_Rahmen->setEnabled(checked(GerberOutline));
+  SmdMaskOffsetEdit->setEnabled(smd);
+  InvertedSmdBox->setEnabled(smd);
+  FrameBox->setEnabled(checked(GerberOutline));
   bool any = false;
   for (QCheckBox* box : kindBoxes_) any = any || box->isChecked();
-  OKBtn->setEnabled(any);
+  createButton_->setEnabled(any);
 }
 
-TGerberOptions TGerberDlg::Options() const {
-  TGerberOptions o;
+GerberOptions GerberDialog::Options() const {
+  GerberOptions o;
   for (int kind = 1; kind <= GerberKindCount; ++kind) o.Kinds[kind - 1] = kindBoxes_[kind - 1]->isChecked();
   o.UseOrigin = context_.UseOrigin;
-  o.Mirror = CB_Spiegeln->isChecked();
-  o.PunchDrills = CB_BohrungenFreistanzen->isEnabled() && CB_BohrungenFreistanzen->isChecked();
-  o.CenterPunch = CB_BohrungenKoernen->isEnabled() && CB_BohrungenKoernen->isChecked();
+  o.Mirror = MirrorBox->isChecked();
+  o.PunchDrills = PunchDrillsBox->isEnabled() && PunchDrillsBox->isChecked();
+  o.CenterPunch = CentrePunchBox->isEnabled() && CentrePunchBox->isChecked();
   // The offsets are millimetres whatever the unit shown.
-  auto mm = [](TLumvekSpinEdit60* field) { return field->GetWorldUnits() / 10000.0; };
-  o.MaskPads = CB_LS_LA->isChecked();
-  o.MaskPadOffsetMm = mm(SE_LS_LA);
-  o.MaskSmd = CB_LS_SMD->isChecked();
-  o.MaskSmdOffsetMm = mm(SE_LS_SMD);
-  o.MaskOthers = CB_LS_Sonstige->isChecked();
-  o.MaskOtherOffsetMm = mm(SE_LS_Sonstige);
-  o.InvertedMask = CB_LS_Invertiert->isChecked();
-  o.SmdMaskOffsetMm = mm(SE_SMD);
-  o.InvertedSmdMask = CB_SMD_Invertiert->isChecked();
-  o.Frame = CB_Rahmen->isChecked();
+  auto mm = [](UnitSpinEdit* field) { return field->GetWorldUnits() / 10000.0; };
+  o.MaskPads = MaskPadsBox->isChecked();
+  o.MaskPadOffsetMm = mm(MaskPadOffsetEdit);
+  o.MaskSmd = MaskSmdBox->isChecked();
+  o.MaskSmdOffsetMm = mm(MaskSmdOffsetEdit);
+  o.MaskOthers = MaskOthersBox->isChecked();
+  o.MaskOtherOffsetMm = mm(MaskOtherOffsetEdit);
+  o.InvertedMask = InvertedMaskBox->isChecked();
+  o.SmdMaskOffsetMm = mm(SmdMaskOffsetEdit);
+  o.InvertedSmdMask = InvertedSmdBox->isChecked();
+  o.Frame = FrameBox->isChecked();
   return o;
 }
 
-TGerberNames TGerberDlg::Names() const {
-  TGerberNames names;
+GerberNames GerberDialog::Names() const {
+  GerberNames names;
   for (int kind = 1; kind <= GerberKindCount; ++kind) names[kind - 1] = nameEdits_[kind - 1]->text().toStdString();
   return names;
 }
 
-std::string TGerberDlg::Folder() const { return L_Dir->text().toStdString(); }
-void TGerberDlg::SetFolder(const std::string& folder) { L_Dir->setText(QString::fromStdString(folder)); }
-QString TGerberDlg::LogText() const { return Memo1->toPlainText(); }
-void TGerberDlg::Log(const QString& line) { Memo1->appendPlainText(line); }
+std::string GerberDialog::Folder() const { return folderLabel_->text().toStdString(); }
+void GerberDialog::SetFolder(const std::string& folder) { folderLabel_->setText(QString::fromStdString(folder)); }
+QString GerberDialog::LogText() const { return log_->toPlainText(); }
+void GerberDialog::Log(const QString& line) { log_->appendPlainText(line); }
 
-void TGerberDlg::Export() {
+void GerberDialog::Export() {
   const std::string folder = Folder();
   std::error_code error;
   if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
@@ -289,8 +289,8 @@ void TGerberDlg::Export() {
   Log("");
   Log(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
   Log(QString(48, '-'));
-  const TBoard& board = *context_.Document->Boards.at(context_.Board);
-  TGerberExport run(board, Options());
+  const Board& board = *context_.Document->Boards.at(context_.BoardIndex);
+  GerberExport run(board, Options());
   auto ask = [this](const std::string& path) {
     return AskOkCancel(Text({"Die Datei ", "The file ", "Le fichier "}) + "\"" + QString::fromStdString(path) + "\"" +
                        Text({" existiert bereits.", " already exists.", " existe déjà."}) + "\n\n" +
@@ -303,7 +303,7 @@ void TGerberDlg::Export() {
   };
   try {
     run.WriteFiles(folder, Names(), ask);
-  } catch (const TFileError& failure) {
+  } catch (const FileError& failure) {
     logWritten();
     ShowMessage(QString::fromStdString(failure.what()));
     return;
@@ -312,17 +312,17 @@ void TGerberDlg::Export() {
   if (FolderUsed) FolderUsed(folder);
 }
 
-void TGerberDlg::WriteSettings(TIniFile& settings) const { WriteGerberOffsets(Options(), settings); }
+void GerberDialog::WriteSettings(IniFile& settings) const { WriteGerberOffsets(Options(), settings); }
 
-void TGerberDlg::B_DateinamenClick() {
-  TGerberDateinamenDlg names(settings_, this);
+void GerberDialog::EditFileNames() {
+  GerberNamesDialog names(settings_, this);
   names.AskOkCancel = AskOkCancel;
   if (names.exec() == QDialog::Accepted) RebuildNames();
 }
 
-void TGerberDlg::B_ChangeDirClick() {
-  const QString chosen = ChooseFolder(L_Dir->text());
-  if (!chosen.isEmpty()) L_Dir->setText(chosen);
+void GerberDialog::BrowseFolder() {
+  const QString chosen = ChooseFolder(folderLabel_->text());
+  if (!chosen.isEmpty()) folderLabel_->setText(chosen);
 }
 
 }  // namespace lumvek

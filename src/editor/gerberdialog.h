@@ -1,5 +1,5 @@
 #pragma once
-// TGerberDlg, the Gerber export dialog: which of the eleven kinds of file to
+// GerberDialog, the Gerber export dialog: which of the eleven kinds of file to
 // write for the active board, the options of the copper, mask and outline
 // files, the output folder, the file names (prefix + suffix per kind) and a log
 // of the files written. Created once; its choices last while the program runs.
@@ -21,31 +21,31 @@ class QPushButton;
 
 namespace lumvek {
 
-class TUnitSetting;
-class TLumvekSpinEdit60;
+class UnitSetting;
+class UnitSpinEdit;
 
 // What the dialog is shown for.
-struct TGerberDialogContext {
-  const TLayoutDocument* Document = nullptr;
-  int Board = 0;
-  TColourScheme Colours = StandardColourScheme();
+struct GerberDialogContext {
+  const LayoutDocument* Document = nullptr;
+  int BoardIndex = 0;
+  ColourScheme Colours = StandardColourScheme();
   bool UseOrigin = true;    // the general option "Use origin in CAM-export"
   std::string StartFolder;  // layout folder with "same folder for all files", else the last Gerber folder
 };
 
-class TGerberDlg : public QDialog {
+class GerberDialog : public QDialog {
   Q_OBJECT
  public:
   // FormCreate: the texts and the four mask offsets from the settings store,
   // which the dialog keeps a reference to (the suffix dialog works on it).
-  TGerberDlg(TIniFile& settings, TUnitSetting& unit, QWidget* parent = nullptr);
+  GerberDialog(IniFile& settings, UnitSetting& unit, QWidget* parent = nullptr);
 
-  // FormShow: enables the kinds the board can have (unchecking the others),
+  // FirstShow: enables the kinds the board can have (unchecking the others),
   // proposes the frame, the folder and the prefix, and rebuilds the names.
-  void Prepare(const TGerberDialogContext& context);
+  void Prepare(const GerberDialogContext& context);
 
-  TGerberOptions Options() const;
-  TGerberNames Names() const;  // the name edits, as typed
+  GerberOptions Options() const;
+  GerberNames Names() const;  // the name edits, as typed
   std::string Folder() const;
   void SetFolder(const std::string& folder);
   QString LogText() const;
@@ -53,7 +53,7 @@ class TGerberDlg : public QDialog {
   // OKBtnClick: writes the checked files into the folder.
   void Export();
   // The mask offsets into the "Gerber" section (when the main window closes).
-  void WriteSettings(TIniFile& settings) const;
+  void WriteSettings(IniFile& settings) const;
 
   // Rebuilds each name from the prefix and the kind's suffix.
   void RebuildNames();
@@ -70,39 +70,39 @@ class TGerberDlg : public QDialog {
   // The controls, for tests.
   QCheckBox* KindBox(int kind) const { return kindBoxes_[kind - 1]; }
   QLineEdit* NameEdit(int kind) const { return nameEdits_[kind - 1]; }
-  QLineEdit* PrefixEdit() const { return E_Prefix; }
-  QPushButton* OkButton() const { return OKBtn; }
-  QCheckBox* CB_Spiegeln = nullptr;
-  QCheckBox* CB_BohrungenFreistanzen = nullptr;
-  QCheckBox* CB_BohrungenKoernen = nullptr;
-  QCheckBox* CB_LS_LA = nullptr;
-  QCheckBox* CB_LS_SMD = nullptr;
-  QCheckBox* CB_LS_Sonstige = nullptr;
-  QCheckBox* CB_LS_Invertiert = nullptr;
-  QCheckBox* CB_SMD_Invertiert = nullptr;
-  QCheckBox* CB_Rahmen = nullptr;
-  TLumvekSpinEdit60* SE_LS_LA = nullptr;
-  TLumvekSpinEdit60* SE_LS_SMD = nullptr;
-  TLumvekSpinEdit60* SE_LS_Sonstige = nullptr;
-  TLumvekSpinEdit60* SE_SMD = nullptr;
+  QLineEdit* PrefixEdit() const { return prefixEdit_; }
+  QPushButton* OkButton() const { return createButton_; }
+  QCheckBox* MirrorBox = nullptr;
+  QCheckBox* PunchDrillsBox = nullptr;
+  QCheckBox* CentrePunchBox = nullptr;
+  QCheckBox* MaskPadsBox = nullptr;
+  QCheckBox* MaskSmdBox = nullptr;
+  QCheckBox* MaskOthersBox = nullptr;
+  QCheckBox* InvertedMaskBox = nullptr;
+  QCheckBox* InvertedSmdBox = nullptr;
+  QCheckBox* FrameBox = nullptr;
+  UnitSpinEdit* MaskPadOffsetEdit = nullptr;
+  UnitSpinEdit* MaskSmdOffsetEdit = nullptr;
+  UnitSpinEdit* MaskOtherOffsetEdit = nullptr;
+  UnitSpinEdit* SmdMaskOffsetEdit = nullptr;
 
  private:
   void BuildControls();
   void UpdateEnabledStates();
-  void B_DateinamenClick();
-  void B_ChangeDirClick();
+  void EditFileNames();
+  void BrowseFolder();
   void Log(const QString& line);
 
-  TIniFile& settings_;
-  TUnitSetting& unit_;
-  TGerberDialogContext context_;
+  IniFile& settings_;
+  UnitSetting& unit_;
+  GerberDialogContext context_;
   std::array<QCheckBox*, GerberKindCount> kindBoxes_{};
   std::array<QLabel*, GerberKindCount> swatches_{};
   std::array<QLineEdit*, GerberKindCount> nameEdits_{};
-  QLineEdit* E_Prefix = nullptr;
-  QLabel* L_Dir = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
-  QPushButton* OKBtn = nullptr;
+  QLineEdit* prefixEdit_ = nullptr;
+  QLabel* folderLabel_ = nullptr;
+  QPlainTextEdit* log_ = nullptr;
+  QPushButton* createButton_ = nullptr;
 };
 
 }  // namespace lumvek

@@ -11,7 +11,7 @@
 
 namespace lumvek {
 
-TGerberDateinamenDlg::TGerberDateinamenDlg(TIniFile& settings, QWidget* parent) : QDialog(parent), settings_(settings) {
+GerberNamesDialog::GerberNamesDialog(IniFile& settings, QWidget* parent) : QDialog(parent), settings_(settings) {
   setWindowTitle("Gerber-File extensions");
   AskOkCancel = [this](const QString& question) {
     return QMessageBox::question(this, "Lumvek", question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
@@ -26,32 +26,32 @@ TGerberDateinamenDlg::TGerberDateinamenDlg(TIniFile& settings, QWidget* parent) 
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   QPushButton* reset =
       box->addButton(QString::fromStdString(Tr({"Standard", "Default", "Par défaut"})), QDialogButtonBox::ResetRole);
-  connect(reset, &QPushButton::clicked, this, [this] { B_DefaultClick(); });
-  connect(box, &QDialogButtonBox::accepted, this, &TGerberDateinamenDlg::accept);
-  connect(box, &QDialogButtonBox::rejected, this, &TGerberDateinamenDlg::reject);
+  connect(reset, &QPushButton::clicked, this, [this] { ResetToDefaults(); });
+  connect(box, &QDialogButtonBox::accepted, this, &GerberNamesDialog::accept);
+  connect(box, &QDialogButtonBox::rejected, this, &GerberNamesDialog::reject);
   form->addRow(box);
   LoadFromSettings();
 }
 
-void TGerberDateinamenDlg::LoadFromSettings() {
-  const TGerberNames suffixes = ReadGerberSuffixes(settings_);
+void GerberNamesDialog::LoadFromSettings() {
+  const GerberNames suffixes = ReadGerberSuffixes(settings_);
   for (int kind = 1; kind <= GerberKindCount; ++kind)
     edits_[kind - 1]->setText(QString::fromStdString(suffixes[kind - 1]));
 }
 
-void TGerberDateinamenDlg::accept() {
-  TGerberNames suffixes;
+void GerberNamesDialog::accept() {
+  GerberNames suffixes;
   for (int kind = 1; kind <= GerberKindCount; ++kind) suffixes[kind - 1] = edits_[kind - 1]->text().toStdString();
   WriteGerberSuffixes(suffixes, settings_);
   QDialog::accept();
 }
 
-void TGerberDateinamenDlg::reject() {
+void GerberNamesDialog::reject() {
   LoadFromSettings();
   QDialog::reject();
 }
 
-void TGerberDateinamenDlg::B_DefaultClick() {
+void GerberNamesDialog::ResetToDefaults() {
   const QString question = QString::fromStdString(
       Tr({"Alle Dateinamen auf die Standardwerte zurücksetzen?", "Reset all file names to their default values?",
           "Réinitialiser tous les noms de fichier aux valeurs par défaut ?"}));

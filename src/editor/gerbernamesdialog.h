@@ -1,5 +1,5 @@
 #pragma once
-// TGerberDateinamenDlg: the file-name suffix of each kind of Gerber file, kept
+// GerberNamesDialog: the file-name suffix of each kind of Gerber file, kept
 // in the "Gerber" section of the settings.
 #include <QDialog>
 #include <array>
@@ -12,24 +12,24 @@ class QLineEdit;
 
 namespace lumvek {
 
-class TGerberDateinamenDlg : public QDialog {
+class GerberNamesDialog : public QDialog {
   Q_OBJECT
  public:
-  TGerberDateinamenDlg(TIniFile& settings, QWidget* parent = nullptr);
+  GerberNamesDialog(IniFile& settings, QWidget* parent = nullptr);
 
-  // FormShow / Cancel: the edits from the settings.
+  // FirstShow / Cancel: the edits from the settings.
   void LoadFromSettings();
   // OK: all eleven suffixes into the settings.
   void accept() override;
   void reject() override;
   // After the question: the whole "Gerber" section is erased and the defaults shown.
-  void B_DefaultClick();
+  void ResetToDefaults();
 
   QLineEdit* SuffixEdit(int kind) const { return edits_[kind - 1]; }
   std::function<bool(const QString&)> AskOkCancel;
 
  private:
-  TIniFile& settings_;
+  IniFile& settings_;
   std::array<QLineEdit*, GerberKindCount> edits_{};
 };
 

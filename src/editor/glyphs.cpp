@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 

@@ -41,17 +41,17 @@ std::optional<double> PlainDecimal(const std::string& typed, std::string& trimme
   return std::strtod(normalised.c_str(), nullptr);
 }
 
-double ToMm(double value, TGridUnit unit) {
+double ToMm(double value, GridUnit unit) {
   if (unit == GridUnitMicrometre) return value / 1000;
   if (unit == GridUnitMil) return value * 25.4 / 1000;
   return value;
 }
 
 // The bounds as the message shows them in each unit.
-const char* MinimumText(TGridUnit unit) {
+const char* MinimumText(GridUnit unit) {
   return unit == GridUnitMicrometre ? "1 \xC2\xB5m" : unit == GridUnitMil ? "0.03937 mil" : "0.001 mm";
 }
-const char* MaximumText(TGridUnit unit) {
+const char* MaximumText(GridUnit unit) {
   return unit == GridUnitMicrometre ? "10000 \xC2\xB5m" : unit == GridUnitMil ? "393.7 mil" : "10 mm";
 }
 
@@ -63,7 +63,7 @@ double DecodedMm(int32_t tag) { return DecodeGridTag(tag).value_or(0); }
 
 }  // namespace
 
-std::optional<std::string> GridValueProblem(const std::string& typed, TGridUnit unit) {
+std::optional<std::string> GridValueProblem(const std::string& typed, GridUnit unit) {
   std::string trimmed;
   const auto value = PlainDecimal(typed, trimmed);
   if (!value)
@@ -101,13 +101,13 @@ bool RemoveUserGrid(std::vector<int32_t>& userGrids, int32_t tag) {
   return true;
 }
 
-TGridDialog::TGridDialog(bool mil, QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("RasterDlg"));
+GridDialog::GridDialog(bool mil, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("GridDialog"));
   setWindowTitle(QString::fromStdString(Tr({"Neues Raster", "New grid", "Nouvelle grille"})));
   value_ = new QLineEdit(this);
-  value_->setObjectName(QStringLiteral("E_Raster"));
+  value_->setObjectName(QStringLiteral("GridValueEdit"));
   unit_ = new QComboBox(this);
-  unit_->setObjectName(QStringLiteral("CB_Einheit"));
+  unit_->setObjectName(QStringLiteral("UnitBox"));
   unit_->addItem(QStringLiteral("mm"), int(GridUnitMm));
   unit_->addItem(QString::fromUtf8("\xC2\xB5m"), int(GridUnitMicrometre));
   unit_->addItem(QStringLiteral("mil"), int(GridUnitMil));
@@ -117,13 +117,13 @@ TGridDialog::TGridDialog(bool mil, QWidget* parent) : QDialog(parent) {
   form->addRow(QString::fromStdString(Tr({"Einheit:", "Unit:", "Unit\xC3\xA9 :"})), unit_);
   auto* buttons = new QDialogButtonBox(this);
   ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok_->setObjectName(QStringLiteral("B_OK"));
+  ok_->setObjectName(QStringLiteral("OkButton"));
   ok_->setDefault(true);
   QPushButton* cancel =
       buttons->addButton(QString::fromStdString(Tr({"Abbrechen", "Cancel", "Annuler"})), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("B_Abbrechen"));
+  cancel->setObjectName(QStringLiteral("CancelButton"));
   // OK is checked here rather than by the button box, which would close the dialog.
-  connect(ok_, &QPushButton::clicked, this, [this] { B_OKClick(); });
+  connect(ok_, &QPushButton::clicked, this, [this] { AcceptIfValid(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
@@ -131,9 +131,9 @@ TGridDialog::TGridDialog(bool mil, QWidget* parent) : QDialog(parent) {
   ShowMessage = [this](const QString& message) { QMessageBox::warning(this, QStringLiteral("Lumvek"), message); };
 }
 
-TGridUnit TGridDialog::ChosenUnit() const { return TGridUnit(unit_->currentData().toInt()); }
+GridUnit GridDialog::ChosenUnit() const { return GridUnit(unit_->currentData().toInt()); }
 
-void TGridDialog::B_OKClick() {
+void GridDialog::AcceptIfValid() {
   const std::string typed = value_->text().toStdString();
   if (const auto problem = GridValueProblem(typed, ChosenUnit())) {
     if (ShowMessage) ShowMessage(QString::fromStdString(*problem));

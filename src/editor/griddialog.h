@@ -24,7 +24,7 @@ constexpr double MaxGridMm = 10;
 
 // The message that refuses a typed grid value, or nothing when it is accepted.
 // Accepts a plain decimal number ("0.635", "79,375") of at most six digits.
-std::optional<std::string> GridValueProblem(const std::string& typed, TGridUnit unit);
+std::optional<std::string> GridValueProblem(const std::string& typed, GridUnit unit);
 
 // Adds a grid tag to the user grids (kept ascending by value). When a user
 // grid of the same value (within 1e-10 mm) exists, nothing is added and that
@@ -34,10 +34,10 @@ int32_t AddUserGrid(std::vector<int32_t>& userGrids, int32_t tag);
 // Removes the entry with this tag; false when there is none.
 bool RemoveUserGrid(std::vector<int32_t>& userGrids, int32_t tag);
 
-class TGridDialog : public QDialog {
+class GridDialog : public QDialog {
  public:
   // The unit preselected is mil in mil mode, mm otherwise.
-  explicit TGridDialog(bool mil, QWidget* parent = nullptr);
+  explicit GridDialog(bool mil, QWidget* parent = nullptr);
 
   // The tag of the accepted value (after the dialog was accepted).
   std::optional<int32_t> Tag() const { return tag_; }
@@ -51,10 +51,10 @@ class TGridDialog : public QDialog {
   QPushButton* OkButton() const { return ok_; }
 
   // OK: checks the value; refused values keep the dialog open.
-  void B_OKClick();
+  void AcceptIfValid();
 
  private:
-  TGridUnit ChosenUnit() const;
+  GridUnit ChosenUnit() const;
 
   QLineEdit* value_ = nullptr;
   QComboBox* unit_ = nullptr;

@@ -22,7 +22,7 @@ const QColor RemoveStrip(0xD0, 0x30, 0x30);
 
 constexpr const char* GridTagProperty = "lumvekGridTag";
 
-QString Text(const TTriple& texts) { return QString::fromStdString(Tr(texts)); }
+QString Text(const Triple& texts) { return QString::fromStdString(Tr(texts)); }
 
 double TagUnits(int32_t tag) { return DecodeGridTag(tag).value_or(0) * UnitsPerMm; }
 
@@ -39,41 +39,41 @@ bool GridTagMatches(int32_t tag, double gridUnits) {
 
 QString GridButtonText(double units, bool mil) { return QString::fromStdString(GridButtonCaption(units, mil)); }
 
-TGridMenu::TGridMenu(TBoardView& view, TUnitSetting& unit, TGridMenuSettings settings, QWidget* parent)
+GridMenu::GridMenu(BoardView& view, UnitSetting& unit, GridMenuSettings settings, QWidget* parent)
     : QMenu(parent), view_(view), unit_(unit), settings_(settings) {
-  setObjectName(QStringLiteral("RasterPopup"));
+  setObjectName(QStringLiteral("GridMenu"));
   UseGridMenuStyle(*this, StandardStrip);
   for (int32_t tag : StandardGridTags) gridEntries_.push_back(AddGridEntry(*this, tag));
 
   metric_ = addMenu(Text({"Metrisch", "Metric", "M\xC3\xA9trique"}));
-  metric_->setObjectName(QStringLiteral("Metrisch1"));
+  metric_->setObjectName(QStringLiteral("MetricGridMenu"));
   UseGridMenuStyle(*metric_, MetricStrip);
   for (int32_t tag : MetricGridTags) gridEntries_.push_back(AddGridEntry(*metric_, tag));
 
   user_ = addMenu(Text({"Benutzer", "User", "Utilisateur"}));
-  user_->setObjectName(QStringLiteral("USER"));
+  user_->setObjectName(QStringLiteral("UserGridMenu"));
   UseGridMenuStyle(*user_, UserStrip);
   add_ = new QAction(Text({"Neuen Rasterwert hinzuf\xC3\xBCgen...", "Add new grid value...",
                            "Ajouter une nouvelle valeur de grille..."}),
                      this);
-  add_->setObjectName(QStringLiteral("R_Hinzufuegen"));
-  connect(add_, &QAction::triggered, this, [this] { R_HinzufuegenClick(); });
+  add_->setObjectName(QStringLiteral("AddUserGridAction"));
+  connect(add_, &QAction::triggered, this, [this] { AskAndAddUserGrid(); });
   remove_ = new QMenu(Text({"Entfernen", "Remove", "Supprimer"}), this);
-  remove_->setObjectName(QStringLiteral("R_Entfernen"));
+  remove_->setObjectName(QStringLiteral("RemoveUserGridMenu"));
   UseGridMenuStyle(*remove_, RemoveStrip);
   RebuildUserMenu();
 
   addSeparator();
   QAction* hotkeys = addAction(Text({"Hotkeys...", "Hotkeys...", "Raccourcis..."}));
-  hotkeys->setObjectName(QStringLiteral("Hotkeys1"));
-  connect(hotkeys, &QAction::triggered, this, &TGridMenu::GridHotkeysRequested);
+  hotkeys->setObjectName(QStringLiteral("GridHotkeysAction"));
+  connect(hotkeys, &QAction::triggered, this, &GridMenu::GridHotkeysRequested);
 
   addSeparator();
   auto* style = new QActionGroup(this);
   lines_ = addAction(Text({"Linien", "Lines", "Lignes"}));
-  lines_->setObjectName(QStringLiteral("R_Linien"));
+  lines_->setObjectName(QStringLiteral("GridLinesAction"));
   dots_ = addAction(Text({"Punkte", "Dots", "Points"}));
-  dots_->setObjectName(QStringLiteral("R_Punkte"));
+  dots_->setObjectName(QStringLiteral("GridDotsAction"));
   for (QAction* a : {lines_, dots_}) {
     a->setCheckable(true);
     style->addAction(a);
@@ -81,16 +81,16 @@ TGridMenu::TGridMenu(TBoardView& view, TUnitSetting& unit, TGridMenuSettings set
   }
 
   QMenu* marking = addMenu(Text({"Rastermarkierung", "Grid marking", "Marquage de la grille"}));
-  marking->setObjectName(QStringLiteral("Rastermarkierung1"));
+  marking->setObjectName(QStringLiteral("GridMarkingMenu"));
   auto* markingGroup = new QActionGroup(this);
-  const TTriple markingTexts[] = {
+  const Triple markingTexts[] = {
       {"Aus", "Off", "D\xC3\xA9sactiv\xC3\xA9"},
       {"Jede 2. Linie", "Every 2nd line", "Une ligne sur 2"},
       {"Jede 4. Linie", "Every 4th line", "Une ligne sur 4"},
       {"Jede 5. Linie", "Every 5th line", "Une ligne sur 5"},
       {"Jede 10. Linie", "Every 10th line", "Une ligne sur 10"},
   };
-  const char* markingNames[] = {"RM_Aus", "RM_2", "RM_4", "RM_5", "RM_10"};
+  const char* markingNames[] = {"MarkingOffAction", "Marking2Action", "Marking4Action", "Marking5Action", "Marking10Action"};
   for (size_t i = 0; i < GridMarkings.size(); ++i) {
     markings_[i] = marking->addAction(Text(markingTexts[i]));
     markings_[i]->setObjectName(QLatin1String(markingNames[i]));
@@ -101,21 +101,21 @@ TGridMenu::TGridMenu(TBoardView& view, TUnitSetting& unit, TGridMenuSettings set
 
   addSeparator();
   visible_ = addAction(Text({"Raster anzeigen", "Show grid", "Afficher la grille"}));
-  visible_->setObjectName(QStringLiteral("Rastersichtbar1"));
+  visible_->setObjectName(QStringLiteral("GridVisibleAction"));
   visible_->setCheckable(true);
   connect(visible_, &QAction::triggered, this, [this] { StyleChosen(); });
 
   AskNewGrid = [this]() -> std::optional<int32_t> {
-    TGridDialog dialog(unit_.Mil(), parentWidget());
+    GridDialog dialog(unit_.Mil(), parentWidget());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Tag();
   };
-  connect(this, &QMenu::aboutToShow, this, [this] { RasterPopupPopup(); });
+  connect(this, &QMenu::aboutToShow, this, [this] { RefreshBeforeShowing(); });
   view_.SetGridStyle(*settings_.Visible, *settings_.Dots, *settings_.Marking);
   UpdateEntries();
 }
 
-QAction* TGridMenu::AddGridEntry(QMenu& menu, int32_t tag) {
+QAction* GridMenu::AddGridEntry(QMenu& menu, int32_t tag) {
   QAction* entry = menu.addAction(QString());
   entry->setCheckable(true);
   entry->setProperty(GridTagProperty, tag);
@@ -125,7 +125,7 @@ QAction* TGridMenu::AddGridEntry(QMenu& menu, int32_t tag) {
 
 // The user menu: its grids, then "Add new grid value..." and "Remove" (only
 // when there are user grids, listing them).
-void TGridMenu::RebuildUserMenu() {
+void GridMenu::RebuildUserMenu() {
   // Entries go with deleteLater: this runs from the triggered signal of a
   // "Remove" entry, which must outlive its own signal.
   std::erase_if(gridEntries_, [this](QAction* a) { return a->parent() == user_; });
@@ -141,7 +141,7 @@ void TGridMenu::RebuildUserMenu() {
     gridEntries_.push_back(AddGridEntry(*user_, tag));
     QAction* removal = remove_->addAction(QString());
     removal->setProperty(GridTagProperty, tag);
-    connect(removal, &QAction::triggered, this, [this, tag] { RemoveUserGridClick(tag); });
+    connect(removal, &QAction::triggered, this, [this, tag] { RemoveUserGridEntry(tag); });
   }
   if (!settings_.UserGrids->empty()) user_->addSeparator();
   user_->addAction(add_);
@@ -149,7 +149,7 @@ void TGridMenu::RebuildUserMenu() {
   remove_->menuAction()->setVisible(!settings_.UserGrids->empty());
 }
 
-void TGridMenu::UpdateEntries() {
+void GridMenu::UpdateEntries() {
   const bool mil = unit_.Mil();
   for (QAction* entry : gridEntries_) {
     const int32_t tag = entry->property(GridTagProperty).toInt();
@@ -164,19 +164,19 @@ void TGridMenu::UpdateEntries() {
   visible_->setChecked(*settings_.Visible);
 }
 
-void TGridMenu::RasterPopupPopup() {
+void GridMenu::RefreshBeforeShowing() {
   RebuildUserMenu();
   UpdateEntries();
 }
 
-void TGridMenu::SelectGridTag(int32_t tag) {
+void GridMenu::SelectGridTag(int32_t tag) {
   const auto mm = DecodeGridTag(tag);
   if (!mm) return;
   view_.SetGrid(*mm * UnitsPerMm);
   UpdateEntries();
 }
 
-void TGridMenu::R_HinzufuegenClick() {
+void GridMenu::AskAndAddUserGrid() {
   if (!AskNewGrid) return;
   const auto tag = AskNewGrid();
   if (!tag || !DecodeGridTag(*tag)) return;
@@ -185,13 +185,13 @@ void TGridMenu::R_HinzufuegenClick() {
   SelectGridTag(chosen);
 }
 
-void TGridMenu::RemoveUserGridClick(int32_t tag) {
+void GridMenu::RemoveUserGridEntry(int32_t tag) {
   if (!RemoveUserGrid(*settings_.UserGrids, tag)) return;
   RebuildUserMenu();
   UpdateEntries();
 }
 
-void TGridMenu::StyleChosen() {
+void GridMenu::StyleChosen() {
   *settings_.Dots = dots_->isChecked();
   for (size_t i = 0; i < GridMarkings.size(); ++i)
     if (markings_[i]->isChecked()) *settings_.Marking = GridMarkings[i];

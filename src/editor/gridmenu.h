@@ -1,11 +1,11 @@
 #pragma once
-// TGridMenu (RasterPopup), the drop-down of the grid button SB_Raster: the
+// GridMenu (RasterPopup), the drop-down of the grid button SB_Raster: the
 // standard grids, the metric grids, the user grids with "Add new grid
 // value..." and "Remove", the grid hotkeys, the grid style, the subdivision
 // marking and "Show grid".
 //
 // Each grid entry reads "value (value in the other unit)" and is drawn in two
-// columns by TGridMenuStyle. Entries whose value equals the current grid are
+// columns by GridMenuStyle. Entries whose value equals the current grid are
 // checked whenever the menu opens.
 #include <QMenu>
 #include <QString>
@@ -21,10 +21,10 @@ class QActionGroup;
 
 namespace lumvek {
 
-class TBoardView;
-class TUnitSetting;
+class BoardView;
+class UnitSetting;
 
-struct TGridMenuSettings {  // owned by the window (TEditorSettings fields)
+struct GridMenuSettings {  // owned by the window (EditorSettings fields)
   std::vector<int32_t>* UserGrids;  // ascending grid tags
   std::array<int32_t, 9>* GridHotkeys;
   bool* Visible;
@@ -46,21 +46,21 @@ bool GridTagMatches(int32_t tag, double gridUnits);
 // Caption of SB_Raster for a grid value (GridButtonCaption in the current unit).
 QString GridButtonText(double units, bool mil);
 
-class TGridMenu : public QMenu {
+class GridMenu : public QMenu {
   Q_OBJECT
  public:
-  TGridMenu(TBoardView& view, TUnitSetting& unit, TGridMenuSettings settings, QWidget* parent = nullptr);
+  GridMenu(BoardView& view, UnitSetting& unit, GridMenuSettings settings, QWidget* parent = nullptr);
 
   // Runs when the menu opens: texts in the current unit, the user grid entries
   // and "Remove" rebuilt, check marks set.
-  void RasterPopupPopup();
+  void RefreshBeforeShowing();
 
   // Chooses a grid entry: the view's grid becomes the tag's value.
   void SelectGridTag(int32_t tag);
   // "Add new grid value...": asks for a value; a user grid of equal value is
   // selected, otherwise the new one is added in order and selected.
-  void R_HinzufuegenClick();
-  void RemoveUserGridClick(int32_t tag);
+  void AskAndAddUserGrid();
+  void RemoveUserGridEntry(int32_t tag);
 
   // Asks the user for a new grid (the grid dialog); nothing when cancelled.
   // Replaceable for tests.
@@ -80,9 +80,9 @@ class TGridMenu : public QMenu {
   void UpdateEntries();
   void StyleChosen();
 
-  TBoardView& view_;
-  TUnitSetting& unit_;
-  TGridMenuSettings settings_;
+  BoardView& view_;
+  UnitSetting& unit_;
+  GridMenuSettings settings_;
   QMenu* metric_ = nullptr;
   QMenu* user_ = nullptr;
   QMenu* remove_ = nullptr;

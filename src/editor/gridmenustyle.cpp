@@ -28,17 +28,17 @@ bool IsGridEntry(const QStyleOption* option, const QWidget* widget) {
 
 }  // namespace
 
-TGridEntryColumns SplitGridEntry(const QString& text) {
+GridEntryColumns SplitGridEntry(const QString& text) {
   const qsizetype open = text.indexOf(QStringLiteral(" ("));
   if (open < 0) return {text, {}};
   return {text.left(open), text.mid(open + 1)};
 }
 
-TGridMenuStyle::TGridMenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+GridMenuStyle::GridMenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
-TGridMenuStyle* TGridMenuStyle::Shared() {
-  static TGridMenuStyle* shared = [] {
-    auto* style = new TGridMenuStyle;
+GridMenuStyle* GridMenuStyle::Shared() {
+  static GridMenuStyle* shared = [] {
+    auto* style = new GridMenuStyle;
     style->setParent(qApp);  // deleted with the application, after its widgets
     return style;
   }();
@@ -47,10 +47,10 @@ TGridMenuStyle* TGridMenuStyle::Shared() {
 
 void UseGridMenuStyle(QMenu& menu, QColor strip) {
   menu.setProperty(GridMenuStripProperty, strip);
-  menu.setStyle(TGridMenuStyle::Shared());
+  menu.setStyle(GridMenuStyle::Shared());
 }
 
-void TGridMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+void GridMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
   if (element != CE_MenuItem || !IsGridEntry(option, widget)) {
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -80,7 +80,7 @@ void TGridMenuStyle::drawControl(ControlElement element, const QStyleOption* opt
     painter->setPen(QPen(text, 2));
     painter->drawPath(tick);
   }
-  const TGridEntryColumns columns = SplitGridEntry(item->text);
+  const GridEntryColumns columns = SplitGridEntry(item->text);
   const QFontMetrics metrics(item->font);
   const int valueLeft = r.left() + StripWidth + CheckColumn;
   const int valueWidth = ValueColumnWidth(metrics);
@@ -94,7 +94,7 @@ void TGridMenuStyle::drawControl(ControlElement element, const QStyleOption* opt
   painter->restore();
 }
 
-QSize TGridMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+QSize GridMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                        const QWidget* widget) const {
   QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
   if (type != CT_MenuItem || !IsGridEntry(option, widget)) return result;

@@ -19,9 +19,9 @@ namespace lumvek {
 
 inline constexpr const char* GridMenuStripProperty = "lumvekGridMenuStrip";
 
-class TGridMenuStyle : public QProxyStyle {
+class GridMenuStyle : public QProxyStyle {
  public:
-  TGridMenuStyle();
+  GridMenuStyle();
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
@@ -29,16 +29,16 @@ class TGridMenuStyle : public QProxyStyle {
                          const QWidget* widget = nullptr) const override;
 
   // The style shared by all grid menus; it lives as long as the application.
-  static TGridMenuStyle* Shared();
+  static GridMenuStyle* Shared();
 };
 
 // Gives a menu the grid entry look with the strip colour of its kind.
 void UseGridMenuStyle(QMenu& menu, QColor strip);
 
 // The entry's text split into the value and the part from " (" on.
-struct TGridEntryColumns {
+struct GridEntryColumns {
   QString Value, Other;
 };
-TGridEntryColumns SplitGridEntry(const QString& text);
+GridEntryColumns SplitGridEntry(const QString& text);
 
 }  // namespace lumvek

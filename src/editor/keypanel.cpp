@@ -17,25 +17,25 @@ void Highlight(QLabel* key, QLabel* meaning, bool on) {
 
 }  // namespace
 
-TKeyPanel::TKeyPanel(QWidget* parent) : QWidget(parent) {
+KeyPanel::KeyPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("KeyPanel");
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(2, 0, 2, 0);
   layout->setSpacing(0);
   for (QLabel** label :
-       {&ctrlKey_, &ctrlMeaning_, &shiftKey_, &shiftMeaning_, &spaceKey_, &spaceMeaning_, &L_Key_Leer3}) {
+       {&ctrlKey_, &ctrlMeaning_, &shiftKey_, &shiftMeaning_, &spaceKey_, &spaceMeaning_, &bendModeLabel_}) {
     *label = new QLabel(this);
     layout->addWidget(*label);
   }
-  L_Key_Leer3->setObjectName("L_Key_Leer3");
-  L_Key_Leer3->setText("[1/5]");
+  bendModeLabel_->setObjectName("BendModeLabel");
+  bendModeLabel_->setText("[1/5]");
   Show(false, false, false, false);
 }
 
-void TKeyPanel::SetBendModeLabel(const QString& label) { L_Key_Leer3->setText(label); }
+void KeyPanel::SetBendModeLabel(const QString& label) { bendModeLabel_->setText(label); }
 
-void TKeyPanel::Show(bool ctrlHeld, bool shiftHeld, bool fieldDragged, bool drawing) {
-  const TKeyPanelTexts texts = KeyPanelTexts(ctrlHeld, fieldDragged);
+void KeyPanel::Show(bool ctrlHeld, bool shiftHeld, bool fieldDragged, bool drawing) {
+  const KeyPanelContent texts = KeyPanelTexts(ctrlHeld, fieldDragged);
   ctrlKey_->setText(QString::fromStdString(texts.CtrlKey));
   ctrlMeaning_->setText(QString::fromStdString(texts.CtrlMeaning));
   shiftKey_->setText(QString::fromStdString(texts.ShiftKey));
@@ -49,9 +49,9 @@ void TKeyPanel::Show(bool ctrlHeld, bool shiftHeld, bool fieldDragged, bool draw
   shiftMeaning_->setVisible(!fieldDragged);
   spaceKey_->setVisible(!fieldDragged && drawing);
   spaceMeaning_->setVisible(!fieldDragged && drawing);
-  L_Key_Leer3->setVisible(!fieldDragged && drawing);
+  bendModeLabel_->setVisible(!fieldDragged && drawing);
 }
 
-bool TKeyPanel::ShiftEntryShown() const { return !isHidden() && !shiftKey_->isHidden(); }
+bool KeyPanel::ShiftEntryShown() const { return !isHidden() && !shiftKey_->isHidden(); }
 
 }  // namespace lumvek

@@ -1,5 +1,5 @@
 #pragma once
-// TKeyPanel (KeyPanel): the modifier keys and what they do in the current
+// KeyPanel (Keys): the modifier keys and what they do in the current
 // mode. A pressed key's entry is highlighted (green background, white text,
 // bold description).
 #include <QWidget>
@@ -8,16 +8,16 @@ class QLabel;
 
 namespace lumvek {
 
-class TKeyPanel : public QWidget {
+class KeyPanel : public QWidget {
  public:
-  explicit TKeyPanel(QWidget* parent = nullptr);
+  explicit KeyPanel(QWidget* parent = nullptr);
 
   // The state of the keys and of the mode; hides the Shift and Space entries
   // while a tool-panel field is dragged, the Space entry unless a track or
   // zone is being drawn.
   void Show(bool ctrlHeld, bool shiftHeld, bool fieldDragged, bool drawing);
   bool ShiftEntryShown() const;
-  // L_Key_Leer3: the bend mode "[n/5]" beside the Space entry.
+  // bendModeLabel_: the bend mode "[n/5]" beside the Space entry.
   void SetBendModeLabel(const QString& label);
 
  private:
@@ -27,7 +27,7 @@ class TKeyPanel : public QWidget {
   QLabel* shiftMeaning_;
   QLabel* spaceKey_;
   QLabel* spaceMeaning_;
-  QLabel* L_Key_Leer3;
+  QLabel* bendModeLabel_;
 };
 
 }  // namespace lumvek

@@ -25,12 +25,12 @@ const char* ControlSuffix(int layer) {
   }
 }
 
-QColor ToQColor(TColour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ToQColor(ColourCode c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
-TLayerBar::TLayerBar(QWidget* parent) : QWidget(parent) {
-  setObjectName("GP_Layer");
+LayerBar::LayerBar(QWidget* parent) : QWidget(parent) {
+  setObjectName("LayerBar");
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(2, 0, 2, 0);
   grid->setHorizontalSpacing(2);
@@ -40,13 +40,13 @@ TLayerBar::TLayerBar(QWidget* parent) : QWidget(parent) {
   for (int column = 0; column < LayerCount; ++column) {
     const int layer = BarOrder[column];
     auto* button = new QToolButton(this);
-    button->setObjectName(QString("SB_") + ControlSuffix(layer));
+    button->setObjectName(QString("VisibleButton") + ControlSuffix(layer));
     button->setProperty("Tag", layer);
     button->setAutoRaise(true);
     button->setIconSize(QSize(LayerGlyphWidth, LayerGlyphHeight));
     connect(button, &QToolButton::clicked, this, [this, layer] { emit VisibilityClicked(layer); });
     auto* radio = new QRadioButton(this);
-    radio->setObjectName(QString("RB_") + ControlSuffix(layer));
+    radio->setObjectName(QString("ActiveButton") + ControlSuffix(layer));
     radio->setProperty("Tag", layer);
     radio->setAutoExclusive(false);
     connect(radio, &QRadioButton::clicked, this, [this, layer, radio] {
@@ -60,7 +60,7 @@ TLayerBar::TLayerBar(QWidget* parent) : QWidget(parent) {
   }
 }
 
-void TLayerBar::Show(const TBoardSettings& settings, const TColourScheme& scheme) {
+void LayerBar::Show(const BoardSettings& settings, const ColourScheme& scheme) {
   for (int layer = 1; layer <= LayerCount; ++layer) {
     SetViewLayer(layer, settings, scheme);
     // Clicking a radio button unchecks all others.
@@ -71,18 +71,18 @@ void TLayerBar::Show(const TBoardSettings& settings, const TColourScheme& scheme
   }
 }
 
-void TLayerBar::SetViewLayer(int layer, const TBoardSettings& settings, const TColourScheme& scheme) {
+void LayerBar::SetViewLayer(int layer, const BoardSettings& settings, const ColourScheme& scheme) {
   if (layer < 1 || layer > LayerCount) return;
   const QPixmap glyph = LayerButtonGlyph(QString::fromStdString(LayerName(layer)), ToQColor(LayerColour(scheme, layer)),
                                          ToQColor(scheme[ColourLineGrid]), !IsLayerVisible(settings, layer));
   visibility_[layer - 1]->setIcon(QIcon(glyph));
 }
 
-QToolButton* TLayerBar::VisibilityButton(int layer) const {
+QToolButton* LayerBar::VisibilityButton(int layer) const {
   return layer >= 1 && layer <= LayerCount ? visibility_[layer - 1] : nullptr;
 }
 
-QRadioButton* TLayerBar::ActiveButton(int layer) const {
+QRadioButton* LayerBar::ActiveButton(int layer) const {
   return layer >= 1 && layer <= LayerCount ? active_[layer - 1] : nullptr;
 }
 

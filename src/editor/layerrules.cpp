@@ -42,14 +42,14 @@ int F11Layer(int active) {
   return LayerS1;
 }
 
-bool ToggleLayerVisibility(TBoardSettings& settings, int layer) {
+bool ToggleLayerVisibility(BoardSettings& settings, int layer) {
   if (layer < 1 || layer > LayerCount || layer == settings.ActiveLayer) return false;
   uint8_t& flag = settings.Visible[layer - 1];
   flag = flag ? 0 : 1;
   return true;
 }
 
-bool MakeActiveLayer(TBoardSettings& settings, int layer) {
+bool MakeActiveLayer(BoardSettings& settings, int layer) {
   if (layer < 1 || layer > LayerCount) return false;
   bool changed = false;
   if (!IsLayerVisible(settings, layer)) {
@@ -63,8 +63,8 @@ bool MakeActiveLayer(TBoardSettings& settings, int layer) {
   return changed;
 }
 
-int DeselectUnselectable(ObjektList& list, const TBoardSettings& settings) {
-  const TLayerView view = TLayerView::Of(settings);
+int DeselectUnselectable(ElementList& list, const BoardSettings& settings) {
+  const LayerView view = LayerView::Of(settings);
   int count = 0;
   for (auto& e : list)
     if (e->Selected && !IsSelectable(*e, view)) {
@@ -74,19 +74,19 @@ int DeselectUnselectable(ObjektList& list, const TBoardSettings& settings) {
   return count;
 }
 
-int SelectedCount(const ObjektList& list) {
+int SelectedCount(const ElementList& list) {
   int count = 0;
   for (const auto& e : list) count += e->Selected ? 1 : 0;
   return count;
 }
 
-bool ActiveLayerHasPlaneSwitch(const TBoardSettings& settings) { return IsCopperLayer(settings.ActiveLayer); }
+bool ActiveLayerHasPlaneSwitch(const BoardSettings& settings) { return IsCopperLayer(settings.ActiveLayer); }
 
-bool ActiveLayerPlaneOn(const TBoardSettings& settings) {
+bool ActiveLayerPlaneOn(const BoardSettings& settings) {
   return ActiveLayerHasPlaneSwitch(settings) && settings.GroundPlane[settings.ActiveLayer - 1] != 0;
 }
 
-bool ToggleActiveGroundPlane(TBoardSettings& settings) {
+bool ToggleActiveGroundPlane(BoardSettings& settings) {
   if (!ActiveLayerHasPlaneSwitch(settings)) return false;
   uint8_t& flag = settings.GroundPlane[settings.ActiveLayer - 1];
   flag = flag ? 0 : 1;

@@ -21,28 +21,28 @@ int F9Layer(int active);
 // F11: S1 → S2, S2 → O, any other layer → S1.
 int F11Layer(int active);
 
-inline bool IsLayerVisible(const TBoardSettings& s, int layer) {
+inline bool IsLayerVisible(const BoardSettings& s, int layer) {
   return layer >= 1 && layer <= LayerCount && s.Visible[layer - 1] != 0;
 }
 
 // Toggles a layer's visible flag, except for the active layer, which always
 // stays visible. Returns whether the flag changed.
-bool ToggleLayerVisibility(TBoardSettings& settings, int layer);
+bool ToggleLayerVisibility(BoardSettings& settings, int layer);
 
 // Makes a layer the active one, showing it first when it is hidden. Returns
 // whether anything changed.
-bool MakeActiveLayer(TBoardSettings& settings, int layer);
+bool MakeActiveLayer(BoardSettings& settings, int layer);
 
 // Deselects every selected element that is no longer selectable (after a layer
 // was hidden; see IsSelectable in selectionrules.h). Returns how many were deselected.
-int DeselectUnselectable(ObjektList& list, const TBoardSettings& settings);
+int DeselectUnselectable(ElementList& list, const BoardSettings& settings);
 
-int SelectedCount(const ObjektList& list);
+int SelectedCount(const ElementList& list);
 
 // The ground-plane switch of the active layer; only copper layers have one.
-bool ActiveLayerHasPlaneSwitch(const TBoardSettings& settings);
-bool ActiveLayerPlaneOn(const TBoardSettings& settings);
+bool ActiveLayerHasPlaneSwitch(const BoardSettings& settings);
+bool ActiveLayerPlaneOn(const BoardSettings& settings);
 // Toggles the active copper layer's ground plane. Returns whether it changed.
-bool ToggleActiveGroundPlane(TBoardSettings& settings);
+bool ToggleActiveGroundPlane(BoardSettings& settings);
 
 }  // namespace lumvek

@@ -1,4 +1,4 @@
-// TForm1: documents, files and boards.
+// MainWindow: documents, files and boards.
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -35,12 +35,12 @@ bool FileExists(const std::string& path) {
 
 // ---- Boards ----
 
-void TForm1::EnterBoard() {
-  TBoard* board = doc_.Active();
+void MainWindow::EnterBoard() {
+  Board* board = doc_.Active();
   View().SetBoard(board);
   state_.ConnectionStartPad = -1;
   state_.HoveredElement = -1;
-  if (board) status_->GP_Layer->Show(board->Settings, scheme_);
+  if (board) status_->Layers->Show(board->Settings, scheme_);
   UpdateGroundPlaneGroup();
   RebuildTabs();
   View().BoardSettingsChanged();
@@ -48,13 +48,13 @@ void TForm1::EnterBoard() {
   UpdateCommands();
 }
 
-void TForm1::RebuildTabs() {
+void MainWindow::RebuildTabs() {
   std::vector<std::string> captions;
   for (const auto& board : doc_.Boards) captions.push_back(TabCaption(*board));
   tabs_->SetBoards(captions, doc_.ActiveBoard);
 }
 
-void TForm1::EndBoardOperation() {
+void MainWindow::EndBoardOperation() {
   // Whatever the tool has under construction or floating holds references
   // into the active board's list: it is finished (a track with two nodes is
   // kept) or dropped before the list is saved, left, replaced or deleted.
@@ -63,7 +63,7 @@ void TForm1::EndBoardOperation() {
   if (state_.ToolMode == ModeText || state_.ToolMode == ModePlace) SetToolMode(ModeEdit);
 }
 
-void TForm1::SelectBoard(int index) {
+void MainWindow::SelectBoard(int index) {
   if (index < 0 || index >= int(doc_.Boards.size()) || index == doc_.ActiveBoard) return;
   EndBoardOperation();
   StoreActiveView();
@@ -71,31 +71,31 @@ void TForm1::SelectBoard(int index) {
   EnterBoard();
 }
 
-void TForm1::NeuePlatine1Click() {
-  const auto request = asker_->NewBoard(unit_, settings_.NullpunktOben);
+void MainWindow::AddNewBoard() {
+  const auto request = asker_->NewBoard(unit_, settings_.OriginTopLeft);
   if (!request) return;
   EndBoardOperation();
   StoreActiveView();
-  const TCommandResult result = AddBoard(doc_, *request);
+  const CommandResult result = AddBoard(doc_, *request);
   EnterBoard();
   if (!result.Message.empty())
-    asker_->Tell({ProgramName(), result.Message, result.Ok ? TMessageIcon::Information : TMessageIcon::Warning});
+    asker_->Tell({ProgramName(), result.Message, result.Ok ? MessageIcon::Information : MessageIcon::Warning});
 }
 
-void TForm1::Platinekopieren1Click() {
+void MainWindow::CopyActiveBoard() {
   EndBoardOperation();
   StoreActiveView();
   CopyBoard(doc_);
   EnterBoard();
 }
 
-void TForm1::Platinelschen1Click() {
+void MainWindow::DeleteActiveBoard() {
   if (doc_.Boards.size() <= 1) {
-    asker_->Tell({ProgramName(), DeleteBoard(doc_).Message, TMessageIcon::Information});
+    asker_->Tell({ProgramName(), DeleteBoard(doc_).Message, MessageIcon::Information});
     return;
   }
-  if (asker_->Ask({ProgramName(), DeleteBoardQuestion(doc_), TMessageIcon::Question}, TButtons::OkCancel) !=
-      TAnswer::Ok)
+  if (asker_->Ask({ProgramName(), DeleteBoardQuestion(doc_), MessageIcon::Question}, MessageButtons::OkCancel) !=
+      Answer::Ok)
     return;
   EndBoardOperation();
   View().SetBoard(nullptr);
@@ -103,14 +103,14 @@ void TForm1::Platinelschen1Click() {
   EnterBoard();
 }
 
-void TForm1::MoveActiveBoard(int move) {
-  if (MoveBoard(doc_, static_cast<TBoardMove>(move))) {
+void MainWindow::MoveActiveBoard(int move) {
+  if (MoveBoard(doc_, static_cast<BoardMove>(move))) {
     RebuildTabs();
     UpdateCommands();
   }
 }
 
-void TForm1::DropBoard(int from, int to) {
+void MainWindow::DropBoard(int from, int to) {
   EndBoardOperation();
   StoreActiveView();
   if (!MoveBoardTo(doc_, from, to)) return;
@@ -118,9 +118,9 @@ void TForm1::DropBoard(int from, int to) {
   EnterBoard();
 }
 
-void TForm1::TB_InfoClick() {
-  TProjectInfo info = doc_.Project;
-  if (!asker_->ProjectInfo(info)) return;
+void MainWindow::EditProjectInfo() {
+  ProjectInfo info = doc_.Project;
+  if (!asker_->AskProjectInfo(info)) return;
   info = LimitedProjectInfo(info);
   if (info == doc_.Project) return;
   doc_.Project = info;
@@ -129,12 +129,12 @@ void TForm1::TB_InfoClick() {
 
 // ---- Undo and redo ----
 
-void TForm1::RecordUndo() {
+void MainWindow::RecordUndo() {
   lumvek::RecordUndo(doc_, settings_.UndoDepth);
   UpdateCommands();
 }
 
-void TForm1::TB_UndoClick() {
+void MainWindow::UndoCommand() {
   // The elements are about to be replaced: no reference may survive.
   if (!UndoBlocked(state_)) FinishToolOperation();
   state_.ConnectionStartPad = -1;
@@ -144,7 +144,7 @@ void TForm1::TB_UndoClick() {
   ElementsChanged();
 }
 
-void TForm1::TB_RedoClick() {
+void MainWindow::RedoCommand() {
   if (!UndoBlocked(state_)) FinishToolOperation();
   state_.ConnectionStartPad = -1;
   state_.HoveredElement = -1;
@@ -155,14 +155,14 @@ void TForm1::TB_RedoClick() {
 
 // ---- Documents ----
 
-bool TForm1::CloseDocument() {
+bool MainWindow::CloseDocument() {
   EndBoardOperation();
   if (SaveQuestionNeeded(doc_)) {
-    switch (asker_->Ask(SaveChangesQuestion(), TButtons::YesNoCancel)) {
-      case TAnswer::Yes:
-        if (!SB_SaveClick()) return false;
+    switch (asker_->Ask(SaveChangesQuestion(), MessageButtons::YesNoCancel)) {
+      case Answer::Yes:
+        if (!Save()) return false;
         break;
-      case TAnswer::No: break;
+      case Answer::No: break;
       default: return false;
     }
   }
@@ -175,36 +175,36 @@ bool TForm1::CloseDocument() {
   return true;
 }
 
-void TForm1::NewDocumentOrigin() {
+void MainWindow::NewDocumentOrigin() {
   // A new document's first board gets its origin from the option.
-  if (TBoard* board = doc_.Active(); board && board->Objects.empty() && settings_.NullpunktOben &&
+  if (Board* board = doc_.Active(); board && board->Objects.empty() && settings_.OriginTopLeft &&
                                      board->Settings.ZeroX == 0 && board->Settings.ZeroY == -board->Settings.Height)
     board->Settings.ZeroY = 0;
 }
 
-void TForm1::SB_NeuClick() {
+void MainWindow::StartNewDocument() {
   if (!CloseDocument()) return;
-  const auto request = asker_->NewBoard(unit_, settings_.NullpunktOben);
+  const auto request = asker_->NewBoard(unit_, settings_.OriginTopLeft);
   NewDocument(doc_, request);
   if (!request) NewDocumentOrigin();
   SetTitle();
   EnterBoard();
 }
 
-void TForm1::SB_LoadClick() {
+void MainWindow::OpenWithDialog() {
   const std::string path = asker_->OpenFileName(OpenTitle(), settings_.LayoutFolder.Start(), DocumentFileFilter());
   if (!path.empty()) OpenDocument(path);
 }
 
-bool TForm1::OpenDocument(const std::string& path) {
+bool MainWindow::OpenDocument(const std::string& path) {
   if (const auto problem = CheckDocumentToOpen(path)) {
     asker_->Tell(*problem);
     return false;
   }
   // Read first, into a document of its own: a damaged file leaves the open
   // document as it was and asks nothing.
-  TLayoutDocument loaded;
-  TReadOutcome outcome;
+  LayoutDocument loaded;
+  ReadOutcome outcome;
   if (const auto problem = LoadDocumentFile(path, loaded, outcome)) {
     asker_->Tell(*problem);
     return false;
@@ -220,13 +220,13 @@ bool TForm1::OpenDocument(const std::string& path) {
   return true;
 }
 
-void TForm1::AfterLoading(const TReadOutcome& outcome) {
+void MainWindow::AfterLoading(const ReadOutcome& outcome) {
   if (outcome.FitView) View().SetZoom(BoardFitZoom(View().View()));
   if (outcome.LayerSwapWarning)
-    asker_->Tell({ProgramName(), LayerSwapWarningMessage(), TMessageIcon::Warning});
+    asker_->Tell({ProgramName(), LayerSwapWarningMessage(), MessageIcon::Warning});
 }
 
-void TForm1::Platinennachladen1Click() {
+void MainWindow::ImportBoardsFromFile() {
   const std::string path = asker_->OpenFileName(InsertTitle(), settings_.LayoutFolder.Start(), DocumentFileFilter());
   if (path.empty()) return;
   if (const auto problem = CheckDocumentToOpen(path)) {
@@ -235,11 +235,11 @@ void TForm1::Platinennachladen1Click() {
   }
   EndBoardOperation();
   StoreActiveView();
-  TReadOutcome outcome;
+  ReadOutcome outcome;
   try {
     outcome = ReadDocumentFile(doc_, path, true);
-  } catch (const TFileError& error) {
-    asker_->Tell({OpenTitle(), FileErrorText(error), TMessageIcon::Error});
+  } catch (const FileError& error) {
+    asker_->Tell({OpenTitle(), FileErrorText(error), MessageIcon::Error});
     return;
   }
   settings_.LayoutFolder.Last = FolderOf(path);
@@ -247,19 +247,19 @@ void TForm1::Platinennachladen1Click() {
   AfterLoading(outcome);
 }
 
-bool TForm1::SB_SaveClick() {
-  if (doc_.FileName.empty()) return Speichernals1Click();
+bool MainWindow::Save() {
+  if (doc_.FileName.empty()) return SaveAs();
   return WriteDocument(doc_.FileName, false);
 }
 
-bool TForm1::Speichernals1Click() {
+bool MainWindow::SaveAs() {
   const std::string path = asker_->SaveFileName(SaveAsTitle(), settings_.LayoutFolder.Start(), doc_.FileName,
                                                 DocumentFileFilter(), DocumentSuffix);
   if (path.empty()) return false;
   return WriteDocument(path, true);
 }
 
-bool TForm1::WriteDocument(std::string chosen, bool toRecentFiles) {
+bool MainWindow::WriteDocument(std::string chosen, bool toRecentFiles) {
   if (!doc_.Active()) return false;
   EndBoardOperation();  // saving cleans the active board's list
   std::string target = chosen;
@@ -270,14 +270,14 @@ bool TForm1::WriteDocument(std::string chosen, bool toRecentFiles) {
     // The old file is deleted only after the new one was written, so that a
     // failed save never loses both.
     deleteOld = FileExists(chosen) &&
-                asker_->Ask(KeepOldFileQuestion(), TButtons::YesNo) == TAnswer::No;
+                asker_->Ask(KeepOldFileQuestion(), MessageButtons::YesNo) == Answer::No;
   }
   StoreActiveView();
   try {
     SaveDocument(doc_, target);
-  } catch (const TFileError& error) {
+  } catch (const FileError& error) {
     ElementsChanged();
-    asker_->Tell({ProgramName(), FileErrorText(error), TMessageIcon::Information});
+    asker_->Tell({ProgramName(), FileErrorText(error), MessageIcon::Information});
     return false;
   }
   doc_.FileName = target;
@@ -292,7 +292,7 @@ bool TForm1::WriteDocument(std::string chosen, bool toRecentFiles) {
   return true;
 }
 
-void TForm1::PlatineSpeichernClick() {
+void MainWindow::SaveBoardToNewFile() {
   if (!doc_.Active()) return;
   const std::string path =
       asker_->SaveFileName(SaveBoardTitle(), settings_.LayoutFolder.Start(), "", DocumentFileFilter(), DocumentSuffix);
@@ -301,33 +301,33 @@ void TForm1::PlatineSpeichernClick() {
   StoreActiveView();
   try {
     SaveBoardToFile(doc_, path);
-  } catch (const TFileError& error) {
-    asker_->Tell({ProgramName(), FileErrorText(error), TMessageIcon::Information});
+  } catch (const FileError& error) {
+    asker_->Tell({ProgramName(), FileErrorText(error), MessageIcon::Information});
   }
   ElementsChanged();
 }
 
-void TForm1::AutoSaveTimerTimer() {
+void MainWindow::AutoSaveNow() {
   if (AutosaveFileName(doc_.FileName).empty()) return;
   autosaving_ = true;
-  const QString before = status_->L_Hilfetext->text();
-  status_->L_Hilfetext->setText(QString::fromStdString(AutosaveHelpText()));
-  status_->L_Hilfetext->repaint();
+  const QString before = status_->HelpLabel->text();
+  status_->HelpLabel->setText(QString::fromStdString(AutosaveHelpText()));
+  status_->HelpLabel->repaint();
   StoreActiveView();
   try {
     AutosaveDocument(doc_);
-  } catch (const TFileError& error) {
+  } catch (const FileError& error) {
     autosaving_ = false;
-    status_->L_Hilfetext->setText(before);
-    asker_->Tell({ProgramName(), FileErrorText(error), TMessageIcon::Information});
+    status_->HelpLabel->setText(before);
+    asker_->Tell({ProgramName(), FileErrorText(error), MessageIcon::Information});
     return;
   }
   autosaving_ = false;
-  status_->L_Hilfetext->setText(before);
+  status_->HelpLabel->setText(before);
 }
 
-void TForm1::RebuildRecentFiles() {
-  QMenu* file = menu_.Datei1;
+void MainWindow::RebuildRecentFiles() {
+  QMenu* file = menu_.FileMenu;
   for (QAction* action : recentActions_) {
     file->removeAction(action);
     action->deleteLater();
@@ -338,18 +338,18 @@ void TForm1::RebuildRecentFiles() {
     caption.replace('&', "&&");
     auto* action = new QAction(caption, file);
     action->setStatusTip(QString::fromStdString(path));
-    file->insertAction(menu_.Beenden1, action);
+    file->insertAction(menu_.ExitAction, action);
     recentActions_.push_back(action);
     connect(action, &QAction::triggered, this, [this, path] {
       if (!FileExists(path)) {
-        asker_->Tell({OpenTitle(), FileNotFoundMessage(), TMessageIcon::Warning});
+        asker_->Tell({OpenTitle(), FileNotFoundMessage(), MessageIcon::Warning});
         return;
       }
       OpenDocument(path);
     });
   }
   if (!recentActions_.empty()) {
-    QAction* separator = file->insertSeparator(menu_.Beenden1);
+    QAction* separator = file->insertSeparator(menu_.ExitAction);
     recentActions_.push_back(separator);
   }
 }

@@ -1,4 +1,4 @@
-// TForm1: the commands of the Edit, Functions and Extras menus that work on
+// MainWindow: the commands of the Edit, Functions and Extras menus that work on
 // the selection of the active board (copy, paste, delete, rotate, mirror,
 // align, snap, groups, layers, name, component, origin, clean-ups). Each
 // records one undo step before it changes the board; the rules are in
@@ -27,7 +27,7 @@ namespace lumvek {
 
 namespace {
 
-std::string Text(const TTriple& triple) { return Tr(triple); }
+std::string Text(const Triple& triple) { return Tr(triple); }
 
 std::string MirrorWarning() {
   return Text({"Spiegeln oder Seitenwechsel von Bauteilen kann dazu führen, dass sie sich nicht mehr bestücken "
@@ -43,13 +43,13 @@ std::string MirrorWarning() {
 
 }  // namespace
 
-bool TForm1::EditAllowed() const {
+bool MainWindow::EditAllowed() const {
   return doc_.Active() && commandFlags_.SelectionPresent && !UndoBlocked(state_);
 }
 
 // Records the undo step, runs the change on the active board's list and
 // repaints: the shape of every selection command.
-void TForm1::FinishToolOperation() {
+void MainWindow::FinishToolOperation() {
   // A drag of the edit tool (or a circle, rectangle or measure drag) holds
   // references into the element list: it ends before a command replaces or
   // changes the list.
@@ -58,7 +58,7 @@ void TForm1::FinishToolOperation() {
   state_.Drawing = false;
 }
 
-void TForm1::ChangeSelection(const std::function<void(ObjektList&)>& change) {
+void MainWindow::ChangeSelection(const std::function<void(ElementList&)>& change) {
   FinishToolOperation();
   RecordUndo();
   change(doc_.Active()->Objects);
@@ -66,19 +66,19 @@ void TForm1::ChangeSelection(const std::function<void(ObjektList&)>& change) {
   ElementsChanged();
 }
 
-void TForm1::SB_CopyClick() {
+void MainWindow::CopyToClipboard() {
   if (!EditAllowed()) return;
   CopySelection(doc_.Active()->Objects, clipboard_);
   UpdateCommands();
 }
 
-void TForm1::SB_CutClick() {
+void MainWindow::CutToClipboard() {
   if (!EditAllowed()) return;
-  SB_CopyClick();
-  SB_DelClick();
+  CopyToClipboard();
+  DeleteSelectionCommand();
 }
 
-void TForm1::SB_InsertClick() {
+void MainWindow::PasteClipboard() {
   if (clipboard_.empty() || !doc_.Active() || UndoBlocked(state_)) return;
   FinishToolOperation();
   DeselectAll(doc_.Active()->Objects);
@@ -88,34 +88,34 @@ void TForm1::SB_InsertClick() {
   ElementsChanged();
 }
 
-void TForm1::Duplizieren1Click() {
+void MainWindow::DuplicateSelection() {
   if (!EditAllowed()) return;
-  SB_CopyClick();
-  SB_InsertClick();
+  CopyToClipboard();
+  PasteClipboard();
 }
 
-void TForm1::SB_DelClick() {
+void MainWindow::DeleteSelectionCommand() {
   if (!EditAllowed()) return;
-  ChangeSelection([](ObjektList& list) { DeleteSelection(list); });
+  ChangeSelection([](ElementList& list) { DeleteSelection(list); });
 }
 
-double TForm1::RotationAngle() const { return rotationAngle_; }
+double MainWindow::RotationAngle() const { return rotationAngle_; }
 
-void TForm1::SetRotationAngle(double degrees, bool user) {
+void MainWindow::SetRotationAngle(double degrees, bool user) {
   rotationAngle_ = degrees;
-  if (user) settings_.UserRotWinkel = degrees;
-  settings_.RotWinkel = degrees;
+  if (user) settings_.UserRotationAngleSetting = degrees;
+  settings_.RotationAngleSetting = degrees;
 }
 
-void TForm1::SB_RotateClick(bool otherWay) {
+void MainWindow::RotateSelectionCommand(bool otherWay) {
   if (!EditAllowed()) return;
   const double angle = otherWay ? -rotationAngle_ : rotationAngle_;
-  ChangeSelection([&](ObjektList& list) { RotateSelection(list, angle, settings_.BezWertFlip, RubberBands(*this)); });
+  ChangeSelection([&](ElementList& list) { RotateSelection(list, angle, settings_.KeepIdValueReadable, RubberBands(*this)); });
 }
 
-void TForm1::UserRotationAngleClick() {
+void MainWindow::AskUserRotationAngle() {
   char current[32];
-  std::snprintf(current, sizeof current, "%g", settings_.UserRotWinkel);
+  std::snprintf(current, sizeof current, "%g", settings_.UserRotationAngleSetting);
   const auto text = asker_->AskText("Lumvek", Text({"Drehwinkel [°]", "Rotation angle [°]", "Angle de rotation [°]"}),
                                     current);
   if (!text) return;
@@ -132,60 +132,60 @@ void TForm1::UserRotationAngleClick() {
   UpdateRotationMenu();
 }
 
-bool TForm1::ConfirmComponentChange() {
+bool MainWindow::ConfirmComponentChange() {
   if (!SelectionHasCompleteComponent(doc_.Active()->Objects)) return true;
-  return asker_->Ask({ProgramName(), MirrorWarning(), TMessageIcon::Warning}, TButtons::OkCancel) == TAnswer::Ok;
+  return asker_->Ask({ProgramName(), MirrorWarning(), MessageIcon::Warning}, MessageButtons::OkCancel) == Answer::Ok;
 }
 
-void TForm1::MirrorClick(bool horizontal) {
+void MainWindow::MirrorSelectionCommand(bool horizontal) {
   if (!EditAllowed() || !ConfirmComponentChange()) return;
-  ChangeSelection([&](ObjektList& list) { MirrorSelection(list, horizontal, RubberBands(*this)); });
+  ChangeSelection([&](ElementList& list) { MirrorSelection(list, horizontal, RubberBands(*this)); });
 }
 
-void TForm1::Ausrichten1Click(int tag) {
+void MainWindow::AlignSelectionCommand(int tag) {
   if (!EditAllowed() || !commandFlags_.GroupAndAlign || tag < 1 || tag > 6) return;
-  ChangeSelection([tag](ObjektList& list) { AlignSelection(list, TAlignment(tag)); });
+  ChangeSelection([tag](ElementList& list) { AlignSelection(list, Alignment(tag)); });
 }
 
-void TForm1::SB_AusrichtenClick() {
+void MainWindow::SnapSelectionToGridCommand() {
   if (!EditAllowed()) return;
-  const TBoardSettings& s = doc_.Active()->Settings;
-  ChangeSelection([&](ObjektList& list) {
+  const BoardSettings& s = doc_.Active()->Settings;
+  ChangeSelection([&](ElementList& list) {
     SnapSelectionToGrid(list, View().FullGrid(), {s.ZeroX, s.ZeroY}, RubberBands(*this));
   });
 }
 
-void TForm1::SB_GruppierenClick() {
+void MainWindow::GroupSelection() {
   if (!EditAllowed() || !commandFlags_.GroupAndAlign) return;
-  ChangeSelection([](ObjektList& list) { GroupSelected(list); });
+  ChangeSelection([](ElementList& list) { GroupSelected(list); });
 }
 
-void TForm1::SB_GruppeAufloesenClick() {
+void MainWindow::UngroupSelection() {
   if (!EditAllowed() || !commandFlags_.Ungroup) return;
-  ChangeSelection([](ObjektList& list) { UngroupSelected(list); });
+  ChangeSelection([](ElementList& list) { UngroupSelected(list); });
 }
 
-void TForm1::Layerwechseln1Click() {
+void MainWindow::ChangeSideOfSelection() {
   if (!EditAllowed() || !ConfirmComponentChange()) return;
-  ChangeSelection([](ObjektList& list) { ChangeBoardSide(list); });
+  ChangeSelection([](ElementList& list) { ChangeBoardSide(list); });
 }
 
-void TForm1::SetzeAufLayerClick(int layer) {
+void MainWindow::MoveSelectionToLayer(int layer) {
   if (!EditAllowed() || layer < 1 || layer > LayerCount) return;
   if ((layer == LayerI1 || layer == LayerI2) && !doc_.Active()->IsMultilayer()) return;
-  ChangeSelection([layer](ObjektList& list) { SetSelectionLayer(list, layer); });
+  ChangeSelection([layer](ElementList& list) { SetSelectionLayer(list, layer); });
 }
 
-void TForm1::Benennen1Click() {
+void MainWindow::RenameSelection() {
   if (!EditAllowed()) return;
   const auto name = asker_->AskText("Lumvek", Text({"Name:", "Name:", "Nom :"}),
                                     FirstSelectedName(doc_.Active()->Objects));
   if (!name) return;
-  ChangeSelection([&](ObjektList& list) { NameSelection(list, *name); });
+  ChangeSelection([&](ElementList& list) { NameSelection(list, *name); });
 }
 
-void TForm1::MarkiereNamen1Click(int clicked) {
-  TBoard* board = doc_.Active();
+void MainWindow::SelectElementsByName(int clicked) {
+  Board* board = doc_.Active();
   if (!board) return;
   const std::string name = NameToSelect(board->Objects, clicked);
   if (name.empty()) return;
@@ -193,10 +193,10 @@ void TForm1::MarkiereNamen1Click(int clicked) {
   SelectionChanged();
 }
 
-void TForm1::Bauteil1Click(int clicked) {
-  TBoard* board = doc_.Active();
+void MainWindow::EditComponent(int clicked) {
+  Board* board = doc_.Active();
   if (!board || UndoBlocked(state_)) return;
-  ObjektList& list = board->Objects;
+  ElementList& list = board->Objects;
   uint16_t component = 0;
   if (clicked >= 0 && clicked < int(list.size())) component = list[clicked]->Component;
   for (size_t i = 0; component == 0 && i < list.size(); ++i)
@@ -207,37 +207,37 @@ void TForm1::Bauteil1Click(int clicked) {
         {"Soll aus den markierten Elementen ein Bauteil erstellt werden?",
          "Do you want to create a component from the selected elements?",
          "Désirez vous créer un composant à partir des éléments sélectionnés ?"});
-    if (asker_->Ask({ProgramName(), question, TMessageIcon::Question}, TButtons::OkCancel) != TAnswer::Ok) return;
+    if (asker_->Ask({ProgramName(), question, MessageIcon::Question}, MessageButtons::OkCancel) != Answer::Ok) return;
     RecordUndo();
-    TComponentTextStyle style;
+    ComponentTextStyle style;
     const uint16_t made = MakeComponent(list, style, BuildTextStrokes);
     if (made == 0) {
       DropLastUndo();
       return;
     }
-    if (asker_->EditComponent(unit_, list, made, false) == TComponentDialogOutcome::Cancelled) {
+    if (asker_->EditComponent(unit_, list, made, false) == ComponentDialogOutcome::Cancelled) {
       // Cancelling the dialog of a new component undoes its creation.
       Undo(doc_);
       doc_.Active()->RedoSteps.clear();
     }
   } else {
     RecordUndo();
-    if (asker_->EditComponent(unit_, list, component, true) == TComponentDialogOutcome::Cancelled)
+    if (asker_->EditComponent(unit_, list, component, true) == ComponentDialogOutcome::Cancelled)
       DropLastUndo();
   }
   View().BoardSettingsChanged();
   ElementsChanged();
 }
 
-void TForm1::SetOriginCommand(TOriginChoice choice, std::optional<TPointF> point) {
-  TBoard* board = doc_.Active();
+void MainWindow::SetOriginCommand(OriginChoice choice, std::optional<PointF> point) {
+  Board* board = doc_.Active();
   if (!board || UndoBlocked(state_)) return;
   FinishToolOperation();
-  TPointI origin{0, 0};
+  PointI origin{0, 0};
   switch (choice) {
-    case TOriginChoice::TopLeft: origin = {0, 0}; break;
-    case TOriginChoice::BottomLeft: origin = {0, -board->Settings.Height}; break;
-    case TOriginChoice::At:
+    case OriginChoice::TopLeft: origin = {0, 0}; break;
+    case OriginChoice::BottomLeft: origin = {0, -board->Settings.Height}; break;
+    case OriginChoice::At:
       if (!point) return;
       origin = ctrlHeld_ ? Rounded(*point) : SnapToAbsoluteGrid(*point, View().FullGrid());
       break;
@@ -251,8 +251,8 @@ void TForm1::SetOriginCommand(TOriginChoice choice, std::optional<TPointF> point
   UpdateCommands();
 }
 
-void TForm1::LscheElementeausserhalb1Click() {
-  TBoard* board = doc_.Active();
+void MainWindow::DeleteElementsOutsideBoard() {
+  Board* board = doc_.Active();
   if (!board || UndoBlocked(state_) || !HasUnitsOutsideBoard(*board)) return;
   FinishToolOperation();
   RecordUndo();
@@ -261,8 +261,8 @@ void TForm1::LscheElementeausserhalb1Click() {
   ElementsChanged();
 }
 
-void TForm1::LS_ResetClick() {
-  TBoard* board = doc_.Active();
+void MainWindow::ResetSolderMaskCommand() {
+  Board* board = doc_.Active();
   if (!board || UndoBlocked(state_)) return;
   FinishToolOperation();
   const std::string question = Text(
@@ -272,144 +272,144 @@ void TForm1::LS_ResetClick() {
        "pads and SMD pads).\r\rContinue?",
        "Cette fonction vous permettra d´annuler tous les changements manuels\reffectués sur le masque soudure en "
        "récupérant le masque soudure\rpar défaut (toutes les pastilles et pastilles « CMS »).\r\rContinuer?"});
-  if (asker_->Ask({ProgramName(), question, TMessageIcon::Question}, TButtons::OkCancel) != TAnswer::Ok) return;
+  if (asker_->Ask({ProgramName(), question, MessageIcon::Question}, MessageButtons::OkCancel) != Answer::Ok) return;
   RecordUndo();
   ResetSolderMask(board->Objects);
   ElementsChanged();
   asker_->Tell({ProgramName(),
                 Text({"Die Lötstoppmaske wurde zurückgesetzt.", "The solder mask has been reset.",
                       "Le masque soudure a été réinitialisé."}),
-                TMessageIcon::Information});
+                MessageIcon::Information});
 }
 
-void TForm1::BuildEditPopups() {
-  const TMainMenu& m = menu_;
-  winkelPopup_ = new QMenu(this);
+void MainWindow::BuildEditPopups() {
+  const MainMenu& m = menu_;
+  rotationAnglePopup_ = new QMenu(this);
   for (double angle : {90.0, 45.0, 15.0, 5.0}) {
-    QAction* a = winkelPopup_->addAction(QString::number(angle) + "°", this, [this, angle] {
+    QAction* a = rotationAnglePopup_->addAction(QString::number(angle) + "°", this, [this, angle] {
       SetRotationAngle(angle, false);
       UpdateRotationMenu();
     });
     a->setCheckable(true);
     a->setData(angle);
   }
-  userAngleAction_ = winkelPopup_->addAction("...", this, [this] { UserRotationAngleClick(); });
+  userAngleAction_ = rotationAnglePopup_->addAction("...", this, [this] { AskUserRotationAngle(); });
   userAngleAction_->setCheckable(true);
-  m.TB_Rotieren->setMenu(winkelPopup_);
+  m.RotateButtonAction->setMenu(rotationAnglePopup_);
 
-  ausrichtenPopup_ = new QMenu(this);
-  const TTriple aligns[6] = {{"Oben", "Top", "Haut"},
+  alignPopup_ = new QMenu(this);
+  const Triple aligns[6] = {{"Oben", "Top", "Haut"},
                              {"Unten", "Bottom", "Bas"},
                              {"Links", "Left", "Gauche"},
                              {"Rechts", "Right", "Droite"},
                              {"Horizontal zentriert", "Horizontal centre", "Centre horizontal"},
                              {"Vertikal zentriert", "Vertical centre", "Centre vertical"}};
   for (int tag = 1; tag <= 6; ++tag)
-    ausrichtenPopup_->addAction(QString::fromStdString(Tr(aligns[tag - 1])), this, [this, tag] { Ausrichten1Click(tag); });
-  m.TB_Ausrichten->setMenu(ausrichtenPopup_);
-  rotationAngle_ = settings_.RotWinkel;
+    alignPopup_->addAction(QString::fromStdString(Tr(aligns[tag - 1])), this, [this, tag] { AlignSelectionCommand(tag); });
+  m.AlignAction->setMenu(alignPopup_);
+  rotationAngle_ = settings_.RotationAngleSetting;
   UpdateRotationMenu();
 }
 
-void TForm1::UpdateRotationMenu() {
+void MainWindow::UpdateRotationMenu() {
   bool standard = false;
-  for (QAction* a : winkelPopup_->actions()) {
+  for (QAction* a : rotationAnglePopup_->actions()) {
     if (a == userAngleAction_) continue;
     const bool on = std::fabs(a->data().toDouble() - rotationAngle_) < 1e-9;
     a->setChecked(on);
     standard = standard || on;
   }
   char caption[48];
-  std::snprintf(caption, sizeof caption, "%g° ...", settings_.UserRotWinkel);
+  std::snprintf(caption, sizeof caption, "%g° ...", settings_.UserRotationAngleSetting);
   userAngleAction_->setText(caption);
   userAngleAction_->setChecked(!standard);
 }
 
-void TForm1::ShowElementMenu(int element, TPointF at, QPoint client) {
-  TBoard* board = doc_.Active();
+void MainWindow::ShowElementMenu(int element, PointF at, QPoint client) {
+  Board* board = doc_.Active();
   if (!board) return;
   popupElement_ = element;
   popupPoint_ = at;
-  const TMainMenu& m = menu_;
+  const MainMenu& m = menu_;
   QMenu menu(this);
-  menu.setObjectName("PopupMenu");
+  menu.setObjectName("ElementMenu");
   QAction* properties = menu.addAction(QString::fromStdString(Text({"Eigenschaften", "Properties", "Propriétés"})));
   properties->setEnabled(false);  // the properties panel comes later
   menu.addSeparator();
-  for (QAction* a : {m.SB_Copy, m.SB_Cut, m.SB_Insert, m.Duplizieren1, m.SB_Del}) menu.addAction(a);
+  for (QAction* a : {m.CopyAction, m.CutAction, m.PasteAction, m.DuplicateAction, m.DeleteAction}) menu.addAction(a);
   menu.addSeparator();
-  menu.addAction(m.Kacheln1);
+  menu.addAction(m.TileAction);
   menu.addAction(QString::fromStdString(Text({"Benennen...", "Name...", "Nommer..."})), this,
-                 &TForm1::Benennen1Click)
+                 &MainWindow::RenameSelection)
       ->setEnabled(commandFlags_.SelectionPresent);
   const std::string name = NameToSelect(board->Objects, element);
   QAction* byName = menu.addAction(QString::fromStdString(Text({"Markieren: ", "Select: ", "Sélectionner : "}) + name),
-                                   this, [this] { MarkiereNamen1Click(popupElement_); });
-  byName->setObjectName("MarkiereNamen1");
+                                   this, [this] { SelectElementsByName(popupElement_); });
+  byName->setObjectName("SelectByNameAction");
   byName->setEnabled(!name.empty());
   menu.addAction(QString::fromStdString(Text({"Bauteil...", "Component...", "Composant..."})), this,
-                 [this] { Bauteil1Click(popupElement_); })
+                 [this] { EditComponent(popupElement_); })
       ->setEnabled(commandFlags_.SelectionPresent);
   menu.addSeparator();
-  for (QAction* a : {m.SB_Rotate, m.SB_HSpiegeln, m.SB_VSpiegeln, m.Layerwechseln1}) menu.addAction(a);
+  for (QAction* a : {m.RotateAction, m.MirrorHorizontalAction, m.MirrorVerticalAction, m.ChangeSideAction}) menu.addAction(a);
   QMenu* layers = menu.addMenu(QString::fromStdString(Text({"Auf Layer setzen", "Set to layer", "Placer sur la couche"})));
-  for (QAction* a : m.SetzeAufLayer) layers->addAction(a);
+  for (QAction* a : m.SetToLayerActions) layers->addAction(a);
   menu.addSeparator();
-  for (QAction* a : {m.SB_Gruppieren, m.SB_GruppeAufloesen, m.SB_Ausrichten}) menu.addAction(a);
+  for (QAction* a : {m.GroupAction, m.UngroupAction, m.SnapToGridAction}) menu.addAction(a);
   menu.addSeparator();
   QMenu* origin = menu.addMenu(QString::fromStdString(Text({"Nullpunkt setzen", "Set origin", "Placer l'origine"})));
   origin->addAction(QString::fromStdString(Text({"Oben/links", "Set to top/left", "En haut/à gauche"})), this,
-                    [this] { SetOriginCommand(TOriginChoice::TopLeft); });
+                    [this] { SetOriginCommand(OriginChoice::TopLeft); });
   origin->addAction(QString::fromStdString(Text({"Unten/links", "Set to bottom/left", "En bas/à gauche"})), this,
-                    [this] { SetOriginCommand(TOriginChoice::BottomLeft); });
+                    [this] { SetOriginCommand(OriginChoice::BottomLeft); });
   origin->addAction(QString::fromStdString(Text({"Auf Klickposition", "Set to click-position", "A la position du clic"})),
-                    this, [this] { SetOriginCommand(TOriginChoice::At, popupPoint_); });
+                    this, [this] { SetOriginCommand(OriginChoice::At, popupPoint_); });
   if (elementMenuHook_) {
     elementMenuHook_(menu);
     return;
   }
-  menu.exec(View().PaintBox()->mapToGlobal(client));
+  menu.exec(View().Canvas()->mapToGlobal(client));
 }
 
-void TForm1::ConnectEditCommands() {
-  const TMainMenu& m = menu_;
-  connect(m.SB_Copy, &QAction::triggered, this, &TForm1::SB_CopyClick);
-  connect(m.SB_Cut, &QAction::triggered, this, &TForm1::SB_CutClick);
-  connect(m.SB_Insert, &QAction::triggered, this, &TForm1::SB_InsertClick);
-  connect(m.Duplizieren1, &QAction::triggered, this, &TForm1::Duplizieren1Click);
-  connect(m.SB_Del, &QAction::triggered, this, &TForm1::SB_DelClick);
-  for (QAction* rotate : {m.SB_Rotate, m.TB_Rotieren})
+void MainWindow::ConnectEditCommands() {
+  const MainMenu& m = menu_;
+  connect(m.CopyAction, &QAction::triggered, this, &MainWindow::CopyToClipboard);
+  connect(m.CutAction, &QAction::triggered, this, &MainWindow::CutToClipboard);
+  connect(m.PasteAction, &QAction::triggered, this, &MainWindow::PasteClipboard);
+  connect(m.DuplicateAction, &QAction::triggered, this, &MainWindow::DuplicateSelection);
+  connect(m.DeleteAction, &QAction::triggered, this, &MainWindow::DeleteSelectionCommand);
+  for (QAction* rotate : {m.RotateAction, m.RotateButtonAction})
     connect(rotate, &QAction::triggered, this,
-            [this] { SB_RotateClick(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });
-  connect(m.SB_HSpiegeln, &QAction::triggered, this, [this] { MirrorClick(true); });
-  connect(m.SB_VSpiegeln, &QAction::triggered, this, [this] { MirrorClick(false); });
-  connect(m.TB_Ausrichten, &QAction::triggered, this, [this] { ausrichtenPopup_->popup(QCursor::pos()); });
-  for (QAction* snap : {m.SB_Ausrichten, m.TB_AmRasterAusrichten})
-    connect(snap, &QAction::triggered, this, &TForm1::SB_AusrichtenClick);
-  connect(m.SB_Gruppieren, &QAction::triggered, this, &TForm1::SB_GruppierenClick);
-  connect(m.SB_GruppeAufloesen, &QAction::triggered, this, &TForm1::SB_GruppeAufloesenClick);
-  connect(m.Layerwechseln1, &QAction::triggered, this, &TForm1::Layerwechseln1Click);
+            [this] { RotateSelectionCommand(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });
+  connect(m.MirrorHorizontalAction, &QAction::triggered, this, [this] { MirrorSelectionCommand(true); });
+  connect(m.MirrorVerticalAction, &QAction::triggered, this, [this] { MirrorSelectionCommand(false); });
+  connect(m.AlignAction, &QAction::triggered, this, [this] { alignPopup_->popup(QCursor::pos()); });
+  for (QAction* snap : {m.SnapToGridAction, m.SnapToGridButtonAction})
+    connect(snap, &QAction::triggered, this, &MainWindow::SnapSelectionToGridCommand);
+  connect(m.GroupAction, &QAction::triggered, this, &MainWindow::GroupSelection);
+  connect(m.UngroupAction, &QAction::triggered, this, &MainWindow::UngroupSelection);
+  connect(m.ChangeSideAction, &QAction::triggered, this, &MainWindow::ChangeSideOfSelection);
   for (int layer = 1; layer <= LayerCount; ++layer)
-    connect(m.SetzeAufLayer[layer - 1], &QAction::triggered, this, [this, layer] { SetzeAufLayerClick(layer); });
-  connect(m.LscheElementeausserhalb1, &QAction::triggered, this, &TForm1::LscheElementeausserhalb1Click);
-  connect(m.LS_Reset, &QAction::triggered, this, &TForm1::LS_ResetClick);
-  m.LS_Reset->setEnabled(true);
+    connect(m.SetToLayerActions[layer - 1], &QAction::triggered, this, [this, layer] { MoveSelectionToLayer(layer); });
+  connect(m.DeleteOutsideAction, &QAction::triggered, this, &MainWindow::DeleteElementsOutsideBoard);
+  connect(m.ResetSolderMaskAction, &QAction::triggered, this, &MainWindow::ResetSolderMaskCommand);
+  m.ResetSolderMaskAction->setEnabled(true);
 }
 
-void TForm1::UpdateEditCommands() {
-  const TMainMenu& m = menu_;
-  const TCommandFlags& f = commandFlags_;
-  for (QAction* a : {m.SB_Copy, m.SB_Cut, m.SB_Del, m.Duplizieren1, m.SB_Rotate, m.TB_Rotieren, m.SB_HSpiegeln,
-                     m.SB_VSpiegeln, m.SB_Ausrichten, m.TB_AmRasterAusrichten, m.Layerwechseln1})
+void MainWindow::UpdateEditCommands() {
+  const MainMenu& m = menu_;
+  const CommandFlags& f = commandFlags_;
+  for (QAction* a : {m.CopyAction, m.CutAction, m.DeleteAction, m.DuplicateAction, m.RotateAction, m.RotateButtonAction, m.MirrorHorizontalAction,
+                     m.MirrorVerticalAction, m.SnapToGridAction, m.SnapToGridButtonAction, m.ChangeSideAction})
     a->setEnabled(f.SelectionPresent);
   for (int layer = 1; layer <= LayerCount; ++layer)
-    m.SetzeAufLayer[layer - 1]->setEnabled(f.SelectionPresent &&
+    m.SetToLayerActions[layer - 1]->setEnabled(f.SelectionPresent &&
                                            (layer != LayerI1 && layer != LayerI2 ? true : f.InnerLayerItems));
-  m.SB_Insert->setEnabled(f.Paste);
-  m.SB_Gruppieren->setEnabled(f.GroupAndAlign);
-  m.TB_Ausrichten->setEnabled(f.GroupAndAlign);
-  m.SB_GruppeAufloesen->setEnabled(f.Ungroup);
-  m.LscheElementeausserhalb1->setEnabled(unitsOutsideBoard_);
+  m.PasteAction->setEnabled(f.Paste);
+  m.GroupAction->setEnabled(f.GroupAndAlign);
+  m.AlignAction->setEnabled(f.GroupAndAlign);
+  m.UngroupAction->setEnabled(f.Ungroup);
+  m.DeleteOutsideAction->setEnabled(unitsOutsideBoard_);
 }
 
 }  // namespace lumvek

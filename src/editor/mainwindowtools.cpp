@@ -1,4 +1,4 @@
-// TForm1: tool modes, layers, keys of the drawing area and tool values.
+// MainWindow: tool modes, layers, keys of the drawing area and tool values.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "editor/boardarea.h"
 #include "editor/boardview.h"
 #include "editor/coordinatedisplay.h"
@@ -28,11 +28,11 @@ namespace lumvek {
 
 // ---- Tool modes ----
 
-void TForm1::SetToolMode(int mode) { SetToolModeKeepingMask(mode, false); }
+void MainWindow::SetToolMode(int mode) { SetToolModeKeepingMask(mode, false); }
 
-void TForm1::SetToolModeKeepingMask(int requested, bool keepMaskView) {
+void MainWindow::SetToolModeKeepingMask(int requested, bool keepMaskView) {
   const int old = state_.ToolMode;
-  TBoard* board = doc_.Active();
+  Board* board = doc_.Active();
 
   // 1.-2. Whatever is under construction is finished by its tool; overlays go.
   if (auto it = tools_.find(old); it != tools_.end()) {
@@ -48,15 +48,15 @@ void TForm1::SetToolModeKeepingMask(int requested, bool keepMaskView) {
   }
 
   // 4. The photo view disables the layer bar and the ground-plane group.
-  status_->GP_Layer->setEnabled(requested != ModePhotoView);
+  status_->Layers->setEnabled(requested != ModePhotoView);
 
   // 5. References into the element list end with the mode.
   state_.ConnectionStartPad = -1;
   state_.HoveredElement = -1;
 
   // 7. The cutout buttons stay pressed only for their own modes.
-  if (requested != ModeZone) status_->SB_Sperrflaeche_Polygon->setChecked(false);
-  if (requested != ModeRectangle) status_->SB_Sperrflaeche_Rect->setChecked(false);
+  if (requested != ModeZone) status_->CutoutPolygonButton->setChecked(false);
+  if (requested != ModeRectangle) status_->CutoutRectangleButton->setChecked(false);
 
   // 8., 11., 12. The text, special-form and photo-view dialogs are not part
   // of the editor yet: text and special form fall back to edit mode, the
@@ -71,11 +71,11 @@ void TForm1::SetToolModeKeepingMask(int requested, bool keepMaskView) {
   }
 
   // 6. The cursor of the mode.
-  View().PaintBox()->setCursor(CursorFor(CursorShapeOf(mode)));
+  View().Canvas()->setCursor(CursorFor(CursorShapeOf(mode)));
 
   // 10. The remembered tool values come back into the fields.
-  TToolValues& current = state_.Tools.Current;
-  const TToolValues& remembered = state_.Tools.Remembered;
+  ToolFieldValues& current = state_.Tools.Current;
+  const ToolFieldValues& remembered = state_.Tools.Remembered;
   if (mode == ModeTrack) current.TrackWidth = remembered.TrackWidth;
   if (mode == ModePad) {
     current.PadOuter = remembered.PadOuter;
@@ -97,34 +97,34 @@ void TForm1::SetToolModeKeepingMask(int requested, bool keepMaskView) {
   View().SetToolMode(mode);
   if (auto it = tools_.find(mode); it != tools_.end()) it->second->Enter();
   if (NeedsFullRepaint(old, mode)) View().BoardChanged();
-  View().PaintBox()->update();
+  View().Canvas()->update();
   UpdateCommands();
   RefreshHelpLine();
   RefreshKeyPanel();
 }
 
-void TForm1::ToolButtonClicked(int mode) {
+void MainWindow::ToolButtonClicked(int mode) {
   // SB_LineTextClick and SB_VieleckClick: the button repaints as pressed
   // before their dialog would open.
   if (mode == ModeText || mode == ModeSpecialForm) {
-    modusTimer_.start();
+    modeTimer_.start();
     return;
   }
   SetToolMode(mode);
 }
 
-void TForm1::ModusTimerTimer() {
-  modusTimer_.stop();
+void MainWindow::EnterDelayedDialogMode() {
+  modeTimer_.stop();
   const int pressed = toolPanel_->PressedToolMode();
   if (pressed == ModeText || pressed == ModeSpecialForm) SetToolMode(pressed);
 }
 
-void TForm1::PressToolButton(int mode) {
+void MainWindow::PressToolButton(int mode) {
   QToolButton* button = toolPanel_->ToolButton(mode);
   if (!button) return;
   button->setChecked(true);
   ToolButtonClicked(mode);
-  QWidget* box = View().PaintBox();
+  QWidget* box = View().Canvas();
   box->update();
   // Replay a mouse move so that the new tool's cursor preview appears at once.
   const QPoint global = QCursor::pos();
@@ -136,8 +136,8 @@ void TForm1::PressToolButton(int mode) {
   }
 }
 
-std::string TForm1::StatusText() const {
-  TModeStatus status;
+std::string MainWindow::StatusText() const {
+  ModeStatus status;
   status.Drawing = state_.Drawing;
   status.NodeCursor = toolStatus_.NodeCursor;
   status.FrameDrag = toolStatus_.FrameDrag;
@@ -145,39 +145,39 @@ std::string TForm1::StatusText() const {
   return ModeStatusText(state_.ToolMode, status);
 }
 
-void TForm1::SetTool(int mode, std::unique_ptr<TTool> tool) {
+void MainWindow::SetTool(int mode, std::unique_ptr<Tool> tool) {
   if (tool)
     tools_[mode] = std::move(tool);
   else
     tools_.erase(mode);
 }
 
-bool TForm1::DispatchToolMouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
+bool MainWindow::DispatchToolMouse(BoardMouseAction action, const BoardMouseEvent& event) {
   const auto it = tools_.find(state_.ToolMode);
   return it != tools_.end() && it->second->Mouse(action, event);
 }
 
 // ---- Layers ----
 
-void TForm1::SetActiveLayer(int layer) {
-  TBoard* board = doc_.Active();
+void MainWindow::SetActiveLayer(int layer) {
+  Board* board = doc_.Active();
   if (!board) return;
   if (!MakeActiveLayer(board->Settings, layer)) {
-    status_->GP_Layer->Show(board->Settings, scheme_);  // a click on the checked radio button changes nothing
+    status_->Layers->Show(board->Settings, scheme_);  // a click on the checked radio button changes nothing
     return;
   }
-  status_->GP_Layer->Show(board->Settings, scheme_);
+  status_->Layers->Show(board->Settings, scheme_);
   UpdateGroundPlaneGroup();
   UpdateCommands();
   View().BoardSettingsChanged();
 }
 
-void TForm1::SetViewLayer(int layer) {
-  if (TBoard* board = doc_.Active()) status_->GP_Layer->SetViewLayer(layer, board->Settings, scheme_);
+void MainWindow::SetViewLayer(int layer) {
+  if (Board* board = doc_.Active()) status_->Layers->SetViewLayer(layer, board->Settings, scheme_);
 }
 
-void TForm1::LayerVisibilityClick(int layer) {
-  TBoard* board = doc_.Active();
+void MainWindow::SwitchLayerVisibility(int layer) {
+  Board* board = doc_.Active();
   if (!board || !ToggleLayerVisibility(board->Settings, layer)) return;
   SetViewLayer(layer);
   // Elements on a hidden layer cannot stay selected (test mode keeps its highlight).
@@ -187,32 +187,32 @@ void TForm1::LayerVisibilityClick(int layer) {
   View().BoardSettingsChanged();
 }
 
-void TForm1::CycleLayer(int layer) {
+void MainWindow::CycleLayer(int layer) {
   if (layer != 0) SetActiveLayer(layer);
 }
 
-void TForm1::UpdateGroundPlaneGroup() {
-  const TBoard* board = doc_.Active();
+void MainWindow::UpdateGroundPlaneGroup() {
+  const Board* board = doc_.Active();
   const bool copper = board && ActiveLayerHasPlaneSwitch(board->Settings);
-  status_->P_AutoMasse->setEnabled(copper && state_.ToolMode != ModePhotoView);
-  status_->SB_AutoMasse->setChecked(board && ActiveLayerPlaneOn(board->Settings));
+  status_->GroundPlaneGroup->setEnabled(copper && state_.ToolMode != ModePhotoView);
+  status_->GroundPlaneButton->setChecked(board && ActiveLayerPlaneOn(board->Settings));
 }
 
-void TForm1::SB_AutoMasseClick() {
-  TBoard* board = doc_.Active();
+void MainWindow::ToggleGroundPlane() {
+  Board* board = doc_.Active();
   if (!board || !ToggleActiveGroundPlane(board->Settings)) {
     UpdateGroundPlaneGroup();
     return;
   }
-  status_->SB_Sperrflaeche_Polygon->setChecked(false);
-  status_->SB_Sperrflaeche_Rect->setChecked(false);
+  status_->CutoutPolygonButton->setChecked(false);
+  status_->CutoutRectangleButton->setChecked(false);
   doc_.Modified = true;
   UpdateGroundPlaneGroup();
   View().BoardSettingsChanged();
 }
 
-void TForm1::CutoutClick(bool polygon) {
-  QToolButton* button = polygon ? status_->SB_Sperrflaeche_Polygon : status_->SB_Sperrflaeche_Rect;
+void MainWindow::StartCutout(bool polygon) {
+  QToolButton* button = polygon ? status_->CutoutPolygonButton : status_->CutoutRectangleButton;
   const int mode = polygon ? ModeZone : ModeRectangle;
   SetToolMode(mode);
   button->setChecked(true);
@@ -220,8 +220,8 @@ void TForm1::CutoutClick(bool polygon) {
 
 // ---- Keys of the drawing area ----
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (area_ && watched == View().PaintBox()) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (area_ && watched == View().Canvas()) {
     if (event->type() == QEvent::KeyPress) return DrawingAreaKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyRelease) return DrawingAreaKeyRelease(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::Enter) RefreshHelpLine();
@@ -229,12 +229,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool TForm1::DrawingAreaKey(QKeyEvent* event) {
+bool MainWindow::DrawingAreaKey(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   const bool ctrl = modifiers & Qt::ControlModifier;
   const bool shift = modifiers & Qt::ShiftModifier;
   if (modifiers & Qt::AltModifier) return false;
-  TBoard* board = doc_.Active();
+  Board* board = doc_.Active();
   const int key = event->key();
 
   if (key == Qt::Key_Shift || key == Qt::Key_Control) {
@@ -255,7 +255,7 @@ bool TForm1::DrawingAreaKey(QKeyEvent* event) {
     return true;
   }
   if (key == Qt::Key_Delete) {
-    SB_DelClick();  // the tools took Delete when it meant "remove the last node"
+    DeleteSelectionCommand();  // the tools took Delete when it meant "remove the last node"
     return true;
   }
   if (key == Qt::Key_Space) {
@@ -269,7 +269,7 @@ bool TForm1::DrawingAreaKey(QKeyEvent* event) {
     return true;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    View().PaintBox()->setFocus();
+    View().Canvas()->setFocus();
     return true;
   }
   if (board && !ctrl) {
@@ -285,20 +285,20 @@ bool TForm1::DrawingAreaKey(QKeyEvent* event) {
       return true;
     }
     if (key == Qt::Key_0) {
-      SetOriginCommand(TOriginChoice::At, cursor_);
+      SetOriginCommand(OriginChoice::At, cursor_);
       return true;
     }
   }
   if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-    const TToolKeyDecision decision =
-        DecideToolKey(settings_.Hotkeys, static_cast<char>(key), View().PaintBox()->hasFocus(), false, ctrl);
+    const ToolKeyDecision decision =
+        DecideToolKey(settings_.Hotkeys, static_cast<char>(key), View().Canvas()->hasFocus(), false, ctrl);
     if (decision.Mode >= 0) PressToolButton(decision.Mode);
     return decision.Consumed;
   }
   return false;
 }
 
-bool TForm1::DrawingAreaKeyRelease(QKeyEvent* event) {
+bool MainWindow::DrawingAreaKeyRelease(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Space && !event->isAutoRepeat() && state_.SpaceReturnMode >= 0) {
     const int back = state_.SpaceReturnMode;
@@ -318,73 +318,73 @@ bool TForm1::DrawingAreaKeyRelease(QKeyEvent* event) {
   return false;
 }
 
-void TForm1::CursorMoved(TPointF world) {
+void MainWindow::CursorMoved(PointF world) {
   cursor_ = world;
-  const TBoard* board = doc_.Active();
+  const Board* board = doc_.Active();
   if (!board) return;
-  const TPointI zero{board->Settings.ZeroX, board->Settings.ZeroY};
-  const TPointF snapped = SnapToGrid(world, zero, View().Grid());
-  const TCoordinateTexts texts = CoordinateTexts(snapped, zero, unit_.Mil());
-  status_->L_XPos->setText(QString::fromStdString("X: " + texts.X));
-  status_->L_YPos->setText(QString::fromStdString("Y: " + texts.Y));
+  const PointI zero{board->Settings.ZeroX, board->Settings.ZeroY};
+  const PointF snapped = SnapToGrid(world, zero, View().Grid());
+  const CoordinateReadout texts = CoordinateTexts(snapped, zero, unit_.Mil());
+  status_->XLabel->setText(QString::fromStdString("X: " + texts.X));
+  status_->YLabel->setText(QString::fromStdString("Y: " + texts.Y));
   area_->ShowMarkers(snapped);
 }
 
 // ---- Tool values ----
 
-void TForm1::ShowToolValues() {
-  const TToolValues& v = state_.Tools.Current;
-  toolPanel_->SE_Breite->SetWorldUnits(v.TrackWidth);
-  toolPanel_->SE_Aussen->SetWorldUnits(v.PadOuter);
-  toolPanel_->SE_Innen->SetWorldUnits(v.PadDrill);
-  toolPanel_->SE_SMDPad_X->SetWorldUnits(v.SmdX);
-  toolPanel_->SE_SMDPad_Y->SetWorldUnits(v.SmdY);
-  status_->SE_FreistanzOffset->SetWorldUnits(v.Clearance);
+void MainWindow::ShowToolValues() {
+  const ToolFieldValues& v = state_.Tools.Current;
+  toolPanel_->WidthEdit->SetWorldUnits(v.TrackWidth);
+  toolPanel_->PadOuterEdit->SetWorldUnits(v.PadOuter);
+  toolPanel_->PadDrillEdit->SetWorldUnits(v.PadDrill);
+  toolPanel_->SmdWidthEdit->SetWorldUnits(v.SmdX);
+  toolPanel_->SmdHeightEdit->SetWorldUnits(v.SmdY);
+  status_->ClearanceEdit->SetWorldUnits(v.Clearance);
 }
 
-void TForm1::ToolFieldBackup(TToolField field) {
+void MainWindow::ToolFieldBackup(ToolField field) {
   if (BackupBeforeChange(doc_, settings_.UndoDepth, field)) UpdateCommands();
 }
 
-void TForm1::ToolFieldChanged(TToolField field) {
-  TLumvekSpinEdit60* source = nullptr;
+void MainWindow::ToolFieldChanged(ToolField field) {
+  UnitSpinEdit* source = nullptr;
   switch (field) {
-    case TToolField::TrackWidth: source = toolPanel_->SE_Breite; break;
-    case TToolField::PadOuter: source = toolPanel_->SE_Aussen; break;
-    case TToolField::PadDrill: source = toolPanel_->SE_Innen; break;
-    case TToolField::SmdX: source = toolPanel_->SE_SMDPad_X; break;
-    case TToolField::SmdY: source = toolPanel_->SE_SMDPad_Y; break;
-    case TToolField::Clearance: source = status_->SE_FreistanzOffset; break;
+    case ToolField::TrackWidth: source = toolPanel_->WidthEdit; break;
+    case ToolField::PadOuter: source = toolPanel_->PadOuterEdit; break;
+    case ToolField::PadDrill: source = toolPanel_->PadDrillEdit; break;
+    case ToolField::SmdX: source = toolPanel_->SmdWidthEdit; break;
+    case ToolField::SmdY: source = toolPanel_->SmdHeightEdit; break;
+    case ToolField::Clearance: source = status_->ClearanceEdit; break;
   }
   const int changed = ChangeToolValue(doc_, state_.Tools, field, source->GetWorldUnits(), true);
   // Only the partner pad field may need to follow; the edited field keeps its text.
-  if (field == TToolField::PadOuter) toolPanel_->SE_Innen->SetWorldUnits(state_.Tools.Current.PadDrill);
-  if (field == TToolField::PadDrill) toolPanel_->SE_Aussen->SetWorldUnits(state_.Tools.Current.PadOuter);
+  if (field == ToolField::PadOuter) toolPanel_->PadDrillEdit->SetWorldUnits(state_.Tools.Current.PadDrill);
+  if (field == ToolField::PadDrill) toolPanel_->PadOuterEdit->SetWorldUnits(state_.Tools.Current.PadOuter);
   if (changed > 0) ElementsChanged();
 }
 
-void TForm1::AfterToolValueCommand() {
+void MainWindow::AfterToolValueCommand() {
   ShowToolValues();
   toolPanel_->ShowPadForm(state_.Tools.PadForm, state_.Tools.NewPadsAreVias);
-  menu_.Durchkontaktierung1->setChecked(state_.Tools.NewPadsAreVias);
+  menu_.ThroughPadAction->setChecked(state_.Tools.NewPadsAreVias);
   ElementsChanged();
 }
 
-void TForm1::FavouriteAdd(TFavouriteList list) {
-  const TToolValues& v = state_.Tools.Current;
+void MainWindow::FavouriteAdd(FavouriteList list) {
+  const ToolFieldValues& v = state_.Tools.Current;
   switch (list) {
-    case TFavouriteList::Tracks: InsertTrackFavourite(settings_.TrackFavourites, v.TrackWidth); break;
-    case TFavouriteList::Pads: AddPadFavourite(settings_.PadFavourites, {v.PadOuter, v.PadDrill}); break;
-    case TFavouriteList::Smd: AddSmdFavourite(settings_.SmdFavourites, {v.SmdX, v.SmdY}); break;
+    case FavouriteList::Tracks: InsertTrackFavourite(settings_.TrackFavourites, v.TrackWidth); break;
+    case FavouriteList::Pads: AddPadFavourite(settings_.PadFavourites, {v.PadOuter, v.PadDrill}); break;
+    case FavouriteList::Smd: AddSmdFavourite(settings_.SmdFavourites, {v.SmdX, v.SmdY}); break;
   }
   toolPanel_->RebuildFavourites(settings_, unit_.Mil());
 }
 
-void TForm1::FavouriteRemove(TFavouriteList list, int index) {
+void MainWindow::FavouriteRemove(FavouriteList list, int index) {
   switch (list) {
-    case TFavouriteList::Tracks: RemoveFavourite(settings_.TrackFavourites, index); break;
-    case TFavouriteList::Pads: RemoveFavourite(settings_.PadFavourites, index); break;
-    case TFavouriteList::Smd: RemoveFavourite(settings_.SmdFavourites, index); break;
+    case FavouriteList::Tracks: RemoveFavourite(settings_.TrackFavourites, index); break;
+    case FavouriteList::Pads: RemoveFavourite(settings_.PadFavourites, index); break;
+    case FavouriteList::Smd: RemoveFavourite(settings_.SmdFavourites, index); break;
   }
   toolPanel_->RebuildFavourites(settings_, unit_.Mil());
 }

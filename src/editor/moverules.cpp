@@ -27,19 +27,19 @@ double Limited(double offset, double low, double high, double min, double max, d
 }
 
 // The intersection of the lines through a with direction u and through b with direction v.
-std::optional<TPointF> Intersection(TPointF a, std::array<double, 2> u, TPointF b, std::array<double, 2> v) {
+std::optional<PointF> Intersection(PointF a, std::array<double, 2> u, PointF b, std::array<double, 2> v) {
   const double det = u[0] * v[1] - u[1] * v[0];
   if (std::fabs(det) < 1e-12) return std::nullopt;
   const double t = ((double(b.x) - a.x) * v[1] - (double(b.y) - a.y) * v[0]) / det;
-  return TPointF{float(a.x + t * u[0]), float(a.y + t * u[1])};
+  return PointF{float(a.x + t * u[0]), float(a.y + t * u[1])};
 }
 
 constexpr std::array<std::array<double, 2>, 4> Directions{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
 
 }  // namespace
 
-TMoveOffset MoveOffset(const TBoard& board, const TMoveRequest& r) {
-  const TRectI& b = r.SelectionBounds;
+MoveResult MoveOffset(const Board& board, const MoveRequest& r) {
+  const RectI& b = r.SelectionBounds;
   double dx = double(r.Pointer.x) - r.Press.x, dy = double(r.Pointer.y) - r.Press.y;
   auto limit = [&] {
     if (b.IsEmpty()) return;
@@ -47,7 +47,7 @@ TMoveOffset MoveOffset(const TBoard& board, const TMoveRequest& r) {
     dy = Limited(dy, b.MinY, b.MaxY, -board.Settings.Height, 0, r.Grid, r.Ctrl);
   };
   limit();
-  TCaptureRequest capture;
+  CaptureRequest capture;
   capture.Zoom = r.Zoom;
   capture.SkipSelected = true;
   capture.MoveReference = r.Reference;
@@ -55,8 +55,8 @@ TMoveOffset MoveOffset(const TBoard& board, const TMoveRequest& r) {
   const bool captureOn = r.CaptureOn && !(r.Ctrl && r.Shift);
   auto tryCapture = [&]() -> bool {
     if (!captureOn) return false;
-    const TPointF moved{float(r.Reference.x + dx), float(r.Reference.y + dy)};
-    const TCapture c = AutoCapture(board, moved, capture);
+    const PointF moved{float(r.Reference.x + dx), float(r.Reference.y + dy)};
+    const Capture c = AutoCapture(board, moved, capture);
     if (!c.Caught) return false;
     dx = double(c.Point.x) - r.Reference.x;
     dy = double(c.Point.y) - r.Reference.y;
@@ -71,14 +71,14 @@ TMoveOffset MoveOffset(const TBoard& board, const TMoveRequest& r) {
   return {dx, dy, caught};
 }
 
-std::optional<TPointF> AngleGuidePoint(TPointF p, std::optional<TPointF> previous, std::optional<TPointF> next) {
-  std::vector<TPointF> candidates;
+std::optional<PointF> AngleGuidePoint(PointF p, std::optional<PointF> previous, std::optional<PointF> next) {
+  std::vector<PointF> candidates;
   if (previous && next) {
     for (const auto& u : Directions)
       for (const auto& v : Directions)
         if (auto q = Intersection(*previous, u, *next, v)) candidates.push_back(*q);
   } else if (previous || next) {
-    const TPointF n = previous ? *previous : *next;
+    const PointF n = previous ? *previous : *next;
     for (const auto& u : Directions) {
       // The foot of p on the guide through the neighbour.
       const double length2 = u[0] * u[0] + u[1] * u[1];
@@ -86,9 +86,9 @@ std::optional<TPointF> AngleGuidePoint(TPointF p, std::optional<TPointF> previou
       candidates.push_back({float(n.x + t * u[0]), float(n.y + t * u[1])});
     }
   }
-  std::optional<TPointF> best;
+  std::optional<PointF> best;
   double bestDistance = 0;
-  for (TPointF q : candidates) {
+  for (PointF q : candidates) {
     if (std::fabs(double(q.x) - p.x) >= GuideReach || std::fabs(double(q.y) - p.y) >= GuideReach) continue;
     const double d = std::hypot(double(q.x) - p.x, double(q.y) - p.y);
     if (!best || d < bestDistance) {
@@ -99,7 +99,7 @@ std::optional<TPointF> AngleGuidePoint(TPointF p, std::optional<TPointF> previou
   return best;
 }
 
-std::optional<TPointF> AngleRayPoint(TPointF p, TPointF neighbour) {
+std::optional<PointF> AngleRayPoint(PointF p, PointF neighbour) {
   const double dx = double(p.x) - neighbour.x, dy = double(p.y) - neighbour.y;
   if (dx == 0 && dy == 0) return std::nullopt;
   const double angle = std::atan2(dy, dx);
@@ -109,10 +109,10 @@ std::optional<TPointF> AngleRayPoint(TPointF p, TPointF neighbour) {
   const double along = dx * ux + dy * uy;
   const double across = std::fabs(-dx * uy + dy * ux);
   if (across >= GuideReach || along <= 0) return std::nullopt;
-  return TPointF{float(neighbour.x + along * ux), float(neighbour.y + along * uy)};
+  return PointF{float(neighbour.x + along * ux), float(neighbour.y + along * uy)};
 }
 
-int32_t ArcHandleAngle(const TObjekt& circle, TPointF p, bool ctrl) {
+int32_t ArcHandleAngle(const Element& circle, PointF p, bool ctrl) {
   const double degrees = CircleAngleOf(circle, p);
   const double step = ctrl ? 1 : 15;
   double snapped = std::round(degrees / step) * step;
@@ -120,7 +120,7 @@ int32_t ArcHandleAngle(const TObjekt& circle, TPointF p, bool ctrl) {
   return int32_t(std::lround(snapped * 1000));
 }
 
-double ArcHandleRadius(const TObjekt& circle, TPointF p, double grid, bool ctrl) {
+double ArcHandleRadius(const Element& circle, PointF p, double grid, bool ctrl) {
   const double mid = (double(circle.SizeA) + circle.SizeB) / 2;
   const double r = std::hypot(double(p.x) - circle.X, double(p.y) - circle.Y);
   if (ctrl || grid <= 0) return r;

@@ -9,20 +9,20 @@
 
 namespace lumvek {
 
-struct TMoveRequest {
-  TRectI SelectionBounds;  // at the start of the move
-  TPointF Reference;       // the point the move is measured from (NearestPoint of the pressed element)
-  TPointF Press;           // board point of the press
-  TPointF Pointer;         // board point now
+struct MoveRequest {
+  RectI SelectionBounds;  // at the start of the move
+  PointF Reference;       // the point the move is measured from (NearestPoint of the pressed element)
+  PointF Press;           // board point of the press
+  PointF Pointer;         // board point now
   double Zoom = 0.001;
   double Grid = 12700;
   bool CaptureOn = true;
   bool Ctrl = false;
   bool Shift = false;
-  const TExtentIndex* Index = nullptr;  // the view's element index (see TCaptureRequest)
+  const ExtentIndex* Index = nullptr;  // the view's element index (see CaptureRequest)
 };
 
-struct TMoveOffset {
+struct MoveResult {
   double Dx = 0, Dy = 0;
   bool Caught = false;
 };
@@ -32,23 +32,23 @@ struct TMoveOffset {
 // offered to capture (skipping the selection; its own start within 10
 // pixels), and failing that, without Ctrl, whole grid steps from the start,
 // captured again.
-TMoveOffset MoveOffset(const TBoard& board, const TMoveRequest& request);
+MoveResult MoveOffset(const Board& board, const MoveRequest& request);
 
 // Alt while dragging a node: the point nearest to p among those that make
 // both adjacent segments horizontal, vertical or 45° (intersections of those
 // directions through the two neighbours), when within 8000 units in x and y.
 // With one neighbour only, the point on its nearest guide.
-std::optional<TPointF> AngleGuidePoint(TPointF p, std::optional<TPointF> previous, std::optional<TPointF> next);
+std::optional<PointF> AngleGuidePoint(PointF p, std::optional<PointF> previous, std::optional<PointF> next);
 
 // Alt + Ctrl: p moved onto the 45° ray from the neighbour whose direction is
 // closest to p's, when it lies less than 8000 units from the ray.
-std::optional<TPointF> AngleRayPoint(TPointF p, TPointF neighbour);
+std::optional<PointF> AngleRayPoint(PointF p, PointF neighbour);
 
 // An arc handle dragged to p: the counter-clockwise angle about the centre in
 // 1/1000 degree, in steps of 15° (1° with Ctrl).
-int32_t ArcHandleAngle(const TObjekt& circle, TPointF p, bool ctrl);
+int32_t ArcHandleAngle(const Element& circle, PointF p, bool ctrl);
 // Alt on an arc handle: the new mid radius, in whole grid steps from the old
 // one unless Ctrl.
-double ArcHandleRadius(const TObjekt& circle, TPointF p, double grid, bool ctrl);
+double ArcHandleRadius(const Element& circle, PointF p, double grid, bool ctrl);
 
 }  // namespace lumvek

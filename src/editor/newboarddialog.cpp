@@ -10,7 +10,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "editor/unitsetting.h"
 #include "geometry/units.h"
 #include "model/language.h"
@@ -19,17 +19,17 @@ namespace lumvek {
 
 namespace {
 
-QString Text(const TTriple& triple) { return QString::fromStdString(Tr(triple)); }
+QString Text(const Triple& triple) { return QString::fromStdString(Tr(triple)); }
 
 // A length field of the dialog: millimetres with two decimals, following the
 // program's unit switch.
-TLumvekSpinEdit60* LengthField(TUnitSetting& unit, double minMm, double maxMm, QWidget* parent) {
-  auto* field = new TLumvekSpinEdit60(parent);
-  field->SetNachkommaStellen(2);
+UnitSpinEdit* LengthField(UnitSetting& unit, double minMm, double maxMm, QWidget* parent) {
+  auto* field = new UnitSpinEdit(parent);
+  field->SetDecimals(2);
   field->SetMin(minMm);
   field->SetMax(maxMm);
   field->SetStep(1);
-  field->SetMitEinheit(true);
+  field->SetShowsUnit(true);
   field->FollowUnitSetting(&unit);
   return field;
 }
@@ -38,20 +38,20 @@ constexpr double FieldMaxMm = 10000;  // outline fields: the size check reports 
 
 }  // namespace
 
-TNeuDlg::TNeuDlg(TUnitSetting& unit, QWidget* parent) : QDialog(parent), unit_(unit) {
+NewBoardDialog::NewBoardDialog(UnitSetting& unit, QWidget* parent) : QDialog(parent), unit_(unit) {
   setWindowTitle(Text({"Neue Platine", "New board", "Nouvelle carte"}));
   ShowMessage = [this](const QString& message) { QMessageBox::warning(this, "Lumvek", message); };
 
   auto* layout = new QVBoxLayout(this);
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(new QLabel(Text({"Name:", "Name:", "Nom :"}), this));
-  E_Name = new QLineEdit(this);
-  nameRow->addWidget(E_Name, 1);
+  nameEdit_ = new QLineEdit(this);
+  nameRow->addWidget(nameEdit_, 1);
   layout->addLayout(nameRow);
 
   auto* body = new QHBoxLayout;
   auto* buttons = new QVBoxLayout;
-  const TTriple captions[3] = {
+  const Triple captions[3] = {
       {"Leere Arbeitsfläche\nohne Platinenumriss", "Empty working-space\nwithout PCB outline",
        "Espace de travail vide\nsans contour de carte"},
       {"Arbeitsfläche\nmit rechteckigem\nPlatinenumriss", "Working-space\nwith rectangle\nPCB outline",
@@ -64,14 +64,14 @@ TNeuDlg::TNeuDlg(TUnitSetting& unit, QWidget* parent) : QDialog(parent), unit_(u
     button->setCheckable(true);
     button->setAutoExclusive(true);
     button->setMinimumHeight(64);
-    connect(button, &QPushButton::clicked, this, [this, i] { ShowPage(TNewBoardPage(i)); });
+    connect(button, &QPushButton::clicked, this, [this, i] { ShowPage(NewBoardPage(i)); });
     pageButtons_[i] = button;
     buttons->addWidget(button);
   }
   buttons->addStretch();
   body->addLayout(buttons);
 
-  auto makePage = [this](std::initializer_list<std::pair<TTriple, TLumvekSpinEdit60*>> rows) {
+  auto makePage = [this](std::initializer_list<std::pair<Triple, UnitSpinEdit*>> rows) {
     auto* page = new QWidget(pages_);
     auto* form = new QFormLayout(page);
     for (auto& [label, field] : rows) {
@@ -80,41 +80,41 @@ TNeuDlg::TNeuDlg(TUnitSetting& unit, QWidget* parent) : QDialog(parent), unit_(u
     }
     pages_->addWidget(page);
   };
-  SE_Breite = LengthField(unit_, 1, 500, this);
-  SE_Hoehe = LengthField(unit_, 1, 500, this);
-  SE_UmrissX = LengthField(unit_, 1, FieldMaxMm, this);
-  SE_UmrissY = LengthField(unit_, 1, FieldMaxMm, this);
-  SE_Abstand = LengthField(unit_, 0, FieldMaxMm, this);
-  SE_Durchmesser = LengthField(unit_, 1, FieldMaxMm, this);
-  SE_RundAbstand = LengthField(unit_, 0, FieldMaxMm, this);
-  for (auto [field, name] : {std::pair{SE_Breite, "SE_Breite"}, {SE_Hoehe, "SE_Hoehe"}, {SE_UmrissX, "SE_UmrissX"},
-                             {SE_UmrissY, "SE_UmrissY"}, {SE_Abstand, "SE_Abstand"},
-                             {SE_Durchmesser, "SE_Durchmesser"}, {SE_RundAbstand, "SE_RundAbstand"}})
+  widthEdit_ = LengthField(unit_, 1, 500, this);
+  heightEdit_ = LengthField(unit_, 1, 500, this);
+  outlineWidthEdit_ = LengthField(unit_, 1, FieldMaxMm, this);
+  outlineHeightEdit_ = LengthField(unit_, 1, FieldMaxMm, this);
+  outlineMarginEdit_ = LengthField(unit_, 0, FieldMaxMm, this);
+  diameterEdit_ = LengthField(unit_, 1, FieldMaxMm, this);
+  roundMarginEdit_ = LengthField(unit_, 0, FieldMaxMm, this);
+  for (auto [field, name] : {std::pair{widthEdit_, "WidthEdit"}, {heightEdit_, "HeightEdit"}, {outlineWidthEdit_, "OutlineWidthEdit"},
+                             {outlineHeightEdit_, "OutlineHeightEdit"}, {outlineMarginEdit_, "OutlineMarginEdit"},
+                             {diameterEdit_, "DiameterEdit"}, {roundMarginEdit_, "RoundMarginEdit"}})
     field->setObjectName(name);
-  E_Name->setObjectName("E_Name");
-  const TTriple width{"Breite:", "Width:", "Largeur :"}, height{"Höhe:", "Height:", "Hauteur :"};
-  const TTriple distance{"Abstand d:", "Distance d:", "Distance d :"};
-  makePage({{width, SE_Breite}, {height, SE_Hoehe}});
-  makePage({{{"Umriss X:", "Outline X:", "Contour X :"}, SE_UmrissX},
-            {{"Umriss Y:", "Outline Y:", "Contour Y :"}, SE_UmrissY},
-            {distance, SE_Abstand}});
-  makePage({{{"Durchmesser D:", "Diameter D:", "Diamètre D :"}, SE_Durchmesser}, {distance, SE_RundAbstand}});
+  nameEdit_->setObjectName("NameEdit");
+  const Triple width{"Breite:", "Width:", "Largeur :"}, height{"Höhe:", "Height:", "Hauteur :"};
+  const Triple distance{"Abstand d:", "Distance d:", "Distance d :"};
+  makePage({{width, widthEdit_}, {height, heightEdit_}});
+  makePage({{{"Umriss X:", "Outline X:", "Contour X :"}, outlineWidthEdit_},
+            {{"Umriss Y:", "Outline Y:", "Contour Y :"}, outlineHeightEdit_},
+            {distance, outlineMarginEdit_}});
+  makePage({{{"Durchmesser D:", "Diameter D:", "Diamètre D :"}, diameterEdit_}, {distance, roundMarginEdit_}});
   body->addWidget(pages_, 1);
   layout->addLayout(body);
 
   auto* sizeRow = new QHBoxLayout;
   sizeRow->addWidget(new QLabel(Text({"Platinengröße:", "Board size:", "Taille de la carte :"}), this));
-  L_Groesse = new QLabel(this);
-  sizeRow->addWidget(L_Groesse, 1);
+  sizeLabel_ = new QLabel(this);
+  sizeRow->addWidget(sizeLabel_, 1);
   layout->addLayout(sizeRow);
 
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(box, &QDialogButtonBox::accepted, this, &TNeuDlg::accept);
-  connect(box, &QDialogButtonBox::rejected, this, &TNeuDlg::reject);
+  connect(box, &QDialogButtonBox::accepted, this, &NewBoardDialog::accept);
+  connect(box, &QDialogButtonBox::rejected, this, &NewBoardDialog::reject);
   layout->addWidget(box);
 
-  for (TLumvekSpinEdit60* field : {SE_Breite, SE_Hoehe, SE_UmrissX, SE_UmrissY, SE_Abstand, SE_Durchmesser,
-                                   SE_RundAbstand})
+  for (UnitSpinEdit* field : {widthEdit_, heightEdit_, outlineWidthEdit_, outlineHeightEdit_, outlineMarginEdit_, diameterEdit_,
+                                   roundMarginEdit_})
     field->OnEditChange = [this, field] {
       edited_.insert(field);
       UpdateSize();
@@ -123,23 +123,23 @@ TNeuDlg::TNeuDlg(TUnitSetting& unit, QWidget* parent) : QDialog(parent), unit_(u
   Reset(false);
 }
 
-TNeuDlg::~TNeuDlg() { unit_.Unsubscribe(unitSubscription_); }
+NewBoardDialog::~NewBoardDialog() { unit_.Unsubscribe(unitSubscription_); }
 
-void TNeuDlg::Reset(bool originTopLeft) {
+void NewBoardDialog::Reset(bool originTopLeft) {
   originTopLeft_ = originTopLeft;
-  E_Name->setText(QString::fromStdString(DefaultNewBoardName()));
+  nameEdit_->setText(QString::fromStdString(DefaultNewBoardName()));
   edited_.clear();
   presets_.clear();
-  for (auto [field, units] : {std::pair{SE_Breite, 1600000}, {SE_Hoehe, 1000000}, {SE_UmrissX, 1600000},
-                              {SE_UmrissY, 1000000}, {SE_Abstand, 200000}, {SE_Durchmesser, 1000000},
-                              {SE_RundAbstand, 200000}}) {
+  for (auto [field, units] : {std::pair{widthEdit_, 1600000}, {heightEdit_, 1000000}, {outlineWidthEdit_, 1600000},
+                              {outlineHeightEdit_, 1000000}, {outlineMarginEdit_, 200000}, {diameterEdit_, 1000000},
+                              {roundMarginEdit_, 200000}}) {
     field->SetWorldUnits(units);
     presets_[field] = units;
   }
-  ShowPage(TNewBoardPage::Empty);
+  ShowPage(NewBoardPage::Empty);
 }
 
-void TNeuDlg::ShowPage(TNewBoardPage page) {
+void NewBoardDialog::ShowPage(NewBoardPage page) {
   page_ = page;
   pages_->setCurrentIndex(int(page));
   pageButtons_[int(page)]->setChecked(true);
@@ -149,51 +149,51 @@ void TNeuDlg::ShowPage(TNewBoardPage page) {
 // A field shows its value rounded to its decimals in the current unit; a
 // preset the user did not touch keeps its exact value, so that 160 mm shown as
 // 6299.21 mil still makes a 160 mm board.
-int32_t TNeuDlg::Units(TLumvekSpinEdit60* field) const {
+int32_t NewBoardDialog::Units(UnitSpinEdit* field) const {
   auto preset = presets_.find(field);
   if (!edited_.contains(field) && preset != presets_.end()) return preset->second;
   return field->GetWorldUnits();
 }
 
-TNewBoardRequest TNeuDlg::Request() const {
-  TNewBoardRequest r;
+NewBoardRequest NewBoardDialog::Request() const {
+  NewBoardRequest r;
   r.Page = page_;
-  r.Name = E_Name->text().toStdString();
-  r.Width = Units(SE_Breite);
-  r.Height = Units(SE_Hoehe);
-  r.OutlineWidth = Units(SE_UmrissX);
-  r.OutlineHeight = Units(SE_UmrissY);
-  r.Distance = Units(page_ == TNewBoardPage::RoundOutline ? SE_RundAbstand : SE_Abstand);
-  r.Diameter = Units(SE_Durchmesser);
+  r.Name = nameEdit_->text().toStdString();
+  r.Width = Units(widthEdit_);
+  r.Height = Units(heightEdit_);
+  r.OutlineWidth = Units(outlineWidthEdit_);
+  r.OutlineHeight = Units(outlineHeightEdit_);
+  r.Distance = Units(page_ == NewBoardPage::RoundOutline ? roundMarginEdit_ : outlineMarginEdit_);
+  r.Diameter = Units(diameterEdit_);
   r.OriginTopLeft = originTopLeft_;
   return r;
 }
 
-bool TNeuDlg::SizeTooBig() const {
+bool NewBoardDialog::SizeTooBig() const {
   auto [width, height] = RequestedBoardSize(Request());
   return width > MaxBoardSide || height > MaxBoardSide;
 }
 
-QString TNeuDlg::SizeText() const { return L_Groesse->text(); }
+QString NewBoardDialog::SizeText() const { return sizeLabel_->text(); }
 
-void TNeuDlg::UpdateSize() {
-  if (!L_Groesse) return;
+void NewBoardDialog::UpdateSize() {
+  if (!sizeLabel_) return;
   auto [width, height] = RequestedBoardSize(Request());
   const bool mil = unit_.Mil();
-  L_Groesse->setText(QString::fromStdString(FormatLength(width, mil, 2) + " x " + FormatLength(height, mil, 2)));
-  L_Groesse->setStyleSheet(SizeTooBig() ? "color: red;" : "");
+  sizeLabel_->setText(QString::fromStdString(FormatLength(width, mil, 2) + " x " + FormatLength(height, mil, 2)));
+  sizeLabel_->setStyleSheet(SizeTooBig() ? "color: red;" : "");
 }
 
-void TNeuDlg::accept() {
-  if (page_ != TNewBoardPage::Empty && SizeTooBig()) {
+void NewBoardDialog::accept() {
+  if (page_ != NewBoardPage::Empty && SizeTooBig()) {
     ShowMessage(QString::fromStdString(TooBigMessage()));
     return;
   }
   QDialog::accept();
 }
 
-std::optional<TNewBoardRequest> RunNewBoardDialog(QWidget* parent, TUnitSetting& unit, bool originTopLeft) {
-  TNeuDlg dialog(unit, parent);
+std::optional<NewBoardRequest> RunNewBoardDialog(QWidget* parent, UnitSetting& unit, bool originTopLeft) {
+  NewBoardDialog dialog(unit, parent);
   dialog.Reset(originTopLeft);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Request();

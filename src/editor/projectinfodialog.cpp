@@ -11,7 +11,7 @@ namespace lumvek {
 
 namespace {
 
-QString Text(const TTriple& triple) { return QString::fromStdString(Tr(triple)); }
+QString Text(const Triple& triple) { return QString::fromStdString(Tr(triple)); }
 
 // The comment keeps its lines separated by CR LF, as the document stores it;
 // the editor shows plain line breaks.
@@ -25,43 +25,43 @@ std::string CommentForStoring(const QString& text) {
 
 }  // namespace
 
-TProjectInfoDlg::TProjectInfoDlg(QWidget* parent) : QDialog(parent) {
+ProjectInfoDialog::ProjectInfoDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Text({"Projektinfo", "Project info", "Infos projet"}));
   auto* form = new QFormLayout(this);
-  E_Titel = new QLineEdit(this);
-  E_Autor = new QLineEdit(this);
-  E_Firma = new QLineEdit(this);
-  for (QLineEdit* edit : {E_Titel, E_Autor, E_Firma}) edit->setMaxLength(int(ProjectFieldLimit));
-  M_Kommentar = new QPlainTextEdit(this);
-  M_Kommentar->setMinimumSize(360, 160);
-  form->addRow(Text({"Titel:", "Title:", "Titre :"}), E_Titel);
-  form->addRow(Text({"Autor:", "Author:", "Auteur :"}), E_Autor);
-  form->addRow(Text({"Firma:", "Company:", "Société :"}), E_Firma);
-  form->addRow(Text({"Kommentar:", "Comment:", "Commentaire :"}), M_Kommentar);
+  titleEdit_ = new QLineEdit(this);
+  authorEdit_ = new QLineEdit(this);
+  companyEdit_ = new QLineEdit(this);
+  for (QLineEdit* edit : {titleEdit_, authorEdit_, companyEdit_}) edit->setMaxLength(int(ProjectFieldLimit));
+  commentEdit_ = new QPlainTextEdit(this);
+  commentEdit_->setMinimumSize(360, 160);
+  form->addRow(Text({"Titel:", "Title:", "Titre :"}), titleEdit_);
+  form->addRow(Text({"Autor:", "Author:", "Auteur :"}), authorEdit_);
+  form->addRow(Text({"Firma:", "Company:", "Société :"}), companyEdit_);
+  form->addRow(Text({"Kommentar:", "Comment:", "Commentaire :"}), commentEdit_);
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(box);
 }
 
-void TProjectInfoDlg::SetInfo(const TProjectInfo& info) {
-  E_Titel->setText(QString::fromStdString(info.Title));
-  E_Autor->setText(QString::fromStdString(info.Author));
-  E_Firma->setText(QString::fromStdString(info.Company));
-  M_Kommentar->setPlainText(CommentForEditing(info.Comment));
+void ProjectInfoDialog::SetInfo(const ProjectInfo& info) {
+  titleEdit_->setText(QString::fromStdString(info.Title));
+  authorEdit_->setText(QString::fromStdString(info.Author));
+  companyEdit_->setText(QString::fromStdString(info.Company));
+  commentEdit_->setPlainText(CommentForEditing(info.Comment));
 }
 
-TProjectInfo TProjectInfoDlg::Info() const {
-  TProjectInfo info;
-  info.Title = E_Titel->text().toStdString();
-  info.Author = E_Autor->text().toStdString();
-  info.Company = E_Firma->text().toStdString();
-  info.Comment = CommentForStoring(M_Kommentar->toPlainText());
+ProjectInfo ProjectInfoDialog::Info() const {
+  ProjectInfo info;
+  info.Title = titleEdit_->text().toStdString();
+  info.Author = authorEdit_->text().toStdString();
+  info.Company = companyEdit_->text().toStdString();
+  info.Comment = CommentForStoring(commentEdit_->toPlainText());
   return LimitedProjectInfo(info);
 }
 
-bool RunProjectInfoDialog(QWidget* parent, TProjectInfo& info) {
-  TProjectInfoDlg dialog(parent);
+bool RunProjectInfoDialog(QWidget* parent, ProjectInfo& info) {
+  ProjectInfoDialog dialog(parent);
   dialog.SetInfo(info);
   if (dialog.exec() != QDialog::Accepted) return false;
   info = dialog.Info();

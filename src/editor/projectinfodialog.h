@@ -10,22 +10,22 @@ class QPlainTextEdit;
 
 namespace lumvek {
 
-class TProjectInfoDlg : public QDialog {
+class ProjectInfoDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TProjectInfoDlg(QWidget* parent = nullptr);
-  void SetInfo(const TProjectInfo& info);
-  TProjectInfo Info() const;  // cut to the limits
+  explicit ProjectInfoDialog(QWidget* parent = nullptr);
+  void SetInfo(const ProjectInfo& info);
+  ProjectInfo Info() const;  // cut to the limits
 
  private:
-  QLineEdit* E_Titel = nullptr;
-  QLineEdit* E_Autor = nullptr;
-  QLineEdit* E_Firma = nullptr;
-  QPlainTextEdit* M_Kommentar = nullptr;
+  QLineEdit* titleEdit_ = nullptr;
+  QLineEdit* authorEdit_ = nullptr;
+  QLineEdit* companyEdit_ = nullptr;
+  QPlainTextEdit* commentEdit_ = nullptr;
 };
 
 // Shows the dialog modally with `info`; OK stores the edited values into it and
 // returns true (the caller marks the document modified when they differ).
-bool RunProjectInfoDialog(QWidget* parent, TProjectInfo& info);
+bool RunProjectInfoDialog(QWidget* parent, ProjectInfo& info);
 
 }  // namespace lumvek

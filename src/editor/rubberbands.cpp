@@ -10,7 +10,7 @@ namespace lumvek {
 
 namespace {
 
-double SegmentDistance(TPointF p, TPointI a, TPointI b) {
+double SegmentDistance(PointF p, PointI a, PointI b) {
   const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
   const double length2 = dx * dx + dy * dy;
   double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
@@ -18,9 +18,9 @@ double SegmentDistance(TPointF p, TPointI a, TPointI b) {
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-bool InsideOutline(TPointF p, const TOutline& outline) {
+bool InsideOutline(PointF p, const Outline& outline) {
   bool inside = false;
-  for (const TContour& c : outline) {
+  for (const Contour& c : outline) {
     for (size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
       if ((c[i].y > p.y) != (c[j].y > p.y) &&
           p.x < double(c[j].x - c[i].x) * (p.y - c[i].y) / double(c[j].y - c[i].y) + c[i].x)
@@ -30,15 +30,15 @@ bool InsideOutline(TPointF p, const TOutline& outline) {
   return inside;
 }
 
-bool DiscMeetsOutline(TPointF centre, double radius, const TOutline& outline) {
+bool DiscMeetsOutline(PointF centre, double radius, const Outline& outline) {
   if (InsideOutline(centre, outline)) return true;
-  for (const TContour& c : outline)
+  for (const Contour& c : outline)
     for (size_t i = 0; i < c.size(); ++i)
       if (SegmentDistance(centre, c[i], c[(i + 1) % c.size()]) <= radius) return true;
   return false;
 }
 
-bool Attached(const TObjekt& pad, TPointF node, double radius, int level) {
+bool Attached(const Element& pad, PointF node, double radius, int level) {
   if (level >= 2) return DiscMeetsOutline(node, radius, ElementPolygon(pad));
   const auto centre = CentreOf(pad);
   if (!centre) return false;
@@ -49,10 +49,10 @@ bool Attached(const TObjekt& pad, TPointF node, double radius, int level) {
 
 }  // namespace
 
-std::vector<TRubberBandNode> FindRubberBandNodes(const ObjektList& list, int level, bool multilayer) {
-  std::vector<TRubberBandNode> nodes;
+std::vector<RubberBandNode> FindRubberBandNodes(const ElementList& list, int level, bool multilayer) {
+  std::vector<RubberBandNode> nodes;
   if (level <= 0) return nodes;
-  std::vector<std::pair<const TObjekt*, TRectI>> pads;
+  std::vector<std::pair<const Element*, RectI>> pads;
   for (const auto& e : list)
     if (e->Selected && IsAnyPad(*e)) pads.emplace_back(e.get(), BoundingBox(*e));
   if (pads.empty()) return nodes;
@@ -60,8 +60,8 @@ std::vector<TRubberBandNode> FindRubberBandNodes(const ObjektList& list, int lev
     if (e->Selected || e->Kind != KindTrack) continue;
     const double radius = e->IntA / 2.0;
     for (size_t n = 0; n < e->Points.size(); ++n) {
-      const TPointF p = e->Points[n];
-      TRectI disc;
+      const PointF p = e->Points[n];
+      RectI disc;
       disc.Include(p.x - radius, p.y - radius);
       disc.Include(p.x + radius, p.y + radius);
       for (const auto& [pad, box] : pads) {
@@ -76,9 +76,9 @@ std::vector<TRubberBandNode> FindRubberBandNodes(const ObjektList& list, int lev
   return nodes;
 }
 
-void MoveRubberBandNodes(const std::vector<TRubberBandNode>& nodes, const std::function<TPointF(TPointF)>& map) {
-  for (const TRubberBandNode& node : nodes) {
-    TPointF& p = node.Track->Points[node.Node];
+void MoveRubberBandNodes(const std::vector<RubberBandNode>& nodes, const std::function<PointF(PointF)>& map) {
+  for (const RubberBandNode& node : nodes) {
+    PointF& p = node.Track->Points[node.Node];
     p = map(p);
     node.Track->ShapeChanged = 1;
   }

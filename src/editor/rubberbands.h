@@ -6,14 +6,14 @@
 #include <functional>
 #include <vector>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
-struct TRubberBandNode {
-  TObjekt* Track = nullptr;
+struct RubberBandNode {
+  Element* Track = nullptr;
   size_t Node = 0;
-  const TObjekt* Pad = nullptr;  // the selected pad the node is attached to
+  const Element* Pad = nullptr;  // the selected pad the node is attached to
 };
 
 // Level 0: none. Level 1: the node's disc (radius half the track width)
@@ -21,9 +21,9 @@ struct TRubberBandNode {
 // radius, or half the smaller SMD side). Level 2: the node's disc overlaps
 // the pad's outline. Only pads on the track's layer count (vias on every
 // copper layer).
-std::vector<TRubberBandNode> FindRubberBandNodes(const ObjektList& list, int level, bool multilayer);
+std::vector<RubberBandNode> FindRubberBandNodes(const ElementList& list, int level, bool multilayer);
 
 // Applies a point mapping to every attached node.
-void MoveRubberBandNodes(const std::vector<TRubberBandNode>& nodes, const std::function<TPointF(TPointF)>& map);
+void MoveRubberBandNodes(const std::vector<RubberBandNode>& nodes, const std::function<PointF(PointF)>& map);
 
 }  // namespace lumvek

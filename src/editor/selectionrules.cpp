@@ -10,15 +10,15 @@ namespace lumvek {
 
 namespace {
 
-bool IsOnAnyVisibleCopper(const TLayerView& view) {
+bool IsOnAnyVisibleCopper(const LayerView& view) {
   return view.IsVisible(LayerC1) || view.IsVisible(LayerC2) ||
          (view.Multilayer && (view.IsVisible(LayerI1) || view.IsVisible(LayerI2)));
 }
 
-bool IsVia(const TObjekt& e) { return e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(e.Layer); }
+bool IsVia(const Element& e) { return e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(e.Layer); }
 
 // Whether a segment meets the closed rectangle (Liang–Barsky clipping).
-bool SegmentMeetsRect(TPointI a, TPointI b, const TRectI& r) {
+bool SegmentMeetsRect(PointI a, PointI b, const RectI& r) {
   double t0 = 0, t1 = 1;
   const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -38,15 +38,15 @@ bool SegmentMeetsRect(TPointI a, TPointI b, const TRectI& r) {
   return true;
 }
 
-bool OutlineMeetsFrame(const TObjekt& e, const TRectI& frame) {
-  const TRectI box = BoundingBox(e);
+bool OutlineMeetsFrame(const Element& e, const RectI& frame) {
+  const RectI box = BoundingBox(e);
   if (box.IsEmpty()) return false;
   if (box.MaxX < frame.MinX || box.MinX > frame.MaxX || box.MaxY < frame.MinY || box.MinY > frame.MaxY) return false;
   if (box.MinX >= frame.MinX && box.MaxX <= frame.MaxX && box.MinY >= frame.MinY && box.MaxY <= frame.MaxY)
     return true;
   // Some edge of the outline inside the frame or across its border; an
   // outline around the whole frame has none.
-  for (const TContour& contour : ElementPolygon(e)) {
+  for (const Contour& contour : ElementPolygon(e)) {
     for (size_t i = 0; i < contour.size(); ++i)
       if (SegmentMeetsRect(contour[i], contour[(i + 1) % contour.size()], frame)) return true;
   }
@@ -62,27 +62,27 @@ std::array<int, LayerCount> PickOrder(int activeLayer) {
   return order;
 }
 
-bool IsSelectable(const TObjekt& e, const TLayerView& view) {
+bool IsSelectable(const Element& e, const LayerView& view) {
   if (IsHiddenText(e)) return false;
   if (e.Cutout) return e.Layer == view.ActiveLayer && view.HasPlane(e.Layer) && view.IsVisible(e.Layer);
   if (IsVia(e)) return IsOnAnyVisibleCopper(view);
   return view.IsVisible(e.Layer);
 }
 
-int Pick(const TBoard& board, TPointI p, double zoom, bool copperOnly, const TObjekt* exclude,
-         const TExtentIndex* index) {
-  const ObjektList& list = board.Objects;
+int Pick(const Board& board, PointI p, double zoom, bool copperOnly, const Element* exclude,
+         const ExtentIndex* index) {
+  const ElementList& list = board.Objects;
   if (!copperOnly) {
     const std::vector<int> selected = SelectedIndices(list);
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-      const TObjekt& e = *list[*it];
+      const Element& e = *list[*it];
       if (&e == exclude || e.Cutout) continue;
       if (HitTest(e, p, true, zoom)) return *it;
       const bool handles = e.Kind == KindTrack || e.Kind == KindZone || e.Kind == KindCircle;
       if (selected.size() == 1 && handles && NodeAt(e, p, zoom) >= 0) return *it;
     }
   }
-  const TLayerView view = TLayerView::Of(board.Settings);
+  const LayerView view = LayerView::Of(board.Settings);
   for (int layer : PickOrder(view.ActiveLayer)) {
     if (copperOnly && !IsCopperLayer(layer)) continue;
     const int found = ObjectAt(board, p, layer, exclude, false, zoom, index);
@@ -91,64 +91,64 @@ int Pick(const TBoard& board, TPointI p, double zoom, bool copperOnly, const TOb
   return -1;
 }
 
-void SelectElement(ObjektList& list, int index, bool state, bool singleElement) {
-  auto apply = [state](TObjekt& e) {
+void SelectElement(ElementList& list, int index, bool state, bool singleElement) {
+  auto apply = [state](Element& e) {
     if (state && IsHiddenText(e)) return;
     e.Selected = state ? 1 : 0;
     for (auto& stroke : e.Strokes) stroke->Selected = e.Selected;
   };
-  TObjekt& element = *list.at(index);
+  Element& element = *list.at(index);
   if (singleElement) {
     apply(element);
     return;
   }
-  for (TObjekt* member : ElementUnit(list, element)) apply(*member);
+  for (Element* member : ElementUnit(list, element)) apply(*member);
 }
 
-void DeselectAll(ObjektList& list) {
+void DeselectAll(ElementList& list) {
   for (auto& e : list) {
     e->Selected = 0;
     for (auto& stroke : e->Strokes) stroke->Selected = 0;
   }
 }
 
-void SelectAll(TBoard& board) {
-  const TLayerView view = TLayerView::Of(board.Settings);
+void SelectAll(Board& board) {
+  const LayerView view = LayerView::Of(board.Settings);
   for (size_t i = 0; i < board.Objects.size(); ++i) {
-    const TObjekt& e = *board.Objects[i];
+    const Element& e = *board.Objects[i];
     const bool shown = IsVia(e) ? IsOnAnyVisibleCopper(view) : view.IsVisible(e.Layer);
     if (shown) SelectElement(board.Objects, int(i), true, true);
   }
 }
 
-void SelectByName(ObjektList& list, const std::string& name) {
+void SelectByName(ElementList& list, const std::string& name) {
   for (size_t i = 0; i < list.size(); ++i) SelectElement(list, int(i), list[i]->Name == name, true);
 }
 
-std::string NameToSelect(const ObjektList& list, int clicked) {
+std::string NameToSelect(const ElementList& list, int clicked) {
   if (clicked >= 0 && clicked < int(list.size()) && !list[clicked]->Name.empty()) return list[clicked]->Name;
   for (const auto& e : list)
     if (e->Selected && !e->Name.empty()) return e->Name;
   return "";
 }
 
-void FrameSelect(TBoard& board, const TRectI& frame, bool singleElement) {
-  const TLayerView view = TLayerView::Of(board.Settings);
+void FrameSelect(Board& board, const RectI& frame, bool singleElement) {
+  const LayerView view = LayerView::Of(board.Settings);
   for (size_t i = 0; i < board.Objects.size(); ++i) {
-    const TObjekt& e = *board.Objects[i];
+    const Element& e = *board.Objects[i];
     if (e.Selected || !IsSelectable(e, view)) continue;
     if (OutlineMeetsFrame(e, frame)) SelectElement(board.Objects, int(i), true, singleElement);
   }
 }
 
-std::vector<int> SelectedIndices(const ObjektList& list) {
+std::vector<int> SelectedIndices(const ElementList& list) {
   std::vector<int> indices;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i]->Selected) indices.push_back(int(i));
   return indices;
 }
 
-TRectI SelectionBounds(const ObjektList& list, bool leaveOutLabelsOfCompleteComponents) {
+RectI SelectionBounds(const ElementList& list, bool leaveOutLabelsOfCompleteComponents) {
   std::set<uint16_t> complete;
   if (leaveOutLabelsOfCompleteComponents) {
     std::set<uint16_t> partial;
@@ -158,7 +158,7 @@ TRectI SelectionBounds(const ObjektList& list, bool leaveOutLabelsOfCompleteComp
     }
     for (uint16_t c : partial) complete.erase(c);
   }
-  TRectI bounds;
+  RectI bounds;
   for (const auto& e : list) {
     if (!e->Selected) continue;
     if (complete.contains(e->Component) && (IsIdText(*e) || IsValueText(*e))) continue;

@@ -13,7 +13,7 @@
 
 namespace lumvek {
 
-class TExtentIndex;
+class ExtentIndex;
 
 // The layers a click searches, top first, for the active layer.
 std::array<int, LayerCount> PickOrder(int activeLayer);
@@ -21,34 +21,34 @@ std::array<int, LayerCount> PickOrder(int activeLayer);
 // An element the user can select: it is shown (its layer visible, a via while
 // any copper layer is; a ground-plane cut-out only on the active layer with
 // its plane on). Hidden ID and value texts are never selectable on their own.
-bool IsSelectable(const TObjekt& e, const TLayerView& view);
+bool IsSelectable(const Element& e, const LayerView& view);
 
 // The element a click at p finds, or −1: first the selected elements from the
 // top (and, when exactly one track, zone or circle is selected, its node
 // handles), then the layers in PickOrder, each searched with ObjectAt's
 // preferences. copperOnly searches C1, C2, I1 and I2 only, and no selection.
-int Pick(const TBoard& board, TPointI p, double zoom, bool copperOnly = false, const TObjekt* exclude = nullptr,
-         const TExtentIndex* index = nullptr);
+int Pick(const Board& board, PointI p, double zoom, bool copperOnly = false, const Element* exclude = nullptr,
+         const ExtentIndex* index = nullptr);
 
 // Sets the selected flag of the element and of its unit (only of the element
 // itself when singleElement, i.e. Alt is held). Hidden ID and value texts
 // never become selected.
-void SelectElement(ObjektList& list, int index, bool state, bool singleElement = false);
-void DeselectAll(ObjektList& list);
+void SelectElement(ElementList& list, int index, bool state, bool singleElement = false);
+void DeselectAll(ElementList& list);
 // Every element on a visible layer (vias while any copper layer is visible).
-void SelectAll(TBoard& board);
+void SelectAll(Board& board);
 // Exactly the elements with this name; everything else is deselected.
-void SelectByName(ObjektList& list, const std::string& name);
+void SelectByName(ElementList& list, const std::string& name);
 // The name the "Select: " item offers: the clicked element's, else the first
 // selected element's that has one; empty when there is none.
-std::string NameToSelect(const ObjektList& list, int clicked);
+std::string NameToSelect(const ElementList& list, int clicked);
 // Adds every selectable element whose outline lies inside the frame or
 // crosses its border (with its unit); an element that only contains the whole
 // frame is left alone.
-void FrameSelect(TBoard& board, const TRectI& frame, bool singleElement = false);
+void FrameSelect(Board& board, const RectI& frame, bool singleElement = false);
 
-std::vector<int> SelectedIndices(const ObjektList& list);
+std::vector<int> SelectedIndices(const ElementList& list);
 // The bounding rectangle of the selected elements (empty when none is selected).
-TRectI SelectionBounds(const ObjektList& list, bool leaveOutLabelsOfCompleteComponents = false);
+RectI SelectionBounds(const ElementList& list, bool leaveOutLabelsOfCompleteComponents = false);
 
 }  // namespace lumvek

@@ -14,7 +14,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "geometry/rounding.h"
 #include "geometry/strokefont.h"
 #include "model/language.h"
@@ -23,11 +23,11 @@ namespace lumvek {
 
 namespace {
 
-QString Text(const TTriple& triple) { return QString::fromStdString(Tr(triple)); }
+QString Text(const Triple& triple) { return QString::fromStdString(Tr(triple)); }
 
-QGroupBox* Group(const TTriple& caption, QWidget* parent) { return new QGroupBox(Text(caption), parent); }
+QGroupBox* Group(const Triple& caption, QWidget* parent) { return new QGroupBox(Text(caption), parent); }
 
-QRadioButton* Radio(QLayout* layout, const TTriple& caption, QWidget* parent) {
+QRadioButton* Radio(QLayout* layout, const Triple& caption, QWidget* parent) {
   auto* button = new QRadioButton(Text(caption), parent);
   layout->addWidget(button);
   return button;
@@ -35,36 +35,36 @@ QRadioButton* Radio(QLayout* layout, const TTriple& caption, QWidget* parent) {
 
 }  // namespace
 
-TLinienText_Dlg::TLinienText_Dlg(QWidget* parent) : QDialog(parent) {
+TextDialog::TextDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Text({"Text", "Text", "Texte"}));
   auto* layout = new QVBoxLayout(this);
 
   auto* textGroup = Group({"Text", "Text", "Texte"}, this);
   auto* textLayout = new QVBoxLayout(textGroup);
-  E_Text = new QLineEdit(textGroup);
-  E_Text->setMinimumWidth(300);
-  textLayout->addWidget(E_Text);
+  TextEdit = new QLineEdit(textGroup);
+  TextEdit->setMinimumWidth(300);
+  textLayout->addWidget(TextEdit);
   layout->addWidget(textGroup);
 
   auto* row = new QHBoxLayout;
   auto* heightGroup = Group({"Höhe (mm)", "Height (mm)", "Hauteur (mm)"}, this);
   auto* heightLayout = new QVBoxLayout(heightGroup);
-  SE_Hoehe = new TLumvekSpinEdit60(heightGroup);
-  SE_Hoehe->SetMin(0.1);
-  SE_Hoehe->SetMax(50.0);
-  SE_Hoehe->SetStep(0.1);
-  SE_Hoehe->SetNachkommaStellen(1);
-  heightLayout->addWidget(SE_Hoehe);
-  SE_Hoehe->OnEditExit = [this] { ApplyHeightLimit(); };
-  SE_Hoehe->Edit()->installEventFilter(this);
+  HeightEdit = new UnitSpinEdit(heightGroup);
+  HeightEdit->SetMin(0.1);
+  HeightEdit->SetMax(50.0);
+  HeightEdit->SetStep(0.1);
+  HeightEdit->SetDecimals(1);
+  heightLayout->addWidget(HeightEdit);
+  HeightEdit->OnEditExit = [this] { ApplyHeightLimit(); };
+  HeightEdit->Edit()->installEventFilter(this);
   row->addWidget(heightGroup);
 
   auto* weightGroup = Group({"Strichstärke", "Width", "Epaisseur"}, this);
   auto* weightLayout = new QVBoxLayout(weightGroup);
-  RB_Duenn = Radio(weightLayout, {"&Dünn", "&Thin", "&Clair"}, weightGroup);
-  RB_Normal = Radio(weightLayout, {"&Normal", "&Normal", "&Normal"}, weightGroup);
-  RB_Dick = Radio(weightLayout, {"&Fett", "&Bold", "&Gras"}, weightGroup);
-  for (QRadioButton* b : {RB_Duenn, RB_Normal, RB_Dick})
+  ThinButton = Radio(weightLayout, {"&Dünn", "&Thin", "&Clair"}, weightGroup);
+  NormalWeightButton = Radio(weightLayout, {"&Normal", "&Normal", "&Normal"}, weightGroup);
+  BoldButton = Radio(weightLayout, {"&Fett", "&Bold", "&Gras"}, weightGroup);
+  for (QRadioButton* b : {ThinButton, NormalWeightButton, BoldButton})
     connect(b, &QRadioButton::toggled, this, [this](bool on) {
       if (on) ApplyHeightLimit();
     });
@@ -72,46 +72,46 @@ TLinienText_Dlg::TLinienText_Dlg(QWidget* parent) : QDialog(parent) {
 
   auto* styleGroup = Group({"Stil", "Style", "Style"}, this);
   auto* styleLayout = new QVBoxLayout(styleGroup);
-  RB_Stil_Eng = Radio(styleLayout, {"Schmal", "Narrow", "Etroit"}, styleGroup);
-  RB_Stil_Normal = Radio(styleLayout, {"Normal", "Normal", "Normal"}, styleGroup);
-  RB_Stil_Weit = Radio(styleLayout, {"Breit", "Wide", "Large"}, styleGroup);
+  NarrowButton = Radio(styleLayout, {"Schmal", "Narrow", "Etroit"}, styleGroup);
+  NormalStyleButton = Radio(styleLayout, {"Normal", "Normal", "Normal"}, styleGroup);
+  WideButton = Radio(styleLayout, {"Breit", "Wide", "Large"}, styleGroup);
   row->addWidget(styleGroup);
   layout->addLayout(row);
 
   auto* row2 = new QHBoxLayout;
   auto* mirrorGroup = Group({"Spiegeln", "Mirror", "Miroir"}, this);
   auto* mirrorLayout = new QVBoxLayout(mirrorGroup);
-  CB_Horz = new QCheckBox(Text({"Horizontal", "Horizontal", "Horizontal"}), mirrorGroup);
-  CB_Vert = new QCheckBox(Text({"Vertikal", "Vertical", "Vertical"}), mirrorGroup);
-  mirrorLayout->addWidget(CB_Horz);
-  mirrorLayout->addWidget(CB_Vert);
+  MirrorHorizontalBox = new QCheckBox(Text({"Horizontal", "Horizontal", "Horizontal"}), mirrorGroup);
+  MirrorVerticalBox = new QCheckBox(Text({"Vertikal", "Vertical", "Vertical"}), mirrorGroup);
+  mirrorLayout->addWidget(MirrorHorizontalBox);
+  mirrorLayout->addWidget(MirrorVerticalBox);
   row2->addWidget(mirrorGroup);
 
   auto* angleGroup = Group({"Ausrichtung", "Orientation", "Orientation"}, this);
   auto* angleLayout = new QGridLayout(angleGroup);
-  SE_Winkel = new QSpinBox(angleGroup);
-  SE_Winkel->setRange(0, 359);
-  SE_Winkel->setSuffix("°");
-  SE_Winkel->setWrapping(true);
-  angleLayout->addWidget(SE_Winkel, 0, 0, 1, 4);
+  AngleEdit = new QSpinBox(angleGroup);
+  AngleEdit->setRange(0, 359);
+  AngleEdit->setSuffix("°");
+  AngleEdit->setWrapping(true);
+  angleLayout->addWidget(AngleEdit, 0, 0, 1, 4);
   int column = 0;
   for (int angle : {0, 90, 180, 270}) {
     auto* quick = new QPushButton(QString::number(angle) + "°", angleGroup);
-    quick->setObjectName(QString("B_W%1").arg(angle));
-    connect(quick, &QPushButton::clicked, this, [this, angle] { SE_Winkel->setValue(angle); });
+    quick->setObjectName(QString("AngleButton%1").arg(angle));
+    connect(quick, &QPushButton::clicked, this, [this, angle] { AngleEdit->setValue(angle); });
     angleLayout->addWidget(quick, 1, column++);
   }
   row2->addWidget(angleGroup);
 
   auto* numberGroup = Group({"Automatisch", "Automatic", "Automatique"}, this);
-  numberGroup->setObjectName("GB_Nummer");
+  numberGroup->setObjectName("NumberingGroup");
   auto* numberLayout = new QGridLayout(numberGroup);
-  CB_WillsteZahl = new QCheckBox(Text({"Nummer anhängen", "Add number", "Ajouter numéro"}), numberGroup);
-  SE_Start = new QSpinBox(numberGroup);
-  SE_Start->setRange(0, 9999);
-  numberLayout->addWidget(CB_WillsteZahl, 0, 0, 1, 2);
+  NumberingBox = new QCheckBox(Text({"Nummer anhängen", "Add number", "Ajouter numéro"}), numberGroup);
+  NumberStartEdit = new QSpinBox(numberGroup);
+  NumberStartEdit->setRange(0, 9999);
+  numberLayout->addWidget(NumberingBox, 0, 0, 1, 2);
   numberLayout->addWidget(new QLabel(Text({"Beginnen bei:", "Start at:", "Démarrer à:"}), numberGroup), 1, 0);
-  numberLayout->addWidget(SE_Start, 1, 1);
+  numberLayout->addWidget(NumberStartEdit, 1, 1);
   row2->addWidget(numberGroup);
   layout->addLayout(row2);
 
@@ -124,12 +124,12 @@ TLinienText_Dlg::TLinienText_Dlg(QWidget* parent) : QDialog(parent) {
   SetValues({});
 }
 
-bool TLinienText_Dlg::eventFilter(QObject* watched, QEvent* event) {
+bool TextDialog::eventFilter(QObject* watched, QEvent* event) {
   // Return in the height field confirms the dialog (after the field took the value).
-  if (watched == SE_Hoehe->Edit() && event->type() == QEvent::KeyPress) {
+  if (watched == HeightEdit->Edit() && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      SE_Hoehe->GetValue();
+      HeightEdit->GetValue();
       ApplyHeightLimit();
       accept();
       return true;
@@ -138,46 +138,46 @@ bool TLinienText_Dlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TLinienText_Dlg::SetValues(const TTextDialogValues& v) {
-  E_Text->setText(QString::fromStdString(v.Text));
-  SE_Hoehe->SetWorldUnits(v.Height);
-  (v.Weight == 0 ? RB_Duenn : v.Weight == 2 ? RB_Dick : RB_Normal)->setChecked(true);
-  (v.Style == 0 ? RB_Stil_Eng : v.Style == 2 ? RB_Stil_Weit : RB_Stil_Normal)->setChecked(true);
-  CB_Horz->setChecked(v.MirrorHorizontal);
-  CB_Vert->setChecked(v.MirrorVertical);
-  SE_Winkel->setValue(v.RotationDegrees);
-  CB_WillsteZahl->setChecked(v.Numbering);
-  SE_Start->setValue(v.Start);
+void TextDialog::SetValues(const TextDialogValues& v) {
+  TextEdit->setText(QString::fromStdString(v.Text));
+  HeightEdit->SetWorldUnits(v.Height);
+  (v.Weight == 0 ? ThinButton : v.Weight == 2 ? BoldButton : NormalWeightButton)->setChecked(true);
+  (v.Style == 0 ? NarrowButton : v.Style == 2 ? WideButton : NormalStyleButton)->setChecked(true);
+  MirrorHorizontalBox->setChecked(v.MirrorHorizontal);
+  MirrorVerticalBox->setChecked(v.MirrorVertical);
+  AngleEdit->setValue(v.RotationDegrees);
+  NumberingBox->setChecked(v.Numbering);
+  NumberStartEdit->setValue(v.Start);
 }
 
-TTextDialogValues TLinienText_Dlg::Values() const {
-  TTextDialogValues v;
-  v.Text = E_Text->text().toStdString();
-  v.Height = SE_Hoehe->GetWorldUnits();
-  v.Weight = RB_Duenn->isChecked() ? 0 : RB_Dick->isChecked() ? 2 : 1;
-  v.Style = RB_Stil_Eng->isChecked() ? 0 : RB_Stil_Weit->isChecked() ? 2 : 1;
-  v.MirrorHorizontal = CB_Horz->isChecked();
-  v.MirrorVertical = CB_Vert->isChecked();
-  v.RotationDegrees = SE_Winkel->value();
-  v.Numbering = CB_WillsteZahl->isChecked();
-  v.Start = SE_Start->value();
+TextDialogValues TextDialog::Values() const {
+  TextDialogValues v;
+  v.Text = TextEdit->text().toStdString();
+  v.Height = HeightEdit->GetWorldUnits();
+  v.Weight = ThinButton->isChecked() ? 0 : BoldButton->isChecked() ? 2 : 1;
+  v.Style = NarrowButton->isChecked() ? 0 : WideButton->isChecked() ? 2 : 1;
+  v.MirrorHorizontal = MirrorHorizontalBox->isChecked();
+  v.MirrorVertical = MirrorVerticalBox->isChecked();
+  v.RotationDegrees = AngleEdit->value();
+  v.Numbering = NumberingBox->isChecked();
+  v.Start = NumberStartEdit->value();
   return v;
 }
 
-void TLinienText_Dlg::ApplyHeightLimit() {
+void TextDialog::ApplyHeightLimit() {
   if (!limitHeight_) return;
-  const int weight = RB_Duenn->isChecked() ? 0 : RB_Dick->isChecked() ? 2 : 1;
-  const double height = SE_Hoehe->GetWorldUnits();
+  const int weight = ThinButton->isChecked() ? 0 : BoldButton->isChecked() ? 2 : 1;
+  const double height = HeightEdit->GetWorldUnits();
   const double limited = LimitTextHeight(height, weight);
-  if (limited != height) SE_Hoehe->SetWorldUnits(RoundHalfEven(limited));
+  if (limited != height) HeightEdit->SetWorldUnits(RoundHalfEven(limited));
 }
 
-void TLinienText_Dlg::SetNumberingAvailable(bool available) {
-  if (auto* group = findChild<QGroupBox*>("GB_Nummer")) group->setVisible(available);
-  if (!available) CB_WillsteZahl->setChecked(false);
+void TextDialog::SetNumberingAvailable(bool available) {
+  if (auto* group = findChild<QGroupBox*>("NumberingGroup")) group->setVisible(available);
+  if (!available) NumberingBox->setChecked(false);
 }
 
-ObjektPtr MakeDialogText(const TTextDialogValues& v, TPointF position, int layer, int number) {
+ElementPtr MakeDialogText(const TextDialogValues& v, PointF position, int layer, int number) {
   std::string text = v.Text;
   if (number >= 0) text += std::to_string(number);
   auto element = NewText(position, text, float(v.Height), float(v.Weight), v.Style, v.MirrorHorizontal,
@@ -186,8 +186,8 @@ ObjektPtr MakeDialogText(const TTextDialogValues& v, TPointF position, int layer
   return element;
 }
 
-TTextDialogValues TextDialogValuesOf(const TObjekt& text) {
-  TTextDialogValues v;
+TextDialogValues TextDialogValuesOf(const Element& text) {
+  TextDialogValues v;
   v.Text = text.Text;
   v.Height = RoundHalfEven(text.SizeA);
   v.Weight = int(RoundHalfEven(text.SizeB));
@@ -198,7 +198,7 @@ TTextDialogValues TextDialogValuesOf(const TObjekt& text) {
   return v;
 }
 
-void ApplyTextDialogValues(TObjekt& text, const TTextDialogValues& v) {
+void ApplyTextDialogValues(Element& text, const TextDialogValues& v) {
   text.Text = v.Text;
   text.SizeA = float(v.Height);
   text.SizeB = float(v.Weight);

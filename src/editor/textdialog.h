@@ -1,10 +1,10 @@
 #pragma once
-// TLinienText_Dlg, the text dialog: the string, height, stroke weight, style,
+// TextDialog, the text dialog: the string, height, stroke weight, style,
 // mirroring, angle and automatic numbering of stroke-font texts.
 #include <QDialog>
 #include <string>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -13,9 +13,9 @@ class QSpinBox;
 
 namespace lumvek {
 
-class TLumvekSpinEdit60;
+class UnitSpinEdit;
 
-struct TTextDialogValues {
+struct TextDialogValues {
   std::string Text;
   int32_t Height = 20000;  // units (2.0 mm)
   int Weight = 1;          // 0 thin, 1 normal, 2 bold
@@ -25,16 +25,16 @@ struct TTextDialogValues {
   int RotationDegrees = 0;  // 0..359, clockwise
   bool Numbering = false;
   int Start = 1;
-  bool operator==(const TTextDialogValues&) const = default;
+  bool operator==(const TextDialogValues&) const = default;
 };
 
-class TLinienText_Dlg : public QDialog {
+class TextDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TLinienText_Dlg(QWidget* parent = nullptr);
+  explicit TextDialog(QWidget* parent = nullptr);
 
-  void SetValues(const TTextDialogValues& values);
-  TTextDialogValues Values() const;
+  void SetValues(const TextDialogValues& values);
+  TextDialogValues Values() const;
   // The option "Limit text height": leaving the height field raises it to the
   // weight's minimum.
   void SetLimitHeight(bool on) { limitHeight_ = on; }
@@ -42,19 +42,19 @@ class TLinienText_Dlg : public QDialog {
   // Hides the numbering (editing an existing text).
   void SetNumberingAvailable(bool available);
 
-  QLineEdit* E_Text = nullptr;
-  TLumvekSpinEdit60* SE_Hoehe = nullptr;
-  QRadioButton* RB_Duenn = nullptr;
-  QRadioButton* RB_Normal = nullptr;
-  QRadioButton* RB_Dick = nullptr;
-  QRadioButton* RB_Stil_Eng = nullptr;
-  QRadioButton* RB_Stil_Normal = nullptr;
-  QRadioButton* RB_Stil_Weit = nullptr;
-  QCheckBox* CB_Horz = nullptr;
-  QCheckBox* CB_Vert = nullptr;
-  QSpinBox* SE_Winkel = nullptr;
-  QCheckBox* CB_WillsteZahl = nullptr;
-  QSpinBox* SE_Start = nullptr;
+  QLineEdit* TextEdit = nullptr;
+  UnitSpinEdit* HeightEdit = nullptr;
+  QRadioButton* ThinButton = nullptr;
+  QRadioButton* NormalWeightButton = nullptr;
+  QRadioButton* BoldButton = nullptr;
+  QRadioButton* NarrowButton = nullptr;
+  QRadioButton* NormalStyleButton = nullptr;
+  QRadioButton* WideButton = nullptr;
+  QCheckBox* MirrorHorizontalBox = nullptr;
+  QCheckBox* MirrorVerticalBox = nullptr;
+  QSpinBox* AngleEdit = nullptr;
+  QCheckBox* NumberingBox = nullptr;
+  QSpinBox* NumberStartEdit = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,10 +65,10 @@ class TLinienText_Dlg : public QDialog {
 
 // A new text element with the dialog's values at `position` on `layer`, its
 // strokes built; `number` (≥ 0) is appended to the string.
-ObjektPtr MakeDialogText(const TTextDialogValues& values, TPointF position, int layer, int number = -1);
+ElementPtr MakeDialogText(const TextDialogValues& values, PointF position, int layer, int number = -1);
 // The dialog's values of an existing text (numbering off).
-TTextDialogValues TextDialogValuesOf(const TObjekt& text);
+TextDialogValues TextDialogValuesOf(const Element& text);
 // Applies the values to an existing text and lays it out again around its centre.
-void ApplyTextDialogValues(TObjekt& text, const TTextDialogValues& values);
+void ApplyTextDialogValues(Element& text, const TextDialogValues& values);
 
 }  // namespace lumvek

@@ -1,5 +1,5 @@
 #pragma once
-// TTool: the interface of one tool mode of the drawing area. The window keeps
+// Tool: the interface of one tool mode of the drawing area. The window keeps
 // one tool per mode and dispatches the drawing area's mouse events to the tool
 // of the current mode; the drawing and editing tools implement it (they arrive
 // with the drawing issue, until then no mode has a tool and clicks do nothing
@@ -10,13 +10,13 @@
 
 namespace lumvek {
 
-class TTool {
+class Tool {
  public:
-  virtual ~TTool() = default;
+  virtual ~Tool() = default;
   virtual void Enter() {}
   virtual void Leave() {}
   // Returns whether the event was handled.
-  virtual bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) = 0;
+  virtual bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) = 0;
   virtual bool Key(QKeyEvent& event) { return (void)event, false; }
   // Escape or a change of mode: drop whatever is under construction.
   virtual void Cancel() {}

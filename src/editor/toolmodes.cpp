@@ -26,20 +26,20 @@ int EffectiveToolMode(int requested) {
   }
 }
 
-TCursorShape CursorShapeOf(int mode) {
+CursorShape CursorShapeOf(int mode) {
   switch (mode) {
     case ModeZoom:
-    case ModePhotoView: return TCursorShape::Magnifier;
-    case ModeCircle: return TCursorShape::Ring;
-    case ModeTest: return TCursorShape::Test;
+    case ModePhotoView: return CursorShape::Magnifier;
+    case ModeCircle: return CursorShape::Ring;
+    case ModeTest: return CursorShape::Test;
     case ModeConnect:
-    case ModeSolderMask: return TCursorShape::Connect;
-    case ModeAutoroute: return TCursorShape::Autoroute;
-    default: return TCursorShape::Arrow;
+    case ModeSolderMask: return CursorShape::Connect;
+    case ModeAutoroute: return CursorShape::Autoroute;
+    default: return CursorShape::Arrow;
   }
 }
 
-std::string ModeStatusText(int mode, const TModeStatus& s) {
+std::string ModeStatusText(int mode, const ModeStatus& s) {
   switch (mode) {
     case ModeEdit:
       if (s.NodeCursor)
@@ -160,7 +160,7 @@ int HotkeyPosition(const std::string& hotkeys, char key) {
   return -1;
 }
 
-TToolKeyDecision DecideToolKey(const std::string& hotkeys, char key, bool drawingAreaFocused, bool alt, bool ctrl) {
+ToolKeyDecision DecideToolKey(const std::string& hotkeys, char key, bool drawingAreaFocused, bool alt, bool ctrl) {
   if (!drawingAreaFocused || alt || ctrl) return {};
   const int position = HotkeyPosition(hotkeys, key);
   if (position < 0) return {};
@@ -184,8 +184,8 @@ bool KeyPanelVisible(int mode, bool movingInEditMode) {
   }
 }
 
-TKeyPanelTexts KeyPanelTexts(bool ctrlHeld, bool fieldDragged) {
-  TKeyPanelTexts t;
+KeyPanelContent KeyPanelTexts(bool ctrlHeld, bool fieldDragged) {
+  KeyPanelContent t;
   t.CtrlKey = " CTRL ";
   t.ShiftKey = " SHIFT ";
   t.SpaceKey = " SPACE ";

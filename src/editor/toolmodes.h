@@ -7,7 +7,7 @@
 namespace lumvek {
 
 // ToolMode codes. The code is internal and never stored in files; 4 is unused.
-enum TToolMode : int {
+enum ToolMode : int {
   ModeEdit = 0,
   ModeTrack = 1,
   ModePad = 2,
@@ -43,14 +43,14 @@ bool NeedsFullRepaint(int from, int to);
 // falls back to edit mode, the photo view to zoom mode.
 int EffectiveToolMode(int requested);
 
-enum class TCursorShape { Arrow, Magnifier, Test, Changer, Connect, Autoroute, Ring, Split };
+enum class CursorShape { Arrow, Magnifier, Test, Changer, Connect, Autoroute, Ring, Split };
 
 // The drawing-area cursor of a mode (the node cursor Changer is chosen by the
 // edit mode itself while the pointer is over a node).
-TCursorShape CursorShapeOf(int mode);
+CursorShape CursorShapeOf(int mode);
 
 // What the status text of a mode depends on.
-struct TModeStatus {
+struct ModeStatus {
   bool Drawing = false;         // a track or zone is under construction
   bool NodeCursor = false;      // edit mode: the pointer is over a node
   bool FrameDrag = false;       // edit mode: a selection frame is being dragged
@@ -58,7 +58,7 @@ struct TModeStatus {
 };
 
 // The help-line text of a mode in the current language; empty for modes without one.
-std::string ModeStatusText(int mode, const TModeStatus& status);
+std::string ModeStatusText(int mode, const ModeStatus& status);
 
 // Help-line texts of the tool-panel spin edits: over a knob, and while one is dragged.
 std::string KnobHoverText();
@@ -78,7 +78,7 @@ int HotkeyPositionMode(int position);
 // regard to case); −1 when none does. "_" never matches.
 int HotkeyPosition(const std::string& hotkeys, char key);
 
-struct TToolKeyDecision {
+struct ToolKeyDecision {
   bool Consumed = false;  // the key must not reach anything else
   int Mode = -1;          // the tool to switch to; −1 for none
 };
@@ -86,20 +86,20 @@ struct TToolKeyDecision {
 // A key press seen by the window's shortcut handling. Tool keys act only while
 // the drawing area has the keyboard focus and neither Alt nor Ctrl is held (so
 // Ctrl+letter stays a menu shortcut); a key equal to a hotkey is then consumed.
-TToolKeyDecision DecideToolKey(const std::string& hotkeys, char key, bool drawingAreaFocused, bool alt, bool ctrl);
+ToolKeyDecision DecideToolKey(const std::string& hotkeys, char key, bool drawingAreaFocused, bool alt, bool ctrl);
 
 // ---- Modifier-key panel ----
 // Visible in modes 1, 2, 5, 6, 7, 10, 12, 13, 14 and 17, and in edit mode while
 // a selection is moved or a node dragged.
 bool KeyPanelVisible(int mode, bool movingInEditMode);
 
-struct TKeyPanelTexts {
+struct KeyPanelContent {
   std::string CtrlKey, CtrlMeaning;
   std::string ShiftKey, ShiftMeaning;
   std::string SpaceKey, SpaceMeaning;
 };
 // The panel's labels; Shift reads "no capture" while Ctrl is held, and Ctrl
 // reads "fine adjustment" while a tool-panel field is dragged.
-TKeyPanelTexts KeyPanelTexts(bool ctrlHeld, bool fieldDragged);
+KeyPanelContent KeyPanelTexts(bool ctrlHeld, bool fieldDragged);
 
 }  // namespace lumvek

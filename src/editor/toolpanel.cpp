@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "editor/favourites.h"
 #include "editor/glyphs.h"
 #include "editor/toolmodes.h"
@@ -18,33 +18,33 @@ namespace lumvek {
 
 namespace {
 
-struct TToolButtonInfo {
+struct ToolButtonInfo {
   int Mode;
   const char* Name;
-  TTriple Caption;
+  Triple Caption;
 };
 
 // In the order of the panel, two per row.
-const TToolButtonInfo ToolButtons[] = {
-    {ModeEdit, "SB_Standard", {"Bearbeiten", "Edit", "Editer"}},
-    {ModeZoom, "SB_Zoom", {"Zoom", "Zoom", "Zoom"}},
-    {ModeTrack, "SB_Line", {"Leiterbahn", "Track", "Piste"}},
-    {ModePad, "SB_Circle", {"Lötauge", "Pad", "Pastille"}},
-    {ModeSmdPad, "SB_SMDPad", {"SMD-Pad", "SMD-Pad", "Pastille CMS"}},
-    {ModeCircle, "SB_Ring", {"Kreis", "Circle", "Cercle"}},
-    {ModeRectangle, "SB_Rechteck", {"Rechteck", "Rectangle", "Rectangle"}},
-    {ModeZone, "SB_Polygon", {"Fläche", "Zone", "Zone"}},
-    {ModeSpecialForm, "SB_Vieleck", {"Sonderform", "Special form", "Forme spéciale"}},
-    {ModeText, "SB_LineText", {"Text", "Text", "Texte"}},
-    {ModeConnect, "SB_Connect", {"Verbindungen", "Connections", "Connexions"}},
-    {ModeAutoroute, "SB_AutoRoute", {"Autorouter", "Autoroute", "Routeur auto"}},
-    {ModeTest, "SB_Test", {"Test", "Test", "Test"}},
-    {ModeMeasure, "SB_Messen", {"Messen", "Measure", "Mesure"}},
-    {ModePhotoView, "SB_RealAnsicht", {"Fotoansicht", "Photoview", "Vue photo"}},
-    {ModeSolderMask, "SB_Loetstopp", {"Lötstoppmaske", "Solder mask", "Masque de soudure"}},
+const ToolButtonInfo ToolButtons[] = {
+    {ModeEdit, "EditToolButton", {"Bearbeiten", "Edit", "Editer"}},
+    {ModeZoom, "ZoomToolButton", {"Zoom", "Zoom", "Zoom"}},
+    {ModeTrack, "TrackToolButton", {"Leiterbahn", "Track", "Piste"}},
+    {ModePad, "PadToolButton", {"Lötauge", "Pad", "Pastille"}},
+    {ModeSmdPad, "SmdPadToolButton", {"SMD-Pad", "SMD-Pad", "Pastille CMS"}},
+    {ModeCircle, "CircleToolButton", {"Kreis", "Circle", "Cercle"}},
+    {ModeRectangle, "RectangleToolButton", {"Rechteck", "Rectangle", "Rectangle"}},
+    {ModeZone, "ZoneToolButton", {"Fläche", "Zone", "Zone"}},
+    {ModeSpecialForm, "SpecialFormToolButton", {"Sonderform", "Special form", "Forme spéciale"}},
+    {ModeText, "TextToolButton", {"Text", "Text", "Texte"}},
+    {ModeConnect, "ConnectToolButton", {"Verbindungen", "Connections", "Connexions"}},
+    {ModeAutoroute, "AutorouteToolButton", {"Autorouter", "Autoroute", "Routeur auto"}},
+    {ModeTest, "TestToolButton", {"Test", "Test", "Test"}},
+    {ModeMeasure, "MeasureToolButton", {"Messen", "Measure", "Mesure"}},
+    {ModePhotoView, "PhotoViewToolButton", {"Fotoansicht", "Photoview", "Vue photo"}},
+    {ModeSolderMask, "SolderMaskToolButton", {"Lötstoppmaske", "Solder mask", "Masque de soudure"}},
 };
 
-QString Text(const TTriple& t) { return QString::fromStdString(Tr(t)); }
+QString Text(const Triple& t) { return QString::fromStdString(Tr(t)); }
 
 QToolButton* FavouriteButton(QWidget* parent, const char* name, QMenu* menu) {
   auto* button = new QToolButton(parent);
@@ -59,14 +59,14 @@ QToolButton* FavouriteButton(QWidget* parent, const char* name, QMenu* menu) {
 
 }  // namespace
 
-TToolPanel::TToolPanel(TUnitSetting& unit, QWidget* parent) : QWidget(parent), unit_(unit) {
+ToolPanel::ToolPanel(UnitSetting& unit, QWidget* parent) : QWidget(parent), unit_(unit) {
   setObjectName("ToolPanel");
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(3, 3, 3, 3);
   layout_->setSpacing(4);
 
   auto* flow = new QWidget(this);
-  flow->setObjectName("FlowPanel1");
+  flow->setObjectName("ToolButtons");
   auto* grid = new QGridLayout(flow);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(2);
@@ -90,9 +90,9 @@ TToolPanel::TToolPanel(TUnitSetting& unit, QWidget* parent) : QWidget(parent), u
   }
   layout_->addWidget(flow);
 
-  LAForm_Popup = new QMenu(this);
-  LAForm_Popup->setObjectName("LAForm_Popup");
-  const TTriple forms[] = {{"Rund", "Round", "Rond"},
+  PadFormMenu = new QMenu(this);
+  PadFormMenu->setObjectName("PadFormMenu");
+  const Triple forms[] = {{"Rund", "Round", "Rond"},
                            {"Achteck", "Octagon", "Octogone"},
                            {"Quadrat", "Square", "Carré"},
                            {"Oval horizontal", "Rounded horizontal", "Arrondi horizontal"},
@@ -102,88 +102,88 @@ TToolPanel::TToolPanel(TUnitSetting& unit, QWidget* parent) : QWidget(parent), u
                            {"Achteck vertikal", "Octagon vertical", "Octogone vertical"},
                            {"Rechteck vertikal", "Rectangle vertical", "Rectangle vertical"}};
   for (int form = 1; form <= 9; ++form) {
-    QAction* action = LAForm_Popup->addAction(PadFormIcon(form, false), Text(forms[form - 1]));
+    QAction* action = PadFormMenu->addAction(PadFormIcon(form, false), Text(forms[form - 1]));
     action->setData(form);
     connect(action, &QAction::triggered, this, [this, form] { emit PadFormChosen(form); });
   }
   QToolButton* pad = toolButtons_[ModePad];
-  pad->setMenu(LAForm_Popup);
+  pad->setMenu(PadFormMenu);
   pad->setPopupMode(QToolButton::MenuButtonPopup);
 
-  SB_Raster = new QToolButton(this);
-  SB_Raster->setObjectName("SB_Raster");
-  SB_Raster->setPopupMode(QToolButton::InstantPopup);
-  SB_Raster->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  SB_Raster->setToolTip(Text({"Raster", "Grid", "Grille"}));
-  SB_Raster->setStatusTip(SB_Raster->toolTip());
-  SB_Raster->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  layout_->addWidget(SB_Raster);
+  gridButton_ = new QToolButton(this);
+  gridButton_->setObjectName("GridButton");
+  gridButton_->setPopupMode(QToolButton::InstantPopup);
+  gridButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  gridButton_->setToolTip(Text({"Raster", "Grid", "Grille"}));
+  gridButton_->setStatusTip(gridButton_->toolTip());
+  gridButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  layout_->addWidget(gridButton_);
 
   auto* fields = new QGridLayout();
   fields->setSpacing(2);
-  LinienPopup = new QMenu(this);
-  LinienPopup->setObjectName("LinienPopup");
-  LA_Popup = new QMenu(this);
-  LA_Popup->setObjectName("LA_Popup");
-  SMD_Popup = new QMenu(this);
-  SMD_Popup->setObjectName("SMD_Popup");
+  TrackFavouritesMenu = new QMenu(this);
+  TrackFavouritesMenu->setObjectName("TrackFavouritesMenu");
+  PadFavouritesMenu = new QMenu(this);
+  PadFavouritesMenu->setObjectName("PadFavouritesMenu");
+  SmdFavouritesMenu = new QMenu(this);
+  SmdFavouritesMenu->setObjectName("SmdFavouritesMenu");
 
-  SE_Breite = NewField("SE_Breite", 99.99, 0.05);
-  SB_LineContainer = FavouriteButton(this, "SB_LineContainer", LinienPopup);
+  WidthEdit = NewField("WidthEdit", 99.99, 0.05);
+  TrackFavouritesButton = FavouriteButton(this, "TrackFavouritesButton", TrackFavouritesMenu);
   fields->addWidget(new QLabel(Text({"Breite:", "Width:", "Largeur:"}), this), 0, 0, 1, 3);
-  fields->addWidget(SE_Breite, 1, 0, 1, 2);
-  fields->addWidget(SB_LineContainer, 1, 2);
+  fields->addWidget(WidthEdit, 1, 0, 1, 2);
+  fields->addWidget(TrackFavouritesButton, 1, 2);
 
-  SE_Aussen = NewField("SE_Aussen", 99.99, 0.1);
-  SE_Innen = NewField("SE_Innen", 99.99, 0.1);
-  SB_LoetaugenContainer = FavouriteButton(this, "SB_LoetaugenContainer", LA_Popup);
+  PadOuterEdit = NewField("PadOuterEdit", 99.99, 0.1);
+  PadDrillEdit = NewField("PadDrillEdit", 99.99, 0.1);
+  PadFavouritesButton = FavouriteButton(this, "PadFavouritesButton", PadFavouritesMenu);
   fields->addWidget(new QLabel(Text({"Lötauge außen / Bohrung:", "Pad outer / drill:", "Pastille ext. / perçage:"}),
                                this),
                     2, 0, 1, 3);
-  fields->addWidget(SE_Aussen, 3, 0);
-  fields->addWidget(SE_Innen, 3, 1);
-  fields->addWidget(SB_LoetaugenContainer, 3, 2);
+  fields->addWidget(PadOuterEdit, 3, 0);
+  fields->addWidget(PadDrillEdit, 3, 1);
+  fields->addWidget(PadFavouritesButton, 3, 2);
 
-  SE_SMDPad_X = NewField("SE_SMDPad_X", 99.99, 0.05);
-  SE_SMDPad_Y = NewField("SE_SMDPad_Y", 99.99, 0.05);
-  SB_SMDContainer = FavouriteButton(this, "SB_SMDContainer", SMD_Popup);
-  SE_FlipSMD = new QToolButton(this);
-  SE_FlipSMD->setObjectName("SE_FlipSMD");
-  SE_FlipSMD->setText("⇄");
-  SE_FlipSMD->setToolTip(Text({"Breite und Höhe tauschen", "Swap width and height", "Échanger largeur et hauteur"}));
-  SE_FlipSMD->setStatusTip(SE_FlipSMD->toolTip());
+  SmdWidthEdit = NewField("SmdWidthEdit", 99.99, 0.05);
+  SmdHeightEdit = NewField("SmdHeightEdit", 99.99, 0.05);
+  SmdFavouritesButton = FavouriteButton(this, "SmdFavouritesButton", SmdFavouritesMenu);
+  FlipSmdButton = new QToolButton(this);
+  FlipSmdButton->setObjectName("FlipSmdButton");
+  FlipSmdButton->setText("⇄");
+  FlipSmdButton->setToolTip(Text({"Breite und Höhe tauschen", "Swap width and height", "Échanger largeur et hauteur"}));
+  FlipSmdButton->setStatusTip(FlipSmdButton->toolTip());
   fields->addWidget(new QLabel(Text({"SMD-Pad X / Y:", "SMD pad X / Y:", "Pastille CMS X / Y:"}), this), 4, 0, 1, 2);
-  fields->addWidget(SE_FlipSMD, 4, 2);
-  fields->addWidget(SE_SMDPad_X, 5, 0);
-  fields->addWidget(SE_SMDPad_Y, 5, 1);
-  fields->addWidget(SB_SMDContainer, 5, 2);
+  fields->addWidget(FlipSmdButton, 4, 2);
+  fields->addWidget(SmdWidthEdit, 5, 0);
+  fields->addWidget(SmdHeightEdit, 5, 1);
+  fields->addWidget(SmdFavouritesButton, 5, 2);
   layout_->addLayout(fields);
   layout_->addStretch(1);
 }
 
-TLumvekSpinEdit60* TToolPanel::NewField(const char* name, double max, double step) {
-  auto* field = new TLumvekSpinEdit60(this);
+UnitSpinEdit* ToolPanel::NewField(const char* name, double max, double step) {
+  auto* field = new UnitSpinEdit(this);
   field->setObjectName(name);
   field->SetMin(0);
   field->SetMax(max);
   field->SetStep(step);
-  field->SetNachkommaStellen(2);
+  field->SetDecimals(2);
   field->FollowUnitSetting(&unit_);
   return field;
 }
 
-QToolButton* TToolPanel::ToolButton(int mode) const {
+QToolButton* ToolPanel::ToolButton(int mode) const {
   const auto it = toolButtons_.find(mode);
   return it == toolButtons_.end() ? nullptr : it->second;
 }
 
-void TToolPanel::PressToolButton(int mode) {
+void ToolPanel::PressToolButton(int mode) {
   if (QToolButton* button = ToolButton(mode)) button->setChecked(true);
 }
 
-int TToolPanel::PressedToolMode() const { return tools_->checkedId(); }
+int ToolPanel::PressedToolMode() const { return tools_->checkedId(); }
 
-void TToolPanel::SetHotkeyHints(const std::string& hotkeys) {
+void ToolPanel::SetHotkeyHints(const std::string& hotkeys) {
   for (const auto& info : ToolButtons) {
     QString hint = Text(info.Caption);
     if (info.Mode == ModeEdit) {
@@ -198,7 +198,7 @@ void TToolPanel::SetHotkeyHints(const std::string& hotkeys) {
   }
 }
 
-void TToolPanel::AddRemoveEntries(QMenu* menu, TFavouriteList list, const std::vector<QString>& captions) {
+void ToolPanel::AddRemoveEntries(QMenu* menu, FavouriteList list, const std::vector<QString>& captions) {
   menu->addSeparator();
   QAction* add = menu->addAction(Text({"Hinzufügen", "Add", "Ajouter"}));
   connect(add, &QAction::triggered, this, [this, list] { emit FavouriteAddRequested(list); });
@@ -210,37 +210,37 @@ void TToolPanel::AddRemoveEntries(QMenu* menu, TFavouriteList list, const std::v
   }
 }
 
-void TToolPanel::RebuildFavourites(const TEditorSettings& settings, bool mil) {
-  LinienPopup->clear();
+void ToolPanel::RebuildFavourites(const EditorSettings& settings, bool mil) {
+  TrackFavouritesMenu->clear();
   std::vector<QString> captions;
   for (int32_t width : settings.TrackFavourites) {
     captions.push_back(QString::fromStdString(TrackFavouriteCaption(width, mil)));
-    QAction* action = LinienPopup->addAction(captions.back());
+    QAction* action = TrackFavouritesMenu->addAction(captions.back());
     connect(action, &QAction::triggered, this, [this, width] { emit TrackFavouriteChosen(width); });
   }
-  AddRemoveEntries(LinienPopup, TFavouriteList::Tracks, captions);
+  AddRemoveEntries(TrackFavouritesMenu, FavouriteList::Tracks, captions);
 
-  LA_Popup->clear();
+  PadFavouritesMenu->clear();
   captions.clear();
-  for (const TPadFavourite& pad : settings.PadFavourites) {
+  for (const PadFavourite& pad : settings.PadFavourites) {
     captions.push_back(QString::fromStdString(SizeFavouriteCaption(pad.Outer, pad.Drill, mil)));
-    QAction* action = LA_Popup->addAction(captions.back());
+    QAction* action = PadFavouritesMenu->addAction(captions.back());
     connect(action, &QAction::triggered, this, [this, pad] { emit PadFavouriteChosen(pad.Outer, pad.Drill); });
   }
-  AddRemoveEntries(LA_Popup, TFavouriteList::Pads, captions);
+  AddRemoveEntries(PadFavouritesMenu, FavouriteList::Pads, captions);
 
-  SMD_Popup->clear();
+  SmdFavouritesMenu->clear();
   captions.clear();
-  for (const TSmdFavourite& smd : settings.SmdFavourites) {
+  for (const SmdFavourite& smd : settings.SmdFavourites) {
     captions.push_back(QString::fromStdString(SizeFavouriteCaption(smd.Width, smd.Height, mil)));
-    QAction* action = SMD_Popup->addAction(captions.back());
+    QAction* action = SmdFavouritesMenu->addAction(captions.back());
     connect(action, &QAction::triggered, this, [this, smd] { emit SmdFavouriteChosen(smd.Width, smd.Height); });
   }
-  AddRemoveEntries(SMD_Popup, TFavouriteList::Smd, captions);
+  AddRemoveEntries(SmdFavouritesMenu, FavouriteList::Smd, captions);
 }
 
-void TToolPanel::ShowPadForm(int form, bool via) { toolButtons_[ModePad]->setIcon(PadFormIcon(form, via)); }
+void ToolPanel::ShowPadForm(int form, bool via) { toolButtons_[ModePad]->setIcon(PadFormIcon(form, via)); }
 
-void TToolPanel::SetMiniMap(QWidget* map) { layout_->insertWidget(layout_->count() - 1, map, 0, Qt::AlignHCenter); }
+void ToolPanel::SetMiniMap(QWidget* map) { layout_->insertWidget(layout_->count() - 1, map, 0, Qt::AlignHCenter); }
 
 }  // namespace lumvek

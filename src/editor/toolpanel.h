@@ -1,7 +1,7 @@
 #pragma once
-// TToolPanel (ToolPanel): the left tool panel with the tool buttons
-// (FlowPanel1), the grid button SB_Raster, the value fields SE_Breite,
-// SE_Aussen, SE_Innen, SE_SMDPad_X, SE_SMDPad_Y, the button SE_FlipSMD, the
+// ToolPanel (ToolPanel): the left tool panel with the tool buttons
+// (FlowPanel1), the grid button gridButton_, the value fields WidthEdit,
+// PadOuterEdit, PadDrillEdit, SmdWidthEdit, SmdHeightEdit, the button FlipSmdButton, the
 // favourite buttons with their popups and the place of the board mini map.
 // The panel builds and shows; the window decides what a click does.
 #include <QWidget>
@@ -16,15 +16,15 @@ class QVBoxLayout;
 
 namespace lumvek {
 
-class TLumvekSpinEdit60;
-class TUnitSetting;
+class UnitSpinEdit;
+class UnitSetting;
 
-enum class TFavouriteList { Tracks, Pads, Smd };
+enum class FavouriteList { Tracks, Pads, Smd };
 
-class TToolPanel : public QWidget {
+class ToolPanel : public QWidget {
   Q_OBJECT
  public:
-  TToolPanel(TUnitSetting& unit, QWidget* parent = nullptr);
+  ToolPanel(UnitSetting& unit, QWidget* parent = nullptr);
 
   // The button of a tool mode (0 is SB_Standard); nullptr for modes without one.
   QToolButton* ToolButton(int mode) const;
@@ -35,23 +35,23 @@ class TToolPanel : public QWidget {
   // Tool names with their hotkeys as button hints.
   void SetHotkeyHints(const std::string& hotkeys);
 
-  QToolButton* GridButton() const { return SB_Raster; }
-  TLumvekSpinEdit60* SE_Breite = nullptr;
-  TLumvekSpinEdit60* SE_Aussen = nullptr;
-  TLumvekSpinEdit60* SE_Innen = nullptr;
-  TLumvekSpinEdit60* SE_SMDPad_X = nullptr;
-  TLumvekSpinEdit60* SE_SMDPad_Y = nullptr;
-  QToolButton* SE_FlipSMD = nullptr;
-  QToolButton* SB_LineContainer = nullptr;
-  QToolButton* SB_LoetaugenContainer = nullptr;
-  QToolButton* SB_SMDContainer = nullptr;
-  QMenu* LinienPopup = nullptr;
-  QMenu* LA_Popup = nullptr;
-  QMenu* SMD_Popup = nullptr;
-  QMenu* LAForm_Popup = nullptr;
+  QToolButton* GridButton() const { return gridButton_; }
+  UnitSpinEdit* WidthEdit = nullptr;
+  UnitSpinEdit* PadOuterEdit = nullptr;
+  UnitSpinEdit* PadDrillEdit = nullptr;
+  UnitSpinEdit* SmdWidthEdit = nullptr;
+  UnitSpinEdit* SmdHeightEdit = nullptr;
+  QToolButton* FlipSmdButton = nullptr;
+  QToolButton* TrackFavouritesButton = nullptr;
+  QToolButton* PadFavouritesButton = nullptr;
+  QToolButton* SmdFavouritesButton = nullptr;
+  QMenu* TrackFavouritesMenu = nullptr;
+  QMenu* PadFavouritesMenu = nullptr;
+  QMenu* SmdFavouritesMenu = nullptr;
+  QMenu* PadFormMenu = nullptr;
 
   // Rebuilds the three favourite popups from the lists, captions in the unit.
-  void RebuildFavourites(const TEditorSettings& settings, bool mil);
+  void RebuildFavourites(const EditorSettings& settings, bool mil);
   // The pad button's picture for the form of new pads and the via switch.
   void ShowPadForm(int form, bool via);
 
@@ -63,18 +63,18 @@ class TToolPanel : public QWidget {
   void TrackFavouriteChosen(int32_t width);
   void PadFavouriteChosen(int32_t outer, int32_t drill);
   void SmdFavouriteChosen(int32_t width, int32_t height);
-  void FavouriteAddRequested(lumvek::TFavouriteList list);
-  void FavouriteRemoveRequested(lumvek::TFavouriteList list, int index);
+  void FavouriteAddRequested(lumvek::FavouriteList list);
+  void FavouriteRemoveRequested(lumvek::FavouriteList list, int index);
   void PadFormChosen(int form);
 
  private:
-  TLumvekSpinEdit60* NewField(const char* name, double max, double step);
-  void AddRemoveEntries(QMenu* menu, TFavouriteList list, const std::vector<QString>& captions);
+  UnitSpinEdit* NewField(const char* name, double max, double step);
+  void AddRemoveEntries(QMenu* menu, FavouriteList list, const std::vector<QString>& captions);
 
-  TUnitSetting& unit_;
+  UnitSetting& unit_;
   QButtonGroup* tools_ = nullptr;
   std::map<int, QToolButton*> toolButtons_;
-  QToolButton* SB_Raster = nullptr;
+  QToolButton* gridButton_ = nullptr;
   QVBoxLayout* layout_ = nullptr;
 };
 

@@ -11,82 +11,82 @@
 
 namespace lumvek {
 
-struct TToolValues {
+struct ToolFieldValues {
   int32_t TrackWidth = 8000;
   int32_t PadOuter = 18000;  // diameter
   int32_t PadDrill = 6000;   // diameter
   int32_t SmdX = 9000;
   int32_t SmdY = 18000;
   int32_t Clearance = 4000;
-  bool operator==(const TToolValues&) const = default;
+  bool operator==(const ToolFieldValues&) const = default;
 };
 
-enum class TToolField { TrackWidth, PadOuter, PadDrill, SmdX, SmdY, Clearance };
+enum class ToolField { TrackWidth, PadOuter, PadDrill, SmdX, SmdY, Clearance };
 
 // The current values (what the fields show and new elements get), the values
 // the user last typed per field (restored when the matching tool is chosen),
 // the form of new pads and whether new pads are vias.
-struct TToolState {
-  TToolValues Current;
-  TToolValues Remembered;
+struct ToolState {
+  ToolFieldValues Current;
+  ToolFieldValues Remembered;
   int PadForm = 1;
   bool NewPadsAreVias = false;
 };
 
-int32_t FieldValue(const TToolValues& values, TToolField field);
-void SetFieldValue(TToolValues& values, TToolField field, int32_t value);
+int32_t FieldValue(const ToolFieldValues& values, ToolField field);
+void SetFieldValue(ToolFieldValues& values, ToolField field, int32_t value);
 
 // Whether a change of the field would change a selected element: tracks, zones
 // and circles for the width, pads for the pad sizes, SMD pads for the SMD
 // size, any element for the clearance.
-bool AffectsSelection(const ObjektList& list, TToolField field);
+bool AffectsSelection(const ElementList& list, ToolField field);
 
 // The undo step before a change of the field made by the user (the field's
 // OnBackup): recorded only when selected elements of the kind exist, so that
 // changing a tool value with nothing selected leaves the document unmodified.
 // Returns whether a step was recorded.
-bool BackupBeforeChange(TLayoutDocument& doc, int undoDepth, TToolField field);
+bool BackupBeforeChange(LayoutDocument& doc, int undoDepth, ToolField field);
 
 // A new value of a field: it becomes the current value (and, when the user
 // typed it, the remembered one) and is applied to the selected elements. The
 // pad drill never exceeds the outer diameter: a smaller outer diameter pulls
 // the drill down with it, a larger drill pushes the outer diameter up; the
 // other field's value follows the same way. Returns how many elements changed.
-int ChangeToolValue(TLayoutDocument& doc, TToolState& state, TToolField field, int32_t value, bool byUser);
+int ChangeToolValue(LayoutDocument& doc, ToolState& state, ToolField field, int32_t value, bool byUser);
 
 // ---- Application to the selection (each returns how many elements changed) ----
 // Tracks and zones get the width; circles and arcs the ring width around
 // their mid radius (the inner radius stays at least 0).
-int ApplyTrackWidth(ObjektList& list, int32_t width);
-int ApplyPadOuter(ObjektList& list, int32_t outer);
-int ApplyPadDrill(ObjektList& list, int32_t drill);
+int ApplyTrackWidth(ElementList& list, int32_t width);
+int ApplyPadOuter(ElementList& list, int32_t outer);
+int ApplyPadDrill(ElementList& list, int32_t drill);
 // SMD pads keep their centre and rotation.
-int ApplySmdSize(ObjektList& list, int32_t width, int32_t height);
-int ApplyClearance(ObjektList& list, int32_t clearance);
+int ApplySmdSize(ElementList& list, int32_t width, int32_t height);
+int ApplyClearance(ElementList& list, int32_t clearance);
 // Pads get the form (1..9) and their outline is rebuilt.
-int ApplyPadForm(ObjektList& list, int form);
+int ApplyPadForm(ElementList& list, int form);
 // Pads on copper layers become vias or stop being vias.
-int ApplyVia(ObjektList& list, bool on);
+int ApplyVia(ElementList& list, bool on);
 
 // ---- Commands of the tool panel ----
 // A pad form chosen in the form popup: the form of new pads and of the
 // selected pads (one undo step when pads are selected).
-void ChoosePadForm(TLayoutDocument& doc, int undoDepth, TToolState& state, int form);
+void ChoosePadForm(LayoutDocument& doc, int undoDepth, ToolState& state, int form);
 
 // F12 acts when nothing is selected or the selection holds a pad on a copper layer.
-bool ViaSwitchApplies(const ObjektList& list);
+bool ViaSwitchApplies(const ElementList& list);
 // F12: one undo step when selected copper pads exist, then the via switch is
 // toggled and given to those pads. Returns false when it did not apply.
-bool ToggleNewPadsAreVias(TLayoutDocument& doc, int undoDepth, TToolState& state);
+bool ToggleNewPadsAreVias(LayoutDocument& doc, int undoDepth, ToolState& state);
 
-// SE_FlipSMD: width and height exchanged, applied to the selected SMD pads
+// FlipSmdButton: width and height exchanged, applied to the selected SMD pads
 // (one undo step when there are any).
-void FlipSmdSize(TLayoutDocument& doc, int undoDepth, TToolState& state);
+void FlipSmdSize(LayoutDocument& doc, int undoDepth, ToolState& state);
 
 // A favourite chosen from a list: one undo step when elements of the kind are
 // selected, then the field(s) set as if typed.
-void ChooseTrackFavourite(TLayoutDocument& doc, int undoDepth, TToolState& state, int32_t width);
-void ChoosePadFavourite(TLayoutDocument& doc, int undoDepth, TToolState& state, int32_t outer, int32_t drill);
-void ChooseSmdFavourite(TLayoutDocument& doc, int undoDepth, TToolState& state, int32_t width, int32_t height);
+void ChooseTrackFavourite(LayoutDocument& doc, int undoDepth, ToolState& state, int32_t width);
+void ChoosePadFavourite(LayoutDocument& doc, int undoDepth, ToolState& state, int32_t outer, int32_t drill);
+void ChooseSmdFavourite(LayoutDocument& doc, int undoDepth, ToolState& state, int32_t width, int32_t height);
 
 }  // namespace lumvek

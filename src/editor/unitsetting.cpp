@@ -4,7 +4,7 @@
 
 namespace lumvek {
 
-void TUnitSetting::SetMil(bool mil) {
+void UnitSetting::SetMil(bool mil) {
   if (mil == mil_) return;
   mil_ = mil;
   // A listener may unsubscribe (or subscribe) while it is told, so walk a copy
@@ -14,17 +14,17 @@ void TUnitSetting::SetMil(bool mil) {
   for (int key : keys) {
     auto it = listeners_.find(key);
     if (it == listeners_.end()) continue;
-    const TListener listener = it->second;  // survives its own unsubscription
+    const Listener listener = it->second;  // survives its own unsubscription
     listener(mil_);
   }
 }
 
-int TUnitSetting::Subscribe(TListener listener) {
+int UnitSetting::Subscribe(Listener listener) {
   const int key = nextKey_++;
   listeners_.emplace(key, std::move(listener));
   return key;
 }
 
-void TUnitSetting::Unsubscribe(int key) { listeners_.erase(key); }
+void UnitSetting::Unsubscribe(int key) { listeners_.erase(key); }
 
 }  // namespace lumvek

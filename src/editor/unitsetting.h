@@ -7,9 +7,9 @@
 
 namespace lumvek {
 
-class TUnitSetting {
+class UnitSetting {
  public:
-  using TListener = std::function<void(bool mil)>;
+  using Listener = std::function<void(bool mil)>;
 
   bool Mil() const { return mil_; }
 
@@ -19,13 +19,13 @@ class TUnitSetting {
 
   // Returns a key for Unsubscribe. The setting must outlive its subscribers or
   // they must unsubscribe first (the spin edit does so in its destructor).
-  int Subscribe(TListener listener);
+  int Subscribe(Listener listener);
   void Unsubscribe(int key);
 
  private:
   bool mil_ = false;
   int nextKey_ = 1;
-  std::map<int, TListener> listeners_;  // ordered by key, i.e. by subscription
+  std::map<int, Listener> listeners_;  // ordered by key, i.e. by subscription
 };
 
 }  // namespace lumvek

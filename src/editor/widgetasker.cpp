@@ -14,29 +14,29 @@ namespace lumvek {
 
 namespace {
 
-QMessageBox::Icon BoxIcon(TMessageIcon icon) {
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
   switch (icon) {
-    case TMessageIcon::Information: return QMessageBox::Information;
-    case TMessageIcon::Warning: return QMessageBox::Warning;
-    case TMessageIcon::Error: return QMessageBox::Critical;
-    case TMessageIcon::Question: return QMessageBox::Question;
-    case TMessageIcon::None: break;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
   }
   return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons BoxButtons(TButtons buttons) {
+QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
   switch (buttons) {
-    case TButtons::Ok: return QMessageBox::Ok;
-    case TButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case TButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case TButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok: return QMessageBox::Ok;
+    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
 
-TAnswer FirstAnswer(TButtons buttons) {
-  return buttons == TButtons::Ok || buttons == TButtons::OkCancel ? TAnswer::Ok : TAnswer::Yes;
+Answer FirstAnswer(MessageButtons buttons) {
+  return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? Answer::Ok : Answer::Yes;
 }
 
 }  // namespace
@@ -48,12 +48,12 @@ QString MessageText(const std::string& text) {
   return q;
 }
 
-bool TWidgetAsker::Headless() {
+bool WidgetAsker::Headless() {
   const QString platform = QGuiApplication::platformName();
   return platform == "offscreen" || platform == "minimal";
 }
 
-TAnswer TWidgetAsker::Ask(const TMessage& message, TButtons buttons) {
+Answer WidgetAsker::Ask(const Message& message, MessageButtons buttons) {
   if (Headless()) {
     std::cerr << MessageText(message.Text).toStdString() << std::endl;
     return FirstAnswer(buttons);
@@ -61,20 +61,20 @@ TAnswer TWidgetAsker::Ask(const TMessage& message, TButtons buttons) {
   QMessageBox box(BoxIcon(message.Icon), QString::fromStdString(message.Title), MessageText(message.Text),
                   BoxButtons(buttons), parent_);
   switch (box.exec()) {
-    case QMessageBox::Yes: return TAnswer::Yes;
-    case QMessageBox::No: return TAnswer::No;
-    case QMessageBox::Ok: return TAnswer::Ok;
-    default: return TAnswer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
   }
 }
 
-std::string TWidgetAsker::OpenFileName(const std::string& title, const std::string& folder, const std::string& filter) {
+std::string WidgetAsker::OpenFileName(const std::string& title, const std::string& folder, const std::string& filter) {
   return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), QString::fromStdString(folder),
                                       QString::fromStdString(filter))
       .toStdString();
 }
 
-std::string TWidgetAsker::SaveFileName(const std::string& title, const std::string& folder,
+std::string WidgetAsker::SaveFileName(const std::string& title, const std::string& folder,
                                        const std::string& suggestedName, const std::string& filter,
                                        const std::string& defaultSuffix) {
   QFileDialog dialog(parent_, QString::fromStdString(title), QString::fromStdString(folder),
@@ -86,13 +86,13 @@ std::string TWidgetAsker::SaveFileName(const std::string& title, const std::stri
   return dialog.selectedFiles().front().toStdString();
 }
 
-std::optional<TNewBoardRequest> TWidgetAsker::NewBoard(TUnitSetting& unit, bool originTopLeft) {
+std::optional<NewBoardRequest> WidgetAsker::NewBoard(UnitSetting& unit, bool originTopLeft) {
   return RunNewBoardDialog(parent_, unit, originTopLeft);
 }
 
-bool TWidgetAsker::ProjectInfo(TProjectInfo& info) { return RunProjectInfoDialog(parent_, info); }
+bool WidgetAsker::AskProjectInfo(ProjectInfo& info) { return RunProjectInfoDialog(parent_, info); }
 
-std::optional<std::string> TWidgetAsker::AskText(const std::string& title, const std::string& label,
+std::optional<std::string> WidgetAsker::AskText(const std::string& title, const std::string& label,
                                                  const std::string& initial) {
   if (Headless()) return std::nullopt;
   bool ok = false;
@@ -102,9 +102,9 @@ std::optional<std::string> TWidgetAsker::AskText(const std::string& title, const
   return text.toStdString();
 }
 
-bool TWidgetAsker::EditText(TTextDialogValues& values, bool newText, bool limitHeight) {
+bool WidgetAsker::EditText(TextDialogValues& values, bool newText, bool limitHeight) {
   if (Headless()) return false;
-  TLinienText_Dlg dialog(parent_);
+  TextDialog dialog(parent_);
   dialog.SetValues(values);
   dialog.SetLimitHeight(limitHeight);
   dialog.SetNumberingAvailable(newText);
@@ -113,12 +113,12 @@ bool TWidgetAsker::EditText(TTextDialogValues& values, bool newText, bool limitH
   return true;
 }
 
-TComponentDialogOutcome TWidgetAsker::EditComponent(TUnitSetting& unit, ObjektList& list, uint16_t component,
+ComponentDialogOutcome WidgetAsker::EditComponent(UnitSetting& unit, ElementList& list, uint16_t component,
                                                     bool existing) {
-  if (Headless()) return TComponentDialogOutcome::Cancelled;
-  TBezWertDlg dialog(unit, parent_);
+  if (Headless()) return ComponentDialogOutcome::Cancelled;
+  ComponentDialog dialog(unit, parent_);
   return RunComponentDialog(dialog, list, component, existing, [this](const QString& question) {
-    return Ask({"Lumvek", question.toStdString(), TMessageIcon::Question}, TButtons::YesNo) == TAnswer::Yes;
+    return Ask({"Lumvek", question.toStdString(), MessageIcon::Question}, MessageButtons::YesNo) == Answer::Yes;
   });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TWidgetAsker: the questions and dialogs of TAsker as real message boxes and
+// WidgetAsker: the questions and dialogs of Asker as real message boxes and
 // file dialogs. Without a display (the offscreen or minimal platform, e.g. the
 // unattended export started from a script) nobody could answer a box: the
 // message goes to the error output instead and the answer is the first button.
@@ -10,20 +10,20 @@
 
 namespace lumvek {
 
-class TWidgetAsker : public TAsker {
+class WidgetAsker : public Asker {
  public:
-  explicit TWidgetAsker(QWidget* parent = nullptr) : parent_(parent) {}
+  explicit WidgetAsker(QWidget* parent = nullptr) : parent_(parent) {}
 
-  TAnswer Ask(const TMessage& message, TButtons buttons) override;
+  Answer Ask(const Message& message, MessageButtons buttons) override;
   std::string OpenFileName(const std::string& title, const std::string& folder, const std::string& filter) override;
   std::string SaveFileName(const std::string& title, const std::string& folder, const std::string& suggestedName,
                            const std::string& filter, const std::string& defaultSuffix) override;
-  std::optional<TNewBoardRequest> NewBoard(TUnitSetting& unit, bool originTopLeft) override;
-  bool ProjectInfo(TProjectInfo& info) override;
+  std::optional<NewBoardRequest> NewBoard(UnitSetting& unit, bool originTopLeft) override;
+  bool AskProjectInfo(ProjectInfo& info) override;
   std::optional<std::string> AskText(const std::string& title, const std::string& label,
                                      const std::string& initial) override;
-  bool EditText(TTextDialogValues& values, bool newText, bool limitHeight) override;
-  TComponentDialogOutcome EditComponent(TUnitSetting& unit, ObjektList& list, uint16_t component,
+  bool EditText(TextDialogValues& values, bool newText, bool limitHeight) override;
+  ComponentDialogOutcome EditComponent(UnitSetting& unit, ElementList& list, uint16_t component,
                                         bool existing) override;
 
   // True on the platforms that show nothing to a person.

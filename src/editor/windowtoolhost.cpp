@@ -1,10 +1,10 @@
-// TForm1 as the host of the drawing and editing tools: what the tools read
+// MainWindow as the host of the drawing and editing tools: what the tools read
 // (tool values, switches, the crosshair) and what they ask of the window
 // (undo steps, repaints, the status of the mode, menus, dialogs, questions).
 #include <QMenu>
 #include <QToolButton>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "editor/boardview.h"
 #include "editor/cursors.h"
 #include "editor/keypanel.h"
@@ -21,19 +21,19 @@
 namespace lumvek {
 
 namespace {
-QString Text(const TTriple& triple) { return QString::fromStdString(Tr(triple)); }
+QString Text(const Triple& triple) { return QString::fromStdString(Tr(triple)); }
 }  // namespace
 
-void TForm1::InstallBoardTools() {
+void MainWindow::InstallBoardTools() {
   for (auto& [mode, tool] : MakeBoardTools(*this)) tools_[mode] = std::move(tool);
   View().PaintOverlay = [this](QPainter& painter) {
     if (auto it = tools_.find(state_.ToolMode); it != tools_.end())
-      if (auto* tool = dynamic_cast<TBoardTool*>(it->second.get())) tool->PaintOverlay(painter);
+      if (auto* tool = dynamic_cast<BoardTool*>(it->second.get())) tool->PaintOverlay(painter);
   };
   // Popup_Rechteck: the rectangle tool draws a track or a zone.
   if (QToolButton* button = toolPanel_->ToolButton(ModeRectangle)) {
     auto* popup = new QMenu(button);
-    popup->setObjectName("Popup_Rechteck");
+    popup->setObjectName("RectanglePopup");
     popup->addAction(Text({"Leiterbahn", "Track", "Piste"}), this, [this] { SetRectangleAsZone(false); });
     popup->addAction(Text({"Fläche", "Zone", "Zone"}), this, [this] { SetRectangleAsZone(true); });
     button->setMenu(popup);
@@ -42,24 +42,24 @@ void TForm1::InstallBoardTools() {
   ApplyCrosshairSettings();
 }
 
-void TForm1::SetRectangleAsZone(bool zone) {
+void MainWindow::SetRectangleAsZone(bool zone) {
   rectangleAsZone_ = zone;
   if (QToolButton* button = toolPanel_->ToolButton(ModeRectangle))
     button->setToolTip(zone ? Text({"Rechteck als Fläche", "Rectangle as zone", "Rectangle en zone"})
                             : Text({"Rechteck als Leiterbahn", "Rectangle as track", "Rectangle en piste"}));
 }
 
-void TForm1::ApplyCrosshairSettings() {
-  crosshair_.ShowBox = settings_.FkTextBox;
-  crosshair_.Diagonals = settings_.FkDiagonal;
-  crosshair_.BigText = settings_.FkTextBig;
-  crosshair_.TransparentBox = settings_.FkTransparent;
-  crosshair_.BlackBox = settings_.FkTextBlack;
+void MainWindow::ApplyCrosshairSettings() {
+  crosshair_.ShowBox = settings_.CrosshairInfoBox;
+  crosshair_.Diagonals = settings_.CrosshairDiagonals;
+  crosshair_.BigText = settings_.CrosshairBigText;
+  crosshair_.TransparentBox = settings_.CrosshairTransparentBox;
+  crosshair_.BlackBox = settings_.CrosshairBlackBox;
 }
 
-TNewElementValues TForm1::ToolValues() const {
-  const TToolValues& v = state_.Tools.Current;
-  TNewElementValues n;
+NewElementValues MainWindow::ToolValues() const {
+  const ToolFieldValues& v = state_.Tools.Current;
+  NewElementValues n;
   n.TrackWidth = v.TrackWidth;
   n.PadOuter = v.PadOuter;
   n.PadDrill = v.PadDrill;
@@ -71,101 +71,101 @@ TNewElementValues TForm1::ToolValues() const {
   return n;
 }
 
-void TForm1::SetToolValues(const TNewElementValues& n) {
-  const TToolValues values{n.TrackWidth, n.PadOuter, n.PadDrill, n.SmdX, n.SmdY, n.Clearance};
+void MainWindow::SetToolValues(const NewElementValues& n) {
+  const ToolFieldValues values{n.TrackWidth, n.PadOuter, n.PadDrill, n.SmdX, n.SmdY, n.Clearance};
   state_.Tools.Current = values;
   state_.Tools.Remembered = values;
   state_.Tools.PadForm = n.PadForm;
   state_.Tools.NewPadsAreVias = n.NewPadsAreVias;
   ShowToolValues();
   toolPanel_->ShowPadForm(n.PadForm, n.NewPadsAreVias);
-  menu_.Durchkontaktierung1->setChecked(n.NewPadsAreVias);
+  menu_.ThroughPadAction->setChecked(n.NewPadsAreVias);
 }
 
-TToolSwitches TForm1::Switches() const {
-  TToolSwitches s;
+ToolSwitches MainWindow::Switches() const {
+  ToolSwitches s;
   s.AutoCapture = state_.AutoCapture;
   s.RubberBandLevel = state_.RubberBandLevel;
-  s.CutoutZone = status_->SB_Sperrflaeche_Polygon->isChecked();
-  s.CutoutRectangle = status_->SB_Sperrflaeche_Rect->isChecked();
+  s.CutoutZone = status_->CutoutPolygonButton->isChecked();
+  s.CutoutRectangle = status_->CutoutRectangleButton->isChecked();
   s.RectangleAsZone = rectangleAsZone_;
-  s.OptimiseTracks = settings_.TracksOptimieren;
-  s.DoubleClickTakesValues = settings_.DoppelklickZumFangen;
+  s.OptimiseTracks = settings_.OptimiseTrackNodes;
+  s.DoubleClickTakesValues = settings_.DoubleClickTakesSizes;
   return s;
 }
 
-void TForm1::SetBendMode(int mode) {
+void MainWindow::SetBendMode(int mode) {
   state_.BendMode = mode;
-  status_->KeyPanel->SetBendModeLabel(QString::fromStdString(BendModeLabel(mode)));
+  status_->Keys->SetBendModeLabel(QString::fromStdString(BendModeLabel(mode)));
 }
 
-void TForm1::DropLastUndo() {
+void MainWindow::DropLastUndo() {
   lumvek::DropLastUndo(doc_);
   UpdateCommands();
 }
 
-void TForm1::SelectionChanged() {
+void MainWindow::SelectionChanged() {
   View().SelectionChanged();
   UpdateCommands();
 }
 
-void TForm1::SetToolStatus(const TToolStatus& status) {
+void MainWindow::SetToolStatus(const ToolStatus& status) {
   toolStatus_ = status;
   state_.Drawing = status.Drawing;
-  const TCursorShape shape =
-      state_.ToolMode == ModeEdit && status.NodeCursor ? TCursorShape::Changer : CursorShapeOf(state_.ToolMode);
-  View().PaintBox()->setCursor(CursorFor(shape));
+  const CursorShape shape =
+      state_.ToolMode == ModeEdit && status.NodeCursor ? CursorShape::Changer : CursorShapeOf(state_.ToolMode);
+  View().Canvas()->setCursor(CursorFor(shape));
   RefreshHelpLine();
   RefreshKeyPanel();
 }
 
-void TForm1::ShowExtraCoordinates(const std::vector<TBoxLine>& lines) { status_->ShowExtraCoordinates(lines); }
+void MainWindow::ShowExtraCoordinates(const std::vector<BoxLine>& lines) { status_->ShowExtraCoordinates(lines); }
 
-bool TForm1::AskYesNo(const std::string& text) {
-  return asker_->Ask({ProgramName(), text, TMessageIcon::Question}, TButtons::YesNo) == TAnswer::Yes;
+bool MainWindow::AskYesNo(const std::string& text) {
+  return asker_->Ask({ProgramName(), text, MessageIcon::Question}, MessageButtons::YesNo) == Answer::Yes;
 }
 
-void TForm1::Inform(const std::string& title, const std::string& text) {
-  asker_->Tell({title.empty() ? ProgramName() : title, text, TMessageIcon::Information});
+void MainWindow::Inform(const std::string& title, const std::string& text) {
+  asker_->Tell({title.empty() ? ProgramName() : title, text, MessageIcon::Information});
 }
 
-void TForm1::OpenNodeMenu(const TNodeMenuRequest& request) {
-  TBoard* board = doc_.Active();
+void MainWindow::OpenNodeMenu(const NodeMenuRequest& request) {
+  Board* board = doc_.Active();
   if (!board || request.Element < 0 || request.Element >= int(board->Objects.size())) return;
-  const TNodeMenuItems items = NodeMenuItems(*board->Objects[request.Element], request.Node);
+  const NodeMenuChoices items = NodeMenuItems(*board->Objects[request.Element], request.Node);
   QMenu menu(this);
-  menu.setObjectName("KnotenPopup");
-  auto add = [&](const TTriple& caption, bool enabled, TNodeCommand command) {
+  menu.setObjectName("NodeMenu");
+  auto add = [&](const Triple& caption, bool enabled, NodeCommand command) {
     QAction* a = menu.addAction(Text(caption), this, [this, request, command] {
       if (RunNodeCommand(*this, request, command)) ElementsChanged();
     });
     a->setEnabled(enabled);
   };
-  add({"Knoten entfernen", "Remove node", "Supprimer le noeud"}, items.RemoveNode, TNodeCommand::RemoveNode);
+  add({"Knoten entfernen", "Remove node", "Supprimer le noeud"}, items.RemoveNode, NodeCommand::RemoveNode);
   add({"Knoten am Raster ausrichten", "Snap node to grid", "Aligner le noeud sur la grille"}, items.SnapNode,
-      TNodeCommand::SnapNode);
+      NodeCommand::SnapNode);
   add({"Alle Knoten am Raster ausrichten", "Snap all nodes to grid", "Aligner tous les noeuds sur la grille"},
-      items.SnapAllNodes, TNodeCommand::SnapAllNodes);
-  add({"Leiterbahn trennen", "Split track", "Couper la piste"}, items.SplitTrack, TNodeCommand::SplitTrack);
-  add({"Leiterbahnen verbinden", "Join tracks", "Joindre les pistes"}, items.JoinTracks, TNodeCommand::JoinTracks);
+      items.SnapAllNodes, NodeCommand::SnapAllNodes);
+  add({"Leiterbahn trennen", "Split track", "Couper la piste"}, items.SplitTrack, NodeCommand::SplitTrack);
+  add({"Leiterbahnen verbinden", "Join tracks", "Joindre les pistes"}, items.JoinTracks, NodeCommand::JoinTracks);
   if (nodeMenuHook_) {
     nodeMenuHook_(menu);
     return;
   }
-  menu.exec(View().PaintBox()->mapToGlobal(request.Client));
+  menu.exec(View().Canvas()->mapToGlobal(request.Client));
 }
 
-void TForm1::OpenElementMenu(const TElementMenuRequest& request) {
+void MainWindow::OpenElementMenu(const ElementMenuRequest& request) {
   ShowElementMenu(request.Element, request.At, request.Client);
 }
 
-bool TForm1::RunTextDialog(TTextDialogValues& values, bool newText) {
-  return asker_->EditText(values, newText, settings_.SchrifthoeheBegrenzen);
+bool MainWindow::RunTextDialog(TextDialogValues& values, bool newText) {
+  return asker_->EditText(values, newText, settings_.TextHeightLimited);
 }
 
-TComponentDialogOutcome TForm1::RunComponentDialog(uint16_t component) {
-  TBoard* board = doc_.Active();
-  if (!board) return TComponentDialogOutcome::Cancelled;
+ComponentDialogOutcome MainWindow::RunComponentDialog(uint16_t component) {
+  Board* board = doc_.Active();
+  if (!board) return ComponentDialogOutcome::Cancelled;
   return asker_->EditComponent(unit_, board->Objects, component, true);
 }
 

@@ -9,14 +9,14 @@ namespace lumvek {
 
 namespace {
 
-QPoint ClientPixel(const TViewState& view, TPointF world) {
-  const TScreenPoint s = WorldToScreen(view, world);
+QPoint ClientPixel(const ViewState& view, PointF world) {
+  const ScreenPoint s = WorldToScreen(view, world);
   return {RoundHalfEven(s.x), RoundHalfEven(s.y)};
 }
 
 }  // namespace
 
-bool TZoomTool::MouseDown(const TBoardMouseEvent& event) {
+bool ZoomTool::MouseDown(const BoardMouseEvent& event) {
   if (event.Button == Qt::LeftButton) {
     start_ = event.World;
     end_ = event.World;
@@ -30,35 +30,35 @@ bool TZoomTool::MouseDown(const TBoardMouseEvent& event) {
   return false;
 }
 
-bool TZoomTool::MouseMove(const TBoardMouseEvent& event) {
+bool ZoomTool::MouseMove(const BoardMouseEvent& event) {
   if (!start_) return false;
   end_ = event.World;
   view_.UpdateOverlay();
   return true;
 }
 
-bool TZoomTool::MouseUp(const TBoardMouseEvent& event) {
+bool ZoomTool::MouseUp(const BoardMouseEvent& event) {
   if (event.Button != Qt::LeftButton || !start_) return false;
-  const TPointF start = *start_;
+  const PointF start = *start_;
   start_.reset();
   view_.UpdateOverlay();
-  const TViewState& view = view_.View();
+  const ViewState& view = view_.View();
   if (!view_.ZoomToFrame(ClientPixel(view, start), event.Client))
     view_.ZoomInAt(ClampedIntoBoard(view, event.World));
   return true;
 }
 
-void TZoomTool::Cancel() {
+void ZoomTool::Cancel() {
   if (!start_) return;
   start_.reset();
   view_.UpdateOverlay();
 }
 
-void TZoomTool::Paint(QPainter& painter) const {
+void ZoomTool::Paint(QPainter& painter) const {
   if (!start_) return;
-  const TViewState& view = view_.View();
+  const ViewState& view = view_.View();
   const QRect frame = QRect(ClientPixel(view, *start_), ClientPixel(view, end_)).normalized();
-  const TColour highlight = HighlightColour(view_.ColourScheme());
+  const ColourCode highlight = HighlightColour(view_.Colours());
   QPen pen(QColor(RedOf(highlight), GreenOf(highlight), BlueOf(highlight)));
   pen.setStyle(Qt::DashLine);
   painter.save();

@@ -11,16 +11,16 @@
 
 namespace lumvek {
 
-class TBoardView;
-struct TBoardMouseEvent;
+class BoardView;
+struct BoardMouseEvent;
 
-class TZoomTool {
+class ZoomTool {
  public:
-  explicit TZoomTool(TBoardView& view) : view_(view) {}
+  explicit ZoomTool(BoardView& view) : view_(view) {}
 
-  bool MouseDown(const TBoardMouseEvent& event);
-  bool MouseMove(const TBoardMouseEvent& event);
-  bool MouseUp(const TBoardMouseEvent& event);
+  bool MouseDown(const BoardMouseEvent& event);
+  bool MouseMove(const BoardMouseEvent& event);
+  bool MouseUp(const BoardMouseEvent& event);
   void Cancel();
 
   bool FrameActive() const { return start_.has_value(); }
@@ -28,11 +28,11 @@ class TZoomTool {
   void Paint(QPainter& painter) const;
 
  private:
-  TBoardView& view_;
+  BoardView& view_;
   // The frame's corners as board points, so that the frame stays on the board
   // while the view scrolls automatically during the drag.
-  std::optional<TPointF> start_;
-  TPointF end_;
+  std::optional<PointF> start_;
+  PointF end_;
 };
 
 }  // namespace lumvek

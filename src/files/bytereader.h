@@ -1,6 +1,6 @@
 #pragma once
 // Bounded little-endian reading from a file held in memory. Every read past the
-// end and every count beyond its bound throws TFileError naming the file.
+// end and every count beyond its bound throws FileError naming the file.
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -12,9 +12,9 @@
 
 namespace lumvek {
 
-class TByteReader {
+class ByteReader {
  public:
-  TByteReader(const uint8_t* data, size_t size, std::string fileName)
+  ByteReader(const uint8_t* data, size_t size, std::string fileName)
       : data_(data), size_(size), fileName_(std::move(fileName)) {}
 
   size_t Position() const { return pos_; }
@@ -48,7 +48,7 @@ class TByteReader {
     return static_cast<size_t>(value);
   }
 
-  [[noreturn]] void Fail(const std::string& reason) const { throw TFileError(fileName_, reason); }
+  [[noreturn]] void Fail(const std::string& reason) const { throw FileError(fileName_, reason); }
 
  private:
   template <typename T>

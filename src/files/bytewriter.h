@@ -9,7 +9,7 @@
 
 namespace lumvek {
 
-class TByteWriter {
+class ByteWriter {
  public:
   std::vector<uint8_t>& Bytes() { return bytes_; }
   size_t Size() const { return bytes_.size(); }

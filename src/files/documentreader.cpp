@@ -40,7 +40,7 @@ double UsableOldValue(double v) {
 // finite numbers in [−1e7, 1e7] become 0 first.
 float ScaledOldLength(double v) { return static_cast<float>(UsableOldValue(v) * 100.0); }
 
-void ScaleOldUnits(TObjekt& e) {
+void ScaleOldUnits(Element& e) {
   e.X = ScaledOldLength(e.X);
   e.Y = ScaledOldLength(e.Y);
   e.SizeA = ScaledOldLength(e.SizeA);
@@ -52,14 +52,14 @@ void ScaleOldUnits(TObjekt& e) {
   for (auto& s : e.Strokes) ScaleOldUnits(*s);
 }
 
-void SetThermalDefaults(TObjekt& e) {
+void SetThermalDefaults(Element& e) {
   e.IntC = 100;
   e.IntB = DefaultSmdSpokeMask;
   e.ThermalMarker = ThermalMarkerValid;
   e.FlagB = 0;
 }
 
-bool AllFinite(const TObjekt& e) {
+bool AllFinite(const Element& e) {
   if (!std::isfinite(e.X) || !std::isfinite(e.Y) || !std::isfinite(e.SizeA) || !std::isfinite(e.SizeB)) return false;
   for (const auto& p : e.Points)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
@@ -67,14 +67,14 @@ bool AllFinite(const TObjekt& e) {
 }
 
 // Parses one document into boards of its own.
-class TDocumentParser {
+class DocumentParser {
  public:
-  TDocumentParser(const std::vector<uint8_t>& bytes, const std::string& fileName)
+  DocumentParser(const std::vector<uint8_t>& bytes, const std::string& fileName)
       : in_(bytes.data(), bytes.size(), fileName) {}
 
   std::vector<BoardPtr> Boards;
   int Active = 0;
-  TProjectInfo Project;
+  ProjectInfo Project;
   int Version = 0;
 
   void Parse() {
@@ -104,7 +104,7 @@ class TDocumentParser {
  private:
   // ---- Versions 0 to 2: one board, 16-bit records ----
   void ParseVersion0to2() {
-    auto board = std::make_unique<TBoard>();
+    auto board = std::make_unique<Board>();
     board->Name = FirstBoardName();
     board->Settings = NewBoardSettings(DefaultBoardWidth, DefaultBoardHeight, false);
     const int32_t width = in_.I32(), height = in_.I32();
@@ -122,7 +122,7 @@ class TDocumentParser {
     Boards.push_back(std::move(board));
   }
 
-  ObjektPtr ParseElement0to2() {
+  ElementPtr ParseElement0to2() {
     const uint8_t* r = in_.Take(49);
     auto e = NewObject();
     e->Kind = r[0];
@@ -156,7 +156,7 @@ class TDocumentParser {
     return e;
   }
 
-  void UpgradeVersion0to2(TObjekt& e) {
+  void UpgradeVersion0to2(Element& e) {
     switch (e.Kind) {
       case KindCircle: e.IntB = 0; e.IntA = 0; e.FlagA = 0; break;
       case KindZone: e.FlagB = 0; e.FlagC = 1; e.IntC = 60; break;
@@ -172,26 +172,26 @@ class TDocumentParser {
 
   // Version 1 components become groups: the elements of one old component
   // get a common new group; component numbers are cleared.
-  static void ComponentsToGroups(ObjektList& list) {
-    std::map<uint16_t, std::vector<TObjekt*>> sets;
+  static void ComponentsToGroups(ElementList& list) {
+    std::map<uint16_t, std::vector<Element*>> sets;
     for (auto& e : list)
       if (e->Component != 0) sets[e->Component].push_back(e.get());
     for (auto& e : list) e->Component = 0;
     for (auto& [number, members] : sets) {
       if (members.size() < 2) continue;
       const int32_t group = LargestOuterGroup(list) + 1;
-      for (TObjekt* e : members) AddGroup(*e, group);
+      for (Element* e : members) AddGroup(*e, group);
     }
   }
 
   // ---- Versions 3 to 6: several boards ----
   BoardPtr ParseBoard() {
-    auto board = std::make_unique<TBoard>();
+    auto board = std::make_unique<Board>();
     board->Name = TrimmedName(ReadShortString(in_.Take(31), BoardNameLimit));
     board->Settings = ParseSettings();
     const size_t minElement = Version >= 5 ? 89 : (Version == 4 ? 83 : 78);
     const size_t count = in_.Count(in_.I32(), kMaxElements, minElement, "element count");
-    ObjektList& list = board->Objects;
+    ElementList& list = board->Objects;
     list.reserve(count);
     for (size_t i = 0; i < count; ++i) list.push_back(Version >= 5 ? ParseElement5to6() : ParseElement3to4());
     ParseConnections(list);
@@ -208,9 +208,9 @@ class TDocumentParser {
     return board;
   }
 
-  TBoardSettings ParseSettings() {
+  BoardSettings ParseSettings() {
     if (Version >= 5) {
-      TBoardSettings s = ReadSettingsRecord(in_.Take(SettingsRecordSize));
+      BoardSettings s = ReadSettingsRecord(in_.Take(SettingsRecordSize));
       if (Version == 5) {
         ScaleOldSettings(s);
         s.ZeroX /= 10;
@@ -219,7 +219,7 @@ class TDocumentParser {
       return SaneView(s);
     }
     const uint8_t* r = in_.Take(Version == 3 ? 482 : 490);
-    TBoardSettings s;
+    BoardSettings s;
     s.Width = FieldAt<int32_t>(r, 4);
     s.Height = FieldAt<int32_t>(r, 8);
     s.GroundPlane = {};
@@ -255,7 +255,7 @@ class TDocumentParser {
     return SaneView(s);
   }
 
-  static void ScaleOldSettings(TBoardSettings& s) {
+  static void ScaleOldSettings(BoardSettings& s) {
     s.Width = RoundHalfEven(ScaledOldLength(s.Width));
     s.Height = RoundHalfEven(ScaledOldLength(s.Height));
     s.Grid *= 100.0;
@@ -263,15 +263,15 @@ class TDocumentParser {
   }
 
   // Grid and zoom the view can work with, whatever a damaged file says.
-  static TBoardSettings SaneView(TBoardSettings s) {
-    if (!std::isfinite(s.Grid) || s.Grid <= 0 || s.Grid > 1e8) s.Grid = TBoardSettings{}.Grid;
-    if (!std::isfinite(s.Zoom) || s.Zoom <= 0 || s.Zoom > 1e3) s.Zoom = TBoardSettings{}.Zoom;
+  static BoardSettings SaneView(BoardSettings s) {
+    if (!std::isfinite(s.Grid) || s.Grid <= 0 || s.Grid > 1e8) s.Grid = BoardSettings{}.Grid;
+    if (!std::isfinite(s.Zoom) || s.Zoom <= 0 || s.Zoom > 1e3) s.Zoom = BoardSettings{}.Zoom;
     return s;
   }
 
-  ObjektPtr ParseElement5to6() {
+  ElementPtr ParseElement5to6() {
     auto e = NewObject();
-    ReadObjektBlock(in_.Take(ObjektBlockSize), *e);
+    ReadElementBlock(in_.Take(ElementBlockSize), *e);
     if (Version == 5) {
       e->Component = 0;
       e->MaskCutout = 0;
@@ -288,11 +288,11 @@ class TDocumentParser {
       ReadFloatPoints(*e, n);
     }
     if (e->Kind == KindText) {
-      const size_t strokes = in_.Count(in_.I32(), kMaxStrokes, ObjektBlockSize + 4, "stroke count");
+      const size_t strokes = in_.Count(in_.I32(), kMaxStrokes, ElementBlockSize + 4, "stroke count");
       e->Strokes.reserve(strokes);
       for (size_t s = 0; s < strokes; ++s) {
         auto stroke = NewObject();
-        ReadObjektBlock(in_.Take(ObjektBlockSize), *stroke);
+        ReadElementBlock(in_.Take(ElementBlockSize), *stroke);
         stroke->Selected = 0;
         ReadFloatPoints(*stroke, in_.I32());
         e->Strokes.push_back(std::move(stroke));
@@ -318,7 +318,7 @@ class TDocumentParser {
     return e;
   }
 
-  ObjektPtr ParseElement3to4() {
+  ElementPtr ParseElement3to4() {
     const size_t size = Version == 3 ? 74 : 75;
     const uint8_t* r = in_.Take(size);
     auto e = NewObject();
@@ -375,13 +375,13 @@ class TDocumentParser {
     return e;
   }
 
-  void ReadGroups32(TObjekt& e) {
+  void ReadGroups32(Element& e) {
     const size_t n = in_.Count(in_.I32(), kMaxGroups, 4, "group count");
     e.Groups.resize(n);
     for (size_t g = 0; g < n; ++g) e.Groups[g] = in_.I32();
   }
 
-  void ReadFloatPoints(TObjekt& e, int64_t count) {
+  void ReadFloatPoints(Element& e, int64_t count) {
     const size_t n = in_.Count(count, kMaxPoints, 8, "point count");
     e.Points.resize(n);
     for (size_t k = 0; k < n; ++k) {
@@ -390,7 +390,7 @@ class TDocumentParser {
     }
   }
 
-  void ReadIntPoints(TObjekt& e, int64_t count) {
+  void ReadIntPoints(Element& e, int64_t count) {
     const size_t n = in_.Count(count, kMaxPoints, 8, "point count");
     e.Points.resize(n);
     for (size_t k = 0; k < n; ++k) {
@@ -400,9 +400,9 @@ class TDocumentParser {
   }
 
   // Rubber-band partners as list indices. Version 3 stores them for pads only.
-  void ParseConnections(ObjektList& list) {
+  void ParseConnections(ElementList& list) {
     for (size_t i = 0; i < list.size(); ++i) {
-      TObjekt& e = *list[i];
+      Element& e = *list[i];
       const bool stored = Version == 3 ? e.Kind == KindPad : IsAnyPad(e);
       if (!stored) continue;
       const size_t n = in_.Count(in_.I32(), int64_t(list.size()) + 1000, 4, "connection count");
@@ -410,15 +410,15 @@ class TDocumentParser {
         const int32_t j = in_.I32();
         // Indices below 0 are skipped; so are those that cannot be partners.
         if (j < 0 || size_t(j) >= list.size() || size_t(j) == i || !IsAnyPad(*list[j])) continue;
-        TObjekt* partner = list[j].get();
+        Element* partner = list[j].get();
         if (std::find(e.Connections.begin(), e.Connections.end(), partner) == e.Connections.end())
           e.Connections.push_back(partner);
       }
     }
   }
 
-  void ParseRoutedPads(ObjektList& list) {
-    auto pad = [&](int32_t j) -> TObjekt* {
+  void ParseRoutedPads(ElementList& list) {
+    auto pad = [&](int32_t j) -> Element* {
       if (j < 0 || size_t(j) >= list.size() || !IsAnyPad(*list[j])) return nullptr;
       return list[j].get();
     };
@@ -431,7 +431,7 @@ class TDocumentParser {
   }
 
   // ---- Upgrades ----
-  void UpgradeVersion3to4(TObjekt& e) {
+  void UpgradeVersion3to4(Element& e) {
     switch (e.Kind) {
       case KindZone: e.FlagB = 0; e.FlagC = 1; e.IntC = 60; break;
       case KindPad: SetThermalDefaults(e); e.FlagA = 0; break;
@@ -451,7 +451,7 @@ class TDocumentParser {
     }
   }
 
-  void UpgradeVersion5to6(TObjekt& e) {
+  void UpgradeVersion5to6(Element& e) {
     if (Version == 5) {
       if (e.Kind == KindText) {
         e.Form = 0;
@@ -467,32 +467,32 @@ class TDocumentParser {
 
   // Versions 3 and 4 stored a through-plated pad as two pads, one per side,
   // that name each other; they become one through-plated pad.
-  static void MergeThroughPlatedPairs(ObjektList& list) {
+  static void MergeThroughPlatedPairs(ElementList& list) {
     std::vector<char> marked(list.size(), 0);
-    std::unordered_map<TObjekt*, TObjekt*> survivorOf;
+    std::unordered_map<Element*, Element*> survivorOf;
     for (size_t i = 0; i < list.size(); ++i) {
-      TObjekt& pad = *list[i];
+      Element& pad = *list[i];
       if (pad.Kind != KindPad || marked[i]) continue;
       const int32_t p = pad.PartnerIndex;
       if (p < 0 || size_t(p) >= list.size() || size_t(p) == i || marked[p]) continue;
-      TObjekt& partner = *list[p];
+      Element& partner = *list[p];
       if (partner.Kind != KindPad || partner.PartnerIndex != int32_t(i)) continue;
       pad.ThroughPlated = 1;
       marked[p] = 1;
       survivorOf[&partner] = &pad;
     }
     if (survivorOf.empty()) return;
-    auto survivor = [&](TObjekt* e) {
+    auto survivor = [&](Element* e) {
       auto it = survivorOf.find(e);
       return it == survivorOf.end() ? e : it->second;
     };
     for (auto& [gone, keeper] : survivorOf)
-      for (TObjekt* c : gone->Connections) keeper->Connections.push_back(c);
+      for (Element* c : gone->Connections) keeper->Connections.push_back(c);
     for (auto& e : list) {
       if (survivorOf.count(e.get())) continue;
-      std::vector<TObjekt*> connections;
-      for (TObjekt* c : e->Connections) {
-        TObjekt* s = survivor(c);
+      std::vector<Element*> connections;
+      for (Element* c : e->Connections) {
+        Element* s = survivor(c);
         if (s != e.get() && std::find(connections.begin(), connections.end(), s) == connections.end())
           connections.push_back(s);
       }
@@ -501,14 +501,14 @@ class TDocumentParser {
       e->RoutedTo = e->RoutedTo ? survivor(e->RoutedTo) : nullptr;
     }
     size_t index = 0;
-    RemoveObjects(list, [&](const TObjekt&) { return marked[index++] != 0; });
+    RemoveObjects(list, [&](const Element&) { return marked[index++] != 0; });
   }
 
   // Versions 0 to 4: SMD corners and pad outlines from centre, size and form;
   // legacy lines become tracks. Versions 0 to 3: C1 and C2 are exchanged.
-  void UpgradeVersion0to4(ObjektList& list) {
+  void UpgradeVersion0to4(ElementList& list) {
     for (auto& slot : list) {
-      TObjekt& e = *slot;
+      Element& e = *slot;
       if (e.Kind == KindSmdPad) {
         e.Points = SmdCorners({e.X, e.Y}, e.SizeA, e.SizeB);
       } else if (e.Kind == KindPad) {
@@ -532,7 +532,7 @@ class TDocumentParser {
       }
   }
 
-  static void CommonUpgrades(ObjektList& list) {
+  static void CommonUpgrades(ElementList& list) {
     for (auto& e : list)
       if (e->Kind == KindCircle && e->IntB < 1000 && e->IntA < 1000) {
         e->IntB = ClampToInt32(int64_t(e->IntB) * 1000);
@@ -540,7 +540,7 @@ class TDocumentParser {
       }
   }
 
-  TByteReader in_;
+  ByteReader in_;
   size_t elementNumber_ = 0;
 };
 
@@ -557,10 +557,10 @@ std::string LayerSwapWarningMessage() {
              "interchangés\ren raison de la nouvelle structure des couches."});
 }
 
-TVersionCheck CheckDocumentVersion(const std::string& fileName, const uint8_t* data, size_t size) {
-  TVersionCheck check;
+VersionCheck CheckDocumentVersion(const std::string& fileName, const uint8_t* data, size_t size) {
+  VersionCheck check;
   const auto notADocument = [&] {
-    check.Status = TVersionStatus::NotADocument;
+    check.Status = VersionStatus::NotADocument;
     check.Message = "\"" + fileName + "\"" +
                     Tr({" ist keine Lumvek-Datei.", " is not a Lumvek file.", " n´est pas un fichier Lumvek."});
     return check;
@@ -570,12 +570,12 @@ TVersionCheck CheckDocumentVersion(const std::string& fileName, const uint8_t* d
   if (magic < DocumentMagicBase) return notADocument();
   const uint32_t d = magic - DocumentMagicBase;
   if (d <= 6) {
-    check.Status = TVersionStatus::Ok;
+    check.Status = VersionStatus::Ok;
     check.Version = int(d);
     return check;
   }
   if (d <= 11) {
-    check.Status = TVersionStatus::Newer;
+    check.Status = VersionStatus::Newer;
     check.Version = int(d);
     check.Message = "\"" + fileName + "\"" +
                     Tr({" wurde mit einer neueren Version von Lumvek erstellt (Version ",
@@ -590,12 +590,12 @@ TVersionCheck CheckDocumentVersion(const std::string& fileName, const uint8_t* d
   return notADocument();
 }
 
-TReadOutcome ReadDocument(TLayoutDocument& doc, const std::vector<uint8_t>& bytes, const std::string& fileName,
+ReadOutcome ReadDocument(LayoutDocument& doc, const std::vector<uint8_t>& bytes, const std::string& fileName,
                           bool insert) {
-  const TVersionCheck check = CheckDocumentVersion(fileName, bytes.data(), bytes.size());
-  if (check.Status != TVersionStatus::Ok) throw TFileError(fileName, check.Message);
+  const VersionCheck check = CheckDocumentVersion(fileName, bytes.data(), bytes.size());
+  if (check.Status != VersionStatus::Ok) throw FileError(fileName, check.Message);
 
-  TDocumentParser parser(bytes, fileName);
+  DocumentParser parser(bytes, fileName);
   parser.Parse();
 
   for (auto& board : parser.Boards) {
@@ -605,7 +605,7 @@ TReadOutcome ReadDocument(TLayoutDocument& doc, const std::vector<uint8_t>& byte
     board->Settings.Visible[LayerI2 - 1] = inner;
   }
 
-  TReadOutcome outcome;
+  ReadOutcome outcome;
   outcome.Version = parser.Version;
   outcome.LayerSwapWarning = parser.Version <= 3;
   outcome.FitView = parser.Version <= 2;
@@ -623,27 +623,27 @@ TReadOutcome ReadDocument(TLayoutDocument& doc, const std::vector<uint8_t>& byte
     doc.FileName = fileName;
     doc.Modified = false;
   }
-  if (TBoard* active = doc.Active()) RenumberGroupsAndComponents(active->Objects);
+  if (Board* active = doc.Active()) RenumberGroupsAndComponents(active->Objects);
   return outcome;
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) throw TFileError(path, FileNotFoundMessage());
-  if (std::filesystem::is_directory(path, error)) throw TFileError(path, "this is a folder, not a file");
+  if (!std::filesystem::exists(path, error)) throw FileError(path, FileNotFoundMessage());
+  if (std::filesystem::is_directory(path, error)) throw FileError(path, "this is a folder, not a file");
   std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) throw TFileError(path, FileNotFoundMessage());
+  if (!file) throw FileError(path, FileNotFoundMessage());
   const std::streamoff size = file.tellg();
-  if (size < 0) throw TFileError(path, "the file cannot be read");
-  if (size > (int64_t(1) << 31)) throw TFileError(path, "the file is too large to be a document");
+  if (size < 0) throw FileError(path, "the file cannot be read");
+  if (size > (int64_t(1) << 31)) throw FileError(path, "the file is too large to be a document");
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   file.seekg(0);
   if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size))
-    throw TFileError(path, "the file cannot be read");
+    throw FileError(path, "the file cannot be read");
   return bytes;
 }
 
-TReadOutcome ReadDocumentFile(TLayoutDocument& doc, const std::string& path, bool insert) {
+ReadOutcome ReadDocumentFile(LayoutDocument& doc, const std::string& path, bool insert) {
   return ReadDocument(doc, ReadWholeFile(path), path, insert);
 }
 

@@ -24,8 +24,8 @@ namespace lumvek {
 
 namespace {
 
-void WriteElement(TByteWriter& out, const TObjekt& e) {
-  WriteObjektBlock(out, e, /*textRotationInDegrees=*/true);
+void WriteElement(ByteWriter& out, const Element& e) {
+  WriteElementBlock(out, e, /*textRotationInDegrees=*/true);
   WriteStr8(out, e.Text);
   WriteStr8(out, e.Name);
   out.I32(static_cast<int32_t>(e.Groups.size()));
@@ -42,7 +42,7 @@ void WriteElement(TByteWriter& out, const TObjekt& e) {
   if (e.Kind == KindText) {
     out.I32(static_cast<int32_t>(e.Strokes.size()));
     for (const auto& s : e.Strokes) {
-      WriteObjektBlock(out, *s, false);
+      WriteElementBlock(out, *s, false);
       out.I32(static_cast<int32_t>(s->Points.size()));
       for (const auto& p : s->Points) {
         out.F32(p.x);
@@ -61,23 +61,23 @@ void WriteElement(TByteWriter& out, const TObjekt& e) {
   }
 }
 
-void WriteBoard(TByteWriter& out, const TBoard& board) {
+void WriteBoard(ByteWriter& out, const Board& board) {
   WriteShortString(out, CutToCharacters(board.Name, BoardNameLimit), BoardNameLimit);
   WriteSettingsRecord(out, board.Settings);
-  const ObjektList& list = board.Objects;
+  const ElementList& list = board.Objects;
   out.I32(static_cast<int32_t>(list.size()));
-  std::unordered_map<const TObjekt*, int32_t> indexOf;
+  std::unordered_map<const Element*, int32_t> indexOf;
   indexOf.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) indexOf.emplace(list[i].get(), static_cast<int32_t>(i));
   for (const auto& e : list) WriteElement(out, *e);
-  auto index = [&](const TObjekt* p) {
+  auto index = [&](const Element* p) {
     auto it = p ? indexOf.find(p) : indexOf.end();
     return it == indexOf.end() ? -1 : it->second;
   };
   for (const auto& e : list) {
     if (!IsAnyPad(*e)) continue;
     std::vector<int32_t> partners;
-    for (const TObjekt* p : e->Connections)
+    for (const Element* p : e->Connections)
       if (int32_t i = index(p); i >= 0) partners.push_back(i);
     out.I32(static_cast<int32_t>(partners.size()));
     for (int32_t i : partners) out.I32(i);
@@ -96,18 +96,18 @@ std::string Lowercase(std::string s) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeDocument(const TLayoutDocument& doc, bool onlyActiveBoard) {
-  TByteWriter out;
+std::vector<uint8_t> EncodeDocument(const LayoutDocument& doc, bool onlyActiveBoard) {
+  ByteWriter out;
   size_t estimate = 1024;
   for (const auto& b : doc.Boards) estimate += 600 + b->Objects.size() * 140;
   out.Reserve(estimate);
   out.U32(DocumentMagicBase + CurrentDocumentVersion);
   if (onlyActiveBoard) {
-    const TBoard* board = doc.Active();
+    const Board* board = doc.Active();
     out.I32(board ? 1 : 0);
     if (board) WriteBoard(out, *board);
     out.I32(0);
-    TProjectInfo empty;
+    ProjectInfo empty;
     WriteShortString(out, empty.Title, ProjectFieldLimit);
     WriteShortString(out, empty.Author, ProjectFieldLimit);
     WriteShortString(out, empty.Company, ProjectFieldLimit);
@@ -127,8 +127,8 @@ std::vector<uint8_t> EncodeDocument(const TLayoutDocument& doc, bool onlyActiveB
   return std::move(out.Bytes());
 }
 
-void PrepareActiveBoardForSave(TLayoutDocument& doc) {
-  TBoard* board = doc.Active();
+void PrepareActiveBoardForSave(LayoutDocument& doc) {
+  Board* board = doc.Active();
   if (!board) return;
   RemoveUnitsOutsideBoard(*board);
   CleanObjectList(board->Objects);
@@ -149,10 +149,10 @@ void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
       (folder / ("." + target.filename().string() + ".tmp" + std::to_string(seed() % 1000000))).string();
   auto fail = [&](const std::string& why) {
     std::remove(temp.c_str());
-    throw TFileError(path, CouldNotSaveMessage(path) + " (" + why + ")");
+    throw FileError(path, CouldNotSaveMessage(path) + " (" + why + ")");
   };
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw TFileError(path, CouldNotSaveMessage(path) + " (" + std::strerror(errno) + ")");
+  if (fd < 0) throw FileError(path, CouldNotSaveMessage(path) + " (" + std::strerror(errno) + ")");
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -176,13 +176,13 @@ void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
   if (std::rename(temp.c_str(), path.c_str()) != 0) fail(std::strerror(errno));
 }
 
-void SaveDocument(TLayoutDocument& doc, const std::string& path) {
+void SaveDocument(LayoutDocument& doc, const std::string& path) {
   PrepareActiveBoardForSave(doc);
   WriteFileAtomically(path, EncodeDocument(doc, false));
   doc.Modified = false;
 }
 
-void SaveBoardToFile(TLayoutDocument& doc, const std::string& path) {
+void SaveBoardToFile(LayoutDocument& doc, const std::string& path) {
   PrepareActiveBoardForSave(doc);
   WriteFileAtomically(path, EncodeDocument(doc, true));
 }
@@ -196,7 +196,7 @@ std::string AutosaveFileName(const std::string& fileName) {
   return renamed.string() + ".bak";
 }
 
-bool AutosaveDocument(const TLayoutDocument& doc) {
+bool AutosaveDocument(const LayoutDocument& doc) {
   const std::string name = AutosaveFileName(doc.FileName);
   if (name.empty()) return false;
   WriteFileAtomically(name, EncodeDocument(doc, false));

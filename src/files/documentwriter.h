@@ -14,25 +14,25 @@ constexpr int CurrentDocumentVersion = 6;
 // The bytes of a version-6 file holding every board of the document, or
 // (onlyActiveBoard) just the active board with index 0 and empty project
 // information. Nothing is cleaned here.
-std::vector<uint8_t> EncodeDocument(const TLayoutDocument& doc, bool onlyActiveBoard);
+std::vector<uint8_t> EncodeDocument(const LayoutDocument& doc, bool onlyActiveBoard);
 
 // The clean-up before a save: units of the active board entirely outside the
 // board area are deleted, its list is cleaned, group and component numbers are
 // renumbered. Autosave skips this.
-void PrepareActiveBoardForSave(TLayoutDocument& doc);
+void PrepareActiveBoardForSave(LayoutDocument& doc);
 
 // Writes bytes to a file through a temporary file in the same folder that is
 // renamed over the target only when complete, so a failed save never destroys
-// the previous file. Throws TFileError with the "could not be saved" message.
+// the previous file. Throws FileError with the "could not be saved" message.
 void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Save: clean-up, write every board, clear the modified flag. On failure the
-// document's modified flag stays set and TFileError is thrown.
-void SaveDocument(TLayoutDocument& doc, const std::string& path);
+// document's modified flag stays set and FileError is thrown.
+void SaveDocument(LayoutDocument& doc, const std::string& path);
 
 // Save board to new file: only the active board; the document's file name and
 // modified flag stay as they are.
-void SaveBoardToFile(TLayoutDocument& doc, const std::string& path);
+void SaveBoardToFile(LayoutDocument& doc, const std::string& path);
 
 // The autosave file name: the extension replaced by ".lvk6" and ".bak"
 // appended; empty when there is no name or its extension is ".bak".
@@ -40,7 +40,7 @@ std::string AutosaveFileName(const std::string& fileName);
 
 // Autosave: writes the document to AutosaveFileName without clean-up and
 // without touching the modified flag. Returns false when there is no name to save to.
-bool AutosaveDocument(const TLayoutDocument& doc);
+bool AutosaveDocument(const LayoutDocument& doc);
 
 // The message shown when a file cannot be created.
 std::string CouldNotSaveMessage(const std::string& path);

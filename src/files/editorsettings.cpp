@@ -29,91 +29,91 @@ constexpr std::string_view SectionExcellon = "Excellon";
 constexpr std::array<int32_t, 9> DefaultGridHotkeys{10002545, 10001275, 10006354, 10031753, 10158752,
                                                     20793754, 23968753, 10001005, 10000105};
 const std::vector<int32_t> DefaultTrackFavourites{1500, 2000, 3000, 4000, 6000, 8000, 10000, 12000, 14000};
-const std::vector<TPadFavourite> DefaultPadFavourites{
+const std::vector<PadFavourite> DefaultPadFavourites{
     {8000, 4000},   {10000, 5000},  {14000, 8000},  {14000, 10000}, {16000, 8000},
     {16000, 10000}, {20000, 8000},  {20000, 10000}, {24000, 12000}, {30000, 14000}};
-const std::vector<TSmdFavourite> DefaultSmdFavourites{{3000, 3000},  {5000, 6000},   {6000, 9000},
+const std::vector<SmdFavourite> DefaultSmdFavourites{{3000, 3000},  {5000, 6000},   {6000, 9000},
                                                       {8000, 9000},  {9000, 16000},  {10000, 12000},
                                                       {12000, 17000}, {12000, 27000}, {12000, 32000}};
 
 // The plain keys of the Optionen section, read and written alike.
-struct TFlagKey {
+struct FlagKey {
   const char* Key;
-  bool TEditorSettings::*Member;
+  bool EditorSettings::*Member;
 };
-struct TIntegerKey {
+struct IntegerKey {
   const char* Key;
-  int TEditorSettings::*Member;
+  int EditorSettings::*Member;
 };
 
-constexpr TFlagKey OptionFlags[] = {
-    {"AutoSave", &TEditorSettings::AutoSave},
-    {"PlatinenZoom", &TEditorSettings::PlatinenZoom},
-    {"Bauteil", &TEditorSettings::Bauteil},
-    {"BezSichtbarDefault", &TEditorSettings::BezSichtbarDefault},
-    {"WertSichtbarDefault", &TEditorSettings::WertSichtbarDefault},
-    {"BlinkTest", &TEditorSettings::BlinkTest},
-    {"TestLuftlinien", &TEditorSettings::TestLuftlinien},
-    {"SchrifthoeheBegrenzen", &TEditorSettings::SchrifthoeheBegrenzen},
-    {"BezWertFlip", &TEditorSettings::BezWertFlip},
-    {"TracksOptimieren", &TEditorSettings::TracksOptimieren},
-    {"NullpunktOben", &TEditorSettings::NullpunktOben},
-    {"StrgZumFangen", &TEditorSettings::StrgZumFangen},
-    {"DoppelklickZumFangen", &TEditorSettings::DoppelklickZumFangen},
-    {"AutoMasseDunkel", &TEditorSettings::AutoMasseDunkel},
-    {"AlleAutoMassen", &TEditorSettings::AlleAutoMassen},
-    {"CAM_Nullpunkt", &TEditorSettings::CamNullpunkt},
-    {"FK_Diagonal", &TEditorSettings::FkDiagonal},
-    {"FK_TextBox", &TEditorSettings::FkTextBox},
-    {"FK_TextBig", &TEditorSettings::FkTextBig},
-    {"FK_Transparent", &TEditorSettings::FkTransparent},
-    {"FK_TextBlack", &TEditorSettings::FkTextBlack},
-    {"Transparent", &TEditorSettings::Transparent},
-    {"Fang", &TEditorSettings::Fang},
-    {"Punktraster", &TEditorSettings::Punktraster},
-    {"RasterSichtbar", &TEditorSettings::RasterSichtbar},
-    {"MIL", &TEditorSettings::Mil},
-    {"Makro", &TEditorSettings::Makro},
-    {"DRC", &TEditorSettings::Drc},
-    {"Eigenschaften", &TEditorSettings::Eigenschaften},
-    {"Bauteile", &TEditorSettings::Bauteile},
-    {"Selector", &TEditorSettings::Selector},
-    {"ExportBitmapFarbe", &TEditorSettings::ExportBitmapFarbe},
+constexpr FlagKey OptionFlags[] = {
+    {"AutoSave", &EditorSettings::AutoSave},
+    {"PlatinenZoom", &EditorSettings::ShowMiniMap},
+    {"Bauteil", &EditorSettings::MacroAsComponent},
+    {"BezSichtbarDefault", &EditorSettings::IdVisibleDefault},
+    {"WertSichtbarDefault", &EditorSettings::ValueVisibleDefault},
+    {"BlinkTest", &EditorSettings::BlinkTest},
+    {"TestLuftlinien", &EditorSettings::TestFollowsRubberBands},
+    {"SchrifthoeheBegrenzen", &EditorSettings::TextHeightLimited},
+    {"BezWertFlip", &EditorSettings::KeepIdValueReadable},
+    {"TracksOptimieren", &EditorSettings::OptimiseTrackNodes},
+    {"NullpunktOben", &EditorSettings::OriginTopLeft},
+    {"StrgZumFangen", &EditorSettings::CtrlToCapture},
+    {"DoppelklickZumFangen", &EditorSettings::DoubleClickTakesSizes},
+    {"AutoMasseDunkel", &EditorSettings::DarkenGroundPlanes},
+    {"AlleAutoMassen", &EditorSettings::ShowAllGroundPlanes},
+    {"CAM_Nullpunkt", &EditorSettings::CamUseOrigin},
+    {"FK_Diagonal", &EditorSettings::CrosshairDiagonals},
+    {"FK_TextBox", &EditorSettings::CrosshairInfoBox},
+    {"FK_TextBig", &EditorSettings::CrosshairBigText},
+    {"FK_Transparent", &EditorSettings::CrosshairTransparentBox},
+    {"FK_TextBlack", &EditorSettings::CrosshairBlackBox},
+    {"Transparent", &EditorSettings::Transparent},
+    {"Fang", &EditorSettings::AutoCapture},
+    {"Punktraster", &EditorSettings::DotGrid},
+    {"RasterSichtbar", &EditorSettings::GridVisible},
+    {"MIL", &EditorSettings::Mil},
+    {"Makro", &EditorSettings::MacroPanel},
+    {"DRC", &EditorSettings::DrcPanel},
+    {"Eigenschaften", &EditorSettings::PropertiesPanel},
+    {"Bauteile", &EditorSettings::ComponentsPanel},
+    {"Selector", &EditorSettings::SelectorPanel},
+    {"ExportBitmapFarbe", &EditorSettings::ExportBitmapColour},
 };
 
-constexpr TIntegerKey OptionIntegers[] = {
-    {"AutoSaveTime", &TEditorSettings::AutoSaveTime},
-    {"Farbschema", &TEditorSettings::Farbschema},
-    {"Imax_CU", &TEditorSettings::ImaxCu},
-    {"Imax_DT", &TEditorSettings::ImaxDt},
-    {"BohrlochFarbe", &TEditorSettings::BohrlochFarbe},
-    {"Gummiband", &TEditorSettings::Gummiband},
-    {"RasterMarkierung", &TEditorSettings::RasterMarkierung},
-    {"MakroBreite", &TEditorSettings::MakroBreite},
-    {"MakroHoehe", &TEditorSettings::MakroHoehe},
-    {"BauteileBreite", &TEditorSettings::BauteileBreite},
-    {"ExportBitmapDPI", &TEditorSettings::ExportBitmapDPI},
+constexpr IntegerKey OptionIntegers[] = {
+    {"AutoSaveTime", &EditorSettings::AutoSaveTime},
+    {"Farbschema", &EditorSettings::ColourSchemeIndex},
+    {"Imax_CU", &EditorSettings::CopperThicknessUm},
+    {"Imax_DT", &EditorSettings::TemperatureRise},
+    {"BohrlochFarbe", &EditorSettings::DrillHoleColour},
+    {"Gummiband", &EditorSettings::RubberBandLevel},
+    {"RasterMarkierung", &EditorSettings::GridMarking},
+    {"MakroBreite", &EditorSettings::MacroPanelWidth},
+    {"MakroHoehe", &EditorSettings::MacroPreviewHeight},
+    {"BauteileBreite", &EditorSettings::ComponentsPanelWidth},
+    {"ExportBitmapDPI", &EditorSettings::ExportBitmapDPI},
 };
 
-struct TToolKey {
+struct ToolKey {
   const char* Key;
-  int32_t TEditorSettings::*Member;
+  int32_t EditorSettings::*Member;
 };
-constexpr TToolKey ToolKeys[] = {{"Track", &TEditorSettings::Track},
-                                 {"Circle1", &TEditorSettings::Circle1},
-                                 {"Circle2", &TEditorSettings::Circle2},
-                                 {"SMDX", &TEditorSettings::SmdX},
-                                 {"SMDY", &TEditorSettings::SmdY}};
+constexpr ToolKey ToolKeys[] = {{"Track", &EditorSettings::Track},
+                                 {"Circle1", &EditorSettings::PadOuter},
+                                 {"Circle2", &EditorSettings::PadDrill},
+                                 {"SMDX", &EditorSettings::SmdX},
+                                 {"SMDY", &EditorSettings::SmdY}};
 
-struct TFolderKey {
+struct FolderKey {
   const char* Key;
-  TFolderSetting TEditorSettings::*Member;
+  FolderSetting EditorSettings::*Member;
 };
-constexpr TFolderKey FolderKeys[] = {{"Layout", &TEditorSettings::LayoutFolder},
-                                     {"Gerber", &TEditorSettings::GerberFolder},
-                                     {"Bitmap", &TEditorSettings::BitmapFolder},
-                                     {"Vorlage", &TEditorSettings::VorlageFolder},
-                                     {"PLT", &TEditorSettings::PltFolder}};
+constexpr FolderKey FolderKeys[] = {{"Layout", &EditorSettings::LayoutFolder},
+                                     {"Gerber", &EditorSettings::GerberFolder},
+                                     {"Bitmap", &EditorSettings::BitmapFolder},
+                                     {"Vorlage", &EditorSettings::TemplateFolder},
+                                     {"PLT", &EditorSettings::HpglFolder}};
 
 // "%%%" + a + "x" + b with two positive integers, as the favourite lists keep
 // pad and SMD sizes.
@@ -141,7 +141,7 @@ std::optional<std::pair<int32_t, int32_t>> ParseSizePair(const std::string& text
 
 std::string SizePairText(int32_t a, int32_t b) { return "%%%" + std::to_string(a) + "x" + std::to_string(b); }
 
-bool HasSection(const TIniFile& ini, std::string_view section) {
+bool HasSection(const IniFile& ini, std::string_view section) {
   for (const std::string& name : ini.SectionNames()) {
     if (name.size() == section.size() &&
         std::equal(name.begin(), name.end(), section.begin(), [](char a, char b) {
@@ -153,7 +153,7 @@ bool HasSection(const TIniFile& ini, std::string_view section) {
 }
 
 // Integer list "T0", "T1", ...; stops at the first missing or non-positive entry.
-std::vector<int32_t> ReadIntegerList(const TIniFile& ini, std::string_view section) {
+std::vector<int32_t> ReadIntegerList(const IniFile& ini, std::string_view section) {
   std::vector<int32_t> list;
   for (int i = 0;; ++i) {
     int value = ini.ReadInteger(section, "T" + std::to_string(i), -1);
@@ -163,23 +163,23 @@ std::vector<int32_t> ReadIntegerList(const TIniFile& ini, std::string_view secti
   return list;
 }
 
-template <typename TEntry>
-std::vector<TEntry> ReadSizeList(const TIniFile& ini, std::string_view section) {
-  std::vector<TEntry> list;
+template <typename Entry>
+std::vector<Entry> ReadSizeList(const IniFile& ini, std::string_view section) {
+  std::vector<Entry> list;
   for (int i = 0;; ++i) {
     auto pair = ParseSizePair(ini.ReadString(section, "S" + std::to_string(i), ""));
     if (!pair) break;
-    list.push_back(TEntry{pair->first, pair->second});
+    list.push_back(Entry{pair->first, pair->second});
   }
   return list;
 }
 
-void ReadFolder(const TIniFile& ini, std::string_view key, TFolderSetting& folder) {
+void ReadFolder(const IniFile& ini, std::string_view key, FolderSetting& folder) {
   folder.Fixed = ini.ReadString(SectionFolders, key, folder.Fixed);
   if (folder.Fixed.empty()) folder.Last = ini.ReadString(SectionFolders, std::string(key) + "_Last", folder.Last);
 }
 
-void WriteFolder(TIniFile& ini, std::string_view key, const TFolderSetting& folder) {
+void WriteFolder(IniFile& ini, std::string_view key, const FolderSetting& folder) {
   ini.WriteString(SectionFolders, key, folder.Fixed);
   ini.WriteString(SectionFolders, std::string(key) + "_Last", folder.Last);
 }
@@ -195,12 +195,12 @@ int TenthsOfDegree(double degrees) { return int(RoundHalfEven(degrees * 10)); }
 
 std::string DefaultToolHotkeys(int language) { return language == 1 ? "ZTPSRQFNLCAXMVO" : "ZLPSRQFNTCAXMVO"; }
 
-TEditorSettings DefaultEditorSettings(int language, const TSettingsPlaces& places) {
-  TEditorSettings s;
+EditorSettings DefaultEditorSettings(int language, const SettingsPlaces& places) {
+  EditorSettings s;
   s.Hotkeys = DefaultToolHotkeys(language);
-  for (TFolderSetting* folder : {&s.LayoutFolder, &s.GerberFolder, &s.BitmapFolder, &s.VorlageFolder, &s.PltFolder})
+  for (FolderSetting* folder : {&s.LayoutFolder, &s.GerberFolder, &s.BitmapFolder, &s.TemplateFolder, &s.HpglFolder})
     folder->Last = places.DocumentsFolder;
-  s.MakroRoot = places.SettingsFolder + "Makros";
+  s.MacroRoot = places.SettingsFolder + "Makros";
   s.GridHotkeys = DefaultGridHotkeys;
   s.TrackFavourites = DefaultTrackFavourites;
   s.PadFavourites = DefaultPadFavourites;
@@ -208,30 +208,30 @@ TEditorSettings DefaultEditorSettings(int language, const TSettingsPlaces& place
   return s;
 }
 
-TEditorSettings LoadEditorSettings(const TIniFile& ini, int language, const TSettingsPlaces& places) {
-  TEditorSettings s = DefaultEditorSettings(language, places);
+EditorSettings LoadEditorSettings(const IniFile& ini, int language, const SettingsPlaces& places) {
+  EditorSettings s = DefaultEditorSettings(language, places);
 
-  TWindowPlacement& w = s.Window;
+  WindowPlacement& w = s.Window;
   w.Maximised = ini.ReadFlag(SectionWindow, "WindowMax", w.Maximised);
   w.X = ini.ReadInteger(SectionWindow, "WindowX", w.X);
   w.Y = ini.ReadInteger(SectionWindow, "WindowY", w.Y);
   w.Width = ini.ReadInteger(SectionWindow, "WindowW", w.Width);
   w.Height = ini.ReadInteger(SectionWindow, "WindowH", w.Height);
 
-  for (const TFlagKey& k : OptionFlags) s.*k.Member = ini.ReadFlag(SectionOptions, k.Key, s.*k.Member);
-  for (const TIntegerKey& k : OptionIntegers) s.*k.Member = ini.ReadInteger(SectionOptions, k.Key, s.*k.Member);
+  for (const FlagKey& k : OptionFlags) s.*k.Member = ini.ReadFlag(SectionOptions, k.Key, s.*k.Member);
+  for (const IntegerKey& k : OptionIntegers) s.*k.Member = ini.ReadInteger(SectionOptions, k.Key, s.*k.Member);
   const int undo = ini.ReadInteger(SectionOptions, "Undo", s.UndoDepth - 1);
   s.UndoDepth = std::clamp(undo + 1, 1, 50);
   s.Hotkeys = ini.ReadString(SectionOptions, "Hotkeys", s.Hotkeys);
-  s.RotWinkel = ini.ReadInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotWinkel)) / 10.0;
-  s.UserRotWinkel = ini.ReadInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotWinkel)) / 10.0;
-  for (const TToolKey& k : ToolKeys) s.*k.Member = ini.ReadInteger(SectionTools, k.Key, s.*k.Member);
+  s.RotationAngleSetting = ini.ReadInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotationAngleSetting)) / 10.0;
+  s.UserRotationAngleSetting = ini.ReadInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotationAngleSetting)) / 10.0;
+  for (const ToolKey& k : ToolKeys) s.*k.Member = ini.ReadInteger(SectionTools, k.Key, s.*k.Member);
 
-  for (const TFolderKey& k : FolderKeys) ReadFolder(ini, k.Key, s.*k.Member);
-  s.EqualDir = ini.ReadFlag(SectionFolders, "EqualDir", s.EqualDir);
+  for (const FolderKey& k : FolderKeys) ReadFolder(ini, k.Key, s.*k.Member);
+  s.SameFolderForAll = ini.ReadFlag(SectionFolders, "EqualDir", s.SameFolderForAll);
   std::string makro = ini.ReadString(SectionFolders, "Makro", "");
-  if (IsFolder(makro)) s.MakroRoot = makro;
-  s.MakroOrdner = ini.ReadString(SectionFolders, "MakroOrdner", s.MakroOrdner);
+  if (IsFolder(makro)) s.MacroRoot = makro;
+  s.MacroFolder = ini.ReadString(SectionFolders, "MakroOrdner", s.MacroFolder);
 
   // Read from the oldest to the newest, each put on top, so MRU0 ends first.
   for (int n = RecentFileCount - 1; n >= 0; --n) {
@@ -243,17 +243,17 @@ TEditorSettings LoadEditorSettings(const TIniFile& ini, int language, const TSet
     s.GridHotkeys[key - 1] = ini.ReadInteger(SectionGridKeys, std::to_string(key), s.GridHotkeys[key - 1]);
 
   if (HasSection(ini, SectionTrackList)) s.TrackFavourites = ReadIntegerList(ini, SectionTrackList);
-  if (HasSection(ini, SectionPadList)) s.PadFavourites = ReadSizeList<TPadFavourite>(ini, SectionPadList);
-  if (HasSection(ini, SectionSmdList)) s.SmdFavourites = ReadSizeList<TSmdFavourite>(ini, SectionSmdList);
+  if (HasSection(ini, SectionPadList)) s.PadFavourites = ReadSizeList<PadFavourite>(ini, SectionPadList);
+  if (HasSection(ini, SectionSmdList)) s.SmdFavourites = ReadSizeList<SmdFavourite>(ini, SectionSmdList);
   s.UserGrids = ReadIntegerList(ini, SectionUserGrids);
 
-  s.PluginExe = ini.ReadString(SectionPlugin, "PluginExe", s.PluginExe);
+  s.PluginProgram = ini.ReadString(SectionPlugin, "PluginExe", s.PluginProgram);
   s.DrillFileExtension = ini.ReadInteger(SectionExcellon, "FileExtension", s.DrillFileExtension);
   return s;
 }
 
-void SaveEditorSettings(const TEditorSettings& s, TIniFile& ini) {
-  const TWindowPlacement& w = s.Window;
+void SaveEditorSettings(const EditorSettings& s, IniFile& ini) {
+  const WindowPlacement& w = s.Window;
   ini.WriteBool(SectionWindow, "WindowMax", w.Maximised);
   if (!w.Maximised) {
     ini.WriteInteger(SectionWindow, "WindowX", w.X);
@@ -262,18 +262,18 @@ void SaveEditorSettings(const TEditorSettings& s, TIniFile& ini) {
     ini.WriteInteger(SectionWindow, "WindowH", w.Height);
   }
 
-  for (const TFlagKey& k : OptionFlags) ini.WriteBool(SectionOptions, k.Key, s.*k.Member);
-  for (const TIntegerKey& k : OptionIntegers) ini.WriteInteger(SectionOptions, k.Key, s.*k.Member);
+  for (const FlagKey& k : OptionFlags) ini.WriteBool(SectionOptions, k.Key, s.*k.Member);
+  for (const IntegerKey& k : OptionIntegers) ini.WriteInteger(SectionOptions, k.Key, s.*k.Member);
   ini.WriteInteger(SectionOptions, "Undo", s.UndoDepth - 1);
   ini.WriteString(SectionOptions, "Hotkeys", s.Hotkeys);
-  ini.WriteInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotWinkel));
-  ini.WriteInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotWinkel));
-  for (const TToolKey& k : ToolKeys) ini.WriteInteger(SectionTools, k.Key, s.*k.Member);
+  ini.WriteInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotationAngleSetting));
+  ini.WriteInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotationAngleSetting));
+  for (const ToolKey& k : ToolKeys) ini.WriteInteger(SectionTools, k.Key, s.*k.Member);
 
-  for (const TFolderKey& k : FolderKeys) WriteFolder(ini, k.Key, s.*k.Member);
-  ini.WriteBool(SectionFolders, "EqualDir", s.EqualDir);
-  ini.WriteString(SectionFolders, "Makro", s.MakroRoot);
-  ini.WriteString(SectionFolders, "MakroOrdner", s.MakroOrdner);
+  for (const FolderKey& k : FolderKeys) WriteFolder(ini, k.Key, s.*k.Member);
+  ini.WriteBool(SectionFolders, "EqualDir", s.SameFolderForAll);
+  ini.WriteString(SectionFolders, "Makro", s.MacroRoot);
+  ini.WriteString(SectionFolders, "MakroOrdner", s.MacroFolder);
 
   ini.EraseSection(SectionRecent);
   for (size_t n = 0; n < s.RecentFiles.size(); ++n)
@@ -296,11 +296,11 @@ void SaveEditorSettings(const TEditorSettings& s, TIniFile& ini) {
   for (size_t i = 0; i < s.UserGrids.size(); ++i)
     ini.WriteInteger(SectionUserGrids, "T" + std::to_string(i), s.UserGrids[i]);
 
-  ini.WriteString(SectionPlugin, "PluginExe", s.PluginExe);
+  ini.WriteString(SectionPlugin, "PluginExe", s.PluginProgram);
   ini.WriteInteger(SectionExcellon, "FileExtension", s.DrillFileExtension);
 }
 
-void AddRecentFile(TEditorSettings& settings, const std::string& path) {
+void AddRecentFile(EditorSettings& settings, const std::string& path) {
   auto& list = settings.RecentFiles;
   list.erase(std::remove(list.begin(), list.end(), path), list.end());
   list.insert(list.begin(), path);

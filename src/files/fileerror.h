@@ -6,9 +6,9 @@
 
 namespace lumvek {
 
-class TFileError : public std::runtime_error {
+class FileError : public std::runtime_error {
  public:
-  TFileError(std::string fileName, std::string reason)
+  FileError(std::string fileName, std::string reason)
       : std::runtime_error("\"" + fileName + "\": " + reason), FileName(std::move(fileName)), Reason(std::move(reason)) {}
   std::string FileName;
   std::string Reason;

@@ -70,8 +70,8 @@ std::string_view NextLine(std::string_view text, size_t& pos) {
 
 }  // namespace
 
-TIniFile TIniFile::Parse(std::string_view text) {
-  TIniFile ini;
+IniFile IniFile::Parse(std::string_view text) {
+  IniFile ini;
   if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
   constexpr size_t NoSection = static_cast<size_t>(-1);
   size_t current = NoSection;  // keys before the first section, or after a skipped one, are ignored
@@ -101,7 +101,7 @@ TIniFile TIniFile::Parse(std::string_view text) {
     if (current == NoSection || equals == std::string_view::npos) continue;
     const std::string_view key = Trimmed(line.substr(0, equals));
     if (key.empty()) continue;
-    TSection& section = ini.Sections[current];
+    IniSection& section = ini.Sections[current];
     const size_t before = section.Keys.size();
     if (ini.KeyCount >= MaxKeys && section.KeyIndex.find(LowerAscii(key)) == section.KeyIndex.end()) break;
     SetValue(section, key, std::string(Trimmed(line.substr(equals + 1))));
@@ -110,15 +110,15 @@ TIniFile TIniFile::Parse(std::string_view text) {
   return ini;
 }
 
-TIniFile TIniFile::Load(const std::string& path) {
+IniFile IniFile::Load(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    if (error && error != std::errc::no_such_file_or_directory) throw TFileError(path, "could not be read (" + error.message() + ")");
+    if (error && error != std::errc::no_such_file_or_directory) throw FileError(path, "could not be read (" + error.message() + ")");
     return {};
   }
-  if (std::filesystem::is_directory(path, error)) throw TFileError(path, "could not be read (it is a folder)");
+  if (std::filesystem::is_directory(path, error)) throw FileError(path, "could not be read (it is a folder)");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw TFileError(path, "could not be read");
+  if (!in) throw FileError(path, "could not be read");
   std::string text;
   char buffer[65536];
   while (text.size() < MaxFileBytes && in) {
@@ -126,7 +126,7 @@ TIniFile TIniFile::Load(const std::string& path) {
     in.read(buffer, static_cast<std::streamsize>(wanted));
     text.append(buffer, static_cast<size_t>(in.gcount()));
   }
-  if (in.bad()) throw TFileError(path, "could not be read");
+  if (in.bad()) throw FileError(path, "could not be read");
   if (text.size() == MaxFileBytes) {
     // Cut at the last line end, so that the line cut in two does not give a truncated value.
     const size_t lastBreak = text.find_last_of("\r\n");
@@ -135,19 +135,19 @@ TIniFile TIniFile::Load(const std::string& path) {
   return Parse(text);
 }
 
-void TIniFile::Save(const std::string& path) const {
+void IniFile::Save(const std::string& path) const {
   const std::string text = Text();
   WriteFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-std::string TIniFile::Text() const {
+std::string IniFile::Text() const {
   std::string text;
   for (size_t i = 0; i < Sections.size(); ++i) {
     if (i > 0) text += '\n';
     text += '[';
     text += Sections[i].Name;
     text += "]\n";
-    for (const TKey& key : Sections[i].Keys) {
+    for (const IniKey& key : Sections[i].Keys) {
       text += key.Name;
       text += '=';
       text += key.Value;
@@ -157,13 +157,13 @@ std::string TIniFile::Text() const {
   return text;
 }
 
-const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const {
+const IniFile::IniSection* IniFile::FindSection(std::string_view section) const {
   const auto found = SectionIndex.find(LowerAscii(section));
   return found == SectionIndex.end() ? nullptr : &Sections[found->second];
 }
 
-const std::string* TIniFile::FindValue(std::string_view section, std::string_view key) const {
-  const TSection* in = FindSection(section);
+const std::string* IniFile::FindValue(std::string_view section, std::string_view key) const {
+  const IniSection* in = FindSection(section);
   if (in == nullptr) return nullptr;
   const auto found = in->KeyIndex.find(LowerAscii(key));
   return found == in->KeyIndex.end() ? nullptr : &in->Keys[found->second].Value;
@@ -181,13 +181,13 @@ std::optional<std::string_view> WithoutPlusSign(std::string_view text) {
 }
 }  // namespace
 
-std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                  const std::string& defaultValue) const {
   const std::string* value = FindValue(section, key);
   return value == nullptr ? defaultValue : *value;
 }
 
-int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
   const std::string* value = FindValue(section, key);
   if (value == nullptr) return defaultValue;
   const auto digits = WithoutPlusSign(*value);
@@ -198,7 +198,7 @@ int TIniFile::ReadInteger(std::string_view section, std::string_view key, int de
   return number;
 }
 
-bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
   const std::string* value = FindValue(section, key);
   if (value == nullptr) return defaultValue;
   const std::string lower = LowerAscii(*value);
@@ -207,13 +207,13 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
   return defaultValue;
 }
 
-bool TIniFile::ReadFlag(std::string_view section, std::string_view key, bool defaultValue) const {
+bool IniFile::ReadFlag(std::string_view section, std::string_view key, bool defaultValue) const {
   constexpr int NotANumber = std::numeric_limits<int>::min();
   const int value = ReadInteger(section, key, NotANumber);
   return value == NotANumber ? ReadBool(section, key, defaultValue) : value != 0;
 }
 
-double TIniFile::ReadDouble(std::string_view section, std::string_view key, double defaultValue) const {
+double IniFile::ReadDouble(std::string_view section, std::string_view key, double defaultValue) const {
   const std::string* value = FindValue(section, key);
   if (value == nullptr) return defaultValue;
   const auto digits = WithoutPlusSign(*value);
@@ -224,16 +224,16 @@ double TIniFile::ReadDouble(std::string_view section, std::string_view key, doub
   return number;
 }
 
-TIniFile::TSection& TIniFile::SectionForWrite(std::string_view section) {
+IniFile::IniSection& IniFile::SectionForWrite(std::string_view section) {
   std::string lower = LowerAscii(section);
   const auto found = SectionIndex.find(lower);
   if (found != SectionIndex.end()) return Sections[found->second];
   SectionIndex.emplace(std::move(lower), Sections.size());
-  Sections.push_back(TSection{std::string(section), {}, {}});
+  Sections.push_back(IniSection{std::string(section), {}, {}});
   return Sections.back();
 }
 
-void TIniFile::SetValue(TSection& target, std::string_view key, std::string value) {
+void IniFile::SetValue(IniSection& target, std::string_view key, std::string value) {
   std::string lower = LowerAscii(key);
   const auto found = target.KeyIndex.find(lower);
   if (found != target.KeyIndex.end()) {
@@ -241,34 +241,34 @@ void TIniFile::SetValue(TSection& target, std::string_view key, std::string valu
     return;
   }
   target.KeyIndex.emplace(std::move(lower), target.Keys.size());
-  target.Keys.push_back(TKey{std::string(key), std::move(value)});
+  target.Keys.push_back(IniKey{std::string(key), std::move(value)});
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   if (!IsStorableSection(section)) throw std::invalid_argument("section name cannot be stored: " + std::string(section));
   if (!IsStorableKey(key)) throw std::invalid_argument("key name cannot be stored: " + std::string(key));
-  TSection& target = SectionForWrite(section);
+  IniSection& target = SectionForWrite(section);
   const size_t before = target.Keys.size();
   SetValue(target, key, StorableValue(value));
   KeyCount += target.Keys.size() - before;
 }
 
-void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
   WriteString(section, key, std::to_string(value));
 }
 
-void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
   WriteString(section, key, value ? "1" : "0");
 }
 
-void TIniFile::WriteDouble(std::string_view section, std::string_view key, double value) {
+void IniFile::WriteDouble(std::string_view section, std::string_view key, double value) {
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   // 64 characters hold the shortest form of every double, so error cannot be set.
   WriteString(section, key, std::string_view(buffer, error == std::errc() ? static_cast<size_t>(end - buffer) : 0));
 }
 
-void TIniFile::EraseSection(std::string_view section) {
+void IniFile::EraseSection(std::string_view section) {
   const auto found = SectionIndex.find(LowerAscii(section));
   if (found == SectionIndex.end()) return;
   const size_t index = found->second;
@@ -278,17 +278,17 @@ void TIniFile::EraseSection(std::string_view section) {
   for (size_t i = 0; i < Sections.size(); ++i) SectionIndex.emplace(LowerAscii(Sections[i].Name), i);
 }
 
-std::vector<std::string> TIniFile::SectionNames() const {
+std::vector<std::string> IniFile::SectionNames() const {
   std::vector<std::string> names;
   names.reserve(Sections.size());
-  for (const TSection& section : Sections) names.push_back(section.Name);
+  for (const IniSection& section : Sections) names.push_back(section.Name);
   return names;
 }
 
-std::vector<std::string> TIniFile::KeyNames(std::string_view section) const {
+std::vector<std::string> IniFile::KeyNames(std::string_view section) const {
   std::vector<std::string> names;
-  if (const TSection* in = FindSection(section)) {
-    for (const TKey& key : in->Keys) names.push_back(key.Name);
+  if (const IniSection* in = FindSection(section)) {
+    for (const IniKey& key : in->Keys) names.push_back(key.Name);
   }
   return names;
 }

@@ -17,7 +17,7 @@
 
 namespace lumvek {
 
-class TIniFile {
+class IniFile {
  public:
   // Bounds on what Parse takes from outside input. A longer line is skipped;
   // once a new key or section would go beyond its count, the rest of the text
@@ -27,13 +27,13 @@ class TIniFile {
   static constexpr size_t MaxSections = 10000;
   static constexpr size_t MaxFileBytes = size_t{64} << 20;
 
-  static TIniFile Parse(std::string_view text);
+  static IniFile Parse(std::string_view text);
 
-  // A missing file gives an empty store. Throws TFileError when the file
+  // A missing file gives an empty store. Throws FileError when the file
   // exists but cannot be read.
-  static TIniFile Load(const std::string& path);
+  static IniFile Load(const std::string& path);
 
-  // The text of Text(), written atomically. Throws TFileError.
+  // The text of Text(), written atomically. Throws FileError.
   void Save(const std::string& path) const;
 
   // "[Section]" and "Key=Value" lines in store order, LF line ends, a blank
@@ -75,22 +75,22 @@ class TIniFile {
   std::vector<std::string> KeyNames(std::string_view section) const;
 
  private:
-  struct TKey {
+  struct IniKey {
     std::string Name;
     std::string Value;
   };
-  struct TSection {
+  struct IniSection {
     std::string Name;
-    std::vector<TKey> Keys;
+    std::vector<IniKey> Keys;
     std::unordered_map<std::string, size_t> KeyIndex;  // lower-case name -> index in Keys
   };
 
-  const TSection* FindSection(std::string_view section) const;
+  const IniSection* FindSection(std::string_view section) const;
   const std::string* FindValue(std::string_view section, std::string_view key) const;
-  TSection& SectionForWrite(std::string_view section);
-  static void SetValue(TSection& target, std::string_view key, std::string value);
+  IniSection& SectionForWrite(std::string_view section);
+  static void SetValue(IniSection& target, std::string_view key, std::string value);
 
-  std::vector<TSection> Sections;
+  std::vector<IniSection> Sections;
   std::unordered_map<std::string, size_t> SectionIndex;  // lower-case name -> index in Sections
   size_t KeyCount = 0;
 };

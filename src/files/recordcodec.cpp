@@ -7,9 +7,9 @@
 
 namespace lumvek {
 
-void WriteObjektBlock(TByteWriter& out, const TObjekt& e, bool textRotationInDegrees) {
+void WriteElementBlock(ByteWriter& out, const Element& e, bool textRotationInDegrees) {
   const size_t at = out.Size();
-  out.Zeros(ObjektBlockSize);
+  out.Zeros(ElementBlockSize);
   int32_t intC = e.IntC;
   if (textRotationInDegrees && e.Kind == KindText) intC = RoundHalfEven(e.IntC / 1000.0);
   out.PutAt<uint8_t>(at + 0, e.Kind);
@@ -41,7 +41,7 @@ void WriteObjektBlock(TByteWriter& out, const TObjekt& e, bool textRotationInDeg
   out.PutAt<uint8_t>(at + 74, e.MaskCutout);
 }
 
-void ReadObjektBlock(const uint8_t* b, TObjekt& e) {
+void ReadElementBlock(const uint8_t* b, Element& e) {
   e.Kind = FieldAt<uint8_t>(b, 0);
   e.X = FieldAt<float>(b, 1);
   e.Y = FieldAt<float>(b, 5);
@@ -68,7 +68,7 @@ void ReadObjektBlock(const uint8_t* b, TObjekt& e) {
   e.MaskCutout = FieldAt<uint8_t>(b, 74);
 }
 
-void WriteSettingsRecord(TByteWriter& out, const TBoardSettings& s) {
+void WriteSettingsRecord(ByteWriter& out, const BoardSettings& s) {
   const size_t at = out.Size();
   out.Zeros(SettingsRecordSize);
   out.PutAt<int32_t>(at + 4, s.Width);
@@ -99,8 +99,8 @@ void WriteSettingsRecord(TByteWriter& out, const TBoardSettings& s) {
   out.PutAt<uint8_t>(at + 498, s.Multilayer);
 }
 
-TBoardSettings ReadSettingsRecord(const uint8_t* r) {
-  TBoardSettings s;
+BoardSettings ReadSettingsRecord(const uint8_t* r) {
+  BoardSettings s;
   s.Width = FieldAt<int32_t>(r, 4);
   s.Height = FieldAt<int32_t>(r, 8);
   for (int i = 0; i < LayerCount; ++i) s.GroundPlane[i] = FieldAt<uint8_t>(r, 12 + i);
@@ -126,14 +126,14 @@ TBoardSettings ReadSettingsRecord(const uint8_t* r) {
   return s;
 }
 
-void WriteStr8(TByteWriter& out, const std::string& utf8) {
+void WriteStr8(ByteWriter& out, const std::string& utf8) {
   std::string bytes = Utf8ToCp1252(utf8);
   if (bytes.size() > Str8Limit) bytes.resize(Str8Limit);
   out.I32(static_cast<int32_t>(bytes.size()));
   out.Raw(bytes.data(), bytes.size());
 }
 
-std::string ReadStr8(TByteReader& in) {
+std::string ReadStr8(ByteReader& in) {
   const int32_t n = in.I32();
   if (n <= 0) return {};
   if (static_cast<size_t>(n) > Str8Limit)
@@ -142,7 +142,7 @@ std::string ReadStr8(TByteReader& in) {
   return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)));
 }
 
-void WriteShortString(TByteWriter& out, const std::string& utf8, size_t capacity) {
+void WriteShortString(ByteWriter& out, const std::string& utf8, size_t capacity) {
   std::string bytes = Utf8ToCp1252(utf8);
   if (bytes.size() > capacity) bytes.resize(capacity);
   out.U8(static_cast<uint8_t>(bytes.size()));

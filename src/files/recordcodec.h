@@ -8,28 +8,28 @@
 #include "files/bytereader.h"
 #include "files/bytewriter.h"
 #include "model/board.h"
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
-constexpr size_t ObjektBlockSize = 77;
+constexpr size_t ElementBlockSize = 77;
 constexpr size_t SettingsRecordSize = 499;
 constexpr size_t Str8Limit = 255;
 
 // The persistent block. For a text in a document file IntC holds whole degrees
 // (textRotationInDegrees); in memory it holds 1/1000 degrees.
-void WriteObjektBlock(TByteWriter& out, const TObjekt& e, bool textRotationInDegrees);
-void ReadObjektBlock(const uint8_t* block, TObjekt& e);
+void WriteElementBlock(ByteWriter& out, const Element& e, bool textRotationInDegrees);
+void ReadElementBlock(const uint8_t* block, Element& e);
 
-void WriteSettingsRecord(TByteWriter& out, const TBoardSettings& s);
-TBoardSettings ReadSettingsRecord(const uint8_t* record);
+void WriteSettingsRecord(ByteWriter& out, const BoardSettings& s);
+BoardSettings ReadSettingsRecord(const uint8_t* record);
 
 // str8: i32 length (at most 255 written; n ≤ 0 is empty) and Windows-1252 bytes.
-void WriteStr8(TByteWriter& out, const std::string& utf8);
-std::string ReadStr8(TByteReader& in);
+void WriteStr8(ByteWriter& out, const std::string& utf8);
+std::string ReadStr8(ByteReader& in);
 
 // string[N]: a length byte and N character bytes (N + 1 bytes in all).
-void WriteShortString(TByteWriter& out, const std::string& utf8, size_t capacity);
+void WriteShortString(ByteWriter& out, const std::string& utf8, size_t capacity);
 std::string ReadShortString(const uint8_t* field, size_t capacity);
 
 }  // namespace lumvek

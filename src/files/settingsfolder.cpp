@@ -38,7 +38,7 @@ std::string SettingsFolder() {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
-    throw TFileError(folder.string(), "the settings folder could not be created" +
+    throw FileError(folder.string(), "the settings folder could not be created" +
                                           (error ? " (" + error.message() + ")" : std::string()));
   }
   std::string path = folder.string();
@@ -50,10 +50,10 @@ std::string SettingsFilePath() { return (ConfigFolder() / "Lumvek60" / "LUMVEK60
 
 int ReadLanguageIndex(const std::string& programFolder) {
   const std::string path = (std::filesystem::path(programFolder) / "SPRACHE.INI").string();
-  TIniFile ini;
+  IniFile ini;
   try {
-    ini = TIniFile::Load(path);
-  } catch (const TFileError&) {
+    ini = IniFile::Load(path);
+  } catch (const FileError&) {
     // The language is chosen before any window exists; an unreadable file
     // means the first language rather than no editor at all.
     return 0;

@@ -6,7 +6,7 @@ namespace lumvek {
 
 // The folder of LUMVEK60.INI: "Lumvek60/" in the XDG config folder
 // ($XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config), with a
-// trailing "/". Created when missing; throws TFileError when it cannot be.
+// trailing "/". Created when missing; throws FileError when it cannot be.
 std::string SettingsFolder();
 
 // The settings file LUMVEK60.INI in that folder, without creating anything:

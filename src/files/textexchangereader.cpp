@@ -45,9 +45,9 @@ std::string Numbered(std::string_view prefix, size_t i) { return std::string(pre
 // A pair is ",NAME=" found case-insensitively; the first one of a name counts.
 // Commas inside strings (between vertical bars) never start a pair, so the
 // text of a TEXT or NAME cannot be mistaken for one.
-class TStatement {
+class Statement {
  public:
-  TStatement(std::string_view joined, size_t line, const std::string& fileName) : line_(line), fileName_(fileName) {
+  Statement(std::string_view joined, size_t line, const std::string& fileName) : line_(line), fileName_(fileName) {
     text_.reserve(joined.size());
     bool inString = false;
     for (char c : joined) {
@@ -78,9 +78,9 @@ class TStatement {
     if (at == std::string::npos) return std::nullopt;
     size_t end = at;
     int32_t value = 0;
-    const TNumber number = IntegerAt(at, end, value);
-    if (number == TNumber::OutOfRange) Fail(Quoted(name, at) + " is beyond the range of a 32-bit integer");
-    if (number != TNumber::Ok) Fail(Quoted(name, at) + " is not a number");
+    const NumberCheck number = IntegerAt(at, end, value);
+    if (number == NumberCheck::OutOfRange) Fail(Quoted(name, at) + " is beyond the range of a 32-bit integer");
+    if (number != NumberCheck::Ok) Fail(Quoted(name, at) + " is not a number");
     return value;
   }
 
@@ -98,16 +98,16 @@ class TStatement {
   }
 
   // "x/y" with y growing downwards in the file; absent: (0, 0).
-  TPointF Point(std::string_view name) const {
+  PointF Point(std::string_view name) const {
     const size_t at = ValueAt(name);
     if (at == std::string::npos) return {0, 0};
     size_t end = at;
     int32_t x = 0, y = 0;
-    TNumber number = IntegerAt(at, end, x);
-    if (number == TNumber::Ok)
-      number = end < text_.size() && text_[end] == '/' ? IntegerAt(end + 1, end, y) : TNumber::Bad;
-    if (number == TNumber::OutOfRange) Fail(Quoted(name, at) + " is beyond the range of a 32-bit integer");
-    if (number != TNumber::Ok) Fail(Quoted(name, at) + " is not a point x/y");
+    NumberCheck number = IntegerAt(at, end, x);
+    if (number == NumberCheck::Ok)
+      number = end < text_.size() && text_[end] == '/' ? IntegerAt(end + 1, end, y) : NumberCheck::Bad;
+    if (number == NumberCheck::OutOfRange) Fail(Quoted(name, at) + " is beyond the range of a 32-bit integer");
+    if (number != NumberCheck::Ok) Fail(Quoted(name, at) + " is not a point x/y");
     return {float(x), float(-int64_t(y))};
   }
 
@@ -123,7 +123,7 @@ class TStatement {
   }
 
   [[noreturn]] void Fail(const std::string& why) const {
-    throw TFileError(fileName_, "line " + std::to_string(line_) + ", " + keyword_ + ": " + why);
+    throw FileError(fileName_, "line " + std::to_string(line_) + ", " + keyword_ + ": " + why);
   }
 
  private:
@@ -146,19 +146,19 @@ class TStatement {
     return found == values_.end() ? std::string::npos : found->second;
   }
 
-  enum class TNumber { Ok, Bad, OutOfRange };
+  enum class NumberCheck { Ok, Bad, OutOfRange };
 
   // The integer at `at`: its first character and the digits right after it;
   // `end` is set to just after them.
-  TNumber IntegerAt(size_t at, size_t& end, int32_t& value) const {
+  NumberCheck IntegerAt(size_t at, size_t& end, int32_t& value) const {
     end = std::min(at + 1, text_.size());
     while (end < text_.size() && IsDigit(text_[end])) ++end;
     const char* first = text_.data() + at;
     const char* last = text_.data() + end;
     if (last - first > 1 && *first == '+') ++first;  // "+5" is 5, as a user would expect
     const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec == std::errc::result_out_of_range) return TNumber::OutOfRange;
-    return ec == std::errc() && ptr == last ? TNumber::Ok : TNumber::Bad;
+    if (ec == std::errc::result_out_of_range) return NumberCheck::OutOfRange;
+    return ec == std::errc() && ptr == last ? NumberCheck::Ok : NumberCheck::Bad;
   }
 
   // NAME="value" as the value stands (its start, when it is long), for a message.
@@ -179,22 +179,22 @@ class TStatement {
 
 // The component data kept from BEGIN_COMPONENT until END_COMPONENT hands it
 // to the component's ID text.
-struct TComponentData {
+struct ComponentData {
   std::string Comment;
   bool UsePickPlace = false;
   std::string Package;
   int32_t Rotation = 0;  // whole degrees
 };
 
-class TTextExchangeReader {
+class TextExchangeReader {
  public:
-  TTextExchangeReader(const TTextReadDefaults& defaults, const std::string& fileName, const TTextReadLimits& limits)
+  TextExchangeReader(const TextReadDefaults& defaults, const std::string& fileName, const TextReadLimits& limits)
       : defaults_(defaults), fileName_(fileName), limits_(limits) {}
 
   // Physical lines (ended by CR LF, LF or CR) are joined without a separator
   // until the joined text ends with ";" (trailing blanks aside) or the file
   // ends; each such text is one statement, numbered by its first non-blank line.
-  ObjektList Read(std::string_view bytes) {
+  ElementList Read(std::string_view bytes) {
     std::string pending;
     bool started = false;   // pending holds more than blanks
     char lastNonBlank = 0;  // the last character of pending that is not a blank
@@ -212,7 +212,7 @@ class TTextExchangeReader {
       if (filled == 0 && !started) continue;  // blank lines between statements
       if (!started) first = line;
       if (pending.size() + text.size() > limits_.StatementLength)
-        throw TFileError(fileName_, "line " + std::to_string(first) + ": the statement is longer than " +
+        throw FileError(fileName_, "line " + std::to_string(first) + ": the statement is longer than " +
                                         std::to_string(limits_.StatementLength) + " bytes");
       pending += text;
       if (filled > 0) {
@@ -220,21 +220,21 @@ class TTextExchangeReader {
         started = true;
       }
       if (lastNonBlank == ';') {
-        Statement(pending, first);
+        HandleStatement(pending, first);
         pending.clear();
         started = false;
         lastNonBlank = 0;
       }
     }
-    if (started) Statement(pending, first);
+    if (started) HandleStatement(pending, first);
     ResolveConnections();
     for (auto& e : list_) e->ImportId = -1;
     return std::move(list_);
   }
 
  private:
-  void Statement(std::string_view joined, size_t line) {
-    const TStatement s(joined, line, fileName_);
+  void HandleStatement(std::string_view joined, size_t line) {
+    const Statement s(joined, line, fileName_);
     const std::string& k = s.Keyword();
     if (k == "TRACK") Add(Track(s), s);
     else if (k == "ZONE") Add(Zone(s), s);
@@ -253,23 +253,23 @@ class TTextExchangeReader {
 
   // ---- Pairs shared by several kinds ----
 
-  static void ReadLayer(TObjekt& e, const TStatement& s) {
+  static void ReadLayer(Element& e, const Statement& s) {
     const auto layer = s.Int("LAYER");
     if (!layer) return;
     if (*layer < LayerC1 || *layer > LayerO) s.Fail("LAYER=" + std::to_string(*layer) + " is not a layer (1 to 7)");
     e.Layer = uint8_t(*layer);
   }
 
-  static void ReadClearance(TObjekt& e, const TStatement& s) {
+  static void ReadClearance(Element& e, const Statement& s) {
     if (const auto clearance = s.Int("CLEAR")) e.Clearance = *clearance;
   }
 
-  static void ReadCutoutAndSolderMask(TObjekt& e, const TStatement& s) {
+  static void ReadCutoutAndSolderMask(Element& e, const Statement& s) {
     e.Cutout = s.Bool("CUTOUT", false);
     e.SolderMask = s.Bool("SOLDERMASK", false);
   }
 
-  void ReadNodes(TObjekt& e, const TStatement& s) const {
+  void ReadNodes(Element& e, const Statement& s) const {
     const size_t count = s.NumberedCount("P");
     if (count > limits_.Points - points_)
       s.Fail("the file makes more than " + std::to_string(limits_.Points) + " points");
@@ -278,20 +278,20 @@ class TTextExchangeReader {
   }
 
   // Thermal pairs of pads and SMD pads; without them the spoke defaults stay.
-  static void ReadThermal(TObjekt& e, const TStatement& s) {
+  static void ReadThermal(Element& e, const Statement& s) {
     e.FlagB = s.Bool("THERMAL", false);
     if (const auto masks = s.Int("THERMAL_TRACKS")) e.IntB = *masks;
     if (const auto width = s.Int("THERMAL_TRACKS_WIDTH")) e.IntC = *width;
   }
 
   // Pads and SMD pads turn clockwise about their position by ROTATION / 100 degrees.
-  static void ReadPadRotation(TObjekt& e, TPointF position, const TStatement& s) {
+  static void ReadPadRotation(Element& e, PointF position, const Statement& s) {
     if (const auto rotation = s.Int("ROTATION"); rotation && *rotation != 0) Rotate(e, position, *rotation / 100.0);
   }
 
   // CONi pairs are resolved after the whole file, by PAD_ID; a pad without
   // PAD_ID gets no connections. When PAD_IDs repeat, the first pad counts.
-  void ReadPadConnections(TObjekt& e, const TStatement& s) {
+  void ReadPadConnections(Element& e, const Statement& s) {
     const auto id = s.Int("PAD_ID");
     if (!id) return;
     e.ImportId = *id;
@@ -302,7 +302,7 @@ class TTextExchangeReader {
 
   // ---- One function per element statement ----
 
-  ObjektPtr Track(const TStatement& s) const {
+  ElementPtr Track(const Statement& s) const {
     auto e = NewTrack(defaults_.TrackWidth, defaults_.ActiveLayer);
     e->Clearance = DefaultClearance;
     ReadLayer(*e, s);
@@ -316,7 +316,7 @@ class TTextExchangeReader {
   }
 
   // A zone's hatch width is the current track width unless HATCH_WIDTH says otherwise.
-  ObjektPtr Zone(const TStatement& s) const {
+  ElementPtr Zone(const Statement& s) const {
     auto e = NewZone(defaults_.TrackWidth, defaults_.ActiveLayer);
     e->Clearance = defaults_.Clearance;
     ReadLayer(*e, s);
@@ -333,7 +333,7 @@ class TTextExchangeReader {
   }
 
   // A ring is given by its middle radius and its width.
-  static ObjektPtr Circle(const TStatement& s) {
+  static ElementPtr Circle(const Statement& s) {
     const double radius = s.Int("RADIUS").value_or(0), width = s.Int("WIDTH").value_or(0);
     auto e = NewCircle(s.Point("CENTER"), float(RoundHalfEven(radius + width / 2)),
                        float(RoundHalfEven(radius - width / 2)), LayerC1);
@@ -349,11 +349,11 @@ class TTextExchangeReader {
   }
 
   // SIZE and DRILL are diameters; the pad keeps radii.
-  ObjektPtr Pad(const TStatement& s) {
+  ElementPtr Pad(const Statement& s) {
     const int32_t size = s.RequiredInt("SIZE"), drill = s.RequiredInt("DRILL");
     const int32_t form = s.Int("FORM").value_or(FormRound);
     if (form < FormRound || form > FormRectV) s.Fail("FORM=" + std::to_string(form) + " is not a pad form (1 to 9)");
-    const TPointF position = s.Point("POS");
+    const PointF position = s.Point("POS");
     auto e = NewPad(position, float(size / 2.0), float(drill / 2.0), form, LayerC1);
     e->Clearance = DefaultClearance;
     ReadLayer(*e, s);
@@ -368,9 +368,9 @@ class TTextExchangeReader {
     return e;
   }
 
-  ObjektPtr SmdPad(const TStatement& s) {
+  ElementPtr SmdPad(const Statement& s) {
     const int32_t width = s.RequiredInt("SIZE_X"), height = s.RequiredInt("SIZE_Y");
-    const TPointF centre = s.Point("POS");
+    const PointF centre = s.Point("POS");
     auto e = NewSmdPad(centre, float(width), float(height), LayerC1);
     e->Clearance = DefaultClearance;
     ReadLayer(*e, s);
@@ -385,7 +385,7 @@ class TTextExchangeReader {
 
   // role: 0 plain text, 1 ID text, 2 value text. VISIBLE only means something
   // for ID and value texts; a plain text is always shown.
-  static ObjektPtr Text(const TStatement& s, int role) {
+  static ElementPtr Text(const Statement& s, int role) {
     const int32_t height = s.RequiredInt("HEIGHT");
     auto e = NewText(s.Point("POS"), s.String("TEXT"), float(height), float(s.Int("THICKNESS").value_or(WeightNormal)),
                      s.Int("STYLE").value_or(StyleNormal), s.Bool("MIRROR_HORZ", false), s.Bool("MIRROR_VERT", false),
@@ -403,7 +403,7 @@ class TTextExchangeReader {
 
   // ---- Structure ----
 
-  void OpenGroup(const TStatement& s) {
+  void OpenGroup(const Statement& s) {
     if (groupsRead_ == kMaxGroupStatements)
       s.Fail("the file has more than " + std::to_string(kMaxGroupStatements) + " groups");
     if (openGroups_.size() >= limits_.GroupDepth)
@@ -419,7 +419,7 @@ class TTextExchangeReader {
 
   // A BEGIN_COMPONENT inside an open component first closes that one, so that
   // each component keeps its own data.
-  void BeginComponent(const TStatement& s) {
+  void BeginComponent(const Statement& s) {
     EndComponent();
     if (componentsRead_ == kMaxComponents)
       s.Fail("the file has more than " + std::to_string(kMaxComponents) + " components");
@@ -442,7 +442,7 @@ class TTextExchangeReader {
   }
 
   // Every new element belongs to the open groups (innermost first) and the open component.
-  void Add(ObjektPtr e, const TStatement& s) {
+  void Add(ElementPtr e, const Statement& s) {
     size_t points = e->Points.size();
     for (const auto& stroke : e->Strokes) points += stroke->Points.size();
     Charge(elements_, 1 + e->Strokes.size(), limits_.Elements, "elements", s);
@@ -456,7 +456,7 @@ class TTextExchangeReader {
     list_.push_back(std::move(e));
   }
 
-  static void Charge(size_t& used, size_t amount, size_t limit, const char* what, const TStatement& s) {
+  static void Charge(size_t& used, size_t amount, size_t limit, const char* what, const Statement& s) {
     if (amount > limit - used) s.Fail("the file makes more than " + std::to_string(limit) + " " + what);
     used += amount;
   }
@@ -464,8 +464,8 @@ class TTextExchangeReader {
   // Each (PAD_ID, CONi) pair whose numbers name two different pads read from
   // the file connects them both ways, each partner entered once.
   void ResolveConnections() {
-    std::set<std::pair<const TObjekt*, const TObjekt*>> linked;
-    auto connect = [&](TObjekt* from, TObjekt* to) {
+    std::set<std::pair<const Element*, const Element*>> linked;
+    auto connect = [&](Element* from, Element* to) {
       if (linked.emplace(from, to).second) from->Connections.push_back(to);
     };
     for (const auto& [id, partnerId] : links_) {
@@ -476,19 +476,19 @@ class TTextExchangeReader {
     }
   }
 
-  const TTextReadDefaults& defaults_;
+  const TextReadDefaults& defaults_;
   const std::string& fileName_;
-  const TTextReadLimits& limits_;
-  ObjektList list_;
+  const TextReadLimits& limits_;
+  ElementList list_;
 
   std::vector<int32_t> openGroups_;  // outermost first
   int32_t groupsRead_ = 0;
   uint32_t componentsRead_ = 0;
   bool componentOpen_ = false;
-  TComponentData kept_;
-  TObjekt* head_ = nullptr;  // the open component's first ID text
+  ComponentData kept_;
+  Element* head_ = nullptr;  // the open component's first ID text
 
-  std::unordered_map<int32_t, TObjekt*> padsById_;
+  std::unordered_map<int32_t, Element*> padsById_;
   std::vector<std::pair<int32_t, int32_t>> links_;  // (PAD_ID, CONi)
 
   size_t elements_ = 0, points_ = 0, groupEntries_ = 0;
@@ -496,9 +496,9 @@ class TTextExchangeReader {
 
 }  // namespace
 
-ObjektList ReadTextExchange(std::string_view cp1252Bytes, const TTextReadDefaults& defaults,
-                            const std::string& fileName, const TTextReadLimits& limits) {
-  return TTextExchangeReader(defaults, fileName, limits).Read(cp1252Bytes);
+ElementList ReadTextExchange(std::string_view cp1252Bytes, const TextReadDefaults& defaults,
+                            const std::string& fileName, const TextReadLimits& limits) {
+  return TextExchangeReader(defaults, fileName, limits).Read(cp1252Bytes);
 }
 
 }  // namespace lumvek

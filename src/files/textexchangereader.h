@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
@@ -15,7 +15,7 @@ namespace lumvek {
 // from here and zones their width, layer and clearance; pads, SMD pads,
 // circles and texts start on C1 with clearance 4000 whatever these are.
 // ActiveLayer is a layer code 1..7.
-struct TTextReadDefaults {
+struct TextReadDefaults {
   int32_t TrackWidth = 8000;  // 0.8 mm, the editor's initial track width
   int ActiveLayer = LayerC2;
   int32_t Clearance = DefaultClearance;
@@ -27,7 +27,7 @@ struct TTextReadDefaults {
 // so the input's size alone is no bound. A file that needs more fails to
 // read. The defaults are far above any real board and keep a read below a few
 // hundred MB.
-struct TTextReadLimits {
+struct TextReadLimits {
   size_t StatementLength = size_t(1) << 20;  // bytes of one statement, its lines joined
   size_t Elements = 500'000;                 // elements and text strokes together
   size_t Points = 5'000'000;                 // nodes, corners, pad outlines and stroke points
@@ -43,9 +43,9 @@ struct TTextReadLimits {
 //
 // A statement the reader cannot take (a required number missing, a value that
 // is present but malformed or beyond int32, a layer or pad form out of range,
-// an unclosed string, a limit exceeded) fails the whole read with TFileError
+// an unclosed string, a limit exceeded) fails the whole read with FileError
 // naming the line and the pair. Unknown keywords are skipped.
-ObjektList ReadTextExchange(std::string_view cp1252Bytes, const TTextReadDefaults& defaults,
-                            const std::string& fileName, const TTextReadLimits& limits = {});
+ElementList ReadTextExchange(std::string_view cp1252Bytes, const TextReadDefaults& defaults,
+                            const std::string& fileName, const TextReadLimits& limits = {});
 
 }  // namespace lumvek

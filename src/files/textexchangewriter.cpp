@@ -17,14 +17,14 @@ constexpr int kIndentWidth = 3;
 
 // One statement being built: the keyword, then ",NAME=value" per pair, then ";".
 // Text stays UTF-8 here; the whole output is converted to Windows-1252 at the end.
-class TStatement {
+class Statement {
  public:
-  explicit TStatement(const char* keyword) : text_(keyword) {}
+  explicit Statement(const char* keyword) : text_(keyword) {}
 
   void Int(const char* name, int64_t value) { Pair(name, std::to_string(value)); }
   void Bool(const char* name, bool value) { Pair(name, value ? "true" : "false"); }
   // The file's y grows downwards, so y is negated.
-  void Point(const char* name, TPointF p) {
+  void Point(const char* name, PointF p) {
     Pair(name, std::to_string(RoundHalfEven(p.x)) + "/" + std::to_string(RoundHalfEven(-double(p.y))));
   }
   // Strings are delimited by vertical bars and have no escape, so a bar inside
@@ -50,22 +50,22 @@ class TStatement {
 
 // ---- Pairs shared by several kinds ----
 
-void LayerAndClearance(TStatement& s, const TObjekt& e) {
+void LayerAndClearance(Statement& s, const Element& e) {
   s.Int("LAYER", e.Layer);
   if (e.Clearance != DefaultClearance) s.Int("CLEAR", e.Clearance);
 }
 
 // Tracks, zones, circles and texts: cut-out of the ground plane, drawn on the solder mask.
-void CutoutAndSolderMask(TStatement& s, const TObjekt& e) {
+void CutoutAndSolderMask(Statement& s, const Element& e) {
   if (e.Cutout) s.Bool("CUTOUT", true);
   if (e.SolderMask) s.Bool("SOLDERMASK", true);
 }
 
-void NodePoints(TStatement& s, const TObjekt& e) {
+void NodePoints(Statement& s, const Element& e) {
   for (size_t i = 0; i < e.Points.size(); ++i) s.Point(("P" + std::to_string(i)).c_str(), e.Points[i]);
 }
 
-void Name(TStatement& s, const TObjekt& e) {
+void Name(Statement& s, const Element& e) {
   if (!e.Name.empty()) s.String("NAME", e.Name);
 }
 
@@ -75,15 +75,15 @@ int32_t Hundredths(double degrees) {
   return r < 0 ? r + 36000 : r;
 }
 
-using IndexMap = std::unordered_map<const TObjekt*, int>;
+using IndexMap = std::unordered_map<const Element*, int>;
 
 // Partners are referred to by their index in the board's list; the reader
 // links two pads only when both indices belong to pads of the same file.
-void PadConnections(TStatement& s, const TObjekt& e, const IndexMap& index) {
+void PadConnections(Statement& s, const Element& e, const IndexMap& index) {
   if (e.Connections.empty()) return;
   s.Int("PAD_ID", index.at(&e));
   int i = 0;
-  for (const TObjekt* partner : e.Connections) {
+  for (const Element* partner : e.Connections) {
     const auto found = index.find(partner);
     if (found == index.end()) continue;  // not in this list: nothing to refer to
     s.Int(("CON" + std::to_string(i++)).c_str(), found->second);
@@ -92,8 +92,8 @@ void PadConnections(TStatement& s, const TObjekt& e, const IndexMap& index) {
 
 // ---- One statement per kind ----
 
-std::string TrackStatement(const TObjekt& e) {
-  TStatement s("TRACK");
+std::string TrackStatement(const Element& e) {
+  Statement s("TRACK");
   LayerAndClearance(s, e);
   CutoutAndSolderMask(s, e);
   s.Int("WIDTH", e.IntA);
@@ -104,8 +104,8 @@ std::string TrackStatement(const TObjekt& e) {
   return s.Finish();
 }
 
-std::string ZoneStatement(const TObjekt& e) {
-  TStatement s("ZONE");
+std::string ZoneStatement(const Element& e) {
+  Statement s("ZONE");
   LayerAndClearance(s, e);
   CutoutAndSolderMask(s, e);
   s.Int("WIDTH", e.IntA);
@@ -119,8 +119,8 @@ std::string ZoneStatement(const TObjekt& e) {
 }
 
 // A ring is written by its middle radius and its width rather than by its two radii.
-std::string CircleStatement(const TObjekt& e) {
-  TStatement s("CIRCLE");
+std::string CircleStatement(const Element& e) {
+  Statement s("CIRCLE");
   LayerAndClearance(s, e);
   CutoutAndSolderMask(s, e);
   s.Point("CENTER", {e.X, e.Y});
@@ -133,8 +133,8 @@ std::string CircleStatement(const TObjekt& e) {
   return s.Finish();
 }
 
-std::string PadStatement(const TObjekt& e, const IndexMap& index) {
-  TStatement s("PAD");
+std::string PadStatement(const Element& e, const IndexMap& index) {
+  Statement s("PAD");
   LayerAndClearance(s, e);
   if (!e.SolderMask) s.Bool("SOLDERMASK", false);
   s.Point("POS", {e.X, e.Y});
@@ -155,8 +155,8 @@ std::string PadStatement(const TObjekt& e, const IndexMap& index) {
 }
 
 // The position of an SMD pad is the centre of its corners; X and Y are not kept up to date.
-std::string SmdPadStatement(const TObjekt& e, const IndexMap& index) {
-  TStatement s("SMDPAD");
+std::string SmdPadStatement(const Element& e, const IndexMap& index) {
+  Statement s("SMDPAD");
   LayerAndClearance(s, e);
   if (!e.SolderMask) s.Bool("SOLDERMASK", false);
   s.Point("POS", SmdCentre(e));
@@ -175,9 +175,9 @@ std::string SmdPadStatement(const TObjekt& e, const IndexMap& index) {
 
 // The keyword carries the text's role; a text with both role bits is written
 // as a value text. VISIBLE only means something for ID and value texts.
-std::string TextStatement(const TObjekt& e) {
+std::string TextStatement(const Element& e) {
   const bool value = IsValueText(e), id = IsIdText(e);
-  TStatement s(value ? "VALUE_TEXT" : id ? "ID_TEXT" : "TEXT");
+  Statement s(value ? "VALUE_TEXT" : id ? "ID_TEXT" : "TEXT");
   if ((value || id) && !e.FlagA) s.Bool("VISIBLE", false);
   LayerAndClearance(s, e);
   CutoutAndSolderMask(s, e);
@@ -194,8 +194,8 @@ std::string TextStatement(const TObjekt& e) {
 }
 
 // The component data travels with the component's opening statement.
-std::string BeginComponentStatement(const TObjekt& head) {
-  TStatement s("BEGIN_COMPONENT");
+std::string BeginComponentStatement(const Element& head) {
+  Statement s("BEGIN_COMPONENT");
   if (!head.Comment.empty()) s.String("COMMENT", head.Comment);
   if (head.UsePickPlace) {
     s.Bool("USE_PICKPLACE", true);
@@ -211,9 +211,9 @@ std::string BeginComponentStatement(const TObjekt& head) {
 // group with its nested groups and components, then the remaining components.
 // Writing an element clears its mark, which is what keeps an element that is
 // reachable along several ways from appearing twice.
-class TTextExchangeWriter {
+class TextExchangeWriter {
  public:
-  TTextExchangeWriter(ObjektList& list, bool onlySelected) : list_(list), onlySelected_(onlySelected) {}
+  TextExchangeWriter(ElementList& list, bool onlySelected) : list_(list), onlySelected_(onlySelected) {}
 
   std::string Generate() {
     IndexElements();
@@ -231,7 +231,7 @@ class TTextExchangeWriter {
  private:
   void IndexElements() {
     for (size_t i = 0; i < list_.size(); ++i) {
-      TObjekt* e = list_[i].get();
+      Element* e = list_[i].get();
       index_[e] = int(i);
       if (e->Component == 0) continue;
       members_[e->Component].push_back(e);
@@ -255,7 +255,7 @@ class TTextExchangeWriter {
     out_ += kLineEnd;
   }
 
-  void WriteElement(TObjekt& e) {
+  void WriteElement(Element& e) {
     e.Mark = 0;
     switch (e.Kind) {
       case KindTrack: Line(TrackStatement(e)); break;
@@ -302,17 +302,17 @@ class TTextExchangeWriter {
     if (head == heads_.end()) return;
     Line(BeginComponentStatement(*head->second));
     ++indent_;
-    for (TObjekt* e : members_[component])
+    for (Element* e : members_[component])
       if (e->Mark) WriteElement(*e);
     --indent_;
     Line("END_COMPONENT;");
   }
 
-  ObjektList& list_;
+  ElementList& list_;
   bool onlySelected_;
   IndexMap index_;
-  std::unordered_map<uint16_t, std::vector<TObjekt*>> members_;  // in list order
-  std::unordered_map<uint16_t, TObjekt*> heads_;                 // the first ID text
+  std::unordered_map<uint16_t, std::vector<Element*>> members_;  // in list order
+  std::unordered_map<uint16_t, Element*> heads_;                 // the first ID text
   std::vector<int32_t> openGroups_;
   int indent_ = 0;
   std::string out_;
@@ -320,8 +320,8 @@ class TTextExchangeWriter {
 
 }  // namespace
 
-std::string WriteTextExchange(ObjektList& list, bool onlySelected) {
-  return TTextExchangeWriter(list, onlySelected).Generate();
+std::string WriteTextExchange(ElementList& list, bool onlySelected) {
+  return TextExchangeWriter(list, onlySelected).Generate();
 }
 
 }  // namespace lumvek

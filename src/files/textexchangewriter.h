@@ -4,7 +4,7 @@
 // component, Windows-1252 bytes with CR LF line ends.
 #include <string>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
@@ -15,6 +15,6 @@ namespace lumvek {
 // so list must be the whole element list of the board.
 //
 // The elements' Mark fields are used as scratch marks and are 0 afterwards.
-std::string WriteTextExchange(ObjektList& list, bool onlySelected);
+std::string WriteTextExchange(ElementList& list, bool onlySelected);
 
 }  // namespace lumvek

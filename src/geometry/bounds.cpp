@@ -8,14 +8,14 @@
 
 namespace lumvek {
 
-void TRectI::Include(double x, double y) {
+void RectI::Include(double x, double y) {
   MinX = std::min(MinX, RoundHalfEven(std::floor(x)));
   MinY = std::min(MinY, RoundHalfEven(std::floor(y)));
   MaxX = std::max(MaxX, RoundHalfEven(std::ceil(x)));
   MaxY = std::max(MaxY, RoundHalfEven(std::ceil(y)));
 }
 
-void TRectI::Unite(const TRectI& o) {
+void RectI::Unite(const RectI& o) {
   if (o.IsEmpty()) return;
   MinX = std::min(MinX, o.MinX);
   MinY = std::min(MinY, o.MinY);
@@ -25,9 +25,9 @@ void TRectI::Unite(const TRectI& o) {
 
 namespace {
 // Float bounds of points, widened once at the end: the cheap part of QuickExtent.
-struct TFloatBounds {
+struct FloatBounds {
   float MinX = INFINITY, MinY = INFINITY, MaxX = -INFINITY, MaxY = -INFINITY;
-  void Add(const std::vector<TPointF>& points) {
+  void Add(const std::vector<PointF>& points) {
     for (const auto& p : points) {
       MinX = std::min(MinX, p.x);
       MaxX = std::max(MaxX, p.x);
@@ -35,22 +35,22 @@ struct TFloatBounds {
       MaxY = std::max(MaxY, p.y);
     }
   }
-  void Into(TRectI& r, double margin) const {
+  void Into(RectI& r, double margin) const {
     if (!(MinX <= MaxX)) return;  // no points (or NaN)
     r.Include(MinX - margin, MinY - margin);
     r.Include(MaxX + margin, MaxY + margin);
   }
 };
 
-void IncludeWithMargin(TRectI& r, const std::vector<TPointF>& points, double margin) {
-  TFloatBounds b;
+void IncludeWithMargin(RectI& r, const std::vector<PointF>& points, double margin) {
+  FloatBounds b;
   b.Add(points);
   b.Into(r, margin);
 }
 }  // namespace
 
-TRectI QuickExtent(const TObjekt& e) {
-  TRectI r;
+RectI QuickExtent(const Element& e) {
+  RectI r;
   switch (e.Kind) {
     case KindPad: {
       const double radius = std::fabs(double(e.SizeA));
@@ -79,7 +79,7 @@ TRectI QuickExtent(const TObjekt& e) {
     }
     case KindText: {
       if (IsHiddenText(e)) break;
-      TFloatBounds b;
+      FloatBounds b;
       int32_t widest = 0;
       for (const auto& s : e.Strokes) {
         b.Add(s->Points);

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
 // An integer rectangle in world units, y up: MinY is the lower edge.
-struct TRectI {
+struct RectI {
   int32_t MinX = std::numeric_limits<int32_t>::max();
   int32_t MinY = std::numeric_limits<int32_t>::max();
   int32_t MaxX = std::numeric_limits<int32_t>::min();
@@ -16,18 +16,18 @@ struct TRectI {
 
   bool IsEmpty() const { return MinX > MaxX || MinY > MaxY; }
   void Include(double x, double y);
-  void Unite(const TRectI& other);
-  bool Intersects(const TRectI& other) const {
+  void Unite(const RectI& other);
+  bool Intersects(const RectI& other) const {
     return !IsEmpty() && !other.IsEmpty() && MinX <= other.MaxX && other.MinX <= MaxX && MinY <= other.MaxY &&
            other.MinY <= MaxY;
   }
-  bool operator==(const TRectI&) const = default;
+  bool operator==(const RectI&) const = default;
 };
 
 // A quick rectangle that surely covers the copper or ink of an element (its
 // outline may be smaller): points widened by the line width, circles by their
 // radius. Hidden ID and value texts give an empty rectangle. It needs no
 // outline, so it serves as a cheap first test before exact ones.
-TRectI QuickExtent(const TObjekt& e);
+RectI QuickExtent(const Element& e);
 
 }  // namespace lumvek

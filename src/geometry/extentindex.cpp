@@ -9,14 +9,14 @@ constexpr int kMaxCellsPerSide = 256;
 constexpr int64_t kLargeCellCount = 64;  // more cells than this: kept in the large list
 }  // namespace
 
-int TExtentIndex::CellX(int64_t x) const {
+int ExtentIndex::CellX(int64_t x) const {
   return int(std::clamp<int64_t>((x - area_.MinX) / cellSize_, 0, columns_ - 1));
 }
-int TExtentIndex::CellY(int64_t y) const {
+int ExtentIndex::CellY(int64_t y) const {
   return int(std::clamp<int64_t>((y - area_.MinY) / cellSize_, 0, rows_ - 1));
 }
 
-void TExtentIndex::Build(const ObjektList& list) {
+void ExtentIndex::Build(const ElementList& list) {
   elements_.clear();
   extents_.clear();
   cells_.clear();
@@ -25,7 +25,7 @@ void TExtentIndex::Build(const ObjektList& list) {
   elements_.reserve(list.size());
   extents_.reserve(list.size());
   for (const auto& e : list) {
-    TRectI r = QuickExtent(*e);
+    RectI r = QuickExtent(*e);
     const int32_t c = std::max(e->Clearance, 0);
     if (!r.IsEmpty()) r = {r.MinX - c, r.MinY - c, r.MaxX + c, r.MaxY + c};
     elements_.push_back(e.get());
@@ -40,7 +40,7 @@ void TExtentIndex::Build(const ObjektList& list) {
   rows_ = int((h + cellSize_ - 1) / cellSize_);
   cells_.assign(size_t(columns_) * rows_, {});
   for (int i = 0; i < int(extents_.size()); ++i) {
-    const TRectI& r = extents_[i];
+    const RectI& r = extents_[i];
     if (r.IsEmpty()) continue;
     const int x0 = CellX(r.MinX), x1 = CellX(r.MaxX), y0 = CellY(r.MinY), y1 = CellY(r.MaxY);
     if (int64_t(x1 - x0 + 1) * (y1 - y0 + 1) > kLargeCellCount) {
@@ -52,17 +52,17 @@ void TExtentIndex::Build(const ObjektList& list) {
   }
 }
 
-bool TExtentIndex::Describes(const ObjektList& list) const {
+bool ExtentIndex::Describes(const ElementList& list) const {
   if (list.size() != elements_.size()) return false;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() != elements_[i]) return false;
   return true;
 }
 
-std::vector<int> TExtentIndex::Candidates(TPointI p, int32_t reach) const {
+std::vector<int> ExtentIndex::Candidates(PointI p, int32_t reach) const {
   std::vector<int> out;
   auto near = [&](int i) {
-    const TRectI& r = extents_[i];
+    const RectI& r = extents_[i];
     return !r.IsEmpty() && int64_t(p.x) >= int64_t(r.MinX) - reach && int64_t(p.x) <= int64_t(r.MaxX) + reach &&
            int64_t(p.y) >= int64_t(r.MinY) - reach && int64_t(p.y) <= int64_t(r.MaxY) + reach;
   };
@@ -82,7 +82,7 @@ std::vector<int> TExtentIndex::Candidates(TPointI p, int32_t reach) const {
   return out;
 }
 
-std::vector<int> TExtentIndex::CandidatesIn(const TRectI& area) const {
+std::vector<int> ExtentIndex::CandidatesIn(const RectI& area) const {
   std::vector<int> out;
   if (area.IsEmpty()) return out;
   if (!area.Intersects(area_)) return out;  // area_ holds every extent

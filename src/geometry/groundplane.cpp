@@ -6,28 +6,28 @@
 
 namespace lumvek {
 
-bool HasGroundPlane(const TBoardSettings& settings, int layer) {
+bool HasGroundPlane(const BoardSettings& settings, int layer) {
   return IsCopperLayer(layer) && settings.GroundPlane[layer - 1] != 0;
 }
 
-bool ObjectOnPlaneLayer(const TObjekt& e, int layer, const TBoardSettings& settings) {
+bool ObjectOnPlaneLayer(const Element& e, int layer, const BoardSettings& settings) {
   if (e.Layer == layer) return true;
   return e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(layer) && settings.Visible[layer - 1] != 0;
 }
 
-TOutline KnockOutArea(const TObjekt& e) {
-  TOutline area;
+Outline KnockOutArea(const Element& e) {
+  Outline area;
   if (e.Kind == KindZone && e.MaskCutout && (e.Layer == LayerC1 || e.Layer == LayerC2)) return area;
   if (IsHiddenText(e)) return area;
   const bool cutout = e.Cutout && e.Kind != KindPad && e.Kind != KindSmdPad;
   if (cutout && e.Selected && e.Kind != KindZone) return area;
-  TOutlineOptions options;
+  OutlineOptions options;
   if (!cutout) {
     if (IsAnyPad(e) && e.Clearance <= 0) return area;
     options.Grow = 2.0 * e.Clearance;
   }
   if (e.Kind == KindZone) {
-    TContour filled;
+    Contour filled;
     for (const auto& p : e.Points) filled.push_back(Rounded(p));
     area.push_back(std::move(filled));
   }
@@ -35,13 +35,13 @@ TOutline KnockOutArea(const TObjekt& e) {
   return area;
 }
 
-TGroundPlaneShapes GroundPlaneShapes(const TBoard& board, int layer, double printScale) {
-  TGroundPlaneShapes plane;
+PlaneShapes GroundPlaneShapes(const Board& board, int layer, double printScale) {
+  PlaneShapes plane;
   if (!HasGroundPlane(board.Settings, layer)) return plane;
-  plane.Board = {0, -board.Settings.Height, board.Settings.Width, 0};
+  plane.BoardRect = {0, -board.Settings.Height, board.Settings.Width, 0};
   for (const auto& e : board.Objects) {
     if (!ObjectOnPlaneLayer(*e, layer, board.Settings)) continue;
-    TOutline area = KnockOutArea(*e);
+    Outline area = KnockOutArea(*e);
     if (!area.empty()) plane.KnockOuts.push_back(std::move(area));
   }
   for (const auto& e : board.Objects) {
@@ -56,11 +56,11 @@ TGroundPlaneShapes GroundPlaneShapes(const TBoard& board, int layer, double prin
   return plane;
 }
 
-bool PlaneCovers(const TGroundPlaneShapes& plane, TPointI p) {
-  if (plane.Board.IsEmpty()) return false;
+bool PlaneCovers(const PlaneShapes& plane, PointI p) {
+  if (plane.BoardRect.IsEmpty()) return false;
   for (const auto& s : plane.Spokes)
     if (PointInContour(s, p)) return true;
-  if (p.x < plane.Board.MinX || p.x > plane.Board.MaxX || p.y < plane.Board.MinY || p.y > plane.Board.MaxY)
+  if (p.x < plane.BoardRect.MinX || p.x > plane.BoardRect.MaxX || p.y < plane.BoardRect.MinY || p.y > plane.BoardRect.MaxY)
     return false;
   for (const auto& k : plane.KnockOuts)
     if (PointInOutline(k, p)) return false;

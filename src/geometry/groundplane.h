@@ -11,11 +11,11 @@
 
 namespace lumvek {
 
-bool HasGroundPlane(const TBoardSettings& settings, int layer);
+bool HasGroundPlane(const BoardSettings& settings, int layer);
 
 // The element lies on the plane's layer: its own layer, or a through-plated
 // pad on a copper layer that is visible.
-bool ObjectOnPlaneLayer(const TObjekt& e, int layer, const TBoardSettings& settings);
+bool ObjectOnPlaneLayer(const Element& e, int layer, const BoardSettings& settings);
 
 // The area the element removes from the plane (empty when it removes nothing):
 // cut-outs exactly their shape (a zone its polygon and border); pads and SMD
@@ -23,18 +23,18 @@ bool ObjectOnPlaneLayer(const TObjekt& e, int layer, const TBoardSettings& setti
 // tracks, zones (as if filled), circles and text with their width widened by
 // twice the clearance. Selected cut-out tracks, circles and texts are left out
 // while selected; solder-mask cut-out zones never knock out.
-TOutline KnockOutArea(const TObjekt& e);
+Outline KnockOutArea(const Element& e);
 
-struct TGroundPlaneShapes {
-  TRectI Board;                      // copper everywhere on the board first
-  std::vector<TOutline> KnockOuts;   // then these are removed
-  std::vector<TContour> Spokes;      // and these added back
+struct PlaneShapes {
+  RectI BoardRect;                      // copper everywhere on the board first
+  std::vector<Outline> KnockOuts;   // then these are removed
+  std::vector<Contour> Spokes;      // and these added back
 };
 
 // The plane of one layer of a board (empty shapes when the layer has no plane).
-TGroundPlaneShapes GroundPlaneShapes(const TBoard& board, int layer, double printScale = 1.0);
+PlaneShapes GroundPlaneShapes(const Board& board, int layer, double printScale = 1.0);
 
 // Whether plane copper covers the point (board minus knock-outs, plus spokes).
-bool PlaneCovers(const TGroundPlaneShapes& plane, TPointI p);
+bool PlaneCovers(const PlaneShapes& plane, PointI p);
 
 }  // namespace lumvek

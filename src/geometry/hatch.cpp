@@ -10,18 +10,18 @@ namespace lumvek {
 
 namespace {
 
-struct TVertex {
+struct Vertex {
   double x, y;
 };
 
 // Crossings of the polygon edges with the line `along` = value (along x for
 // vertical lines); returns the other coordinate of every crossing, sorted.
-std::vector<double> Crossings(const std::vector<TVertex>& polygon, double value, bool vertical) {
+std::vector<double> Crossings(const std::vector<Vertex>& polygon, double value, bool vertical) {
   std::vector<double> at;
   const size_t n = polygon.size();
   for (size_t i = 0; i < n; ++i) {
-    const TVertex& a = polygon[i];
-    const TVertex& b = polygon[(i + 1) % n];
+    const Vertex& a = polygon[i];
+    const Vertex& b = polygon[(i + 1) % n];
     const double a1 = vertical ? a.x : a.y, b1 = vertical ? b.x : b.y;
     const double a2 = vertical ? a.y : a.x, b2 = vertical ? b.y : b.x;
     if ((a1 < value && b1 > value) || (a1 > value && b1 < value))
@@ -33,11 +33,11 @@ std::vector<double> Crossings(const std::vector<TVertex>& polygon, double value,
 
 // The zone's vertices with every coordinate that lies on a multiple of the
 // pitch moved by 2 units (only the coordinate that the lines run across).
-std::vector<TVertex> Nudged(const TObjekt& zone, double pitch, bool vertical) {
-  std::vector<TVertex> out;
+std::vector<Vertex> Nudged(const Element& zone, double pitch, bool vertical) {
+  std::vector<Vertex> out;
   out.reserve(zone.Points.size());
   for (const auto& p : zone.Points) {
-    TVertex v{p.x, p.y};
+    Vertex v{p.x, p.y};
     double& c = vertical ? v.x : v.y;
     if (std::fmod(c, pitch) == 0) c += 2;
     out.push_back(v);
@@ -45,9 +45,9 @@ std::vector<TVertex> Nudged(const TObjekt& zone, double pitch, bool vertical) {
   return out;
 }
 
-void Lines(const TObjekt& zone, double pitch, bool vertical, double from, double to,
-           std::vector<THatchSegment>& into) {
-  const std::vector<TVertex> polygon = Nudged(zone, pitch, vertical);
+void Lines(const Element& zone, double pitch, bool vertical, double from, double to,
+           std::vector<HatchSegment>& into) {
+  const std::vector<Vertex> polygon = Nudged(zone, pitch, vertical);
   for (int64_t k = RoundHalfEven64(from / pitch);; ++k) {
     const double value = double(k) * pitch;
     if (value >= to) break;
@@ -64,15 +64,15 @@ void Lines(const TObjekt& zone, double pitch, bool vertical, double from, double
 
 }  // namespace
 
-double HatchPitch(const TObjekt& zone, double drawnBorderWidth) {
+double HatchPitch(const Element& zone, double drawnBorderWidth) {
   const double pitch = zone.FlagC ? 2 * drawnBorderWidth : double(zone.IntC);
   return std::max(pitch, 5000.0);
 }
 
-std::vector<THatchSegment> HatchSegments(const TObjekt& zone, double pitch) {
-  std::vector<THatchSegment> segments;
+std::vector<HatchSegment> HatchSegments(const Element& zone, double pitch) {
+  std::vector<HatchSegment> segments;
   if (zone.Points.size() < 3 || !(pitch > 0)) return segments;
-  const TRectI extent = RedrawExtent(zone);
+  const RectI extent = RedrawExtent(zone);
   if (extent.IsEmpty()) return segments;
   Lines(zone, pitch, true, extent.MinX, extent.MaxX, segments);
   Lines(zone, pitch, false, extent.MinY, extent.MaxY, segments);

@@ -11,7 +11,7 @@ namespace {
 
 // Where the edge a-b crosses the scan line at `at` (along the axis chosen by
 // `vertical`); returns false when it does not cross. No vertex lies on a line.
-bool Crossing(TPointI a, TPointI b, int64_t at, bool vertical, int32_t& where) {
+bool Crossing(PointI a, PointI b, int64_t at, bool vertical, int32_t& where) {
   const int64_t a1 = vertical ? a.x : a.y, b1 = vertical ? b.x : b.y;
   const int64_t a2 = vertical ? a.y : a.x, b2 = vertical ? b.y : b.x;
   if ((a1 < at) == (b1 < at)) return false;
@@ -19,7 +19,7 @@ bool Crossing(TPointI a, TPointI b, int64_t at, bool vertical, int32_t& where) {
   return true;
 }
 
-void ScanLine(const std::vector<TPointI>& polygon, int64_t at, bool vertical, std::vector<THatchSegment>& out) {
+void ScanLine(const std::vector<PointI>& polygon, int64_t at, bool vertical, std::vector<HatchSegment>& out) {
   std::vector<int32_t> hits;
   const size_t n = polygon.size();
   for (size_t i = 0; i < n; ++i) {
@@ -42,18 +42,18 @@ void ScanLine(const std::vector<TPointI>& polygon, int64_t at, bool vertical, st
 
 }  // namespace
 
-std::vector<THatchSegment> HatchSegments(const TObjekt& zone, int32_t pitch) {
-  std::vector<THatchSegment> out;
+std::vector<HatchSegment> HatchSegments(const Element& zone, int32_t pitch) {
+  std::vector<HatchSegment> out;
   if (pitch <= 0 || zone.Points.size() < 2) return out;
-  std::vector<TPointI> polygon;
+  std::vector<PointI> polygon;
   polygon.reserve(zone.Points.size());
   double left = 0, right = 0, bottom = 0, top = 0;
   for (size_t i = 0; i < zone.Points.size(); ++i) {
-    TPointI p = Rounded(zone.Points[i]);
+    PointI p = Rounded(zone.Points[i]);
     if (p.x % pitch == 0) p.x += 2;
     if (p.y % pitch == 0) p.y += 2;
     polygon.push_back(p);
-    const TPointI v = Rounded(zone.Points[i]);
+    const PointI v = Rounded(zone.Points[i]);
     if (i == 0 || v.x < left) left = v.x;
     if (i == 0 || v.x > right) right = v.x;
     if (i == 0 || v.y < bottom) bottom = v.y;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "geometry/units.h"
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
-using THatchSegment = std::pair<TPointI, TPointI>;
+using HatchSegment = std::pair<PointI, PointI>;
 
 // Scan lines x = k·pitch and y = k·pitch across the zone, cut by its polygon
 // (even-odd, the closing edge included). The vertices are rounded first and a
@@ -18,6 +18,6 @@ using THatchSegment = std::pair<TPointI, TPointI>;
 // clearance and half the border width (IntA). Segments come out vertical lines
 // first, left to right, each from bottom to top, then horizontal lines upwards,
 // each from left to right; segments of zero length are dropped.
-std::vector<THatchSegment> HatchSegments(const TObjekt& zone, int32_t pitch);
+std::vector<HatchSegment> HatchSegments(const Element& zone, int32_t pitch);
 
 }  // namespace lumvek

@@ -12,20 +12,20 @@ namespace lumvek {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
-TPointI Offset(TPointI p, double angle, double distance) {
+PointI Offset(PointI p, double angle, double distance) {
   return {RoundHalfEven(p.x + std::cos(angle) * distance), RoundHalfEven(p.y + std::sin(angle) * distance)};
 }
 
 // Round-capped segments along consecutive distinct points; flat ends as asked.
-void PolylineOutline(const std::vector<TPointI>& pts, int32_t width, bool flatStart, bool flatEnd, bool closed,
-                     int coincideOffset, TOutline& into) {
-  std::vector<std::pair<TPointI, TPointI>> segments;
+void PolylineOutline(const std::vector<PointI>& pts, int32_t width, bool flatStart, bool flatEnd, bool closed,
+                     int coincideOffset, Outline& into) {
+  std::vector<std::pair<PointI, PointI>> segments;
   for (size_t i = 1; i < pts.size(); ++i)
     if (!(pts[i] == pts[i - 1])) segments.emplace_back(pts[i - 1], pts[i]);
   if (closed && pts.size() > 1 && !(pts.back() == pts.front())) segments.emplace_back(pts.back(), pts.front());
   if (segments.empty()) {
     if (pts.empty()) return;
-    const TPointI p = pts.front();
+    const PointI p = pts.front();
     into.push_back(SegmentOutline(p, {p.x + coincideOffset, p.y + coincideOffset}, width, false, false));
     return;
   }
@@ -36,8 +36,8 @@ void PolylineOutline(const std::vector<TPointI>& pts, int32_t width, bool flatSt
   }
 }
 
-std::vector<TPointI> RoundedPoints(const std::vector<TPointF>& pts) {
-  std::vector<TPointI> out;
+std::vector<PointI> RoundedPoints(const std::vector<PointF>& pts) {
+  std::vector<PointI> out;
   out.reserve(pts.size());
   for (const auto& p : pts) out.push_back(Rounded(p));
   return out;
@@ -45,13 +45,13 @@ std::vector<TPointI> RoundedPoints(const std::vector<TPointF>& pts) {
 
 int EvenUp(int n) { return (n % 2 == 0) ? n : n + 1; }
 
-TPointI CirclePoint(TPointI centre, double radius, double degrees) {
+PointI CirclePoint(PointI centre, double radius, double degrees) {
   const double a = degrees * kPi / 180.0;
   return {RoundHalfEven(centre.x + radius * std::cos(a)), RoundHalfEven(centre.y + radius * std::sin(a))};
 }
 
-void CircleOutline(const TObjekt& e, double grow, TOutline& into) {
-  const TPointI c = Rounded({e.X, e.Y});
+void CircleOutline(const Element& e, double grow, Outline& into) {
+  const PointI c = Rounded({e.X, e.Y});
   const double ro = double(e.SizeA) + grow / 2;
   const double ri = std::min(double(e.SizeB) - grow / 2, ro - 100);
   const double start = e.IntB / 1000.0, stop = e.IntA / 1000.0;
@@ -63,7 +63,7 @@ void CircleOutline(const TObjekt& e, double grow, TOutline& into) {
   if (e.FlagA) {
     const int n0 = RoundHalfEven(ro / 1000);
     const int n = n0 + 3 + (n0 % 2 == 0 ? 1 : 0);
-    TContour disc;
+    Contour disc;
     ArcPoints(disc, c, CirclePoint(c, ro, start), CirclePoint(c, ro, stop), false, n, 2 * ro);
     into.push_back(std::move(disc));
     into.push_back(SegmentOutline(CirclePoint(c, rc, stop), CirclePoint(c, rc, start), RoundHalfEven(2 * b), false,
@@ -72,7 +72,7 @@ void CircleOutline(const TObjekt& e, double grow, TOutline& into) {
   }
   const int m = RoundHalfEven(ro / 5000) + 24;
   const int o = std::max(1, EvenUp(RoundHalfEven(m * sweep / 360)));
-  TContour ring;
+  Contour ring;
   ring.push_back(CirclePoint(c, ro, start));
   ArcPoints(ring, c, CirclePoint(c, ro, start), CirclePoint(c, ro, stop), false, o, 2 * ro);
   ring.push_back(CirclePoint(c, ri, stop));
@@ -80,15 +80,15 @@ void CircleOutline(const TObjekt& e, double grow, TOutline& into) {
   into.push_back(std::move(ring));
   const int v = EvenUp(RoundHalfEven(b / 1000)) + 8;
   for (double angle : {stop, start}) {
-    const TPointI cap = CirclePoint(c, rc, angle);
-    const TPointI onCap{cap.x + RoundHalfEven(b), cap.y};
-    TContour end;
+    const PointI cap = CirclePoint(c, rc, angle);
+    const PointI onCap{cap.x + RoundHalfEven(b), cap.y};
+    Contour end;
     ArcPoints(end, cap, onCap, onCap, false, v, 2 * b);
     into.push_back(std::move(end));
   }
 }
 
-void EdgeContours(const std::vector<TPointF>& corners, double offset, TOutline& into) {
+void EdgeContours(const std::vector<PointF>& corners, double offset, Outline& into) {
   // Each edge moved outward: to the left of the edge direction for a clockwise
   // polygon (the stored corner order), to the right for a counter-clockwise one.
   const size_t n = corners.size();
@@ -100,7 +100,7 @@ void EdgeContours(const std::vector<TPointF>& corners, double offset, TOutline& 
   }
   const double left = area < 0 ? 1 : -1;
   for (size_t i = 0; i < n; ++i) {
-    const TPointF a = corners[i], b = corners[(i + 1) % n];
+    const PointF a = corners[i], b = corners[(i + 1) % n];
     const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
     const double len = std::hypot(dx, dy);
     if (len == 0) continue;
@@ -111,19 +111,19 @@ void EdgeContours(const std::vector<TPointF>& corners, double offset, TOutline& 
 }
 }  // namespace
 
-TContour SegmentOutline(TPointI p1, TPointI p2, int32_t width, bool flatAtP2, bool flatAtP1) {
+Contour SegmentOutline(PointI p1, PointI p2, int32_t width, bool flatAtP2, bool flatAtP1) {
   const double e = DirectionCounterclockwise(p1, p2);
   const int32_t ox = RoundHalfEven(std::sin(e) * width / 2.0);
   const int32_t oy = RoundHalfEven(std::cos(e) * width / 2.0);
   const int k = width / 3000 + 3;
   const double corner = width / 2.0 * 1.414;
-  TContour out;
+  Contour out;
   out.reserve(2 * k + 4);
   if (flatAtP2) {
     out.push_back(Offset(p2, e - kPi / 4, corner));
     out.push_back(Offset(p2, e + kPi / 4, corner));
   } else {
-    const TPointI right{p2.x + ox, p2.y - oy};
+    const PointI right{p2.x + ox, p2.y - oy};
     out.push_back(right);
     ArcPoints(out, p2, right, {p2.x - ox, p2.y + oy}, false, k, width);
   }
@@ -131,14 +131,14 @@ TContour SegmentOutline(TPointI p1, TPointI p2, int32_t width, bool flatAtP2, bo
     out.push_back(Offset(p1, e + 3 * kPi / 4, corner));
     out.push_back(Offset(p1, e - 3 * kPi / 4, corner));
   } else {
-    const TPointI left{p1.x - ox, p1.y + oy};
+    const PointI left{p1.x - ox, p1.y + oy};
     out.push_back(left);
     ArcPoints(out, p1, left, {p1.x + ox, p1.y - oy}, false, k, width);
   }
   return out;
 }
 
-void ArcPoints(TContour& list, TPointI centre, TPointI start, TPointI end, bool clockwise, int count,
+void ArcPoints(Contour& list, PointI centre, PointI start, PointI end, bool clockwise, int count,
                double diameter) {
   const double s = DirectionCounterclockwise(centre, start);
   double t = DirectionCounterclockwise(centre, end);
@@ -153,9 +153,9 @@ void ArcPoints(TContour& list, TPointI centre, TPointI start, TPointI end, bool 
   }
 }
 
-std::vector<TPointF> PadPointsWithMargin(const TObjekt& pad, double margin) {
+std::vector<PointF> PadPointsWithMargin(const Element& pad, double margin) {
   if (margin == 0) return pad.Points;
-  TObjekt copy;
+  Element copy;
   copy.Kind = pad.Kind;
   copy.X = pad.X;
   copy.Y = pad.Y;
@@ -166,28 +166,28 @@ std::vector<TPointF> PadPointsWithMargin(const TObjekt& pad, double margin) {
   return copy.Points;
 }
 
-std::vector<TPointF> SmdCornersGrown(const TObjekt& smd, double d) {
+std::vector<PointF> SmdCornersGrown(const Element& smd, double d) {
   if (d == 0 || smd.Points.size() < 4) return smd.Points;
   const double w = Distance(smd.Points[0], smd.Points[1]) + d;
   const double h = Distance(smd.Points[1], smd.Points[2]) + d;
-  const TPointF centre = SmdCentre(smd);
+  const PointF centre = SmdCentre(smd);
   auto corners = SmdCorners(centre, std::max(w, 0.0), std::max(h, 0.0));
   RotatePoints(corners, centre, -SmdAngle(smd));
   return corners;
 }
 
-void ElementOutlines(const TObjekt& e, TOutline& into, const TOutlineOptions& options) {
+void ElementOutlines(const Element& e, Outline& into, const OutlineOptions& options) {
   const double d = options.Grow;
   switch (e.Kind) {
     case KindPad: {
       const double margin = RoundHalfEven(d / 2);
-      const std::vector<TPointF> pts = PadPointsWithMargin(e, margin);
+      const std::vector<PointF> pts = PadPointsWithMargin(e, margin);
       if (pts.size() < 2) return;
-      const TPointI p0 = Rounded(pts[0]), p1 = Rounded(pts[1]);
+      const PointI p0 = Rounded(pts[0]), p1 = Rounded(pts[1]);
       if (e.Form == FormRound) {
         const int f = RoundHalfEven(e.SizeA / 2500.0);
         const int n = f + (f % 2) + 12;
-        TContour circle;
+        Contour circle;
         ArcPoints(circle, Rounded({e.X, e.Y}), p0, p0, false, n, Distance(p0, p1));
         into.push_back(std::move(circle));
       } else if (e.Form == FormOvalH || e.Form == FormOvalV) {
@@ -234,8 +234,8 @@ void ElementOutlines(const TObjekt& e, TOutline& into, const TOutlineOptions& op
   }
 }
 
-TOutline ElementOutlines(const TObjekt& e, const TOutlineOptions& options) {
-  TOutline out;
+Outline ElementOutlines(const Element& e, const OutlineOptions& options) {
+  Outline out;
   ElementOutlines(e, out, options);
   return out;
 }

@@ -20,30 +20,30 @@ double NormaliseHundredths(double degrees) {
 }
 
 // The 8 points of an octagon with half-sizes hx, hy and corner cut c.
-std::vector<TPointF> Octagon(double cx, double cy, double hx, double hy, double c) {
-  auto p = [](double x, double y) { return TPointF{static_cast<float>(x), static_cast<float>(y)}; };
+std::vector<PointF> Octagon(double cx, double cy, double hx, double hy, double c) {
+  auto p = [](double x, double y) { return PointF{static_cast<float>(x), static_cast<float>(y)}; };
   return {p(cx - hx, cy + hy - c), p(cx - hx + c, cy + hy), p(cx + hx - c, cy + hy), p(cx + hx, cy + hy - c),
           p(cx + hx, cy - hy + c), p(cx + hx - c, cy - hy), p(cx - hx + c, cy - hy), p(cx - hx, cy - hy + c)};
 }
 
-std::vector<TPointF> Rectangle(double cx, double cy, double hx, double hy) {
-  auto p = [](double x, double y) { return TPointF{static_cast<float>(x), static_cast<float>(y)}; };
+std::vector<PointF> Rectangle(double cx, double cy, double hx, double hy) {
+  auto p = [](double x, double y) { return PointF{static_cast<float>(x), static_cast<float>(y)}; };
   return {p(cx - hx, cy + hy), p(cx + hx, cy + hy), p(cx + hx, cy - hy), p(cx - hx, cy - hy)};
 }
 }  // namespace
 
-TPointF RotatePoint(TPointF p, TPointF centre, double degrees) {
+PointF RotatePoint(PointF p, PointF centre, double degrees) {
   const double a = degrees * kPi / 180.0;
   const double c = std::cos(a), s = std::sin(a);
   const double dx = double(p.x) - centre.x, dy = double(p.y) - centre.y;
   return {static_cast<float>(centre.x + dx * c - dy * s), static_cast<float>(centre.y + dx * s + dy * c)};
 }
 
-void RotatePoints(std::vector<TPointF>& points, TPointF centre, double degrees) {
+void RotatePoints(std::vector<PointF>& points, PointF centre, double degrees) {
   for (auto& p : points) p = RotatePoint(p, centre, degrees);
 }
 
-double DirectionClockwise(TPointF from, TPointF to) {
+double DirectionClockwise(PointF from, PointF to) {
   const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
   if (dx == 0 && dy == 0) return 0;
   if (dx == 0) return dy < 0 ? kPi / 2 : 3 * kPi / 2;
@@ -62,12 +62,12 @@ int PadShapePointCount(int form) {
   }
 }
 
-std::vector<TPointF> PadShapePoints(TPointF centre, double padRadius, int form, double margin) {
+std::vector<PointF> PadShapePoints(PointF centre, double padRadius, int form, double margin) {
   const double cx = centre.x, cy = centre.y;
   const double r = padRadius + margin;
   const double s = 2 * padRadius + margin;
   const double c = RoundHalfEven(0.585 * r);
-  auto p = [](double x, double y) { return TPointF{static_cast<float>(x), static_cast<float>(y)}; };
+  auto p = [](double x, double y) { return PointF{static_cast<float>(x), static_cast<float>(y)}; };
   switch (form) {
     case FormRound: return {p(cx - r, cy), p(cx + r, cy)};
     case FormOctagon: return Octagon(cx, cy, r, r, c);
@@ -82,7 +82,7 @@ std::vector<TPointF> PadShapePoints(TPointF centre, double padRadius, int form, 
   }
 }
 
-double PadAngle(const TObjekt& pad) {
+double PadAngle(const Element& pad) {
   const auto& pts = pad.Points;
   const bool octagon = pad.Form == FormOctagon || pad.Form == FormOctagonH || pad.Form == FormOctagonV;
   double degrees = 0;
@@ -94,7 +94,7 @@ double PadAngle(const TObjekt& pad) {
   return NormaliseHundredths(degrees);
 }
 
-void RebuildPad(TObjekt& pad, int newForm, double margin) {
+void RebuildPad(Element& pad, int newForm, double margin) {
   const double angle = PadAngle(pad);
   if (newForm >= FormRound && newForm <= FormRectV) {
     const int whole = RoundHalfEven(angle);
@@ -112,23 +112,23 @@ void RebuildPad(TObjekt& pad, int newForm, double margin) {
     }
     pad.Form = static_cast<uint8_t>(newForm);
   }
-  const TPointF centre{pad.X, pad.Y};
+  const PointF centre{pad.X, pad.Y};
   pad.Points = PadShapePoints(centre, pad.SizeA, pad.Form, margin);
   RotatePoints(pad.Points, centre, -angle);
   pad.PadMargin = static_cast<float>(margin);
   pad.ShapeChanged = 1;
 }
 
-std::vector<TPointF> SmdCorners(TPointF centre, double w, double h) {
+std::vector<PointF> SmdCorners(PointF centre, double w, double h) {
   return Rectangle(centre.x, centre.y, w / 2, h / 2);
 }
 
-double SmdAngle(const TObjekt& smd) {
+double SmdAngle(const Element& smd) {
   if (smd.Points.size() < 2) return 0;
   return DirectionClockwise(smd.Points[0], smd.Points[1]) * 180.0 / kPi;
 }
 
-TPointF SmdCentre(const TObjekt& smd) {
+PointF SmdCentre(const Element& smd) {
   if (smd.Points.size() < 3) return {smd.X, smd.Y};
   return {static_cast<float>((double(smd.Points[0].x) + smd.Points[2].x) / 2),
           static_cast<float>((double(smd.Points[0].y) + smd.Points[2].y) / 2)};

@@ -6,21 +6,21 @@
 namespace lumvek {
 
 namespace {
-int64_t Cross(TPointI o, TPointI a, TPointI b) {
+int64_t Cross(PointI o, PointI a, PointI b) {
   return (int64_t(a.x) - o.x) * (int64_t(b.y) - o.y) - (int64_t(a.y) - o.y) * (int64_t(b.x) - o.x);
 }
 int Sign(int64_t v) { return (v > 0) - (v < 0); }
-bool OnSegment(TPointI a, TPointI b, TPointI p) {
+bool OnSegment(PointI a, PointI b, PointI p) {
   return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
          p.y <= std::max(a.y, b.y);
 }
 }  // namespace
 
-bool PointInContour(const TContour& c, TPointI p) {
+bool PointInContour(const Contour& c, PointI p) {
   bool inside = false;
   const size_t n = c.size();
   for (size_t i = 0, j = n - 1; i < n; j = i++) {
-    const TPointI a = c[i], b = c[j];
+    const PointI a = c[i], b = c[j];
     if ((a.y > p.y) != (b.y > p.y)) {
       // x of the edge at height p.y, compared without division.
       const int64_t dy = int64_t(b.y) - a.y;
@@ -32,14 +32,14 @@ bool PointInContour(const TContour& c, TPointI p) {
   return inside;
 }
 
-bool PointInOutline(const TOutline& outline, TPointI p) {
+bool PointInOutline(const Outline& outline, PointI p) {
   for (const auto& c : outline)
     if (c.size() >= 3 && PointInContour(c, p)) return true;
   return false;
 }
 
-TRectI ContourBounds(const TContour& contour) {
-  TRectI r;
+RectI ContourBounds(const Contour& contour) {
+  RectI r;
   for (const auto& p : contour) {
     r.MinX = std::min(r.MinX, p.x);
     r.MinY = std::min(r.MinY, p.y);
@@ -49,13 +49,13 @@ TRectI ContourBounds(const TContour& contour) {
   return r;
 }
 
-TRectI OutlineBounds(const TOutline& outline) {
-  TRectI r;
+RectI OutlineBounds(const Outline& outline) {
+  RectI r;
   for (const auto& c : outline) r.Unite(ContourBounds(c));
   return r;
 }
 
-bool SegmentsIntersect(TPointI a1, TPointI a2, TPointI b1, TPointI b2) {
+bool SegmentsIntersect(PointI a1, PointI a2, PointI b1, PointI b2) {
   const int d1 = Sign(Cross(b1, b2, a1)), d2 = Sign(Cross(b1, b2, a2));
   const int d3 = Sign(Cross(a1, a2, b1)), d4 = Sign(Cross(a1, a2, b2));
   if (d1 * d2 < 0 && d3 * d4 < 0) return true;
@@ -66,25 +66,25 @@ bool SegmentsIntersect(TPointI a1, TPointI a2, TPointI b1, TPointI b2) {
   return false;
 }
 
-bool AllVerticesInside(const TContour& inner, const TContour& outer) {
+bool AllVerticesInside(const Contour& inner, const Contour& outer) {
   if (inner.empty() || outer.size() < 3) return false;
   for (const auto& p : inner)
     if (!PointInContour(outer, p)) return false;
   return true;
 }
 
-bool ContoursOverlap(const TContour& a, const TContour& b) {
+bool ContoursOverlap(const Contour& a, const Contour& b) {
   if (a.empty() || b.empty()) return false;
   if (!ContourBounds(a).Intersects(ContourBounds(b))) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    const TPointI a1 = a[i], a2 = a[(i + 1) % a.size()];
+    const PointI a1 = a[i], a2 = a[(i + 1) % a.size()];
     for (size_t j = 0; j < b.size(); ++j)
       if (SegmentsIntersect(a1, a2, b[j], b[(j + 1) % b.size()])) return true;
   }
   return (b.size() >= 3 && PointInContour(b, a[0])) || (a.size() >= 3 && PointInContour(a, b[0]));
 }
 
-bool OutlinesOverlap(const TOutline& a, const TOutline& b) {
+bool OutlinesOverlap(const Outline& a, const Outline& b) {
   if (!OutlineBounds(a).Intersects(OutlineBounds(b))) return false;
   for (const auto& ca : a)
     for (const auto& cb : b)
@@ -92,12 +92,12 @@ bool OutlinesOverlap(const TOutline& a, const TOutline& b) {
   return false;
 }
 
-std::vector<TPointF> CrossingPoints(const TContour& a, const TContour& b) {
-  std::vector<TPointF> out;
+std::vector<PointF> CrossingPoints(const Contour& a, const Contour& b) {
+  std::vector<PointF> out;
   for (size_t i = 0; i < a.size(); ++i) {
-    const TPointI p = a[i], p2 = a[(i + 1) % a.size()];
+    const PointI p = a[i], p2 = a[(i + 1) % a.size()];
     for (size_t j = 0; j < b.size(); ++j) {
-      const TPointI q = b[j], q2 = b[(j + 1) % b.size()];
+      const PointI q = b[j], q2 = b[(j + 1) % b.size()];
       if (!SegmentsIntersect(p, p2, q, q2)) continue;
       const double rx = double(p2.x) - p.x, ry = double(p2.y) - p.y;
       const double sx = double(q2.x) - q.x, sy = double(q2.y) - q.y;
@@ -107,9 +107,9 @@ std::vector<TPointF> CrossingPoints(const TContour& a, const TContour& b) {
         out.push_back({static_cast<float>(p.x + t * rx), static_cast<float>(p.y + t * ry)});
       } else {
         // Collinear overlap: the end points that lie on the other segment.
-        for (TPointI e : {p, p2})
+        for (PointI e : {p, p2})
           if (OnSegment(q, q2, e)) out.push_back({float(e.x), float(e.y)});
-        for (TPointI e : {q, q2})
+        for (PointI e : {q, q2})
           if (OnSegment(p, p2, e)) out.push_back({float(e.x), float(e.y)});
       }
     }

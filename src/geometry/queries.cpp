@@ -13,14 +13,14 @@
 namespace lumvek {
 
 namespace {
-bool IsMaskCutoutZone(const TObjekt& e) {
+bool IsMaskCutoutZone(const Element& e) {
   return e.Kind == KindZone && e.MaskCutout && (e.Layer == LayerC1 || e.Layer == LayerC2);
 }
 
 int32_t ScreenGrowth(double zoom) { return zoom > 0 ? RoundHalfEven(3 / zoom) : 0; }
 
-TContour VertexPolygon(const TObjekt& e) {
-  TContour c;
+Contour VertexPolygon(const Element& e) {
+  Contour c;
   c.reserve(e.Points.size());
   for (const auto& p : e.Points) c.push_back(Rounded(p));
   return c;
@@ -32,7 +32,7 @@ double CatchSize(double natural, double zoom) {
   return natural;
 }
 
-bool InSquare(TPointF centre, TPointI p, double h) {
+bool InSquare(PointF centre, PointI p, double h) {
   return p.x >= centre.x - h && p.x < centre.x + h && p.y >= centre.y - h && p.y < centre.y + h;
 }
 
@@ -43,8 +43,8 @@ double AngularDistance(double a, double b) {
 }
 }  // namespace
 
-TLayerView TLayerView::Of(const TBoardSettings& s) {
-  TLayerView v;
+LayerView LayerView::Of(const BoardSettings& s) {
+  LayerView v;
   v.Visible = s.Visible;
   v.GroundPlane = s.GroundPlane;
   v.ActiveLayer = s.ActiveLayer & 0xFF;
@@ -52,7 +52,7 @@ TLayerView TLayerView::Of(const TBoardSettings& s) {
   return v;
 }
 
-bool IsObjectVisible(const TObjekt& e, const TLayerView& view) {
+bool IsObjectVisible(const Element& e, const LayerView& view) {
   if (!e.Drawn || IsHiddenText(e)) return false;
   if (e.Kind == KindPad && e.ThroughPlated) {
     for (int layer : {LayerC1, LayerC2, LayerI1, LayerI2})
@@ -64,8 +64,8 @@ bool IsObjectVisible(const TObjekt& e, const TLayerView& view) {
   return true;
 }
 
-TOutline ElementPolygon(const TObjekt& e, const TLayerView* planes, double grow) {
-  TOutline out;
+Outline ElementPolygon(const Element& e, const LayerView* planes, double grow) {
+  Outline out;
   if (IsHiddenText(e)) return out;
   if (e.Kind == KindZone) out.push_back(VertexPolygon(e));
   if (planes && IsAnyPad(e) && e.FlagB && planes->HasPlane(e.Layer)) {
@@ -77,28 +77,28 @@ TOutline ElementPolygon(const TObjekt& e, const TLayerView* planes, double grow)
     }
   }
   if (IsMaskCutoutZone(e)) return out;
-  TOutlineOptions options;
+  OutlineOptions options;
   options.Grow = grow;
   ElementOutlines(e, out, options);
   return out;
 }
 
-bool HitTest(const TObjekt& e, TPointI p, bool onScreen, double zoom) {
+bool HitTest(const Element& e, PointI p, bool onScreen, double zoom) {
   return PointInOutline(ElementPolygon(e, nullptr, onScreen ? ScreenGrowth(zoom) : 0), p);
 }
 
-bool HitTestCutoutZone(const TObjekt& e, TPointI p, bool onScreen, double zoom) {
+bool HitTestCutoutZone(const Element& e, PointI p, bool onScreen, double zoom) {
   if (!IsMaskCutoutZone(e)) return false;
-  TObjekt border;
+  Element border;
   border.Kind = KindZone;
   border.IntA = 4000;
   border.Points = e.Points;
-  TOutlineOptions options;
+  OutlineOptions options;
   options.Grow = onScreen ? ScreenGrowth(zoom) : 0;
   return PointInOutline(ElementOutlines(border, options), p);
 }
 
-int NodeAt(const TObjekt& e, TPointI p, double zoom) {
+int NodeAt(const Element& e, PointI p, double zoom) {
   if (e.Kind == KindTrack || e.Kind == KindZone) {
     const double h = CatchSize(e.IntA / 2.1, zoom);
     int hit = -1;
@@ -108,8 +108,8 @@ int NodeAt(const TObjekt& e, TPointI p, double zoom) {
     const size_t n = e.Points.size();
     const size_t edges = e.Kind == KindZone ? n : (n > 0 ? n - 1 : 0);
     for (size_t i = 0; i < edges; ++i) {
-      const TPointF a = e.Points[i], b = e.Points[(i + 1) % n];
-      const TPointF mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+      const PointF a = e.Points[i], b = e.Points[(i + 1) % n];
+      const PointF mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
       if (InSquare(mid, p, h)) return EdgeNodeBase + int(i);
     }
     return -1;
@@ -125,7 +125,7 @@ int NodeAt(const TObjekt& e, TPointI p, double zoom) {
   return -1;
 }
 
-TRectI BoundingBox(const TObjekt& e) {
+RectI BoundingBox(const Element& e) {
   if (e.Kind == KindPad && e.Form == FormRound) {
     const int32_t cx = RoundHalfEven(e.X), cy = RoundHalfEven(e.Y), r = RoundHalfEven(e.SizeA);
     return {cx - r, cy - r, cx + r, cy + r};
@@ -134,10 +134,10 @@ TRectI BoundingBox(const TObjekt& e) {
   return OutlineBounds(ElementPolygon(e));
 }
 
-TRectI RedrawExtent(const TObjekt& e) {
+RectI RedrawExtent(const Element& e) {
   const int32_t c = std::max(e.Clearance, 0);
   if (e.Kind != KindCircle) {
-    TRectI r = BoundingBox(e);
+    RectI r = BoundingBox(e);
     if (r.IsEmpty()) return r;
     return {r.MinX - c, r.MinY - c, r.MaxX + c, r.MaxY + c};
   }
@@ -147,7 +147,7 @@ TRectI RedrawExtent(const TObjekt& e) {
   if (e.IntB != e.IntA) {
     double sweep = stop - start;
     if (sweep < 0) sweep += 360;
-    const TPointF a = PointOnCircle(e, ro, start), b = PointOnCircle(e, ro, stop);
+    const PointF a = PointOnCircle(e, ro, start), b = PointOnCircle(e, ro, stop);
     const double widen = ro - ri;
     for (double axis : {90.0, 180.0, 270.0, 360.0}) {
       double relative = axis - start;
@@ -160,7 +160,7 @@ TRectI RedrawExtent(const TObjekt& e) {
       if (axis == 360) right = std::max(a.x, b.x) + widen;
     }
   }
-  TRectI r;
+  RectI r;
   r.Include(std::min(left, right) - c, std::min(bottom, top) - c);
   r.Include(std::max(left, right) + c, std::max(bottom, top) + c);
   const double inner = std::fabs(ri) / 5;
@@ -169,13 +169,13 @@ TRectI RedrawExtent(const TObjekt& e) {
   return r;
 }
 
-int ObjectAt(const TBoard& board, TPointI p, int layer, const TObjekt* excluded, bool skipCutouts, double zoom,
-             const TExtentIndex* index) {
-  const TLayerView view = TLayerView::Of(board.Settings);
-  const ObjektList& list = board.Objects;
+int ObjectAt(const Board& board, PointI p, int layer, const Element* excluded, bool skipCutouts, double zoom,
+             const ExtentIndex* index) {
+  const LayerView view = LayerView::Of(board.Settings);
+  const ElementList& list = board.Objects;
   int result = -1;
-  auto isPlainPad = [](const TObjekt& e) { return e.Kind == KindSmdPad || (e.Kind == KindPad && !e.ThroughPlated); };
-  auto isPad = [](const TObjekt& e) { return e.Kind == KindSmdPad || e.Kind == KindPad; };
+  auto isPlainPad = [](const Element& e) { return e.Kind == KindSmdPad || (e.Kind == KindPad && !e.ThroughPlated); };
+  auto isPad = [](const Element& e) { return e.Kind == KindSmdPad || e.Kind == KindPad; };
   const int32_t slack = ScreenGrowth(zoom) + 1;
   std::vector<int> order;
   if (index && index->Describes(list)) {
@@ -185,18 +185,18 @@ int ObjectAt(const TBoard& board, TPointI p, int layer, const TObjekt* excluded,
     for (size_t k = 0; k < list.size(); ++k) order[k] = int(list.size() - 1 - k);
   }
   for (int i : order) {
-    const TObjekt& e = *list[i];
+    const Element& e = *list[i];
     if (&e == excluded) continue;
     if (skipCutouts && e.Cutout) continue;
     if (layer > 0 && !IsOnLayer(e, layer, view.Multilayer)) continue;
     if (!IsObjectVisible(e, view)) continue;
     // A cheap conservative rectangle first; the exact extent only for candidates.
-    const TRectI quick = QuickExtent(e);
+    const RectI quick = QuickExtent(e);
     const int32_t reach = std::max(e.Clearance, 0) + slack;
     if (quick.IsEmpty() || p.x < quick.MinX - reach || p.x > quick.MaxX + reach || p.y < quick.MinY - reach ||
         p.y > quick.MaxY + reach)
       continue;
-    const TRectI extent = RedrawExtent(e);
+    const RectI extent = RedrawExtent(e);
     if (p.x < extent.MinX || p.x > extent.MaxX || p.y < extent.MinY || p.y > extent.MaxY) continue;
     if (IsMaskCutoutZone(e) && HitTestCutoutZone(e, p, true, zoom)) return i;
     if (!HitTest(e, p, true, zoom)) continue;
@@ -204,7 +204,7 @@ int ObjectAt(const TBoard& board, TPointI p, int layer, const TObjekt* excluded,
       result = i;
       continue;
     }
-    const TObjekt& current = *list[result];
+    const Element& current = *list[result];
     const bool replace = (isPlainPad(e) && !isPad(current)) || (current.Cutout && !e.Cutout) ||
                          (IsMaskCutoutZone(current) && !IsMaskCutoutZone(e)) ||
                          (e.Kind == KindPad && e.ThroughPlated && !(current.Kind == KindPad && current.ThroughPlated));
@@ -213,26 +213,26 @@ int ObjectAt(const TBoard& board, TPointI p, int layer, const TObjekt* excluded,
   return result;
 }
 
-std::optional<TPointF> CentreOf(const TObjekt& e) {
+std::optional<PointF> CentreOf(const Element& e) {
   switch (e.Kind) {
     case KindPad:
     case KindCircle:
-      return TPointF{e.X, e.Y};
+      return PointF{e.X, e.Y};
     case KindSmdPad:
       return SmdCentre(e);
     case KindZone:
     case KindText: {
-      const TRectI r = BoundingBox(e);
-      if (r.IsEmpty()) return TPointF{e.X, e.Y};
+      const RectI r = BoundingBox(e);
+      if (r.IsEmpty()) return PointF{e.X, e.Y};
       const double height = std::fabs(double(r.MaxY) - r.MinY);
-      return TPointF{static_cast<float>((double(r.MinX) + r.MaxX) / 2), static_cast<float>(r.MaxY - height / 2)};
+      return PointF{static_cast<float>((double(r.MinX) + r.MaxX) / 2), static_cast<float>(r.MaxY - height / 2)};
     }
     default:
       return std::nullopt;
   }
 }
 
-TPointI FirstPoint(const TObjekt& e) {
+PointI FirstPoint(const Element& e) {
   switch (e.Kind) {
     case KindPad:
     case KindLegacyText:
@@ -252,8 +252,8 @@ TPointI FirstPoint(const TObjekt& e) {
   }
 }
 
-TPointF NearestPoint(const TObjekt& e, TPointF p) {
-  auto nearestOf = [&](const std::vector<TPointF>& pts, TPointF& best, double& bestDistance) {
+PointF NearestPoint(const Element& e, PointF p) {
+  auto nearestOf = [&](const std::vector<PointF>& pts, PointF& best, double& bestDistance) {
     for (const auto& q : pts) {
       const double d = Distance(p, q);
       if (d < bestDistance) {
@@ -269,13 +269,13 @@ TPointF NearestPoint(const TObjekt& e, TPointF p) {
       return SmdCentre(e);
     case KindTrack:
     case KindZone: {
-      TPointF best{-1, -1};
+      PointF best{-1, -1};
       double bestDistance = INFINITY;
       nearestOf(e.Points, best, bestDistance);
       return best;
     }
     case KindText: {
-      TPointF best{-1, -1};
+      PointF best{-1, -1};
       double bestDistance = INFINITY;
       for (const auto& s : e.Strokes) nearestOf(s->Points, best, bestDistance);
       return best;

@@ -11,13 +11,13 @@
 namespace lumvek {
 
 // What of a board's layers is shown, as far as geometry needs to know.
-struct TLayerView {
+struct LayerView {
   std::array<uint8_t, LayerCount> Visible{1, 1, 1, 1, 0, 0, 1};
   std::array<uint8_t, LayerCount> GroundPlane{};
   int ActiveLayer = LayerC2;
   bool Multilayer = false;
 
-  static TLayerView Of(const TBoardSettings& settings);
+  static LayerView Of(const BoardSettings& settings);
   bool IsVisible(int layer) const { return layer >= 1 && layer <= LayerCount && Visible[layer - 1]; }
   bool HasPlane(int layer) const { return layer >= 1 && layer <= LayerCount && GroundPlane[layer - 1]; }
 };
@@ -25,44 +25,44 @@ struct TLayerView {
 // Whether the board view draws the element: its layer is shown (a through-plated
 // pad while any copper layer is), it is not a hidden ID or value text, not being
 // dragged, and a cut-out only while its layer is active and has a ground plane.
-bool IsObjectVisible(const TObjekt& e, const TLayerView& view);
+bool IsObjectVisible(const Element& e, const LayerView& view);
 
 // The element's outline as one multi-contour polygon in world units: a zone's
 // vertex polygon first, the thermal spokes of a pad whose layer has a ground
 // plane (when `planes` is given), then the outline contours (a solder-mask
 // cut-out zone keeps only its vertex polygon). Hidden ID/value texts are empty.
-TOutline ElementPolygon(const TObjekt& e, const TLayerView* planes = nullptr, double grow = 0);
+Outline ElementPolygon(const Element& e, const LayerView* planes = nullptr, double grow = 0);
 
 // Whether the point lies inside the element. On screen the element is first
 // grown by round(3 / zoom) units (1.5 pixels on every side).
-bool HitTest(const TObjekt& e, TPointI p, bool onScreen, double zoom);
+bool HitTest(const Element& e, PointI p, bool onScreen, double zoom);
 // A solder-mask cut-out zone is hit only on its border (0.4 mm wide).
-bool HitTestCutoutZone(const TObjekt& e, TPointI p, bool onScreen, double zoom);
+bool HitTestCutoutZone(const Element& e, PointI p, bool onScreen, double zoom);
 
 constexpr int EdgeNodeBase = 500000;  // NodeAt returns this + edge index for edge midpoints
 // The vertex (or edge midpoint) of a track or zone, or the start (0) / stop (1)
 // handle of a circle, at the point; −1 for none.
-int NodeAt(const TObjekt& e, TPointI p, double zoom);
+int NodeAt(const Element& e, PointI p, double zoom);
 
-class TExtentIndex;
+class ExtentIndex;
 
 // The topmost visible element under the point on the layer (layer ≤ 0: any),
 // preferring pads and real copper over cut-outs; −1 for none. With an index
 // that describes the board's list only the elements near the point are looked
 // at; the result is the same.
-int ObjectAt(const TBoard& board, TPointI p, int layer, const TObjekt* excluded, bool skipCutouts, double zoom,
-             const TExtentIndex* index = nullptr);
+int ObjectAt(const Board& board, PointI p, int layer, const Element* excluded, bool skipCutouts, double zoom,
+             const ExtentIndex* index = nullptr);
 
 // Bounds of the element polygon (a round pad: centre ± radius).
-TRectI BoundingBox(const TObjekt& e);
+RectI BoundingBox(const Element& e);
 // Everything drawn for the element, its ground-plane clearance included.
-TRectI RedrawExtent(const TObjekt& e);
+RectI RedrawExtent(const Element& e);
 
 // Pad and circle: the stored centre; zone and text: the centre of the bounding
 // box; SMD pad: the centre of its corners; tracks have none.
-std::optional<TPointF> CentreOf(const TObjekt& e);
-TPointI FirstPoint(const TObjekt& e);
+std::optional<PointF> CentreOf(const Element& e);
+PointI FirstPoint(const Element& e);
 // The point used for snapping to the element; (−1, −1) for kinds without one.
-TPointF NearestPoint(const TObjekt& e, TPointF p);
+PointF NearestPoint(const Element& e, PointF p);
 
 }  // namespace lumvek

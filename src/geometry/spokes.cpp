@@ -19,20 +19,20 @@ double DiagonalTilt(int k, double hx, double hy, double c) {
   return (k == 2 || k == 6) ? 45 - v : v - 45;
 }
 
-std::array<TPointF, 4> Rectangle(TPointF centre, double e, double u, double rotation) {
-  std::array<TPointF, 4> r{TPointF{float(centre.x - e), centre.y}, TPointF{float(centre.x - e), float(centre.y + u)},
-                           TPointF{float(centre.x + e), float(centre.y + u)}, TPointF{float(centre.x + e), centre.y}};
+std::array<PointF, 4> Rectangle(PointF centre, double e, double u, double rotation) {
+  std::array<PointF, 4> r{PointF{float(centre.x - e), centre.y}, PointF{float(centre.x - e), float(centre.y + u)},
+                           PointF{float(centre.x + e), float(centre.y + u)}, PointF{float(centre.x + e), centre.y}};
   for (auto& p : r) p = RotatePoint(p, centre, -rotation);  // clockwise on screen
   return r;
 }
 }  // namespace
 
-uint8_t SpokeMask(const TObjekt& pad, int layer) {
+uint8_t SpokeMask(const Element& pad, int layer) {
   if (pad.Kind == KindSmdPad) return static_cast<uint8_t>(pad.IntB & 0xFF);
   return ThermalMaskOf(pad, layer);
 }
 
-std::array<TPointF, 4> SpokePolygon(const TObjekt& pad, int k, double printScale) {
+std::array<PointF, 4> SpokePolygon(const Element& pad, int k, double printScale) {
   const double r = pad.SizeA, c = pad.Clearance, a = PadAngle(pad), p = pad.IntC;
   const bool wide = pad.Form >= FormOvalH && pad.Form <= FormRectH;
   const bool tall = pad.Form >= FormOvalV && pad.Form <= FormRectV;
@@ -60,7 +60,7 @@ std::array<TPointF, 4> SpokePolygon(const TObjekt& pad, int k, double printScale
   return Rectangle({pad.X, pad.Y}, e, u, (k - 1) * 45 + a + t);
 }
 
-std::array<TPointF, 4> SmdSpokePolygon(const TObjekt& smd, int k, double printScale) {
+std::array<PointF, 4> SmdSpokePolygon(const Element& smd, int k, double printScale) {
   const double w = smd.SizeA, h = smd.SizeB, c = smd.Clearance, p = smd.IntC;
   const double e = RoundHalfEven(std::min(w, h) / 3 * p / 100) / 2.0;
   double o = 0, t = 0;

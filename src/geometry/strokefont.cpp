@@ -13,14 +13,14 @@ namespace lumvek {
 
 namespace {
 
-struct TGlyphEntry {
+struct GlyphEntry {
   char32_t Code;
   std::string_view Glyph;
 };
 
 // Sorted by code. Capital O (79) and small L (108) have no entry of their own;
 // they share the glyphs of the digit zero and the capital I.
-constexpr std::array<TGlyphEntry, 94> kGlyphs = {{
+constexpr std::array<GlyphEntry, 94> kGlyphs = {{
     {32, "ZZZZZZ"},  // space
     {33, "XXXXXX+00+80+00+20XXXXXX+00+00+00+00ZZZZZZ"},  // !
     {34, "XXXXXX+00+80+00+60XXXXXX+15+80+15+60ZZZZZZ"},  // "
@@ -118,7 +118,7 @@ constexpr std::array<TGlyphEntry, 94> kGlyphs = {{
 }};
 
 static_assert(std::is_sorted(kGlyphs.begin(), kGlyphs.end(),
-                             [](const TGlyphEntry& a, const TGlyphEntry& b) { return a.Code < b.Code; }));
+                             [](const GlyphEntry& a, const GlyphEntry& b) { return a.Code < b.Code; }));
 
 constexpr char32_t kFullStop = U'.';
 constexpr int kTokenLength = 6;
@@ -141,8 +141,8 @@ double StyleScale(int style) {
 // The bounds of the strokes alone, also for a hidden ID or value text, whose
 // BoundingBox is empty. Only the centre is used; it is the same as that of the
 // text's visible bounding box.
-TRectI StrokeBounds(const TObjekt& text) {
-  TRectI r;
+RectI StrokeBounds(const Element& text) {
+  RectI r;
   for (const auto& s : text.Strokes) r.Unite(BoundingBox(*s));
   return r;
 }
@@ -158,12 +158,12 @@ std::string_view GlyphOf(char32_t code) {
   if (code == U'O') code = U'0';
   if (code == U'l') code = U'I';
   const auto it = std::lower_bound(kGlyphs.begin(), kGlyphs.end(), code,
-                                   [](const TGlyphEntry& e, char32_t c) { return e.Code < c; });
+                                   [](const GlyphEntry& e, char32_t c) { return e.Code < c; });
   if (it != kGlyphs.end() && it->Code == code) return it->Glyph;
   return GlyphOf(kFullStop);
 }
 
-TPointF GlyphPoint(char32_t code, int index) {
+PointF GlyphPoint(char32_t code, int index) {
   const std::string_view glyph = GlyphOf(code);
   if (index < 0 || size_t(index + 1) * kTokenLength > glyph.size()) return GlyphEnd;
   const std::string_view token = glyph.substr(size_t(index) * kTokenLength, kTokenLength);
@@ -176,7 +176,7 @@ int GlyphAdvance(char32_t code) {
   if (code == U' ') return 1;
   int advance = 0;
   for (int i = 0;; ++i) {
-    const TPointF p = GlyphPoint(code, i);
+    const PointF p = GlyphPoint(code, i);
     if (p == GlyphEnd) break;
     if (p != GlyphPenUp) advance = std::max(advance, int(p.x));
   }
@@ -198,11 +198,11 @@ double LimitTextHeight(double height, int weight) {
   return std::max(height, minimum);
 }
 
-void LayoutText(TObjekt& text, bool keepCentre) {
+void LayoutText(Element& text, bool keepCentre) {
   // The strokes are new tracks owned by the text; list copying and undo
   // recording must not pick them up while they are built.
   CopySuppression suppressCopies;
-  const TRectI before = keepCentre ? StrokeBounds(text) : TRectI{};
+  const RectI before = keepCentre ? StrokeBounds(text) : RectI{};
   ClearObjectList(text.Strokes);
 
   const int weight = RoundHalfEven(text.SizeB);
@@ -210,7 +210,7 @@ void LayoutText(TObjekt& text, bool keepCentre) {
   const double sx = StyleScale(text.IntA);
   const int32_t width = StrokeWidth(text.SizeA, weight);
   const int32_t gap = CharacterGap(text.SizeA, weight);
-  const TPointF position{text.X, text.Y};
+  const PointF position{text.X, text.Y};
   const std::string_view characters = IsBlankOnly(text.Text) ? std::string_view(".") : std::string_view(text.Text);
 
   // Glyphs unmirrored and unrotated, to the right of the position.
@@ -218,9 +218,9 @@ void LayoutText(TObjekt& text, bool keepCentre) {
   const double penY = position.y;
   for (size_t pos = 0; pos < characters.size();) {
     const char32_t code = NextCodePoint(characters, pos);
-    TObjekt* stroke = nullptr;
+    Element* stroke = nullptr;
     for (int i = 0;; ++i) {
-      const TPointF p = GlyphPoint(code, i);
+      const PointF p = GlyphPoint(code, i);
       if (p == GlyphEnd) break;
       if (p == GlyphPenUp || stroke == nullptr) {
         auto track = NewTrack(width, text.Layer);
@@ -246,7 +246,7 @@ void LayoutText(TObjekt& text, bool keepCentre) {
 
   // A text without strokes before (a new one) keeps its position as the baseline start.
   if (before.IsEmpty()) return;
-  const TRectI after = StrokeBounds(text);
+  const RectI after = StrokeBounds(text);
   if (after.IsEmpty()) return;
   const double dx = (double(before.MinX) + before.MaxX - after.MinX - after.MaxX) / 2;
   const double dy = (double(before.MinY) + before.MaxY - after.MinY - after.MaxY) / 2;
@@ -256,6 +256,6 @@ void LayoutText(TObjekt& text, bool keepCentre) {
     for (auto& p : s->Points) p = {float(p.x + dx), float(p.y + dy)};
 }
 
-void BuildTextStrokes(TObjekt& text) { LayoutText(text, false); }
+void BuildTextStrokes(Element& text) { LayoutText(text, false); }
 
 }  // namespace lumvek

@@ -9,18 +9,18 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
 // Stroke weight of a text (SizeB).
-enum TTextWeight : int { WeightThin = 0, WeightNormal = 1, WeightBold = 2 };
+enum TextWeight : int { WeightThin = 0, WeightNormal = 1, WeightBold = 2 };
 // Style of a text (IntA): the horizontal scale of its glyphs, 0.8, 1.2 or 1.6.
-enum TTextStyle : int { StyleNarrow = 0, StyleNormal = 1, StyleWide = 2 };
+enum TextStyle : int { StyleNarrow = 0, StyleNormal = 1, StyleWide = 2 };
 
 // Markers GlyphPoint returns instead of a point.
-inline constexpr TPointF GlyphPenUp{-100, -100};
-inline constexpr TPointF GlyphEnd{-200, -200};
+inline constexpr PointF GlyphPenUp{-100, -100};
+inline constexpr PointF GlyphEnd{-200, -200};
 
 // The glyph string of a character: 6-character tokens, "XXXXXX" lifts the pen
 // (starts a new stroke), "+dd+dd" is a point (x, y) in font units, "ZZZZZZ"
@@ -32,7 +32,7 @@ std::string_view GlyphOf(char32_t code);
 
 // Token `index` (from 0) of the glyph decoded: GlyphPenUp, GlyphEnd (also past
 // the end), or a point returned as (x, -y), i.e. with y pointing down.
-TPointF GlyphPoint(char32_t code, int index);
+PointF GlyphPoint(char32_t code, int index);
 
 // The largest x of the glyph's points in font units, 0 for a glyph without
 // points; the space returns 1 so that it still moves the pen.
@@ -56,10 +56,10 @@ double LimitTextHeight(double height, int weight);
 // out as ".". With keepCentre (an existing text was edited) the whole text,
 // position included, moves so that the centre of its bounding box stays where
 // the centre of the old strokes was.
-void LayoutText(TObjekt& text, bool keepCentre);
+void LayoutText(Element& text, bool keepCentre);
 
 // LayoutText for a new text, whose position stays the baseline start; fits
 // StrokeBuilder (model/components.h).
-void BuildTextStrokes(TObjekt& text);
+void BuildTextStrokes(Element& text);
 
 }  // namespace lumvek

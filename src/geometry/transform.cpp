@@ -15,13 +15,13 @@ int32_t WrapThousandths(int64_t angle) {
   return static_cast<int32_t>(angle);
 }
 
-void ForEachPoint(TObjekt& e, auto&& f) {
+void ForEachPoint(Element& e, auto&& f) {
   for (auto& p : e.Points) f(p);
   for (auto& s : e.Strokes)
     for (auto& p : s->Points) f(p);
 }
 
-void MirrorSpokes(TObjekt& e) {
+void MirrorSpokes(Element& e) {
   if (e.Kind == KindSmdPad) {
     e.IntB = (e.IntB & ~0xFF) | MirroredSpokeMask(static_cast<uint8_t>(e.IntB & 0xFF), false);
   } else if (e.Kind == KindPad) {
@@ -32,7 +32,7 @@ void MirrorSpokes(TObjekt& e) {
 
 // Circle angles after mirroring about an axis through `base` (180000 for a
 // vertical axis, 360000 for a horizontal one); start and stop swap roles.
-void MirrorCircleAngles(TObjekt& e, int64_t base) {
+void MirrorCircleAngles(Element& e, int64_t base) {
   const int32_t start = WrapThousandths(base - e.IntB);
   const int32_t stop = WrapThousandths(base - e.IntA);
   e.IntB = stop;
@@ -40,10 +40,10 @@ void MirrorCircleAngles(TObjekt& e, int64_t base) {
 }
 }  // namespace
 
-void Move(TObjekt& e, double dx, double dy) {
+void Move(Element& e, double dx, double dy) {
   e.X = static_cast<float>(e.X + dx);
   e.Y = static_cast<float>(e.Y + dy);
-  ForEachPoint(e, [&](TPointF& p) { p = {static_cast<float>(p.x + dx), static_cast<float>(p.y + dy)}; });
+  ForEachPoint(e, [&](PointF& p) { p = {static_cast<float>(p.x + dx), static_cast<float>(p.y + dy)}; });
   if (e.Kind == KindLegacyLine) {
     e.SizeA = static_cast<float>(e.SizeA + dx);
     e.SizeB = static_cast<float>(e.SizeB + dy);
@@ -51,11 +51,11 @@ void Move(TObjekt& e, double dx, double dy) {
   e.ShapeChanged = 1;
 }
 
-void Rotate(TObjekt& e, TPointF pivot, double degrees) {
+void Rotate(Element& e, PointF pivot, double degrees) {
   if (e.Kind == KindLegacyText) {
     // Font labels only know quarter turns.
-    const TPointF corner = RotatePoint({e.X, e.Y}, pivot, -90);
-    const TPointF other = RotatePoint({e.SizeA, e.SizeB}, pivot, -90);
+    const PointF corner = RotatePoint({e.X, e.Y}, pivot, -90);
+    const PointF other = RotatePoint({e.SizeA, e.SizeB}, pivot, -90);
     e.X = corner.x;
     e.Y = corner.y;
     e.SizeA = other.x;
@@ -63,10 +63,10 @@ void Rotate(TObjekt& e, TPointF pivot, double degrees) {
     e.IntB = (e.IntB + 90) % 360;
     return;
   }
-  const TPointF centre = RotatePoint({e.X, e.Y}, pivot, -degrees);
+  const PointF centre = RotatePoint({e.X, e.Y}, pivot, -degrees);
   e.X = centre.x;
   e.Y = centre.y;
-  ForEachPoint(e, [&](TPointF& p) { p = RotatePoint(p, pivot, -degrees); });
+  ForEachPoint(e, [&](PointF& p) { p = RotatePoint(p, pivot, -degrees); });
   const int64_t turn = RoundHalfEven64(degrees * 1000);
   if (e.Kind == KindCircle) {
     e.IntB = WrapThousandths(e.IntB - turn);
@@ -87,9 +87,9 @@ uint8_t MirroredSpokeMask(uint8_t mask, bool verticalOval) {
   return out;
 }
 
-void MirrorHorizontal(TObjekt& e, double axisX) {
+void MirrorHorizontal(Element& e, double axisX) {
   e.X = static_cast<float>(2 * axisX - e.X);
-  ForEachPoint(e, [&](TPointF& p) { p.x = static_cast<float>(2 * axisX - p.x); });
+  ForEachPoint(e, [&](PointF& p) { p.x = static_cast<float>(2 * axisX - p.x); });
   MirrorSpokes(e);
   if (e.Kind == KindCircle) MirrorCircleAngles(e, 180000);
   if (e.Kind == KindText) {
@@ -99,20 +99,20 @@ void MirrorHorizontal(TObjekt& e, double axisX) {
   e.ShapeChanged = 1;
 }
 
-void MirrorVertical(TObjekt& e, double axisY) {
+void MirrorVertical(Element& e, double axisY) {
   e.Y = static_cast<float>(2 * axisY - e.Y);
-  ForEachPoint(e, [&](TPointF& p) { p.y = static_cast<float>(2 * axisY - p.y); });
+  ForEachPoint(e, [&](PointF& p) { p.y = static_cast<float>(2 * axisY - p.y); });
   MirrorSpokes(e);
   if (e.Kind == KindCircle) MirrorCircleAngles(e, 360000);
   if (e.Kind == KindText) e.FlagC = e.FlagC ? 0 : 1;
   e.ShapeChanged = 1;
 }
 
-void ResizeSmd(TObjekt& smd, double w, double h) {
+void ResizeSmd(Element& smd, double w, double h) {
   if (smd.Points.size() < 4) return;
   if (w < 0) w = Distance(smd.Points[0], smd.Points[1]);
   if (h < 0) h = Distance(smd.Points[1], smd.Points[2]);
-  const TPointF centre = SmdCentre(smd);
+  const PointF centre = SmdCentre(smd);
   const double angle = SmdAngle(smd);
   smd.Points = SmdCorners(centre, w, h);
   RotatePoints(smd.Points, centre, -angle);
@@ -122,7 +122,7 @@ void ResizeSmd(TObjekt& smd, double w, double h) {
 }
 
 namespace {
-void Resize(TObjekt& e, double d) {
+void Resize(Element& e, double d) {
   switch (e.Kind) {
     case KindPad:
       RebuildPad(e, 0, d > 0 ? RoundHalfEven(d / 2) : 0);
@@ -148,12 +148,12 @@ void Resize(TObjekt& e, double d) {
 }
 }  // namespace
 
-void Grow(TObjekt& e, double d) {
+void Grow(Element& e, double d) {
   if (e.Kind == KindSmdPad && e.Points.size() < 4) return;
   Resize(e, d);
 }
 
-void Shrink(TObjekt& e, double d) {
+void Shrink(Element& e, double d) {
   if (e.Kind == KindSmdPad && e.Points.size() < 4) return;
   if (e.Kind == KindPad) {
     RebuildPad(e, 0, 0);  // shrinking rebuilds the stored shape

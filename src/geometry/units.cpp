@@ -8,7 +8,7 @@
 
 namespace lumvek {
 
-TPointI Rounded(TPointF p) { return {RoundHalfEven(p.x), RoundHalfEven(p.y)}; }
+PointI Rounded(PointF p) { return {RoundHalfEven(p.x), RoundHalfEven(p.y)}; }
 
 std::string FormatLength(double units, bool inMil, int decimals) {
   if (decimals < 0) decimals = inMil ? 1 : 3;
@@ -22,10 +22,10 @@ std::string FormatLength(double units, bool inMil, int decimals) {
   return std::string(buffer) + (inMil ? " mil" : " mm");
 }
 
-double Distance(TPointF p, TPointF q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); }
-double Distance(TPointI p, TPointI q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); }
+double Distance(PointF p, PointF q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); }
+double Distance(PointI p, PointI q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); }
 
-double DirectionCounterclockwise(TPointI from, TPointI to) {
+double DirectionCounterclockwise(PointI from, PointI to) {
   constexpr double pi = std::numbers::pi;
   const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
   if (dx == 0 && dy == 0) return 0;
@@ -36,12 +36,12 @@ double DirectionCounterclockwise(TPointI from, TPointI to) {
   return a;
 }
 
-TPointF PointOnCircle(const TObjekt& circle, double radius, double degrees) {
+PointF PointOnCircle(const Element& circle, double radius, double degrees) {
   const double a = degrees * std::numbers::pi / 180.0;
   return {static_cast<float>(circle.X + radius * std::cos(a)), static_cast<float>(circle.Y + radius * std::sin(a))};
 }
 
-double CircleAngleOf(const TObjekt& circle, TPointF p) {
+double CircleAngleOf(const Element& circle, PointF p) {
   const double dx = double(p.x) - circle.X, dy = double(p.y) - circle.Y;
   double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
   degrees = RoundHalfEven64(degrees * 100.0) / 100.0;

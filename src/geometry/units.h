@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
@@ -20,31 +20,31 @@ constexpr double operator""_mil(long double mil) { return static_cast<double>(mi
 constexpr double operator""_mil(unsigned long long mil) { return static_cast<double>(mil) * UnitsPerMil; }
 
 // An integer world point, as outlines and hit tests use them.
-struct TPointI {
+struct PointI {
   int32_t x = 0;
   int32_t y = 0;
-  bool operator==(const TPointI&) const = default;
+  bool operator==(const PointI&) const = default;
 };
-using TContour = std::vector<TPointI>;  // a closed polygon; the closing edge is implied
-using TOutline = std::vector<TContour>; // the union of its contours
+using Contour = std::vector<PointI>;  // a closed polygon; the closing edge is implied
+using Outline = std::vector<Contour>; // the union of its contours
 
-TPointI Rounded(TPointF p);
+PointI Rounded(PointF p);
 
 // Length display: 6 significant digits in fixed notation with the given number
 // of decimals (default 3 for mm, 1 for mil) and " mm" or " mil".
 std::string FormatLength(double units, bool inMil, int decimals = -1);
 
-double Distance(TPointF p, TPointF q);
-double Distance(TPointI p, TPointI q);
+double Distance(PointF p, PointF q);
+double Distance(PointI p, PointI q);
 
 // Counter-clockwise direction of the integer vector from -> to in radians,
 // [0, 2π); exact on the axes, 0 for a zero-length vector.
-double DirectionCounterclockwise(TPointI from, TPointI to);
+double DirectionCounterclockwise(PointI from, PointI to);
 
 // A point on a circle element at the given radius and angle (degrees, counter-clockwise).
-TPointF PointOnCircle(const TObjekt& circle, double radius, double degrees);
+PointF PointOnCircle(const Element& circle, double radius, double degrees);
 
 // Counter-clockwise angle of p about the circle's centre in degrees, 0.01° steps, [0, 360).
-double CircleAngleOf(const TObjekt& circle, TPointF p);
+double CircleAngleOf(const Element& circle, PointF p);
 
 }  // namespace lumvek

@@ -2,8 +2,8 @@
 
 namespace lumvek {
 
-TBoardSettings NewBoardSettings(int32_t width, int32_t height, bool originTopLeft) {
-  TBoardSettings s;
+BoardSettings NewBoardSettings(int32_t width, int32_t height, bool originTopLeft) {
+  BoardSettings s;
   s.Width = width;
   s.Height = height;
   s.ZeroX = 0;

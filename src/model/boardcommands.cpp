@@ -15,19 +15,19 @@ std::string TooBigMessage() {
              "La carte est trop grande !"});
 }
 
-void RenameBoard(TBoard& board, const std::string& name) {
+void RenameBoard(Board& board, const std::string& name) {
   board.Name = TrimmedName(CutToCharacters(TrimmedName(name), BoardNameLimit));
 }
 
-std::pair<int32_t, int32_t> RequestedBoardSize(const TNewBoardRequest& r) {
+std::pair<int32_t, int32_t> RequestedBoardSize(const NewBoardRequest& r) {
   const int64_t d2 = 2LL * r.Distance;
   switch (r.Page) {
-    case TNewBoardPage::Empty:
+    case NewBoardPage::Empty:
       return {r.Width, r.Height};
-    case TNewBoardPage::RectangleOutline:
+    case NewBoardPage::RectangleOutline:
       return {static_cast<int32_t>(std::clamp<int64_t>(r.OutlineWidth + d2, 0, INT32_MAX)),
               static_cast<int32_t>(std::clamp<int64_t>(r.OutlineHeight + d2, 0, INT32_MAX))};
-    case TNewBoardPage::RoundOutline: {
+    case NewBoardPage::RoundOutline: {
       const auto side = static_cast<int32_t>(std::clamp<int64_t>(r.Diameter + d2, 0, INT32_MAX));
       return {side, side};
     }
@@ -35,9 +35,9 @@ std::pair<int32_t, int32_t> RequestedBoardSize(const TNewBoardRequest& r) {
   return {r.Width, r.Height};
 }
 
-BoardPtr MakeBoard(const TNewBoardRequest& request, std::string* error) {
-  TNewBoardRequest r = request;
-  if (r.Page == TNewBoardPage::Empty) {
+BoardPtr MakeBoard(const NewBoardRequest& request, std::string* error) {
+  NewBoardRequest r = request;
+  if (r.Page == NewBoardPage::Empty) {
     r.Width = std::clamp(r.Width, 10000, MaxBoardSide);
     r.Height = std::clamp(r.Height, 10000, MaxBoardSide);
   }
@@ -46,20 +46,20 @@ BoardPtr MakeBoard(const TNewBoardRequest& request, std::string* error) {
     if (error) *error = TooBigMessage();
     return nullptr;
   }
-  auto board = std::make_unique<TBoard>();
+  auto board = std::make_unique<Board>();
   RenameBoard(*board, r.Name.empty() ? DefaultNewBoardName() : r.Name);
   board->Settings = NewBoardSettings(width, height, r.OriginTopLeft);
   const float d = static_cast<float>(r.Distance);
-  if (r.Page == TNewBoardPage::RectangleOutline) {
+  if (r.Page == NewBoardPage::RectangleOutline) {
     const float x = static_cast<float>(r.OutlineWidth), y = static_cast<float>(r.OutlineHeight);
     auto outline = NewTrack(0, LayerO);
     outline->Clearance = 0;
-    for (TPointF p : {TPointF{d, -d}, TPointF{d + x, -d}, TPointF{d + x, -d - y}, TPointF{d, -d - y}, TPointF{d, -d}})
+    for (PointF p : {PointF{d, -d}, PointF{d + x, -d}, PointF{d + x, -d - y}, PointF{d, -d - y}, PointF{d, -d}})
       AddPoint(*outline, p);
     board->Objects.push_back(std::move(outline));
     board->Settings.ZeroX = r.Distance;
     board->Settings.ZeroY = r.OriginTopLeft ? -r.Distance : -(r.Distance + r.OutlineHeight);
-  } else if (r.Page == TNewBoardPage::RoundOutline) {
+  } else if (r.Page == NewBoardPage::RoundOutline) {
     const float radius = static_cast<float>(r.Diameter) / 2;
     auto outline = NewCircle({d + radius, -(d + radius)}, radius, radius, LayerO);
     outline->Clearance = 0;
@@ -71,13 +71,13 @@ BoardPtr MakeBoard(const TNewBoardRequest& request, std::string* error) {
   return board;
 }
 
-void NewDocument(TLayoutDocument& doc, const std::optional<TNewBoardRequest>& request) {
+void NewDocument(LayoutDocument& doc, const std::optional<NewBoardRequest>& request) {
   doc.Boards.clear();
   doc.Project = {};
   BoardPtr board;
   if (request) board = MakeBoard(*request, nullptr);
   if (!board) {
-    board = std::make_unique<TBoard>();
+    board = std::make_unique<Board>();
     board->Name = FirstBoardName();
     board->Settings = NewBoardSettings(DefaultBoardWidth, DefaultBoardHeight, request && request->OriginTopLeft);
   }
@@ -87,7 +87,7 @@ void NewDocument(TLayoutDocument& doc, const std::optional<TNewBoardRequest>& re
   doc.Modified = false;
 }
 
-TCommandResult AddBoard(TLayoutDocument& doc, const TNewBoardRequest& request) {
+CommandResult AddBoard(LayoutDocument& doc, const NewBoardRequest& request) {
   std::string error;
   BoardPtr board = MakeBoard(request, &error);
   if (!board) return {false, error};
@@ -99,10 +99,10 @@ TCommandResult AddBoard(TLayoutDocument& doc, const TNewBoardRequest& request) {
                     name + Tr({"\" wurde hinzugefügt.", "\" was added.", "\" a été ajoutée."})};
 }
 
-TCommandResult CopyBoard(TLayoutDocument& doc) {
-  TBoard* source = doc.Active();
+CommandResult CopyBoard(LayoutDocument& doc) {
+  Board* source = doc.Active();
   if (!source) return {false, {}};
-  auto copy = std::make_unique<TBoard>();
+  auto copy = std::make_unique<Board>();
   RenameBoard(*copy, Tr({"Kopie von ", "Copy of ", "Copie de "}) + source->Name);
   copy->Settings = source->Settings;
   CopyObjectList(copy->Objects, source->Objects);
@@ -113,13 +113,13 @@ TCommandResult CopyBoard(TLayoutDocument& doc) {
   return {};
 }
 
-std::string DeleteBoardQuestion(const TLayoutDocument& doc) {
-  const TBoard* board = doc.Active();
+std::string DeleteBoardQuestion(const LayoutDocument& doc) {
+  const Board* board = doc.Active();
   return Tr({"Platine \"", "Delete board \"", "Supprimer la carte \""}) + (board ? board->Name : std::string()) +
          Tr({"\" löschen ?", "\" ?", "\" ?"});
 }
 
-TCommandResult DeleteBoard(TLayoutDocument& doc) {
+CommandResult DeleteBoard(LayoutDocument& doc) {
   if (doc.Boards.size() <= 1)
     return {false, Tr({"Ein Projekt muss mindestens eine Platine enthalten.",
                        "A project must at least contains one board.",
@@ -132,10 +132,10 @@ TCommandResult DeleteBoard(TLayoutDocument& doc) {
   return {};
 }
 
-bool MoveBoardTo(TLayoutDocument& doc, int from, int to) {
+bool MoveBoardTo(LayoutDocument& doc, int from, int to) {
   const int n = int(doc.Boards.size());
   if (from < 0 || from >= n || to < 0 || to >= n || from == to) return false;
-  TBoard* active = doc.Active();
+  Board* active = doc.Active();
   BoardPtr moving = std::move(doc.Boards[from]);
   doc.Boards.erase(doc.Boards.begin() + from);
   doc.Boards.insert(doc.Boards.begin() + to, std::move(moving));
@@ -145,15 +145,15 @@ bool MoveBoardTo(TLayoutDocument& doc, int from, int to) {
   return true;
 }
 
-bool MoveBoard(TLayoutDocument& doc, TBoardMove move) {
+bool MoveBoard(LayoutDocument& doc, BoardMove move) {
   const int last = int(doc.Boards.size()) - 1;
   const int from = doc.ActiveBoard;
   int to = from;
   switch (move) {
-    case TBoardMove::ToRightEnd: to = last; break;
-    case TBoardMove::OneRight: to = std::min(from + 1, last); break;
-    case TBoardMove::ToLeftEnd: to = 0; break;
-    case TBoardMove::OneLeft: to = std::max(from - 1, 0); break;
+    case BoardMove::ToRightEnd: to = last; break;
+    case BoardMove::OneRight: to = std::min(from + 1, last); break;
+    case BoardMove::ToLeftEnd: to = 0; break;
+    case BoardMove::OneLeft: to = std::max(from - 1, 0); break;
   }
   return MoveBoardTo(doc, from, to);
 }

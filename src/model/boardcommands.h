@@ -12,10 +12,10 @@ namespace lumvek {
 constexpr int32_t MaxBoardSide = 5000000;  // 500 mm
 
 // The three pages of the new-board dialog.
-enum class TNewBoardPage { Empty, RectangleOutline, RoundOutline };
+enum class NewBoardPage { Empty, RectangleOutline, RoundOutline };
 
-struct TNewBoardRequest {
-  TNewBoardPage Page = TNewBoardPage::Empty;
+struct NewBoardRequest {
+  NewBoardPage Page = NewBoardPage::Empty;
   std::string Name;                        // empty: the language's "New board"
   int32_t Width = 1600000;                 // page 1: working space
   int32_t Height = 1000000;
@@ -27,7 +27,7 @@ struct TNewBoardRequest {
 };
 
 // Outcome of a command: empty message on success, else the text to show.
-struct TCommandResult {
+struct CommandResult {
   bool Ok = true;
   std::string Message;
 };
@@ -37,37 +37,37 @@ std::string FirstBoardName();           // the language's word for board + " 1"
 std::string TooBigMessage();            // "The board is too big!"
 
 // Size of the board a request makes (width, height).
-std::pair<int32_t, int32_t> RequestedBoardSize(const TNewBoardRequest& request);
+std::pair<int32_t, int32_t> RequestedBoardSize(const NewBoardRequest& request);
 
 // Builds a board from a request. Pages 2 and 3 with a side above 500 mm give
 // no board and the "too big" message in `error`; page 1 clamps its fields to 1..500 mm.
-BoardPtr MakeBoard(const TNewBoardRequest& request, std::string* error);
+BoardPtr MakeBoard(const NewBoardRequest& request, std::string* error);
 
 // New document: the document is emptied and gets its first board, from the
 // request, or (nullopt, the dialog was cancelled) a default board named
 // FirstBoardName(). The file name and the modified flag are cleared.
-void NewDocument(TLayoutDocument& doc, const std::optional<TNewBoardRequest>& request);
+void NewDocument(LayoutDocument& doc, const std::optional<NewBoardRequest>& request);
 
 // Appends a board made from the request and makes it active.
-TCommandResult AddBoard(TLayoutDocument& doc, const TNewBoardRequest& request);
+CommandResult AddBoard(LayoutDocument& doc, const NewBoardRequest& request);
 
 // Copies the active board right after it ("Copy of " + name) with every element
 // (references re-linked among the copies) and makes the copy active.
-TCommandResult CopyBoard(TLayoutDocument& doc);
+CommandResult CopyBoard(LayoutDocument& doc);
 
 // The question asked before deleting the active board.
-std::string DeleteBoardQuestion(const TLayoutDocument& doc);
+std::string DeleteBoardQuestion(const LayoutDocument& doc);
 // Deletes the active board; refused for the last board.
-TCommandResult DeleteBoard(TLayoutDocument& doc);
+CommandResult DeleteBoard(LayoutDocument& doc);
 
-enum class TBoardMove { ToRightEnd, OneRight, ToLeftEnd, OneLeft };
+enum class BoardMove { ToRightEnd, OneRight, ToLeftEnd, OneLeft };
 // Moves the active board (with its undo, redo and zoom lists); it stays active.
 // Returns whether it moved.
-bool MoveBoard(TLayoutDocument& doc, TBoardMove move);
+bool MoveBoard(LayoutDocument& doc, BoardMove move);
 // Moves the board at `from` to position `to` (a tab dropped onto another tab).
-bool MoveBoardTo(TLayoutDocument& doc, int from, int to);
+bool MoveBoardTo(LayoutDocument& doc, int from, int to);
 
 // Sets a board's name, cut to 30 characters and trimmed.
-void RenameBoard(TBoard& board, const std::string& name);
+void RenameBoard(Board& board, const std::string& name);
 
 }  // namespace lumvek

@@ -7,14 +7,14 @@
 
 namespace lumvek {
 
-int32_t LargestOuterGroup(const ObjektList& list) {
+int32_t LargestOuterGroup(const ElementList& list) {
   int32_t largest = 0;
   for (const auto& e : list)
     if (!e->Groups.empty()) largest = std::max(largest, e->Groups.back());
   return largest;
 }
 
-uint16_t LargestComponent(const ObjektList& list) {
+uint16_t LargestComponent(const ElementList& list) {
   uint16_t largest = 0;
   for (const auto& e : list) largest = std::max(largest, e->Component);
   return largest;
@@ -39,7 +39,7 @@ T Lookup(const std::vector<T>& table, T n) {
 }
 }  // namespace
 
-void RenumberGroupsAndComponents(ObjektList& list) {
+void RenumberGroupsAndComponents(ElementList& list) {
   std::vector<int32_t> groups;
   std::vector<uint16_t> components;
   for (const auto& e : list) {
@@ -54,7 +54,7 @@ void RenumberGroupsAndComponents(ObjektList& list) {
   }
 }
 
-int CountSelectedUnits(const ObjektList& list) {
+int CountSelectedUnits(const ElementList& list) {
   std::set<int32_t> groups;
   std::set<uint16_t> components;
   int singles = 0;
@@ -70,7 +70,7 @@ int CountSelectedUnits(const ObjektList& list) {
   return int(groups.size() + components.size()) + singles;
 }
 
-bool GroupSelected(ObjektList& list) {
+bool GroupSelected(ElementList& list) {
   if (CountSelectedUnits(list) < 2) return false;
   const int32_t number = LargestOuterGroup(list) + 1;
   for (auto& e : list)
@@ -78,7 +78,7 @@ bool GroupSelected(ObjektList& list) {
   return true;
 }
 
-bool UngroupSelected(ObjektList& list) {
+bool UngroupSelected(ElementList& list) {
   bool changed = false;
   for (auto& e : list)
     if (e->Selected && !e->Groups.empty()) {
@@ -89,10 +89,10 @@ bool UngroupSelected(ObjektList& list) {
   return changed;
 }
 
-int DefaultComponentTextLayer(const std::vector<const TObjekt*>& selection) {
+int DefaultComponentTextLayer(const std::vector<const Element*>& selection) {
   std::set<int> silk, copper;
   bool hasSmd = false;
-  for (const TObjekt* e : selection) {
+  for (const Element* e : selection) {
     if (e->Layer == LayerS1 || e->Layer == LayerS2) silk.insert(e->Layer);
     if (IsCopperLayer(e->Layer)) copper.insert(e->Layer);
     if (e->Kind == KindSmdPad) hasSmd = true;
@@ -105,8 +105,8 @@ int DefaultComponentTextLayer(const std::vector<const TObjekt*>& selection) {
   return LayerS2;
 }
 
-uint16_t MakeComponent(ObjektList& list, const TComponentTextStyle& style, const StrokeBuilder& buildStrokes) {
-  std::vector<const TObjekt*> selection;
+uint16_t MakeComponent(ElementList& list, const ComponentTextStyle& style, const StrokeBuilder& buildStrokes) {
+  std::vector<const Element*> selection;
   for (const auto& e : list) {
     if (!e->Selected) continue;
     if (e->Component != 0) return 0;
@@ -134,30 +134,30 @@ uint16_t MakeComponent(ObjektList& list, const TComponentTextStyle& style, const
   return number;
 }
 
-std::vector<TObjekt*> ComponentElements(const ObjektList& list, uint16_t component) {
-  std::vector<TObjekt*> out;
+std::vector<Element*> ComponentElements(const ElementList& list, uint16_t component) {
+  std::vector<Element*> out;
   if (component == 0) return out;
   for (const auto& e : list)
     if (e->Component == component) out.push_back(e.get());
   return out;
 }
 
-TObjekt* ComponentHead(const ObjektList& list, uint16_t component) {
-  for (TObjekt* e : ComponentElements(list, component))
+Element* ComponentHead(const ElementList& list, uint16_t component) {
+  for (Element* e : ComponentElements(list, component))
     if (IsIdText(*e)) return e;
   return nullptr;
 }
 
-TObjekt* ComponentValueText(const ObjektList& list, uint16_t component) {
-  for (TObjekt* e : ComponentElements(list, component))
+Element* ComponentValueText(const ElementList& list, uint16_t component) {
+  for (Element* e : ComponentElements(list, component))
     if (IsValueText(*e) && !IsIdText(*e)) return e;
   return nullptr;
 }
 
-bool DisintegrateComponent(ObjektList& list, uint16_t component) {
+bool DisintegrateComponent(ElementList& list, uint16_t component) {
   if (component == 0 || ComponentElements(list, component).empty()) return false;
   const int32_t group = LargestOuterGroup(list) + 1;
-  RemoveObjects(list, [&](const TObjekt& e) {
+  RemoveObjects(list, [&](const Element& e) {
     return e.Component == component && (IsIdText(e) || IsValueText(e));
   });
   for (auto& e : list)

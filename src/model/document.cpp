@@ -2,7 +2,7 @@
 
 namespace lumvek {
 
-TProjectInfo LimitedProjectInfo(TProjectInfo info) {
+ProjectInfo LimitedProjectInfo(ProjectInfo info) {
   info.Title = CutToCharacters(info.Title, ProjectFieldLimit);
   info.Author = CutToCharacters(info.Author, ProjectFieldLimit);
   info.Company = CutToCharacters(info.Company, ProjectFieldLimit);

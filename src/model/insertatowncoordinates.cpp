@@ -8,7 +8,7 @@
 
 namespace lumvek {
 
-size_t InsertAtOwnCoordinates(ObjektList& board, ObjektList& elements) {
+size_t InsertAtOwnCoordinates(ElementList& board, ElementList& elements) {
   const int64_t groupOffset = int64_t(LargestOuterGroup(board));
   const int64_t componentOffset = int64_t(LargestComponent(board));
 
@@ -24,9 +24,9 @@ size_t InsertAtOwnCoordinates(ObjektList& board, ObjektList& elements) {
   }
 
   for (auto& e : board) e->Selected = 0;
-  const size_t first = AppendCopies(board, elements, [](const TObjekt&) { return true; });
+  const size_t first = AppendCopies(board, elements, [](const Element&) { return true; });
   for (size_t i = first; i < board.size(); ++i) {
-    TObjekt& copy = *board[i];
+    Element& copy = *board[i];
     copy.Selected = 1;
     for (int32_t& n : copy.Groups) n = int32_t(groupOffset + n);
     if (copy.Component != 0) copy.Component = uint16_t(componentOffset + copy.Component);

@@ -4,7 +4,7 @@
 // the mouse.
 #include <cstddef>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
@@ -19,6 +19,6 @@ namespace lumvek {
 // `elements` stays as it was apart from the scratch marks of copying. When the
 // new numbers would not fit (component numbers are 16 bits), throws
 // std::overflow_error and leaves the board unchanged.
-size_t InsertAtOwnCoordinates(ObjektList& board, ObjektList& elements);
+size_t InsertAtOwnCoordinates(ElementList& board, ElementList& elements);
 
 }  // namespace lumvek

@@ -10,7 +10,7 @@ void SetLanguageIndex(int index) { g_languageIndex = (index >= 0 && index <= 2) 
 
 int LanguageIndex() { return g_languageIndex; }
 
-std::string Tr(const TTriple& texts) {
+std::string Tr(const Triple& texts) {
   switch (g_languageIndex) {
     case 0: return texts.De;
     case 2: return texts.Fr;

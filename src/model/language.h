@@ -5,7 +5,7 @@
 
 namespace lumvek {
 
-struct TTriple {
+struct Triple {
   const char* De;
   const char* En;
   const char* Fr;
@@ -15,6 +15,6 @@ void SetLanguageIndex(int index);  // out-of-range values fall back to English
 int LanguageIndex();
 
 // The text of the triple in the current language.
-std::string Tr(const TTriple& texts);
+std::string Tr(const Triple& texts);
 
 }  // namespace lumvek

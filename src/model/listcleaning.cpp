@@ -9,8 +9,8 @@
 
 namespace lumvek {
 
-void CleanObjectList(ObjektList& list) {
-  RemoveObjects(list, [](const TObjekt& e) {
+void CleanObjectList(ElementList& list) {
+  RemoveObjects(list, [](const Element& e) {
     if (e.Kind == 0 || e.Layer == 0) return true;
     if ((e.Kind == KindTrack || e.Kind == KindZone) && e.Points.size() < 2) return true;
     if (e.Kind == KindText && e.Strokes.empty()) return true;
@@ -43,9 +43,9 @@ void CleanObjectList(ObjektList& list) {
   }
 }
 
-std::vector<char> ElementsOfUnitsOutsideBoard(const TBoard& board) {
-  const TRectI area{0, -board.Settings.Height, board.Settings.Width, 0};
-  const ObjektList& list = board.Objects;
+std::vector<char> ElementsOfUnitsOutsideBoard(const Board& board) {
+  const RectI area{0, -board.Settings.Height, board.Settings.Width, 0};
+  const ElementList& list = board.Objects;
   // Units joined through shared component numbers and outermost group numbers
   // (union-find over the element indices).
   std::vector<size_t> parent(list.size());
@@ -63,23 +63,23 @@ std::vector<char> ElementsOfUnitsOutsideBoard(const TBoard& board) {
     if (list[i]->Component != 0) join(i, list[i]->Component);
     if (!list[i]->Groups.empty() && list[i]->Groups.back() > 0) join(i, -int64_t(list[i]->Groups.back()));
   }
-  std::vector<TRectI> boxes(list.size());
+  std::vector<RectI> boxes(list.size());
   for (size_t i = 0; i < list.size(); ++i) boxes[find(i)].Unite(QuickExtent(*list[i]));
   std::vector<char> outside(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
-    const TRectI& box = boxes[find(i)];
+    const RectI& box = boxes[find(i)];
     outside[i] = !box.IsEmpty() && !box.Intersects(area);
   }
   return outside;
 }
 
-bool HasUnitsOutsideBoard(const TBoard& board) {
+bool HasUnitsOutsideBoard(const Board& board) {
   // Usually every element touches the board, and then no unit can lie wholly
   // outside it: one pass without building the units answers that.
-  const TRectI area{0, -board.Settings.Height, board.Settings.Width, 0};
+  const RectI area{0, -board.Settings.Height, board.Settings.Width, 0};
   bool anyOutside = false;
   for (const auto& e : board.Objects) {
-    const TRectI box = QuickExtent(*e);
+    const RectI box = QuickExtent(*e);
     if (!box.IsEmpty() && !box.Intersects(area)) {
       anyOutside = true;
       break;
@@ -90,10 +90,10 @@ bool HasUnitsOutsideBoard(const TBoard& board) {
   return std::find(outside.begin(), outside.end(), 1) != outside.end();
 }
 
-void RemoveUnitsOutsideBoard(TBoard& board) {
+void RemoveUnitsOutsideBoard(Board& board) {
   const std::vector<char> outside = ElementsOfUnitsOutsideBoard(board);
   size_t index = 0;  // RemoveObjects asks once per element, in list order
-  RemoveObjects(board.Objects, [&](const TObjekt&) { return outside[index++] != 0; });
+  RemoveObjects(board.Objects, [&](const Element&) { return outside[index++] != 0; });
 }
 
 }  // namespace lumvek

@@ -11,15 +11,15 @@ namespace lumvek {
 // spreads the radii of a circle whose inner radius exceeds the outer one around
 // their mean; rebuilds pads whose point count does not fit their form; brings
 // text rotation into [0, 360000).
-void CleanObjectList(ObjektList& list);
+void CleanObjectList(ElementList& list);
 
 // Per element: whether its unit (ElementUnit) lies completely outside the
 // board area (0, 0)-(width, -height), judged by a conservative extent.
-std::vector<char> ElementsOfUnitsOutsideBoard(const TBoard& board);
-bool HasUnitsOutsideBoard(const TBoard& board);
+std::vector<char> ElementsOfUnitsOutsideBoard(const Board& board);
+bool HasUnitsOutsideBoard(const Board& board);
 
 // Deletes every element unit (ElementUnit) whose bounding rectangle lies
 // completely outside the board area (0, 0)-(width, -height).
-void RemoveUnitsOutsideBoard(TBoard& board);
+void RemoveUnitsOutsideBoard(Board& board);
 
 }  // namespace lumvek

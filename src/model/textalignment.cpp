@@ -8,22 +8,22 @@
 
 namespace lumvek {
 
-bool AlignComponentTexts(ObjektList& list, uint16_t component, bool hiddenCountZero) {
-  TObjekt* id = ComponentHead(list, component);
-  TObjekt* value = ComponentValueText(list, component);
+bool AlignComponentTexts(ElementList& list, uint16_t component, bool hiddenCountZero) {
+  Element* id = ComponentHead(list, component);
+  Element* value = ComponentValueText(list, component);
   if (!id || !value) return false;
-  TRectI body;
-  for (TObjekt* e : ComponentElements(list, component))
+  RectI body;
+  for (Element* e : ComponentElements(list, component))
     if (e != id && e != value) body.Unite(BoundingBox(*e));
   if (body.IsEmpty()) return false;
 
   const double left = body.MinX, right = body.MaxX, top = body.MaxY, bottom = body.MinY;
-  auto height = [&](const TObjekt& t) { return (hiddenCountZero && t.FlagA == 0) ? 0.0 : double(t.SizeA); };
+  auto height = [&](const Element& t) { return (hiddenCountZero && t.FlagA == 0) ? 0.0 : double(t.SizeA); };
   const double hId = height(*id), hValue = height(*value);
   const double f = std::max(hId, hValue) / 2;
   const bool wide = right - left > top - bottom;
 
-  TPointF idTarget, valueTarget;
+  PointF idTarget, valueTarget;
   if (wide) {
     valueTarget = {float(left), float(top + f)};
     idTarget = {float(left), float(hValue == 0 ? top + f : top + 2 * f + hValue)};
@@ -31,7 +31,7 @@ bool AlignComponentTexts(ObjektList& list, uint16_t component, bool hiddenCountZ
     idTarget = {float(right + f), float(top - hId)};
     valueTarget = {float(right + f), float(hId == 0 ? top - hValue : top - hValue - f - hId)};
   }
-  auto place = [&](TObjekt& text, TPointF target) {
+  auto place = [&](Element& text, PointF target) {
     if (text.Layer == LayerC2 || text.Layer == LayerS2) {
       // Mirrored texts run from their position to the left.
       target.x = static_cast<float>(target.x + (wide ? right - left : left - right - 2 * f));

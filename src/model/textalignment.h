@@ -3,7 +3,7 @@
 // the rest of the component.
 #include <cstdint>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
@@ -13,6 +13,6 @@ namespace lumvek {
 // hiddenCountZero a hidden text takes no room (the button); when texts are
 // created every text counts. Strokes are rebuilt with the stroke font.
 // Returns false when the component lacks its texts or any other element.
-bool AlignComponentTexts(ObjektList& list, uint16_t component, bool hiddenCountZero);
+bool AlignComponentTexts(ElementList& list, uint16_t component, bool hiddenCountZero);
 
 }  // namespace lumvek

@@ -5,8 +5,8 @@
 namespace lumvek {
 
 namespace {
-TUndoStep Snapshot(TBoard& board) {
-  TUndoStep step;
+UndoStep Snapshot(Board& board) {
+  UndoStep step;
   CopyObjectList(step.Snapshot, board.Objects);
   step.ZeroX = board.Settings.ZeroX;
   step.ZeroY = board.Settings.ZeroY;
@@ -15,7 +15,7 @@ TUndoStep Snapshot(TBoard& board) {
   return step;
 }
 
-void Restore(TBoard& board, TUndoStep& step) {
+void Restore(Board& board, UndoStep& step) {
   board.Settings.ZeroX = step.ZeroX;
   board.Settings.ZeroY = step.ZeroY;
   board.Settings.Width = step.Width;
@@ -24,8 +24,8 @@ void Restore(TBoard& board, TUndoStep& step) {
 }
 
 // Moves the current state onto `save` and restores the newest step of `take`.
-bool Exchange(TLayoutDocument& doc, std::vector<TUndoStep> TBoard::*take, std::vector<TUndoStep> TBoard::*save) {
-  TBoard* board = doc.Active();
+bool Exchange(LayoutDocument& doc, std::vector<UndoStep> Board::*take, std::vector<UndoStep> Board::*save) {
+  Board* board = doc.Active();
   if (!board || (board->*take).empty() || IsCopySuppressed()) return false;
   (board->*save).push_back(Snapshot(*board));
   Restore(*board, (board->*take).back());
@@ -35,8 +35,8 @@ bool Exchange(TLayoutDocument& doc, std::vector<TUndoStep> TBoard::*take, std::v
 }
 }  // namespace
 
-void RecordUndo(TLayoutDocument& doc, int depth) {
-  TBoard* board = doc.Active();
+void RecordUndo(LayoutDocument& doc, int depth) {
+  Board* board = doc.Active();
   if (!board || IsCopySuppressed()) return;
   depth = std::clamp(depth, 1, MaxUndoDepth);
   auto& steps = board->UndoSteps;
@@ -46,22 +46,22 @@ void RecordUndo(TLayoutDocument& doc, int depth) {
   doc.Modified = true;
 }
 
-void DropLastUndo(TLayoutDocument& doc) {
-  if (TBoard* board = doc.Active(); board && !board->UndoSteps.empty()) board->UndoSteps.pop_back();
+void DropLastUndo(LayoutDocument& doc) {
+  if (Board* board = doc.Active(); board && !board->UndoSteps.empty()) board->UndoSteps.pop_back();
 }
 
-bool UndoAvailable(const TLayoutDocument& doc) {
-  const TBoard* board = doc.Active();
+bool UndoAvailable(const LayoutDocument& doc) {
+  const Board* board = doc.Active();
   return board && !board->UndoSteps.empty();
 }
 
-bool RedoAvailable(const TLayoutDocument& doc) {
-  const TBoard* board = doc.Active();
+bool RedoAvailable(const LayoutDocument& doc) {
+  const Board* board = doc.Active();
   return board && !board->RedoSteps.empty();
 }
 
-bool Undo(TLayoutDocument& doc) { return Exchange(doc, &TBoard::UndoSteps, &TBoard::RedoSteps); }
+bool Undo(LayoutDocument& doc) { return Exchange(doc, &Board::UndoSteps, &Board::RedoSteps); }
 
-bool Redo(TLayoutDocument& doc) { return Exchange(doc, &TBoard::RedoSteps, &TBoard::UndoSteps); }
+bool Redo(LayoutDocument& doc) { return Exchange(doc, &Board::RedoSteps, &Board::UndoSteps); }
 
 }  // namespace lumvek

@@ -12,20 +12,20 @@ constexpr int MaxUndoDepth = 50;
 // step when `depth` (1..50) steps are held, empties the redo stack and marks
 // the document modified. Does nothing while copying is suppressed (the stroke
 // font, plug-in results and macro conversions set that switch).
-void RecordUndo(TLayoutDocument& doc, int depth);
+void RecordUndo(LayoutDocument& doc, int depth);
 
 // Removes the newest undo step (a dialog opened after recording was cancelled).
-void DropLastUndo(TLayoutDocument& doc);
+void DropLastUndo(LayoutDocument& doc);
 
-bool UndoAvailable(const TLayoutDocument& doc);
-bool RedoAvailable(const TLayoutDocument& doc);
+bool UndoAvailable(const LayoutDocument& doc);
+bool RedoAvailable(const LayoutDocument& doc);
 
 // Restores the newest undo step; the current state goes onto the redo stack.
 // Returns false when there is nothing to undo. The caller refuses while a
 // track or zone is being drawn or elements are being placed, and clears its
 // references to the board's elements first: they are replaced.
-bool Undo(TLayoutDocument& doc);
+bool Undo(LayoutDocument& doc);
 // The same in the other direction (no depth check, nothing emptied).
-bool Redo(TLayoutDocument& doc);
+bool Redo(LayoutDocument& doc);
 
 }  // namespace lumvek

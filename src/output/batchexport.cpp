@@ -12,10 +12,10 @@ std::string BatchExportProblems(const std::string& documentPath, const std::stri
   return problems;
 }
 
-std::vector<std::string> BatchExport(const TLayoutDocument& doc, int board, const std::string& folder,
-                                     const TGerberOptions& gerber, const TExcellonOptions& excellon,
-                                     const TGerberNames& suffixes) {
-  const TBoard& b = *doc.Boards.at(board);
+std::vector<std::string> BatchExport(const LayoutDocument& doc, int board, const std::string& folder,
+                                     const GerberOptions& gerber, const ExcellonOptions& excellon,
+                                     const GerberNames& suffixes) {
+  const Board& b = *doc.Boards.at(board);
   const std::string name = DocumentBaseName(doc);
   std::vector<std::string> written = ExportAllLayers(b, name, folder, gerber, suffixes);
   const std::string drill = WithTrailingSlash(folder) + name + ".xln";

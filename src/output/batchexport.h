@@ -17,10 +17,10 @@ std::string BatchExportProblems(const std::string& documentPath, const std::stri
 
 // Writes ExportAllLayers for the board (named after the document, with the
 // given file-name suffixes) and the drill file document name + ".xln" into
-// the folder, without questions. Returns the paths written; TFileError when a
+// the folder, without questions. Returns the paths written; FileError when a
 // file cannot be written.
-std::vector<std::string> BatchExport(const TLayoutDocument& doc, int board, const std::string& folder,
-                                     const TGerberOptions& gerber, const TExcellonOptions& excellon,
-                                     const TGerberNames& suffixes = DefaultGerberSuffixes());
+std::vector<std::string> BatchExport(const LayoutDocument& doc, int board, const std::string& folder,
+                                     const GerberOptions& gerber, const ExcellonOptions& excellon,
+                                     const GerberNames& suffixes = DefaultGerberSuffixes());
 
 }  // namespace lumvek

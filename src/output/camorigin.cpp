@@ -4,12 +4,12 @@
 
 namespace lumvek {
 
-TCamBoard::TCamBoard(const TBoard& board, bool useOrigin) : original_(board), useOrigin_(useOrigin) {
+CamBoard::CamBoard(const Board& board, bool useOrigin) : original_(board), useOrigin_(useOrigin) {
   if (!useOrigin) return;
   const double dx = -double(board.Settings.ZeroX);
   const double dy = -double(board.Settings.ZeroY) - board.Settings.Height;
   if (dx == 0 && dy == 0) return;
-  copy_ = std::make_unique<TBoard>();
+  copy_ = std::make_unique<Board>();
   copy_->Name = board.Name;
   copy_->Settings = board.Settings;
   copy_->Objects.reserve(board.Objects.size());
@@ -17,7 +17,7 @@ TCamBoard::TCamBoard(const TBoard& board, bool useOrigin) : original_(board), us
     auto moved = NewObject();
     // CopyObject sets the source's copied mark, scratch state of the editor's
     // copy commands; it is put back so that the board is left as it was.
-    TObjekt& source = const_cast<TObjekt&>(*e);
+    Element& source = const_cast<Element&>(*e);
     const uint8_t mark = source.CopiedMark;
     CopyObject(source, *moved);
     source.CopiedMark = mark;

@@ -10,19 +10,19 @@
 
 namespace lumvek {
 
-class TCamBoard {
+class CamBoard {
  public:
-  TCamBoard(const TBoard& board, bool useOrigin);
+  CamBoard(const Board& board, bool useOrigin);
 
   // The moved copy, or the board itself when the move is zero. Its settings
   // (size, zero point, planes) are the board's.
-  const TBoard& Board() const { return copy_ ? *copy_ : original_; }
+  const Board& OutputBoard() const { return copy_ ? *copy_ : original_; }
   bool UsesOrigin() const { return useOrigin_; }
 
  private:
-  const TBoard& original_;
+  const Board& original_;
   bool useOrigin_;
-  std::unique_ptr<TBoard> copy_;
+  std::unique_ptr<Board> copy_;
 };
 
 }  // namespace lumvek

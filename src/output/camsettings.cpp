@@ -12,52 +12,52 @@ constexpr std::string_view GerberSection = "Gerber";
 constexpr std::string_view ExcellonSection = "Excellon";
 constexpr double OffsetLimitMm = 9.99;
 
-double ReadOffset(const TIniFile& ini, std::string_view key, double fallbackMm) {
+double ReadOffset(const IniFile& ini, std::string_view key, double fallbackMm) {
   const int hundredths = ini.ReadInteger(GerberSection, key, RoundHalfEven(fallbackMm * 100));
   return std::clamp(hundredths / 100.0, -OffsetLimitMm, OffsetLimitMm);
 }
 
-void WriteOffset(TIniFile& ini, std::string_view key, double mm) {
+void WriteOffset(IniFile& ini, std::string_view key, double mm) {
   ini.WriteInteger(GerberSection, key, RoundHalfEven(mm * 100));
 }
 
 }  // namespace
 
-TGerberNames ReadGerberSuffixes(const TIniFile& ini) {
-  TGerberNames suffixes = DefaultGerberSuffixes();
+GerberNames ReadGerberSuffixes(const IniFile& ini) {
+  GerberNames suffixes = DefaultGerberSuffixes();
   for (int kind = 1; kind <= GerberKindCount; ++kind)
     suffixes[kind - 1] = ini.ReadString(GerberSection, GerberKindInfo(kind).Key, suffixes[kind - 1]);
   return suffixes;
 }
 
-void WriteGerberSuffixes(const TGerberNames& suffixes, TIniFile& ini) {
+void WriteGerberSuffixes(const GerberNames& suffixes, IniFile& ini) {
   for (int kind = 1; kind <= GerberKindCount; ++kind)
     ini.WriteString(GerberSection, GerberKindInfo(kind).Key, suffixes[kind - 1]);
 }
 
-void ReadGerberOffsets(const TIniFile& ini, TGerberOptions& options) {
+void ReadGerberOffsets(const IniFile& ini, GerberOptions& options) {
   options.MaskPadOffsetMm = ReadOffset(ini, "LS_Offset_LA", 0.30);
   options.MaskSmdOffsetMm = ReadOffset(ini, "LS_Offset_SMD", 0.10);
   options.MaskOtherOffsetMm = ReadOffset(ini, "LS_Offset_Sonstige", 0.10);
   options.SmdMaskOffsetMm = ReadOffset(ini, "SMD_Maske_Offset", 0.0);
 }
 
-void WriteGerberOffsets(const TGerberOptions& options, TIniFile& ini) {
+void WriteGerberOffsets(const GerberOptions& options, IniFile& ini) {
   WriteOffset(ini, "LS_Offset_LA", options.MaskPadOffsetMm);
   WriteOffset(ini, "LS_Offset_SMD", options.MaskSmdOffsetMm);
   WriteOffset(ini, "LS_Offset_Sonstige", options.MaskOtherOffsetMm);
   WriteOffset(ini, "SMD_Maske_Offset", options.SmdMaskOffsetMm);
 }
 
-void ReadExcellonSettings(const TIniFile& ini, TExcellonOptions& options) {
+void ReadExcellonSettings(const IniFile& ini, ExcellonOptions& options) {
   // The three format switches are radio buttons: the first one set wins, and
   // inch when none is.
   if (ini.ReadFlag(ExcellonSection, "MM32", false))
-    options.Format = TDrillFormat::Metric32;
+    options.Format = DrillFormat::Metric32;
   else if (ini.ReadFlag(ExcellonSection, "MM33", false))
-    options.Format = TDrillFormat::Metric33;
+    options.Format = DrillFormat::Metric33;
   else
-    options.Format = TDrillFormat::Inch24;
+    options.Format = DrillFormat::Inch24;
   options.DeleteLeadingZeros = ini.ReadFlag(ExcellonSection, "Zero", false);
   options.DecimalPoint = ini.ReadFlag(ExcellonSection, "Komma", false);
   options.M71 = ini.ReadFlag(ExcellonSection, "M71", false);
@@ -65,10 +65,10 @@ void ReadExcellonSettings(const TIniFile& ini, TExcellonOptions& options) {
   options.SuppressComments = ini.ReadFlag(ExcellonSection, "Kommentare", false);
 }
 
-void WriteExcellonSettings(const TExcellonOptions& options, TIniFile& ini) {
-  ini.WriteBool(ExcellonSection, "MM32", options.Format == TDrillFormat::Metric32);
-  ini.WriteBool(ExcellonSection, "MM33", options.Format == TDrillFormat::Metric33);
-  ini.WriteBool(ExcellonSection, "Zoll", options.Format == TDrillFormat::Inch24);
+void WriteExcellonSettings(const ExcellonOptions& options, IniFile& ini) {
+  ini.WriteBool(ExcellonSection, "MM32", options.Format == DrillFormat::Metric32);
+  ini.WriteBool(ExcellonSection, "MM33", options.Format == DrillFormat::Metric33);
+  ini.WriteBool(ExcellonSection, "Zoll", options.Format == DrillFormat::Inch24);
   ini.WriteBool(ExcellonSection, "Zero", options.DeleteLeadingZeros);
   ini.WriteBool(ExcellonSection, "Komma", options.DecimalPoint);
   ini.WriteBool(ExcellonSection, "M71", options.M71);
@@ -76,8 +76,8 @@ void WriteExcellonSettings(const TExcellonOptions& options, TIniFile& ini) {
   ini.WriteBool(ExcellonSection, "Kommentare", options.SuppressComments);
 }
 
-TCamSettings ReadCamSettings(const TIniFile& ini) {
-  TCamSettings settings;
+CamSettings ReadCamSettings(const IniFile& ini) {
+  CamSettings settings;
   const bool useOrigin = ini.ReadFlag("Optionen", "CAM_Nullpunkt", true);
   settings.Gerber.UseOrigin = useOrigin;
   settings.Excellon.UseOrigin = useOrigin;

@@ -15,28 +15,28 @@ namespace {
 
 bool IsDrillLayer(int layer) { return IsCopperLayer(layer) || layer == LayerO; }
 
-struct TCandidate {
-  const TObjekt* Pad = nullptr;
+struct HoleCandidate {
+  const Element* Pad = nullptr;
   int32_t Key = 0;
-  TRectI Square;  // the drill circle's bounding square
+  RectI Square;  // the drill circle's bounding square
   bool Removed = false;
 };
 
-bool Contains(const TRectI& outer, const TRectI& inner) {
+bool Contains(const RectI& outer, const RectI& inner) {
   return outer.MinX <= inner.MinX && inner.MaxX <= outer.MaxX && outer.MinY <= inner.MinY && inner.MaxY <= outer.MaxY;
 }
 
 // The drill circle as the polygon of a round pad of the drill radius.
-TContour DrillPolygon(const TObjekt& pad) {
+Contour DrillPolygon(const Element& pad) {
   auto circle = NewPad({pad.X, pad.Y}, pad.SizeB, 0, FormRound, pad.Layer);
-  TOutline outline = ElementPolygon(*circle);
-  return outline.empty() ? TContour{} : outline.front();
+  Outline outline = ElementPolygon(*circle);
+  return outline.empty() ? Contour{} : outline.front();
 }
 
 // One pair, i before j in board order, both still present.
-void CompareHoles(TCandidate& i, TCandidate& j) {
+void CompareHoles(HoleCandidate& i, HoleCandidate& j) {
   if (Contains(i.Square, j.Square) || Contains(j.Square, i.Square)) {
-    const TContour pi = DrillPolygon(*i.Pad), pj = DrillPolygon(*j.Pad);
+    const Contour pi = DrillPolygon(*i.Pad), pj = DrillPolygon(*j.Pad);
     if (AllVerticesInside(pi, pj))
       i.Removed = true;
     else if (AllVerticesInside(pj, pi))
@@ -44,8 +44,8 @@ void CompareHoles(TCandidate& i, TCandidate& j) {
     if (i.Removed || j.Removed) return;
   }
   const double ri = i.Pad->SizeB, rj = j.Pad->SizeB;
-  TCandidate& big = ri > rj ? i : j;
-  TCandidate& small = ri > rj ? j : i;
+  HoleCandidate& big = ri > rj ? i : j;
+  HoleCandidate& small = ri > rj ? j : i;
   const double distance = std::hypot(double(i.Pad->X) - j.Pad->X, double(i.Pad->Y) - j.Pad->Y);
   if (distance + small.Pad->SizeB - big.Pad->SizeB < 500) small.Removed = true;
 }
@@ -53,7 +53,7 @@ void CompareHoles(TCandidate& i, TCandidate& j) {
 // Every pair whose squares meet, in the order i ascending, then j ascending;
 // pairs whose squares do not meet change nothing, so a sweep over x finds the
 // same removals as looking at every pair.
-void RemoveHolesInsideHoles(std::vector<TCandidate>& candidates) {
+void RemoveHolesInsideHoles(std::vector<HoleCandidate>& candidates) {
   const size_t n = candidates.size();
   std::vector<size_t> byLeft(n);
   for (size_t k = 0; k < n; ++k) byLeft[k] = k;
@@ -63,7 +63,7 @@ void RemoveHolesInsideHoles(std::vector<TCandidate>& candidates) {
   for (const auto& c : candidates) widest = std::max<int64_t>(widest, int64_t(c.Square.MaxX) - c.Square.MinX);
   std::vector<size_t> partners;
   for (size_t i = 0; i < n; ++i) {
-    const TRectI& square = candidates[i].Square;
+    const RectI& square = candidates[i].Square;
     // Squares that can meet this one start between its left edge minus the
     // widest square and its right edge.
     const int64_t from = int64_t(square.MinX) - widest;
@@ -82,9 +82,9 @@ void RemoveHolesInsideHoles(std::vector<TCandidate>& candidates) {
 
 // Nearest neighbour from (0, −H): each step takes the nearest remaining hole
 // (the earlier on equal distance; none farther than 9 999 999 units).
-void OrderForTravel(std::vector<const TObjekt*>& pads, double height) {
+void OrderForTravel(std::vector<const Element*>& pads, double height) {
   const size_t n = pads.size();
-  std::vector<const TObjekt*> ordered;
+  std::vector<const Element*> ordered;
   ordered.reserve(n);
   std::vector<char> taken(n, 0);
   double x = 0, y = -height;
@@ -121,16 +121,16 @@ std::string PadLeft(const std::string& s, size_t width) {
 
 }  // namespace
 
-std::vector<TDrillTool> BuildDrillList(const TBoard& board, const TDrillListOptions& options) {
+std::vector<DrillTool> BuildDrillList(const Board& board, const DrillListOptions& options) {
   const int32_t step = options.RoundingStep == 1 ? 1000 : options.RoundingStep == 2 ? 2000 : 1;
-  std::vector<TCandidate> candidates;
+  std::vector<HoleCandidate> candidates;
   for (const auto& e : board.Objects) {
     if (e->Kind != KindPad || !IsDrillLayer(e->Layer)) continue;
     const int32_t key = ClampToInt32(int64_t(RoundHalfEven(2.0 * e->SizeB / step)) * step);
     if (key <= 0) continue;
     if (options.SelectedOnly && !e->Selected) continue;
     if (e->ThroughPlated ? !options.ThroughPads : !options.SimpleDrillings) continue;
-    TCandidate c;
+    HoleCandidate c;
     c.Pad = e.get();
     c.Key = key;
     const double r = e->SizeB;
@@ -138,16 +138,16 @@ std::vector<TDrillTool> BuildDrillList(const TBoard& board, const TDrillListOpti
     candidates.push_back(c);
   }
   RemoveHolesInsideHoles(candidates);
-  std::erase_if(candidates, [](const TCandidate& c) { return c.Removed; });
+  std::erase_if(candidates, [](const HoleCandidate& c) { return c.Removed; });
 
-  std::vector<TDrillTool> tools;
+  std::vector<DrillTool> tools;
   if (options.SingleTool) {
     if (!candidates.empty()) tools.push_back({0, {}});
   } else {
     for (const auto& c : candidates) {
       auto at = std::lower_bound(tools.begin(), tools.end(), c.Key,
-                                 [](const TDrillTool& t, int32_t key) { return t.Key < key; });
-      if (at == tools.end() || at->Key != c.Key) tools.insert(at, TDrillTool{c.Key, {}});
+                                 [](const DrillTool& t, int32_t key) { return t.Key < key; });
+      if (at == tools.end() || at->Key != c.Key) tools.insert(at, DrillTool{c.Key, {}});
     }
   }
   for (auto& tool : tools) {
@@ -158,7 +158,7 @@ std::vector<TDrillTool> BuildDrillList(const TBoard& board, const TDrillListOpti
   return tools;
 }
 
-int SilkscreenDrillCount(const TBoard& board) {
+int SilkscreenDrillCount(const Board& board) {
   int count = 0;
   for (const auto& e : board.Objects)
     if (e->Kind == KindPad && RoundHalfEven(e->SizeB) > 0 && !IsDrillLayer(e->Layer)) ++count;
@@ -173,7 +173,7 @@ std::string SilkscreenDrillsMessage(int count) {
          "\r" + Tr({"Diese Bohrungen werden ignoriert.", "These drillings will be ignored.", "Ces perçages seront ignorés."});
 }
 
-std::vector<std::string> DrillListLines(const std::vector<TDrillTool>& tools, bool inMil) {
+std::vector<std::string> DrillListLines(const std::vector<DrillTool>& tools, bool inMil) {
   std::vector<std::string> lines;
   size_t total = 0;
   for (const auto& tool : tools) {

@@ -11,12 +11,12 @@
 
 namespace lumvek {
 
-struct TDrillTool {
+struct DrillTool {
   int32_t Key = 0;                    // diameter in board units (0 in single-tool mode)
-  std::vector<const TObjekt*> Pads;   // in drilling order; elements of the board
+  std::vector<const Element*> Pads;   // in drilling order; elements of the board
 };
 
-struct TDrillListOptions {
+struct DrillListOptions {
   bool SimpleDrillings = true;  // pads that are not through-plated
   bool ThroughPads = true;      // through-plated pads (vias)
   bool SingleTool = false;      // one tool with key 0 for every hole
@@ -30,15 +30,15 @@ struct TDrillListOptions {
 // 0.05 mm beyond the larger) is dropped; of two equal stacked holes the later
 // one stays. Each tool's holes are ordered by nearest neighbour from the
 // board's lower-left corner (0, −H).
-std::vector<TDrillTool> BuildDrillList(const TBoard& board, const TDrillListOptions& options = {});
+std::vector<DrillTool> BuildDrillList(const Board& board, const DrillListOptions& options = {});
 
 // Pads with a drill on a layer that is neither copper nor outline: they are
 // ignored, and the user is told so.
-int SilkscreenDrillCount(const TBoard& board);
+int SilkscreenDrillCount(const Board& board);
 std::string SilkscreenDrillsMessage(int count);
 
 // The drill list as the display shows it: one line per tool (count, " x ",
 // diameter in mm with two decimals or in mil), a rule and the total.
-std::vector<std::string> DrillListLines(const std::vector<TDrillTool>& tools, bool inMil);
+std::vector<std::string> DrillListLines(const std::vector<DrillTool>& tools, bool inMil);
 
 }  // namespace lumvek

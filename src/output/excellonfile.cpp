@@ -20,18 +20,18 @@ std::string ToolNumber(size_t n) {
 
 }  // namespace
 
-std::string FormatDrillCoordinate(int32_t v, const TExcellonOptions& options) {
+std::string FormatDrillCoordinate(int32_t v, const ExcellonOptions& options) {
   std::string t;
   int digits = 6, decimals = 3;
   switch (options.Format) {
-    case TDrillFormat::Inch24:
+    case DrillFormat::Inch24:
       t = std::to_string(RoundHalfEven(v / 254000.0 * 1000)) + "0";
       decimals = 4;
       break;
-    case TDrillFormat::Metric33:
+    case DrillFormat::Metric33:
       t = std::to_string(RoundHalfEven(v / 100.0)) + "0";
       break;
-    case TDrillFormat::Metric32:
+    case DrillFormat::Metric32:
       t = std::to_string(RoundHalfEven(v / 100.0));
       digits = 5;
       decimals = 2;
@@ -61,17 +61,17 @@ std::string DrillDiameterText(int32_t key, bool inch) {
   return s;
 }
 
-TExcellonFile::TExcellonFile(const TBoard& board, const TExcellonOptions& options)
+ExcellonFile::ExcellonFile(const Board& board, const ExcellonOptions& options)
     : board_(board), options_(options) {}
 
-void TExcellonFile::Line(const std::string& line) {
+void ExcellonFile::Line(const std::string& line) {
   text_ += line;
   text_ += "\r\n";
 }
 
-void TExcellonFile::Generate() {
+void ExcellonFile::Generate() {
   text_.clear();
-  TDrillListOptions list;
+  DrillListOptions list;
   list.SimpleDrillings = options_.SimpleDrillings;
   list.ThroughPads = options_.ThroughHoles;
   tools_ = BuildDrillList(board_, list);
@@ -84,17 +84,17 @@ void TExcellonFile::Generate() {
   tools_.clear();
 }
 
-void TExcellonFile::Comments() {
+void ExcellonFile::Comments() {
   if (options_.SuppressComments) return;
   Line("; Drill file");
   switch (options_.Format) {
-    case TDrillFormat::Metric32: Line("; Format: 3.2 (000.00)"); break;
-    case TDrillFormat::Metric33: Line("; Format: 3.3 (000.000)"); break;
-    case TDrillFormat::Inch24: Line("; Format: 2.4 (00.0000)"); break;
+    case DrillFormat::Metric32: Line("; Format: 3.2 (000.00)"); break;
+    case DrillFormat::Metric33: Line("; Format: 3.3 (000.000)"); break;
+    case DrillFormat::Inch24: Line("; Format: 2.4 (00.0000)"); break;
   }
 }
 
-void TExcellonFile::Header() {
+void ExcellonFile::Header() {
   Line("M48");
   if (Inch())
     Line(options_.M71 ? "M72" : "INCH");
@@ -102,27 +102,27 @@ void TExcellonFile::Header() {
     Line(options_.M71 ? "M71" : "METRIC");
 }
 
-void TExcellonFile::ToolTable() {
+void ExcellonFile::ToolTable() {
   for (size_t n = 0; n < tools_.size(); ++n) Line(ToolNumber(n + 1) + "C" + DrillDiameterText(tools_[n].Key, Inch()));
 }
 
-void TExcellonFile::Start() {
+void ExcellonFile::Start() {
   Line("%");
   Line("G05");
   if (!options_.SuppressG90) Line("G90");
 }
 
-void TExcellonFile::Holes() {
+void ExcellonFile::Holes() {
   // The drill list belongs to the board; the coordinates come from the
   // board as moved for the user origin.
-  const TCamBoard cam(board_, options_.UseOrigin);
-  const TBoard& moved = cam.Board();
-  std::unordered_map<const TObjekt*, const TObjekt*> movedPad;
+  const CamBoard cam(board_, options_.UseOrigin);
+  const Board& moved = cam.OutputBoard();
+  std::unordered_map<const Element*, const Element*> movedPad;
   if (&moved != &board_)
     for (size_t i = 0; i < board_.Objects.size(); ++i) movedPad[board_.Objects[i].get()] = moved.Objects[i].get();
   double left = 0, right = 0;
-  if (options_.Side == TDrillSide::BottomHpgl) {
-    TRectI extent;
+  if (options_.Side == DrillSide::BottomHpgl) {
+    RectI extent;
     for (const auto& e : moved.Objects) extent.Unite(BoundingBox(*e));
     if (!extent.IsEmpty()) {
       left = extent.MinX;
@@ -133,25 +133,25 @@ void TExcellonFile::Holes() {
   const double height = board_.Settings.Height;
   for (size_t n = 0; n < tools_.size(); ++n) {
     Line(ToolNumber(n + 1));
-    for (const TObjekt* pad : tools_[n].Pads) {
+    for (const Element* pad : tools_[n].Pads) {
       if (auto it = movedPad.find(pad); it != movedPad.end()) pad = it->second;
       double x = pad->X;
-      if (options_.Side == TDrillSide::Bottom) x = axis - x;
-      if (options_.Side == TDrillSide::BottomHpgl) x = right - x + left;
+      if (options_.Side == DrillSide::Bottom) x = axis - x;
+      if (options_.Side == DrillSide::BottomHpgl) x = right - x + left;
       Line("X" + FormatDrillCoordinate(RoundHalfEven(x), options_) + "Y" +
            FormatDrillCoordinate(RoundHalfEven(height + pad->Y), options_));
     }
   }
 }
 
-void TExcellonFile::End() { Line("M30"); }
+void ExcellonFile::End() { Line("M30"); }
 
-void TExcellonFile::Save(const std::string& path) const {
+void ExcellonFile::Save(const std::string& path) const {
   WriteFileAtomically(path, std::vector<uint8_t>(text_.begin(), text_.end()));
 }
 
-void WriteExcellonFile(const TBoard& board, const TExcellonOptions& options, const std::string& path) {
-  TExcellonFile file(board, options);
+void WriteExcellonFile(const Board& board, const ExcellonOptions& options, const std::string& path) {
+  ExcellonFile file(board, options);
   file.Generate();
   file.Save(path);
 }

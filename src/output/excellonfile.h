@@ -1,5 +1,5 @@
 #pragma once
-// TExcellonFile: the Excellon drill file of a board, built in memory.
+// ExcellonFile: the Excellon drill file of a board, built in memory.
 //
 // Coordinates are the Gerber ones (X = x, Y = H + y, with the user origin
 // moved to (0, 0) when it is in use), written as fixed-point digits: metric
@@ -14,9 +14,9 @@
 
 namespace lumvek {
 
-enum class TDrillFormat { Metric32, Metric33, Inch24 };
+enum class DrillFormat { Metric32, Metric33, Inch24 };
 
-enum class TDrillSide {
+enum class DrillSide {
   Top,             // as seen from the top
   Bottom,          // x mirrored about the board width (or the zero point), as the Gerber files mirror
   BottomHpgl,      // x mirrored within the extent of all elements, as the HPGL output mirrors
@@ -24,8 +24,8 @@ enum class TDrillSide {
 
 // The options of the drill dialog. The first eight are kept in the settings
 // (section "Excellon", keys in the comments); the rest live while the program runs.
-struct TExcellonOptions {
-  TDrillFormat Format = TDrillFormat::Inch24;  // MM32, MM33, Zoll
+struct ExcellonOptions {
+  DrillFormat Format = DrillFormat::Inch24;  // MM32, MM33, Zoll
   bool DeleteLeadingZeros = false;             // Zero
   bool DecimalPoint = false;                   // Komma
   bool M71 = false;                            // M71 / M72 instead of METRIC / INCH
@@ -33,27 +33,27 @@ struct TExcellonOptions {
   bool SuppressComments = false;               // Kommentare
   bool SimpleDrillings = true;
   bool ThroughHoles = true;
-  TDrillSide Side = TDrillSide::Top;
+  DrillSide Side = DrillSide::Top;
   bool Sort = true;       // shown checked; the holes are always ordered for travel
   bool UseOrigin = true;  // program option: use the origin in CAM export
 };
 
 // A coordinate in board units as the format writes it, e.g. 12.34 mm as
 // "01234" (3.2), "012340" (3.3) or "004860" (2.4); −1.5 mm in 3.2 as "-00150".
-std::string FormatDrillCoordinate(int32_t v, const TExcellonOptions& options);
+std::string FormatDrillCoordinate(int32_t v, const ExcellonOptions& options);
 
 // A tool's diameter for its "C" value: mm to 3 or inch to 4 decimals, at most
 // 4 significant digits, no trailing zeros, ".0" when there is no point (1 mm
 // gives "1.0", 0.8 mm "0.8").
 std::string DrillDiameterText(int32_t key, bool inch);
 
-class TExcellonFile {
+class ExcellonFile {
  public:
-  TExcellonFile(const TBoard& board, const TExcellonOptions& options);
+  ExcellonFile(const Board& board, const ExcellonOptions& options);
 
   void Generate();
   const std::string& Text() const { return text_; }
-  // Through a temporary file renamed when complete; TFileError on failure.
+  // Through a temporary file renamed when complete; FileError on failure.
   void Save(const std::string& path) const;
 
  private:
@@ -64,15 +64,15 @@ class TExcellonFile {
   void Holes();
   void End();
   void Line(const std::string& line);
-  bool Inch() const { return options_.Format == TDrillFormat::Inch24; }
+  bool Inch() const { return options_.Format == DrillFormat::Inch24; }
 
-  const TBoard& board_;
-  TExcellonOptions options_;
-  std::vector<TDrillTool> tools_;
+  const Board& board_;
+  ExcellonOptions options_;
+  std::vector<DrillTool> tools_;
   std::string text_;
 };
 
 // Builds and saves the drill file.
-void WriteExcellonFile(const TBoard& board, const TExcellonOptions& options, const std::string& path);
+void WriteExcellonFile(const Board& board, const ExcellonOptions& options, const std::string& path);
 
 }  // namespace lumvek

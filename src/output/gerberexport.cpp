@@ -14,14 +14,14 @@ namespace {
 int32_t MmToUnits(double mm) { return RoundHalfEven(mm * 10000); }
 }  // namespace
 
-TGerberExport::TGerberExport(const TBoard& board, const TGerberOptions& options)
-    : cam_(board, options.UseOrigin), board_(cam_.Board()), options_(options) {}
+GerberExport::GerberExport(const Board& board, const GerberOptions& options)
+    : cam_(board, options.UseOrigin), board_(cam_.OutputBoard()), options_(options) {}
 
-bool TGerberExport::Belongs(const TObjekt& e, int layer) const {
+bool GerberExport::Belongs(const Element& e, int layer) const {
   return BelongsToLayer(e, layer, board_.IsMultilayer());
 }
 
-void TGerberExport::Frame(TGerberFile& file) const {
+void GerberExport::Frame(GerberFile& file) const {
   // With the origin in use the zero point is Gerber (0, 0), so the board's
   // top-left corner lies at minus the zero point.
   const int32_t w = board_.Settings.Width, h = board_.Settings.Height;
@@ -34,12 +34,12 @@ void TGerberExport::Frame(TGerberFile& file) const {
   file.DrawTo(-fx, -fy);
 }
 
-void TGerberExport::NormalPass(TGerberFile& file, int layer) const {
+void GerberExport::NormalPass(GerberFile& file, int layer) const {
   for (const auto& e : board_.Objects)
     if (Belongs(*e, layer) && !e->Cutout && !IsMaskCutoutZone(*e)) file.WriteObject(*e, 0, false);
 }
 
-void TGerberExport::ClearancePass(TGerberFile& file, int layer) const {
+void GerberExport::ClearancePass(GerberFile& file, int layer) const {
   for (const auto& e : board_.Objects) {
     if (!Belongs(*e, layer) || IsMaskCutoutZone(*e)) continue;
     if (e->Cutout)
@@ -51,7 +51,7 @@ void TGerberExport::ClearancePass(TGerberFile& file, int layer) const {
   }
 }
 
-void TGerberExport::ThermalPass(TGerberFile& file, int layer) const {
+void GerberExport::ThermalPass(GerberFile& file, int layer) const {
   for (const auto& e : board_.Objects) {
     if (!Belongs(*e, layer) || !e->FlagB) continue;
     if (e->Kind == KindPad)
@@ -61,7 +61,7 @@ void TGerberExport::ThermalPass(TGerberFile& file, int layer) const {
   }
 }
 
-void TGerberExport::DrillMarks(TGerberFile& file, int layer) const {
+void GerberExport::DrillMarks(GerberFile& file, int layer) const {
   file.BeginDrillMarks();
   const int32_t h = board_.Settings.Height;
   for (const auto& e : board_.Objects) {
@@ -72,7 +72,7 @@ void TGerberExport::DrillMarks(TGerberFile& file, int layer) const {
   }
 }
 
-void TGerberExport::CopperFile(TGerberFile& file, int layer) const {
+void GerberExport::CopperFile(GerberFile& file, int layer) const {
   if (HasGroundPlane(board_.Settings, layer)) {
     file.BeginRegion();
     Frame(file);
@@ -86,7 +86,7 @@ void TGerberExport::CopperFile(TGerberFile& file, int layer) const {
   if (options_.PunchDrills) DrillMarks(file, layer);
 }
 
-void TGerberExport::SolderMaskFile(TGerberFile& file, int layer) const {
+void GerberExport::SolderMaskFile(GerberFile& file, int layer) const {
   if (options_.InvertedMask) {
     file.BeginRegion();
     Frame(file);
@@ -118,7 +118,7 @@ int32_t LimitedSmdMaskOffset(int32_t d, double sizeX, double sizeY) {
   return d;
 }
 
-void TGerberExport::SmdMaskFile(TGerberFile& file, int layer) const {
+void GerberExport::SmdMaskFile(GerberFile& file, int layer) const {
   if (options_.InvertedSmdMask) {
     file.BeginRegion();
     Frame(file);
@@ -132,10 +132,10 @@ void TGerberExport::SmdMaskFile(TGerberFile& file, int layer) const {
   }
 }
 
-std::string TGerberExport::FileText(int kind) const {
-  const TGerberKindInfo& info = GerberKindInfo(kind);
+std::string GerberExport::FileText(int kind) const {
+  const GerberKindData& info = GerberKindInfo(kind);
   const int32_t axis = options_.UseOrigin ? 0 : board_.Settings.Width;
-  TGerberFile file(options_.Mirror, axis, board_.Settings.Height);
+  GerberFile file(options_.Mirror, axis, board_.Settings.Height);
   file.BeginFile(info.Tag);
   switch (info.Kind) {
     case GerberCopperTop:
@@ -176,10 +176,10 @@ std::string MissingFolderMessage(const std::string& folder) {
   return "The directory: \"" + folder + "\" does not exist.\r\rPlease select a new output folder.";
 }
 
-void TGerberExport::WriteFiles(const std::string& folder, const TGerberNames& names, const TOverwriteQuestion& ask) {
+void GerberExport::WriteFiles(const std::string& folder, const GerberNames& names, const OverwriteQuestion& ask) {
   written_.clear();
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) throw TFileError(folder, MissingFolderMessage(folder));
+  if (!std::filesystem::is_directory(folder, error)) throw FileError(folder, MissingFolderMessage(folder));
   const std::string base = WithTrailingSlash(folder);
   for (int kind = 1; kind <= GerberKindCount; ++kind) {
     if (!options_.Kinds[kind - 1]) continue;
@@ -191,13 +191,13 @@ void TGerberExport::WriteFiles(const std::string& folder, const TGerberNames& na
   }
 }
 
-std::vector<std::string> ExportAllLayers(const TBoard& board, const std::string& baseName, const std::string& folder,
-                                         TGerberOptions options, const TGerberNames& suffixes) {
+std::vector<std::string> ExportAllLayers(const Board& board, const std::string& baseName, const std::string& folder,
+                                         GerberOptions options, const GerberNames& suffixes) {
   options.Kinds = EnabledGerberKinds(board);
   options.Frame = OutlineFrameDefault(board);
-  TGerberNames names;
+  GerberNames names;
   for (int i = 0; i < GerberKindCount; ++i) names[i] = baseName + suffixes[i];
-  TGerberExport exporter(board, options);
+  GerberExport exporter(board, options);
   exporter.WriteFiles(folder, names);
   return exporter.Written();
 }

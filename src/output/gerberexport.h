@@ -12,11 +12,11 @@
 
 namespace lumvek {
 
-class TGerberFile;
+class GerberFile;
 
 // Every option of the export dialog with its default. Offsets are in mm, as
 // the dialog's spin edits hold them (−9.99 … 9.99, two decimals).
-struct TGerberOptions {
+struct GerberOptions {
   std::array<bool, GerberKindCount> Kinds{};  // the files to write, index kind − 1
   bool UseOrigin = true;             // program option: use the origin in CAM export
   bool Mirror = false;               // every X becomes A − X (A: board width, or 0 with the origin)
@@ -35,39 +35,39 @@ struct TGerberOptions {
 };
 
 // Asked before an existing file is replaced; false skips that file.
-using TOverwriteQuestion = std::function<bool(const std::string& path)>;
+using OverwriteQuestion = std::function<bool(const std::string& path)>;
 
-class TGerberExport {
+class GerberExport {
  public:
   // The origin move (when in use) is made here, on a copy of the board, and
   // lasts as long as this object.
-  TGerberExport(const TBoard& board, const TGerberOptions& options);
+  GerberExport(const Board& board, const GerberOptions& options);
 
   // The whole text of one kind of file (1..11), whatever the Kinds boxes say.
   std::string FileText(int kind) const;
 
   // Writes every kind checked in the options to folder + names[kind − 1], in
   // kind order, each through a temporary file that is renamed when complete.
-  // The folder must exist (TFileError otherwise, nothing written). A write
-  // error ends the run with TFileError; Written() then holds the files
+  // The folder must exist (FileError otherwise, nothing written). A write
+  // error ends the run with FileError; Written() then holds the files
   // finished before it.
-  void WriteFiles(const std::string& folder, const TGerberNames& names, const TOverwriteQuestion& ask = nullptr);
+  void WriteFiles(const std::string& folder, const GerberNames& names, const OverwriteQuestion& ask = nullptr);
   const std::vector<std::string>& Written() const { return written_; }
 
  private:
-  void Frame(TGerberFile& file) const;
-  void NormalPass(TGerberFile& file, int layer) const;
-  void ClearancePass(TGerberFile& file, int layer) const;
-  void ThermalPass(TGerberFile& file, int layer) const;
-  void DrillMarks(TGerberFile& file, int layer) const;
-  void CopperFile(TGerberFile& file, int layer) const;
-  void SolderMaskFile(TGerberFile& file, int layer) const;
-  void SmdMaskFile(TGerberFile& file, int layer) const;
-  bool Belongs(const TObjekt& e, int layer) const;
+  void Frame(GerberFile& file) const;
+  void NormalPass(GerberFile& file, int layer) const;
+  void ClearancePass(GerberFile& file, int layer) const;
+  void ThermalPass(GerberFile& file, int layer) const;
+  void DrillMarks(GerberFile& file, int layer) const;
+  void CopperFile(GerberFile& file, int layer) const;
+  void SolderMaskFile(GerberFile& file, int layer) const;
+  void SmdMaskFile(GerberFile& file, int layer) const;
+  bool Belongs(const Element& e, int layer) const;
 
-  TCamBoard cam_;
-  const TBoard& board_;  // the moved copy
-  TGerberOptions options_;
+  CamBoard cam_;
+  const Board& board_;  // the moved copy
+  GerberOptions options_;
   std::vector<std::string> written_;
 };
 
@@ -81,8 +81,8 @@ std::string MissingFolderMessage(const std::string& folder);
 // the frame as the dialog proposes it), named baseName + default suffix, no
 // questions asked. The Kinds and Frame fields of the options are ignored.
 // Returns the paths written.
-std::vector<std::string> ExportAllLayers(const TBoard& board, const std::string& baseName, const std::string& folder,
-                                         TGerberOptions options, const TGerberNames& suffixes = DefaultGerberSuffixes());
+std::vector<std::string> ExportAllLayers(const Board& board, const std::string& baseName, const std::string& folder,
+                                         GerberOptions options, const GerberNames& suffixes = DefaultGerberSuffixes());
 
 // The SMD mask growth for an SMD pad: a negative offset is limited so that
 // the opening keeps at least 0.05 mm in both directions.

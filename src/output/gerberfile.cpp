@@ -40,14 +40,14 @@ std::string FormatMillimetres(int32_t v) {
   return s;
 }
 
-std::string ApertureDefinition(const TBlende& aperture) {
+std::string ApertureDefinition(const Aperture& aperture) {
   std::string s = "%ADD";
   AppendInt(s, aperture.Number);
   switch (aperture.Kind) {
-    case TBlende::RoundPad:
+    case Aperture::RoundPad:
       s += "C," + FormatMillimetres(2 * aperture.Size);
       break;
-    case TBlende::Rectangle:
+    case Aperture::Rectangle:
       s += "R," + FormatMillimetres(aperture.Width) + "X" + FormatMillimetres(aperture.Height);
       break;
     default:
@@ -57,15 +57,15 @@ std::string ApertureDefinition(const TBlende& aperture) {
   return s + "*%";
 }
 
-TGerberFile::TGerberFile(bool mirror, int32_t mirrorAxis, int32_t yOffset)
+GerberFile::GerberFile(bool mirror, int32_t mirrorAxis, int32_t yOffset)
     : mirror_(mirror), axis_(mirrorAxis), yOffset_(yOffset) {}
 
-void TGerberFile::Line(std::string_view line) {
+void GerberFile::Line(std::string_view line) {
   body_ += line;
   body_ += "\r\n";
 }
 
-void TGerberFile::BeginFile(const std::string& layerTag) {
+void GerberFile::BeginFile(const std::string& layerTag) {
   nextNumber_ = 10;
   apertures_.clear();
   body_.clear();
@@ -74,7 +74,7 @@ void TGerberFile::BeginFile(const std::string& layerTag) {
   header_ = "%FSLAX34Y34*%\r\n%MOMM*%\r\n%LN" + layerTag + "*%\r\nG71*\r\nG01*\r\n";
 }
 
-void TGerberFile::Coordinates(char code, int32_t x, int32_t y) {
+void GerberFile::Coordinates(char code, int32_t x, int32_t y) {
   if (mirror_) x = ClampToInt32(int64_t(axis_) - x);
   body_ += 'X';
   AppendInt(body_, x);
@@ -85,70 +85,70 @@ void TGerberFile::Coordinates(char code, int32_t x, int32_t y) {
   body_ += "*\r\n";
 }
 
-void TGerberFile::MoveTo(int32_t x, int32_t y) { Coordinates('2', x, y); }
-void TGerberFile::DrawTo(int32_t x, int32_t y) { Coordinates('1', x, y); }
+void GerberFile::MoveTo(int32_t x, int32_t y) { Coordinates('2', x, y); }
+void GerberFile::DrawTo(int32_t x, int32_t y) { Coordinates('1', x, y); }
 
-TBlende& TGerberFile::Aperture(const TBlende& wanted) {
+Aperture& GerberFile::ApertureFor(const Aperture& wanted) {
   for (auto& a : apertures_)
     if (a.Kind == wanted.Kind && a.DrillRadius == wanted.DrillRadius && a.Size == wanted.Size &&
         a.Width == wanted.Width && a.Height == wanted.Height)
       return a;
-  TBlende created = wanted;
+  Aperture created = wanted;
   created.Number = nextNumber_++;
   apertures_.push_back(created);
   return apertures_.back();
 }
 
-void TGerberFile::Select(const TBlende& wanted) {
+void GerberFile::Select(const Aperture& wanted) {
   body_ += "G54D";
-  AppendInt(body_, Aperture(wanted).Number);
+  AppendInt(body_, ApertureFor(wanted).Number);
   body_ += "*\r\n";
 }
 
-void TGerberFile::SelectPen(int32_t diameter) {
-  TBlende pen;
-  pen.Kind = TBlende::RoundPen;
+void GerberFile::SelectPen(int32_t diameter) {
+  Aperture pen;
+  pen.Kind = Aperture::RoundPen;
   pen.Size = diameter;
   Select(pen);
   pen_ = diameter;
 }
 
-void TGerberFile::FlashRound(int32_t drillRadius, int32_t outerRadius) {
-  TBlende pad;
-  pad.Kind = TBlende::RoundPad;
+void GerberFile::FlashRound(int32_t drillRadius, int32_t outerRadius) {
+  Aperture pad;
+  pad.Kind = Aperture::RoundPad;
   pad.DrillRadius = drillRadius;
   pad.Size = outerRadius;
   Select(pad);
   Line("D03*");
 }
 
-void TGerberFile::FlashRect(int32_t width, int32_t height) {
-  TBlende rect;
-  rect.Kind = TBlende::Rectangle;
+void GerberFile::FlashRect(int32_t width, int32_t height) {
+  Aperture rect;
+  rect.Kind = Aperture::Rectangle;
   rect.Width = width;
   rect.Height = height;
   Select(rect);
   Line("D03*");
 }
 
-void TGerberFile::Flash() { Line("D03*"); }
+void GerberFile::Flash() { Line("D03*"); }
 
-void TGerberFile::BeginRegion() { Line("G36*"); }
-void TGerberFile::EndRegion() { Line("G37*"); }
-void TGerberFile::SetClear() { Line("%LPC*%"); }
-void TGerberFile::SetDark() { Line("%LPD*%"); }
+void GerberFile::BeginRegion() { Line("G36*"); }
+void GerberFile::EndRegion() { Line("G37*"); }
+void GerberFile::SetClear() { Line("%LPC*%"); }
+void GerberFile::SetDark() { Line("%LPD*%"); }
 
-void TGerberFile::BeginDrillMarks() {
+void GerberFile::BeginDrillMarks() {
   Line("%LNAUGENFREISTANZEN*%");
   Line("%LPC*%");
 }
 
-void TGerberFile::WriteArc(TPointI centre, TPointI start, TPointI end, bool filled) {
+void GerberFile::WriteArc(PointI centre, PointI start, PointI end, bool filled) {
   if (mirror_) {
     // Mirroring reverses the sense of rotation; swapping the ends keeps it
     // counter-clockwise.
     centre.x = ClampToInt32(int64_t(axis_) - centre.x);
-    const TPointI s = start;
+    const PointI s = start;
     start = {ClampToInt32(int64_t(axis_) - end.x), end.y};
     end = {ClampToInt32(int64_t(axis_) - s.x), s.y};
   }
@@ -181,16 +181,16 @@ void TGerberFile::WriteArc(TPointI centre, TPointI start, TPointI end, bool fill
   body_ += "D01*\r\n";
 }
 
-TPointI TGerberFile::G(TPointF p) const { return {RoundHalfEven(p.x), yOffset_ + RoundHalfEven(p.y)}; }
+PointI GerberFile::G(PointF p) const { return {RoundHalfEven(p.x), yOffset_ + RoundHalfEven(p.y)}; }
 
-void TGerberFile::Polygon(const std::vector<TPointI>& points, bool closeAlways) {
+void GerberFile::Polygon(const std::vector<PointI>& points, bool closeAlways) {
   if (points.empty()) return;
   MoveTo(points[0].x, points[0].y);
   for (size_t i = 1; i < points.size(); ++i) DrawTo(points[i].x, points[i].y);
   if (closeAlways || !(points.back() == points.front())) DrawTo(points[0].x, points[0].y);
 }
 
-void TGerberFile::WriteObject(const TObjekt& e, int32_t offset, bool clearancePass) {
+void GerberFile::WriteObject(const Element& e, int32_t offset, bool clearancePass) {
   switch (e.Kind) {
     case KindPad:
       WritePad(e, offset, clearancePass);
@@ -216,14 +216,14 @@ void TGerberFile::WriteObject(const TObjekt& e, int32_t offset, bool clearancePa
   }
 }
 
-void TGerberFile::WritePad(const TObjekt& pad, int32_t d, bool clearancePass) {
+void GerberFile::WritePad(const Element& pad, int32_t d, bool clearancePass) {
   // A bare hole has no copper; it still clears the ground plane.
   if (!clearancePass && IsBareHole(pad)) return;
   const double R = pad.SizeA;
   const auto& stored = pad.Points;
   switch (pad.Form) {
     case FormRound: {
-      const TPointI c = G({pad.X, pad.Y});
+      const PointI c = G({pad.X, pad.Y});
       MoveTo(c.x, c.y);
       FlashRound(RoundHalfEven(pad.SizeB), RoundHalfEven(R + d));
       return;
@@ -232,7 +232,7 @@ void TGerberFile::WritePad(const TObjekt& pad, int32_t d, bool clearancePass) {
     case FormOvalV: {
       if (stored.size() < 2) return;
       SelectPen(ClampToInt32(2 * int64_t(RoundHalfEven(R + d))));
-      const TPointI a = G(stored[0]), b = G(stored[1]);
+      const PointI a = G(stored[0]), b = G(stored[1]);
       MoveTo(a.x, a.y);
       DrawTo(b.x, b.y);
       return;
@@ -245,19 +245,19 @@ void TGerberFile::WritePad(const TObjekt& pad, int32_t d, bool clearancePass) {
     case FormRectV: {
       const size_t n = stored.size();
       if (n < 3) return;
-      std::vector<TPointF> outline = stored;
+      std::vector<PointF> outline = stored;
       if (d > 0) {
         // A positive offset outlines the shape anew, unrotated, and turns it
         // back to the pad's angle; a negative one never shrinks these shapes.
         const bool octagon = IsOctagon(pad.Form);
         const double angle = DirectionClockwise(octagon ? stored[1] : stored[0], octagon ? stored[2] : stored[1]) *
                              180.0 / std::numbers::pi;
-        const TPointF centre{pad.X, pad.Y};
+        const PointF centre{pad.X, pad.Y};
         outline = PadShapePoints(centre, R, pad.Form, d);
         RotatePoints(outline, centre, -angle);
         if (outline.size() < n) return;
       }
-      std::vector<TPointI> points;
+      std::vector<PointI> points;
       for (size_t i = 0; i < n; ++i) points.push_back(G(outline[i]));
       BeginRegion();
       Polygon(points, true);
@@ -269,17 +269,17 @@ void TGerberFile::WritePad(const TObjekt& pad, int32_t d, bool clearancePass) {
   }
 }
 
-void TGerberFile::WriteSmd(const TObjekt& smd, int32_t d) {
+void GerberFile::WriteSmd(const Element& smd, int32_t d) {
   if (smd.Points.size() < 4) return;
-  std::vector<TPointF> corners = d == 0 ? smd.Points : SmdCornersGrown(smd, 2.0 * d);
-  TObjekt grown;
+  std::vector<PointF> corners = d == 0 ? smd.Points : SmdCornersGrown(smd, 2.0 * d);
+  Element grown;
   grown.Kind = KindSmdPad;
   grown.Points = corners;
   double a = std::fmod(SmdAngle(grown), 360.0);
   if (a < 0) a += 360;
   const double quarter = std::nearbyint(a / 90);
   if (std::fabs(a - quarter * 90) <= 0.1) {
-    const TPointI c = G(SmdCentre(grown));
+    const PointI c = G(SmdCentre(grown));
     int32_t w = RoundHalfEven(Distance(corners[0], corners[1]));
     int32_t h = RoundHalfEven(Distance(corners[1], corners[2]));
     if (int(quarter) % 2 == 1) std::swap(w, h);
@@ -287,21 +287,21 @@ void TGerberFile::WriteSmd(const TObjekt& smd, int32_t d) {
     FlashRect(w, h);
     return;
   }
-  std::vector<TPointI> points;
+  std::vector<PointI> points;
   for (int i = 0; i < 4; ++i) points.push_back(G(corners[i]));
   BeginRegion();
   Polygon(points, true);
   EndRegion();
 }
 
-void TGerberFile::WriteTrack(const TObjekt& track, int32_t d) {
+void GerberFile::WriteTrack(const Element& track, int32_t d) {
   const auto& pts = track.Points;
   if (pts.empty()) return;
   SelectPen(ClampToInt32(int64_t(track.IntA) + 2 * int64_t(d)));
-  const TPointI first = G(pts[0]);
+  const PointI first = G(pts[0]);
   MoveTo(first.x, first.y);
   for (size_t i = 1; i < pts.size(); ++i) {
-    const TPointI p = G(pts[i]);
+    const PointI p = G(pts[i]);
     DrawTo(p.x, p.y);
   }
   if (pts.size() < 2) return;
@@ -309,7 +309,7 @@ void TGerberFile::WriteTrack(const TObjekt& track, int32_t d) {
   if (IsFlatEnd(track)) WriteSquareCap(pts[pts.size() - 1], pts[pts.size() - 2]);
 }
 
-void TGerberFile::WriteSquareCap(TPointF end, TPointF inner) {
+void GerberFile::WriteSquareCap(PointF end, PointF inner) {
   // The round pen overshoots the end by half its width; the cap squares it off
   // across the full width, reaching as far as the round end does.
   const double dx = double(end.x) - inner.x, dy = double(end.y) - inner.y;
@@ -319,7 +319,7 @@ void TGerberFile::WriteSquareCap(TPointF end, TPointF inner) {
   const double nx = -uy, ny = ux;
   const double h = pen_ / 2.0;
   auto corner = [&](double sn, double su) {
-    return TPointI{RoundHalfEven(end.x + sn * h * nx + su * h * ux),
+    return PointI{RoundHalfEven(end.x + sn * h * nx + su * h * ux),
                    yOffset_ + RoundHalfEven(end.y + sn * h * ny + su * h * uy)};
   };
   BeginRegion();
@@ -327,7 +327,7 @@ void TGerberFile::WriteSquareCap(TPointF end, TPointF inner) {
   EndRegion();
 }
 
-void TGerberFile::WriteZone(const TObjekt& zone, int32_t d, bool clearancePass) {
+void GerberFile::WriteZone(const Element& zone, int32_t d, bool clearancePass) {
   const auto& pts = zone.Points;
   if (pts.empty()) return;
   const int32_t width = ClampToInt32(int64_t(zone.IntA) + 2 * int64_t(d));
@@ -335,7 +335,7 @@ void TGerberFile::WriteZone(const TObjekt& zone, int32_t d, bool clearancePass) 
     int32_t pitch = zone.FlagC ? ClampToInt32(2 * int64_t(width)) : zone.IntC;
     if (pitch < 5000) pitch = 5000;
     SelectPen(pitch / 2);
-    TObjekt grown;
+    Element grown;
     grown.Kind = KindZone;
     grown.Points = pts;
     grown.IntA = width;
@@ -345,21 +345,21 @@ void TGerberFile::WriteZone(const TObjekt& zone, int32_t d, bool clearancePass) 
       DrawTo(b.x, yOffset_ + b.y);
     }
   } else {
-    std::vector<TPointI> points;
+    std::vector<PointI> points;
     for (const auto& p : pts) points.push_back(G(p));
     BeginRegion();
     Polygon(points, false);
     EndRegion();
   }
   if (width >= 1) {
-    std::vector<TPointI> points;
+    std::vector<PointI> points;
     for (const auto& p : pts) points.push_back(G(p));
     SelectPen(width);
     Polygon(points, false);
   }
 }
 
-void TGerberFile::WriteCircle(const TObjekt& circle, int32_t d) {
+void GerberFile::WriteCircle(const Element& circle, int32_t d) {
   const double ro = double(circle.SizeA) + d, ri = double(circle.SizeB) - d;
   const int32_t pen = RoundHalfEven(ro - ri);
   const double rho = ro - RoundHalfEven(pen / 2.0);
@@ -367,44 +367,44 @@ void TGerberFile::WriteCircle(const TObjekt& circle, int32_t d) {
   const bool full = sweep < 100 || sweep > 359900;
   auto at = [&](double thousandths) {
     const double a = thousandths / 1000.0 * std::numbers::pi / 180.0;
-    return TPointI{RoundHalfEven(circle.X + rho * std::cos(a)), yOffset_ + RoundHalfEven(circle.Y + rho * std::sin(a))};
+    return PointI{RoundHalfEven(circle.X + rho * std::cos(a)), yOffset_ + RoundHalfEven(circle.Y + rho * std::sin(a))};
   };
-  const TPointI start = full ? at(0) : at(circle.IntB);
-  const TPointI end = full ? at(0) : at(circle.IntA);
+  const PointI start = full ? at(0) : at(circle.IntB);
+  const PointI end = full ? at(0) : at(circle.IntA);
   SelectPen(pen);
   WriteArc({RoundHalfEven(circle.X), RoundHalfEven(double(circle.Y) + yOffset_)}, start, end, circle.FlagA != 0);
 }
 
-void TGerberFile::WriteCutoutRegion(const TObjekt& zone) {
+void GerberFile::WriteCutoutRegion(const Element& zone) {
   if (zone.Points.empty()) return;
-  std::vector<TPointI> points;
+  std::vector<PointI> points;
   for (const auto& p : zone.Points) points.push_back(G(p));
   BeginRegion();
   Polygon(points, false);
   EndRegion();
 }
 
-void TGerberFile::WriteSpoke(const std::array<TPointF, 4>& corners) {
+void GerberFile::WriteSpoke(const std::array<PointF, 4>& corners) {
   BeginRegion();
   Polygon({G(corners[0]), G(corners[1]), G(corners[2]), G(corners[3])}, true);
   EndRegion();
 }
 
-void TGerberFile::WritePadThermals(const TObjekt& pad, int layer) {
+void GerberFile::WritePadThermals(const Element& pad, int layer) {
   SelectPen(RoundHalfEven(pad.SizeA / 1.5 / 100 * pad.IntC));
   const uint8_t mask = SpokeMask(pad, layer);
   for (int k = 1; k <= 8; ++k)
     if (mask & (1 << (k - 1))) WriteSpoke(SpokePolygon(pad, k));
 }
 
-void TGerberFile::WriteSmdThermals(const TObjekt& smd) {
+void GerberFile::WriteSmdThermals(const Element& smd) {
   SelectPen(RoundHalfEven(std::min(smd.SizeA, smd.SizeB) / 3.0 / 100 * smd.IntC));
   const uint8_t mask = static_cast<uint8_t>(smd.IntB & 0xFF);
   for (int k = 1; k <= 8; ++k)
     if (mask & (1 << (k - 1))) WriteSpoke(SmdSpokePolygon(smd, k));
 }
 
-void TGerberFile::FinishFile() {
+void GerberFile::FinishFile() {
   Line("M02*");
   text_ = header_;
   if (apertures_.empty()) {

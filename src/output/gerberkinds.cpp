@@ -6,7 +6,7 @@ namespace lumvek {
 
 namespace {
 
-const TGerberKindInfo kKinds[GerberKindCount] = {
+const GerberKindData kKinds[GerberKindCount] = {
     {GerberCopperTop, LayerC1, "COPPER_TOP", "K1", "_copper_top.gbr"},
     {GerberCopperBottom, LayerC2, "COPPER_BOTTOM", "K2", "_copper_bottom.gbr"},
     {GerberSilkTop, LayerS1, "SILK_TOP", "B1", "_silkscreen_top.gbr"},
@@ -24,7 +24,7 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 }  // namespace
 
-const TGerberKindInfo& GerberKindInfo(int kind) {
+const GerberKindData& GerberKindInfo(int kind) {
   if (kind < 1 || kind > GerberKindCount) kind = 1;
   return kKinds[kind - 1];
 }
@@ -40,23 +40,23 @@ int GerberKindOfKey(const std::string& key) {
   return 0;
 }
 
-TGerberNames DefaultGerberSuffixes() {
-  TGerberNames names;
+GerberNames DefaultGerberSuffixes() {
+  GerberNames names;
   for (int i = 0; i < GerberKindCount; ++i) names[i] = kKinds[i].DefaultSuffix;
   return names;
 }
 
-bool BelongsToLayer(const TObjekt& e, int layer, bool multilayer) {
+bool BelongsToLayer(const Element& e, int layer, bool multilayer) {
   if (e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(e.Layer) && IsCopperLayer(layer))
     return layer == LayerC1 || layer == LayerC2 || multilayer || e.Layer == layer;
   return e.Layer == layer;
 }
 
-bool IsMaskCutoutZone(const TObjekt& e) {
+bool IsMaskCutoutZone(const Element& e) {
   return e.Kind == KindZone && e.MaskCutout && (e.Layer == LayerC1 || e.Layer == LayerC2);
 }
 
-std::array<bool, GerberKindCount> EnabledGerberKinds(const TBoard& board) {
+std::array<bool, GerberKindCount> EnabledGerberKinds(const Board& board) {
   std::array<bool, GerberKindCount> enabled{};
   const bool multilayer = board.IsMultilayer();
   for (const auto& e : board.Objects) {
@@ -71,7 +71,7 @@ std::array<bool, GerberKindCount> EnabledGerberKinds(const TBoard& board) {
   return enabled;
 }
 
-bool OutlineFrameDefault(const TBoard& board) {
+bool OutlineFrameDefault(const Board& board) {
   for (const auto& e : board.Objects)
     if (e->Layer == LayerO) return false;
   return true;
@@ -87,11 +87,11 @@ std::string SanitizeFileName(const std::string& name) {
   return out;
 }
 
-std::string DocumentBaseName(const TLayoutDocument& doc) {
+std::string DocumentBaseName(const LayoutDocument& doc) {
   return std::filesystem::path(doc.FileName).stem().string();
 }
 
-std::string GerberPrefix(const TLayoutDocument& doc, int board) {
+std::string GerberPrefix(const LayoutDocument& doc, int board) {
   std::string prefix = DocumentBaseName(doc);
   if (doc.Boards.size() >= 2 && board >= 0 && board < int(doc.Boards.size()))
     prefix += "-[" + SanitizeFileName(TabCaption(*doc.Boards[board])) + "]";

@@ -8,7 +8,7 @@
 
 namespace lumvek {
 
-enum TGerberFileKind : int {
+enum GerberFileKind : int {
   GerberCopperTop = 1,
   GerberCopperBottom = 2,
   GerberSilkTop = 3,
@@ -23,7 +23,7 @@ enum TGerberFileKind : int {
 };
 constexpr int GerberKindCount = 11;
 
-struct TGerberKindInfo {
+struct GerberKindData {
   int Kind;
   int Layer;                  // the board layer the file is made from
   const char* Tag;            // after "%LN"
@@ -32,35 +32,35 @@ struct TGerberKindInfo {
 };
 
 // Kind 1..11.
-const TGerberKindInfo& GerberKindInfo(int kind);
+const GerberKindData& GerberKindInfo(int kind);
 // The kind whose key is given, compared without regard to case; 0 for none.
 int GerberKindOfKey(const std::string& key);
 
-using TGerberNames = std::array<std::string, GerberKindCount>;  // index kind − 1
-TGerberNames DefaultGerberSuffixes();
+using GerberNames = std::array<std::string, GerberKindCount>;  // index kind − 1
+GerberNames DefaultGerberSuffixes();
 
 // Layer membership for Gerber and drill output: the element's own layer; a
 // through-plated pad on a copper layer also belongs to C1 and C2, and to I1
 // and I2 on a multilayer board.
-bool BelongsToLayer(const TObjekt& e, int layer, bool multilayer);
+bool BelongsToLayer(const Element& e, int layer, bool multilayer);
 // A zone on C1 or C2 that cuts the solder mask; it is never copper.
-bool IsMaskCutoutZone(const TObjekt& e);
+bool IsMaskCutoutZone(const Element& e);
 
 // The kinds a board can be exported as (index kind − 1): copper, silkscreen
 // and inner layers with at least one element; the outline always; the solder
 // masks when an element of C1 or C2 has its solder-mask flag; the SMD masks
 // when an SMD pad lies on C1 or C2.
-std::array<bool, GerberKindCount> EnabledGerberKinds(const TBoard& board);
+std::array<bool, GerberKindCount> EnabledGerberKinds(const Board& board);
 // The outline file draws the board frame by default only when the outline
 // layer is empty.
-bool OutlineFrameDefault(const TBoard& board);
+bool OutlineFrameDefault(const Board& board);
 
 // Trimmed, with each of < > : " / \ ~ ? * | replaced by "_".
 std::string SanitizeFileName(const std::string& name);
 // The document's file name without folder and extension.
-std::string DocumentBaseName(const TLayoutDocument& doc);
+std::string DocumentBaseName(const LayoutDocument& doc);
 // The base name, followed by "-[" + sanitised board name + "]" when the
 // document holds two or more boards.
-std::string GerberPrefix(const TLayoutDocument& doc, int board);
+std::string GerberPrefix(const LayoutDocument& doc, int board);
 
 }  // namespace lumvek

@@ -12,7 +12,7 @@
 #include "render/gridpainter.h"
 #include "render/groundplanepainter.h"
 #include "render/layerorder.h"
-#include "render/objectpainter.h"
+#include "render/elementpainter.h"
 #include "render/qtconvert.h"
 #include "render/overlays.h"
 #include "render/transparency.h"
@@ -21,35 +21,35 @@ namespace lumvek {
 
 namespace {
 
-constexpr TColour kDragKnockOut = Rgb(0x46, 0x46, 0x46);
-constexpr TColour kMaskHatch = Rgb(0x7F, 0x7F, 0x7F);
+constexpr ColourCode kDragKnockOut = Rgb(0x46, 0x46, 0x46);
+constexpr ColourCode kMaskHatch = Rgb(0x7F, 0x7F, 0x7F);
 
-bool IsMaskCutoutZone(const TObjekt& e) {
+bool IsMaskCutoutZone(const Element& e) {
   return e.Kind == KindZone && e.MaskCutout && (e.Layer == LayerC1 || e.Layer == LayerC2);
 }
 
 // An element that leaves the solder mask open: the flag on an element of an
 // outer copper layer or on a through-plated pad, but never on a bare hole.
-bool HasMaskOpening(const TObjekt& e) {
+bool HasMaskOpening(const Element& e) {
   if (!e.SolderMask || IsBareHole(e) || e.Kind == KindLegacyText) return false;
   return e.Layer == LayerC1 || e.Layer == LayerC2 || (e.Kind == KindPad && e.ThroughPlated);
 }
 
-bool IsThroughPlatedPad(const TObjekt& e) { return e.Kind == KindPad && e.ThroughPlated; }
+bool IsThroughPlatedPad(const Element& e) { return e.Kind == KindPad && e.ThroughPlated; }
 
-bool Contains(const TRectI& outer, const TRectI& inner) {
+bool Contains(const RectI& outer, const RectI& inner) {
   return inner.MinX >= outer.MinX && inner.MaxX <= outer.MaxX && inner.MinY >= outer.MinY && inner.MaxY <= outer.MaxY;
 }
 
 }  // namespace
 
-TBoardPainter::TBoardPainter(const TBoard& board, const TViewState& view, const TColourScheme& colours,
-                             const TDisplayOptions& options, TBoardViewCache* cache)
+BoardPainter::BoardPainter(const Board& board, const ViewState& view, const ColourScheme& colours,
+                             const DisplayOptions& options, BoardViewCache* cache)
     : board_(board), view_(view), colours_(colours), options_(options), cache_(cache) {
-  if (options_.Target != TPaintTarget::Screen) view_.ScrollX = view_.ScrollY = 0;
+  if (options_.Target != PaintTarget::Screen) view_.ScrollX = view_.ScrollY = 0;
 }
 
-TColour TBoardPainter::ObjectColour(const TObjekt& e) const {
+ColourCode BoardPainter::ObjectColour(const Element& e) const {
   if (options_.AllBlack) return Rgb(0, 0, 0);
   if (e.Selected) return SelectionColour(colours_);
   // Cut-outs are areas without copper: they clear the plane under them.
@@ -59,12 +59,12 @@ TColour TBoardPainter::ObjectColour(const TObjekt& e) const {
   return LayerColour(colours_, e.Layer);
 }
 
-TColour TBoardPainter::PlaneColour(int layer) const {
-  const TColour c = LayerColour(colours_, layer);
+ColourCode BoardPainter::PlaneColour(int layer) const {
+  const ColourCode c = LayerColour(colours_, layer);
   return options_.DarkenPlanes ? DarkenedColour(c) : c;
 }
 
-TColour TBoardPainter::DrillHoleColour() const {
+ColourCode BoardPainter::DrillHoleColour() const {
   switch (options_.DrillColour) {
     case DrillWhite: return Rgb(255, 255, 255);
     case DrillBlack: return Rgb(0, 0, 0);
@@ -72,7 +72,7 @@ TColour TBoardPainter::DrillHoleColour() const {
   }
 }
 
-void TBoardPainter::FindElementsInView() {
+void BoardPainter::FindElementsInView() {
   cache_ = cache_ && cache_->Describes(board_.Objects) ? cache_ : nullptr;
   if (!cache_) {
     frameCache_.Rebuild(board_.Objects, false);
@@ -80,11 +80,11 @@ void TBoardPainter::FindElementsInView() {
   }
   // Two pixels for anti-aliased edges, and the 500 units that thermal spokes
   // reach beyond a pad's clearance.
-  TRectI clip = VisibleWorldRect(view_, 2);
+  RectI clip = VisibleWorldRect(view_, 2);
   clip = {clip.MinX - 500, clip.MinY - 500, clip.MaxX + 500, clip.MaxY + 500};
   inView_.clear();
   auto consider = [&](int i) {
-    const TRectI& quick = cache_->QuickExtentOf(i);
+    const RectI& quick = cache_->QuickExtentOf(i);
     if (!quick.Intersects(clip)) return;
     // The quick extent contains the redraw extent: when it lies inside the
     // frame, so does the redraw extent, and that need not be computed.
@@ -97,16 +97,16 @@ void TBoardPainter::FindElementsInView() {
   }
 }
 
-bool TBoardPainter::HasPlaneOnScreen() const {
+bool BoardPainter::HasPlaneOnScreen() const {
   const int active = board_.Settings.ActiveLayer;
-  return options_.Target != TPaintTarget::MacroPreview && options_.Target != TPaintTarget::Overview &&
-         HasGroundPlane(board_.Settings, active) && TLayerView::Of(board_.Settings).IsVisible(active);
+  return options_.Target != PaintTarget::MacroPreview && options_.Target != PaintTarget::Overview &&
+         HasGroundPlane(board_.Settings, active) && LayerView::Of(board_.Settings).IsVisible(active);
 }
 
-void TBoardPainter::ChoosePlanes() {
+void BoardPainter::ChoosePlanes() {
   planes_.clear();
-  if (options_.Target == TPaintTarget::MacroPreview || options_.Target == TPaintTarget::Overview) return;
-  const TLayerView layers = TLayerView::Of(board_.Settings);
+  if (options_.Target == PaintTarget::MacroPreview || options_.Target == PaintTarget::Overview) return;
+  const LayerView layers = LayerView::Of(board_.Settings);
   const int active = board_.Settings.ActiveLayer;
   for (int layer : LayerDrawingOrder(active)) {
     if (!HasGroundPlane(board_.Settings, layer) || !layers.IsVisible(layer)) continue;
@@ -122,13 +122,13 @@ void TBoardPainter::ChoosePlanes() {
       }
 }
 
-int TBoardPainter::BandCount(int height) const {
+int BoardPainter::BandCount(int height) const {
   constexpr int kMinimumBandHeight = 64;
   int threads = options_.Threads > 0 ? options_.Threads : std::clamp(QThread::idealThreadCount(), 1, 8);
   return std::max(1, std::min(threads, height / kMinimumBandHeight));
 }
 
-void TBoardPainter::Paint(QImage& frame) {
+void BoardPainter::Paint(QImage& frame) {
   const QSize size(std::max(view_.ClientWidth, 0), std::max(view_.ClientHeight, 0));
   if (frame.size() != size || frame.format() != QImage::Format_ARGB32_Premultiplied)
     frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -143,12 +143,12 @@ void TBoardPainter::Paint(QImage& frame) {
   } else {
     // Each band is an image over its rows of the frame, with the view scrolled to them.
     std::vector<QImage> parts;
-    std::vector<TViewState> views;
+    std::vector<ViewState> views;
     for (int b = 0; b < bands; ++b) {
       const int top = frame.height() * b / bands, bottom = frame.height() * (b + 1) / bands;
       parts.emplace_back(frame.bits() + size_t(top) * frame.bytesPerLine(), frame.width(), bottom - top,
                          frame.bytesPerLine(), frame.format());
-      TViewState view = view_;
+      ViewState view = view_;
       view.ScrollY += top;
       view.ClientHeight = bottom - top;
       views.push_back(view);
@@ -173,32 +173,32 @@ void TBoardPainter::Paint(QImage& frame) {
 
   QPainter painter(&frame);
   painter.setRenderHint(QPainter::Antialiasing);
-  TObjectPainter objects(painter, view_);
-  const TObjekt* only = nullptr;
+  ElementPainter objects(painter, view_);
+  const Element* only = nullptr;
   int selected = 0;
   for (const auto& e : board_.Objects)
     if (e->Selected && ++selected == 1) only = e.get();
-  if (selected == 1 && IsObjectVisible(*only, TLayerView::Of(board_.Settings)))
+  if (selected == 1 && IsObjectVisible(*only, LayerView::Of(board_.Settings)))
     PaintEditHandles(objects, *only, view_, HighlightColour(colours_), options_.DraggedHandle);
   PaintAnchors(painter, view_);
   PaintRubberBands(painter, view_);
-  if (options_.Target == TPaintTarget::Screen) {
+  if (options_.Target == PaintTarget::Screen) {
     PaintIsolationOverlay(painter, view_);
     PaintOriginMarker(painter, view_, colours_);
   }
   PaintDrcMarkers(painter, view_);
 }
 
-void TBoardPainter::PaintBand(QImage& band, const TViewState& view) {
+void BoardPainter::PaintBand(QImage& band, const ViewState& view) {
   // The elements of the frame that reach into this band.
-  TRectI clip = VisibleWorldRect(view, 2);
+  RectI clip = VisibleWorldRect(view, 2);
   clip = {clip.MinX - 500, clip.MinY - 500, clip.MaxX + 500, clip.MaxY + 500};
   std::vector<int> elements;
   elements.reserve(inView_.size());
   for (int i : inView_)
     if (cache_->QuickExtentOf(i).Intersects(clip)) elements.push_back(i);
 
-  TGroundPlanePainter planes(board_, view, *cache_, elements);
+  GroundPlanePainter planes(board_, view, *cache_, elements);
   const int active = board_.Settings.ActiveLayer;
   for (const int layer : planes_) {
     std::function<void(QPainter&)> overFill;
@@ -216,11 +216,11 @@ void TBoardPainter::PaintBand(QImage& band, const TViewState& view) {
   painter.setRenderHint(QPainter::Antialiasing);
   PaintLayers(band, painter, view, elements);
 
-  const TLayerView layers = TLayerView::Of(board_.Settings);
-  TObjectPainter objects(painter, view);
+  const LayerView layers = LayerView::Of(board_.Settings);
+  ElementPainter objects(painter, view);
   const QColor selection = ToQColor(SelectionColour(colours_));
   for (int i : elements) {
-    const TObjekt& e = *board_.Objects[i];
+    const Element& e = *board_.Objects[i];
     if (!e.Selected || !IsObjectVisible(e, layers)) continue;
     if (IsMaskCutoutZone(e))
       objects.DrawMaskCutoutZone(e, selection, selection);
@@ -229,7 +229,7 @@ void TBoardPainter::PaintBand(QImage& band, const TViewState& view) {
   }
   if (options_.MaskView) {
     for (int i : elements) {
-      const TObjekt& e = *board_.Objects[i];
+      const Element& e = *board_.Objects[i];
       if (!IsObjectVisible(e, layers)) continue;
       if (IsMaskCutoutZone(e))
         objects.DrawMaskCutoutZone(e, ToQColor(ObjectColour(e)), ToQColor(e.Selected ? ObjectColour(e) : kMaskHatch));
@@ -240,20 +240,20 @@ void TBoardPainter::PaintBand(QImage& band, const TViewState& view) {
   PaintDrillHoles(objects, board_, elements, DrillHoleColour(), colours_);
 }
 
-bool TBoardPainter::DrawnInLayerPass(const TObjekt& e) const {
+bool BoardPainter::DrawnInLayerPass(const Element& e) const {
   return !e.Selected && !IsThroughPlatedPad(e) && !IsMaskCutoutZone(e) && !(options_.MaskView && HasMaskOpening(e));
 }
 
-void TBoardPainter::PaintLayers(QImage& band, QPainter& painter, const TViewState& view,
+void BoardPainter::PaintLayers(QImage& band, QPainter& painter, const ViewState& view,
                                 const std::vector<int>& elements) {
-  const TLayerView layers = TLayerView::Of(board_.Settings);
+  const LayerView layers = LayerView::Of(board_.Settings);
   const std::array<int, 7> order = LayerDrawingOrder(board_.Settings.ActiveLayer);
-  TBlendedLayers blend(painter, band, options_.Transparent, IsDarkBackground(colours_));
-  TObjectPainter objects(painter, view);
+  BlendedLayers blend(painter, band, options_.Transparent, IsDarkBackground(colours_));
+  ElementPainter objects(painter, view);
   objects.SetSeamless(options_.Transparent);
   auto pass = [&](auto wanted) {
     for (int i : elements) {
-      const TObjekt& e = *board_.Objects[i];
+      const Element& e = *board_.Objects[i];
       if (wanted(e) && IsObjectVisible(e, layers)) {
         if (IsMaskCutoutZone(e))
           objects.DrawMaskCutoutZone(e, blend.Colour(ObjectColour(e)), blend.Colour(kMaskHatch));
@@ -263,16 +263,16 @@ void TBoardPainter::PaintLayers(QImage& band, QPainter& painter, const TViewStat
     }
   };
   for (int layer : order)
-    if (IsCopperLayer(layer)) pass([&](const TObjekt& e) { return e.Layer == layer && DrawnInLayerPass(e); });
-  pass([&](const TObjekt& e) {
+    if (IsCopperLayer(layer)) pass([&](const Element& e) { return e.Layer == layer && DrawnInLayerPass(e); });
+  pass([&](const Element& e) {
     return IsThroughPlatedPad(e) && !e.Selected && !(options_.MaskView && HasMaskOpening(e));
   });
-  pass([&](const TObjekt& e) { return IsMaskCutoutZone(e) && !e.Selected && !options_.MaskView; });
+  pass([&](const Element& e) { return IsMaskCutoutZone(e) && !e.Selected && !options_.MaskView; });
   for (int layer : order)
-    if (!IsCopperLayer(layer)) pass([&](const TObjekt& e) { return e.Layer == layer && DrawnInLayerPass(e); });
+    if (!IsCopperLayer(layer)) pass([&](const Element& e) { return e.Layer == layer && DrawnInLayerPass(e); });
 }
 
-void TBoardPainter::PaintDragPreview(QImage& frame, const QImage& lastFrame, const std::vector<const TObjekt*>& moved,
+void BoardPainter::PaintDragPreview(QImage& frame, const QImage& lastFrame, const std::vector<const Element*>& moved,
                                      double dx, double dy) {
   frame = lastFrame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (frame.isNull()) return;
@@ -282,8 +282,8 @@ void TBoardPainter::PaintDragPreview(QImage& frame, const QImage& lastFrame, con
   painter.setRenderHint(QPainter::Antialiasing);
   if (HasPlaneOnScreen()) {
     painter.translate(shift);
-    TObjectPainter objects(painter, view_);
-    for (const TObjekt* e : moved)
+    ElementPainter objects(painter, view_);
+    for (const Element* e : moved)
       if (ObjectOnPlaneLayer(*e, active, board_.Settings)) KnockOut(objects, *e, ToQColor(kDragKnockOut));
     painter.resetTransform();
   }
@@ -295,10 +295,10 @@ void TBoardPainter::PaintDragPreview(QImage& frame, const QImage& lastFrame, con
     QPainter layerPainter(&layer);
     layerPainter.setRenderHint(QPainter::Antialiasing);
     layerPainter.translate(shift);
-    TObjectPainter objects(layerPainter, view_);
+    ElementPainter objects(layerPainter, view_);
     const QColor hole = ToQColor(colours_[ColourBackground]);
-    for (const TObjekt* e : moved) objects.Draw(*e, ToQColor(ObjectColour(*e)));
-    for (const TObjekt* e : moved)
+    for (const Element* e : moved) objects.Draw(*e, ToQColor(ObjectColour(*e)));
+    for (const Element* e : moved)
       if (e->Kind == KindPad && e->SizeB > 0 && !IsBareHole(*e))
         objects.FillDisc(objects.Map(e->X, e->Y), std::max(objects.Pixels(e->SizeB), 0.5), hole);
   }

@@ -1,5 +1,5 @@
 #pragma once
-// TBoardPainter: one frame of the board view painted into a 32-bit image with
+// BoardPainter: one frame of the board view painted into a 32-bit image with
 // QPainter as the anti-aliasing rasteriser. The frame is composed in this order:
 // background; ground planes; template (hook); grid; with Transparent the
 // copper layers, through-plated pads, solder-mask cut-out zones and the other
@@ -24,17 +24,17 @@
 
 namespace lumvek {
 
-class TObjectPainter;
+class ElementPainter;
 
-class TBoardPainter {
+class BoardPainter {
  public:
-  // cache: kept by the caller between frames (see TBoardViewCache); without
+  // cache: kept by the caller between frames (see BoardViewCache); without
   // one, or when it does not describe the board, a cache for this frame is used.
-  TBoardPainter(const TBoard& board, const TViewState& view, const TColourScheme& colours,
-                const TDisplayOptions& options, TBoardViewCache* cache = nullptr);
-  virtual ~TBoardPainter() = default;
-  TBoardPainter(const TBoardPainter&) = delete;
-  TBoardPainter& operator=(const TBoardPainter&) = delete;
+  BoardPainter(const Board& board, const ViewState& view, const ColourScheme& colours,
+                const DisplayOptions& options, BoardViewCache* cache = nullptr);
+  virtual ~BoardPainter() = default;
+  BoardPainter(const BoardPainter&) = delete;
+  BoardPainter& operator=(const BoardPainter&) = delete;
 
   // Paints the frame; the image is made client-sized (ARGB32 premultiplied, opaque).
   void Paint(QImage& frame);
@@ -44,13 +44,13 @@ class TBoardPainter {
   // layer shows a ground plane), then the elements, moved by (dx, dy) world
   // units, at alpha 230 (dark background) or 170, and their drill holes in the
   // background colour.
-  void PaintDragPreview(QImage& frame, const QImage& lastFrame, const std::vector<const TObjekt*>& moved, double dx,
+  void PaintDragPreview(QImage& frame, const QImage& lastFrame, const std::vector<const Element*>& moved, double dx,
                         double dy);
 
   // Colours as this view draws them (0x00BBGGRR).
-  TColour ObjectColour(const TObjekt& e) const;
-  TColour PlaneColour(int layer) const;
-  TColour DrillHoleColour() const;
+  ColourCode ObjectColour(const Element& e) const;
+  ColourCode PlaneColour(int layer) const;
+  ColourCode DrillHoleColour() const;
 
   // The elements found in view by the last Paint, ascending.
   const std::vector<int>& ElementsInView() const { return inView_; }
@@ -63,30 +63,30 @@ class TBoardPainter {
   // per band, possibly from several threads at once, and must only read. The
   // other hooks are called once, on the whole frame, after the drill holes.
   virtual bool ShowsTemplate() const { return false; }
-  virtual void PaintTemplate(QPainter&, const TViewState&) {}
-  virtual void PaintAnchors(QPainter&, const TViewState&) {}
-  virtual void PaintRubberBands(QPainter&, const TViewState&) {}
-  virtual void PaintIsolationOverlay(QPainter&, const TViewState&) {}
-  virtual void PaintDrcMarkers(QPainter&, const TViewState&) {}
+  virtual void PaintTemplate(QPainter&, const ViewState&) {}
+  virtual void PaintAnchors(QPainter&, const ViewState&) {}
+  virtual void PaintRubberBands(QPainter&, const ViewState&) {}
+  virtual void PaintIsolationOverlay(QPainter&, const ViewState&) {}
+  virtual void PaintDrcMarkers(QPainter&, const ViewState&) {}
 
-  const TBoard& Board() const { return board_; }
-  const TViewState& View() const { return view_; }
+  const Board& PaintedBoard() const { return board_; }
+  const ViewState& View() const { return view_; }
 
  private:
   void FindElementsInView();
   void ChoosePlanes();
   int BandCount(int height) const;
-  void PaintBand(QImage& band, const TViewState& view);
-  void PaintLayers(QImage& band, QPainter& painter, const TViewState& view, const std::vector<int>& elements);
-  bool DrawnInLayerPass(const TObjekt& e) const;
+  void PaintBand(QImage& band, const ViewState& view);
+  void PaintLayers(QImage& band, QPainter& painter, const ViewState& view, const std::vector<int>& elements);
+  bool DrawnInLayerPass(const Element& e) const;
   bool HasPlaneOnScreen() const;
 
-  const TBoard& board_;
-  TViewState view_;
-  TColourScheme colours_;
-  TDisplayOptions options_;
-  TBoardViewCache* cache_;
-  TBoardViewCache frameCache_;  // when the caller's cache cannot be used
+  const Board& board_;
+  ViewState view_;
+  ColourScheme colours_;
+  DisplayOptions options_;
+  BoardViewCache* cache_;
+  BoardViewCache frameCache_;  // when the caller's cache cannot be used
   std::vector<int> inView_;
   std::vector<int> planes_;  // layers whose ground plane is shown, in drawing order
 };

@@ -7,7 +7,7 @@
 
 namespace lumvek {
 
-void TBoardViewCache::Rebuild(const ObjektList& list, bool withIndex) {
+void BoardViewCache::Rebuild(const ElementList& list, bool withIndex) {
   list_ = &list;
   elements_.clear();
   elements_.reserve(list.size());
@@ -17,29 +17,29 @@ void TBoardViewCache::Rebuild(const ObjektList& list, bool withIndex) {
   if (withIndex) {
     index_.Build(list);
   } else {
-    index_ = TExtentIndex();
+    index_ = ExtentIndex();
     quick_.reserve(list.size());
     for (const auto& e : list) {
-      TRectI r = QuickExtent(*e);
+      RectI r = QuickExtent(*e);
       const int32_t c = std::max(e->Clearance, 0);
       if (!r.IsEmpty()) r = {r.MinX - c, r.MinY - c, r.MaxX + c, r.MaxY + c};
       quick_.push_back(r);
     }
   }
-  redraw_.assign(list.size(), TRectI());
+  redraw_.assign(list.size(), RectI());
   redrawKnown_.assign(list.size(), 0);
   knockOut_.clear();
   knockOut_.resize(list.size());
 }
 
-bool TBoardViewCache::Describes(const ObjektList& list) const {
+bool BoardViewCache::Describes(const ElementList& list) const {
   if (list_ != &list || list.size() != elements_.size()) return false;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() != elements_[i]) return false;
   return true;
 }
 
-const TRectI& TBoardViewCache::RedrawExtentOf(int i) {
+const RectI& BoardViewCache::RedrawExtentOf(int i) {
   if (!redrawKnown_[i]) {
     redraw_[i] = RedrawExtent(*elements_[i]);
     redrawKnown_[i] = 1;
@@ -47,15 +47,15 @@ const TRectI& TBoardViewCache::RedrawExtentOf(int i) {
   return redraw_[i];
 }
 
-const TOutline& TBoardViewCache::KnockOutAreaOf(int i) {
+const Outline& BoardViewCache::KnockOutAreaOf(int i) {
   // A selected cut-out track, circle or text knocks out nothing while it stays
   // selected; selection changes do not rebuild the cache, so that case is not kept.
-  const TObjekt& e = *elements_[i];
+  const Element& e = *elements_[i];
   if (e.Selected && e.Cutout && e.Kind != KindZone && !IsAnyPad(e)) {
-    static const TOutline nothing;
+    static const Outline nothing;
     return nothing;
   }
-  if (!knockOut_[i]) knockOut_[i] = std::make_unique<TOutline>(KnockOutArea(*elements_[i]));
+  if (!knockOut_[i]) knockOut_[i] = std::make_unique<Outline>(KnockOutArea(*elements_[i]));
   return *knockOut_[i];
 }
 

@@ -3,7 +3,7 @@
 // extent index that finds the elements in view, and per element the redraw
 // extent and the ground-plane knock-out area, each computed on first use.
 //
-// Like TExtentIndex, the cache describes the list as it was when it was
+// Like ExtentIndex, the cache describes the list as it was when it was
 // rebuilt: whoever changes the elements rebuilds it (the editor does so after
 // every change of the board). A painter given a cache that does not describe
 // its board uses a cache of its own for one frame.
@@ -13,34 +13,34 @@
 #include "geometry/bounds.h"
 #include "geometry/extentindex.h"
 #include "geometry/units.h"
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 
-class TBoardViewCache {
+class BoardViewCache {
  public:
   // withIndex: build the extent index too (worth it for more than one frame).
-  void Rebuild(const ObjektList& list, bool withIndex = true);
-  bool Describes(const ObjektList& list) const;
+  void Rebuild(const ElementList& list, bool withIndex = true);
+  bool Describes(const ElementList& list) const;
 
   bool HasIndex() const { return hasIndex_; }
-  const TExtentIndex& Index() const { return index_; }
+  const ExtentIndex& Index() const { return index_; }
 
   // The element's QuickExtent widened by its clearance: a rectangle that
   // contains its RedrawExtent.
-  const TRectI& QuickExtentOf(int i) const { return hasIndex_ ? index_.Extent(i) : quick_[i]; }
-  const TRectI& RedrawExtentOf(int i);
-  const TOutline& KnockOutAreaOf(int i);
+  const RectI& QuickExtentOf(int i) const { return hasIndex_ ? index_.Extent(i) : quick_[i]; }
+  const RectI& RedrawExtentOf(int i);
+  const Outline& KnockOutAreaOf(int i);
 
  private:
-  const ObjektList* list_ = nullptr;
-  std::vector<const TObjekt*> elements_;
+  const ElementList* list_ = nullptr;
+  std::vector<const Element*> elements_;
   bool hasIndex_ = false;
-  TExtentIndex index_;
-  std::vector<TRectI> quick_;  // without the index
-  std::vector<TRectI> redraw_;
+  ExtentIndex index_;
+  std::vector<RectI> quick_;  // without the index
+  std::vector<RectI> redraw_;
   std::vector<uint8_t> redrawKnown_;
-  std::vector<std::unique_ptr<TOutline>> knockOut_;
+  std::vector<std::unique_ptr<Outline>> knockOut_;
 };
 
 }  // namespace lumvek

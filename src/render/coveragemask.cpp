@@ -14,16 +14,16 @@ constexpr double kOne = 65536.0;
 inline int32_t Fixed(double cover) { return RoundHalfEven(cover * kOne); }
 }  // namespace
 
-void TCoverageMask::Reset(int width, int height) {
+void CoverageMask::Reset(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   stride_ = width_ + 2;
   // Left uninitialised: a row is cleared when first touched.
   cells_.reset(new int32_t[size_t(stride_) * height_]);
-  rows_.assign(height_, TRowSpan());
+  rows_.assign(height_, RowSpan());
 }
 
-void TCoverageMask::AddContour(const std::vector<TMaskPoint>& c) {
+void CoverageMask::AddContour(const std::vector<MaskPoint>& c) {
   const size_t n = c.size();
   if (n < 3) return;
   double area = 0, minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
@@ -41,7 +41,7 @@ void TCoverageMask::AddContour(const std::vector<TMaskPoint>& c) {
   for (size_t i = 0, j = n - 1; i < n; j = i++) AddLine(c[j], c[i], sign);
 }
 
-void TCoverageMask::AddLine(TMaskPoint p, TMaskPoint q, double sign) {
+void CoverageMask::AddLine(MaskPoint p, MaskPoint q, double sign) {
   if (p.y == q.y || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) return;
   if (p.y > q.y) {
     std::swap(p, q);
@@ -71,14 +71,14 @@ void TCoverageMask::AddLine(TMaskPoint p, TMaskPoint q, double sign) {
   }
 }
 
-void TCoverageMask::AddLineInside(double x0, double y0, double x1, double y1, double sign) {
+void CoverageMask::AddLineInside(double x0, double y0, double x1, double y1, double sign) {
   const double dxdy = (x1 - x0) / (y1 - y0);
   const int rowStart = int(std::floor(y0)), rowEnd = std::min(int(std::ceil(y1)), height_);
   const int firstCell = int(std::floor(std::min(x0, x1))), lastCell = int(std::ceil(std::max(x0, x1))) + 1;
   double x = x0;
   for (int row = rowStart; row < rowEnd; ++row) {
     int32_t* line = &cells_[size_t(row) * stride_];
-    TRowSpan& span = rows_[row];
+    RowSpan& span = rows_[row];
     if (!span.Clean) {
       std::fill(line, line + stride_, 0);
       span.Clean = true;
@@ -132,8 +132,8 @@ void TCoverageMask::AddLineInside(double x0, double y0, double x1, double y1, do
   }
 }
 
-void TCoverageMask::TakeRow(int y, uint8_t* out) {
-  TRowSpan& span = rows_[y];
+void CoverageMask::TakeRow(int y, uint8_t* out) {
+  RowSpan& span = rows_[y];
   if (span.First > span.Last) {
     std::memset(out, 0, size_t(width_));
     return;

@@ -14,11 +14,11 @@
 
 namespace lumvek {
 
-struct TMaskPoint {
+struct MaskPoint {
   double x = 0, y = 0;  // pixels; (0, 0) is the top-left corner of the first pixel
 };
 
-class TCoverageMask {
+class CoverageMask {
  public:
   // An empty mask of the given size.
   void Reset(int width, int height);
@@ -26,19 +26,19 @@ class TCoverageMask {
   int Height() const { return height_; }
 
   // A closed contour (the closing edge is implied), filled whatever its orientation.
-  void AddContour(const std::vector<TMaskPoint>& contour);
+  void AddContour(const std::vector<MaskPoint>& contour);
 
   // Coverage of one row, 0..255 per pixel, written to `out` (Width() bytes).
   // Taking a row clears it; once every row is taken the mask is empty again.
   void TakeRow(int y, uint8_t* out);
 
  private:
-  void AddLine(TMaskPoint p, TMaskPoint q, double sign);
+  void AddLine(MaskPoint p, MaskPoint q, double sign);
   void AddLineInside(double x0, double y0, double x1, double y1, double sign);
 
   // The cells a row has touched since it was last taken: only those are
   // summed, and a row's cells are cleared only when it is first touched.
-  struct TRowSpan {
+  struct RowSpan {
     int First = 0, Last = -1;
     bool Clean = false;  // the row's cells are all zero
   };
@@ -46,7 +46,7 @@ class TCoverageMask {
   int width_ = 0, height_ = 0;
   int stride_ = 0;  // width + 2: the cells right of the last pixel collect what lies beyond it
   std::unique_ptr<int32_t[]> cells_;  // cover in 1/65536 of a pixel; a row is cleared when first touched
-  std::vector<TRowSpan> rows_;
+  std::vector<RowSpan> rows_;
 };
 
 }  // namespace lumvek

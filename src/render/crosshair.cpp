@@ -39,16 +39,16 @@ std::string AngleText(double degrees) {
   return std::string(buffer) + "°";
 }
 
-QColor Colour(TColour c, int alpha = 255) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), alpha); }
+QColor Colour(ColourCode c, int alpha = 255) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), alpha); }
 
-TColour Blend(TColour c, TColour towards, double share) {
+ColourCode Blend(ColourCode c, ColourCode towards, double share) {
   auto mix = [&](int a, int b) { return int(std::lround(a + (b - a) * share)); };
   return Rgb(mix(RedOf(c), RedOf(towards)), mix(GreenOf(c), GreenOf(towards)), mix(BlueOf(c), BlueOf(towards)));
 }
 
 }  // namespace
 
-double MeasuredAngle(TPointF reference, TPointF p) {
+double MeasuredAngle(PointF reference, PointF p) {
   if (reference == p) return 0;
   double a = DirectionClockwise(reference, p) * 180 / std::numbers::pi;
   a = std::fmod(a, 360.0);
@@ -57,8 +57,8 @@ double MeasuredAngle(TPointF reference, TPointF p) {
   return a >= 270 ? 360 - a : std::fabs(a - h);
 }
 
-std::vector<TBoxLine> CrosshairBoxLines(const TCrosshair& c, TPointI origin, bool mil) {
-  std::vector<TBoxLine> lines;
+std::vector<BoxLine> CrosshairBoxLines(const CrosshairState& c, PointI origin, bool mil) {
+  std::vector<BoxLine> lines;
   lines.push_back({"X:", BoxLength(double(c.Position.x) - origin.x, mil), 0});
   lines.push_back({"Y:", BoxLength(double(c.Position.y) - origin.y, mil), 0});
   if (c.ShowDeltas) {
@@ -73,18 +73,18 @@ std::vector<TBoxLine> CrosshairBoxLines(const TCrosshair& c, TPointI origin, boo
       lines.push_back({"Dist:", BoxLength(std::hypot(dx, dy), mil), 2});
     }
   }
-  if (c.Mode == TCrosshairMode::Measuring && !c.ArcData)
+  if (c.Mode == CrosshairMode::Measuring && !c.ArcData)
     lines.push_back({Tr({"Winkel:", "Angle:", "Angle:"}), AngleText(MeasuredAngle(c.Reference, c.Position)), 2});
   return lines;
 }
 
-TBoxPlacement PlaceCrosshairBox(const TCrosshair& c, int px, int py, int areaWidth, int areaHeight, int boxWidth,
+BoxPlacement PlaceCrosshairBox(const CrosshairState& c, int px, int py, int areaWidth, int areaHeight, int boxWidth,
                                 bool drawingLeftUp) {
-  TBoxPlacement b;
+  BoxPlacement b;
   b.LineHeight = c.BigText ? 14 : 12;
   b.Width = boxWidth;
   b.Height = c.ShowDeltas ? 5 * b.LineHeight + 16 : 2 * b.LineHeight + 6;
-  if (c.Mode == TCrosshairMode::Measuring) b.Height += b.LineHeight + 2;
+  if (c.Mode == CrosshairMode::Measuring) b.Height += b.LineHeight + 2;
   b.Left = drawingLeftUp ? px - b.Width - 20 : px + 20;
   b.Top = py + 20;
   if (b.Left < 1) b.Left = px + 20;
@@ -94,16 +94,16 @@ TBoxPlacement PlaceCrosshairBox(const TCrosshair& c, int px, int py, int areaWid
   return b;
 }
 
-TBoxPlacement PaintCrosshair(QPainter& painter, const TCrosshair& c, const TViewState& view,
-                             const TColourScheme& colours, TPointI origin, bool drawingLeftUp) {
+BoxPlacement PaintCrosshair(QPainter& painter, const CrosshairState& c, const ViewState& view,
+                             const ColourScheme& colours, PointI origin, bool drawingLeftUp) {
   const bool dark = IsDarkBackground(colours);
-  const TColour k = dark ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
-  const TColour complement = 0xFFFFFF & ~k;
+  const ColourCode k = dark ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+  const ColourCode complement = 0xFFFFFF & ~k;
   const int width = painter.device()->width(), height = painter.device()->height();
-  const TScreenPoint p = WorldToScreen(view, c.Position);
-  TPointF referencePoint = c.Mode == TCrosshairMode::MovingOrigin ? TPointF{float(origin.x), float(origin.y)}
+  const ScreenPoint p = WorldToScreen(view, c.Position);
+  PointF referencePoint = c.Mode == CrosshairMode::MovingOrigin ? PointF{float(origin.x), float(origin.y)}
                                                                     : c.Reference;
-  const TScreenPoint r = WorldToScreen(view, referencePoint);
+  const ScreenPoint r = WorldToScreen(view, referencePoint);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -112,8 +112,8 @@ TBoxPlacement PaintCrosshair(QPainter& painter, const TCrosshair& c, const TView
     painter.drawLine(QPointF(p.x - (p.y - 0), 0), QPointF(p.x + (height - p.y), height));
     painter.drawLine(QPointF(p.x + (p.y - 0), 0), QPointF(p.x - (height - p.y), height));
   }
-  if (c.ShowLine || c.Mode == TCrosshairMode::MovingOrigin) {
-    const TColour f = dark ? Blend(k, 0, 0.2) : Blend(complement, 0, 0.4);
+  if (c.ShowLine || c.Mode == CrosshairMode::MovingOrigin) {
+    const ColourCode f = dark ? Blend(k, 0, 0.2) : Blend(complement, 0, 0.4);
     const double length = std::hypot(p.x - r.x, p.y - r.y);
     QRadialGradient gradient(QPointF(r.x, r.y), std::max(length, 1.0));
     gradient.setColorAt(0, Colour(f));
@@ -126,14 +126,14 @@ TBoxPlacement PaintCrosshair(QPainter& painter, const TCrosshair& c, const TView
     painter.setPen(QPen(QBrush(gradient), 1.5));
     painter.drawLine(QPointF(r.x, r.y), QPointF(p.x, p.y));
   }
-  if (c.Mode == TCrosshairMode::MovingOrigin) {
+  if (c.Mode == CrosshairMode::MovingOrigin) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Colour(complement), 4));
     painter.drawEllipse(QPointF(p.x + 0.5, p.y + 0.5), 6, 6);
     painter.setPen(QPen(Colour(k), 2));
     painter.drawEllipse(QPointF(p.x + 0.5, p.y + 0.5), 6, 6);
   }
-  if (c.Mode == TCrosshairMode::Measuring) {
+  if (c.Mode == CrosshairMode::Measuring) {
     painter.fillRect(QRectF(QPointF(std::min(p.x, r.x), std::min(p.y, r.y)),
                             QPointF(std::max(p.x, r.x), std::max(p.y, r.y))),
                      Colour(k, dark ? 70 : 60));
@@ -167,15 +167,15 @@ TBoxPlacement PaintCrosshair(QPainter& painter, const TCrosshair& c, const TView
     }
   }
 
-  TBoxPlacement box;
-  if (c.ShowBox || c.Mode == TCrosshairMode::Measuring) {
+  BoxPlacement box;
+  if (c.ShowBox || c.Mode == CrosshairMode::Measuring) {
     QFont font("Tahoma");
     font.setPixelSize(c.BigText ? 12 : 11);
     painter.setFont(font);
     const QFontMetrics metrics(font);
     const int boxWidth = metrics.horizontalAdvance("Dist: 999,999 mm") + 4;
     box = PlaceCrosshairBox(c, int(p.x), int(p.y), width, height, boxWidth, drawingLeftUp);
-    const TColour textColours[3] = {c.BlackBox ? Rgb(255, 255, 255) : Rgb(0, 0, 0),
+    const ColourCode textColours[3] = {c.BlackBox ? Rgb(255, 255, 255) : Rgb(0, 0, 0),
                                     c.BlackBox ? Rgb(255, 255, 0) : Rgb(0, 0, 255),
                                     c.BlackBox ? Rgb(190, 220, 255) : Rgb(255, 0, 0)};
     auto frame = [&](const QRect& rect) {

@@ -4,7 +4,7 @@
 // the measuring graphics, and the information box with coordinates, offsets,
 // distance and angle beside the cursor, with the name of the element under it.
 //
-// TCrosshair holds what the tools set; the layout of the box and its texts are
+// CrosshairState holds what the tools set; the layout of the box and its texts are
 // plain functions; PaintCrosshair draws the whole overlay over a frame.
 #include <QImage>
 #include <QPainter>
@@ -16,17 +16,17 @@
 
 namespace lumvek {
 
-enum class TCrosshairMode : uint8_t { Plain = 0, Measuring = 1, MovingOrigin = 2 };
+enum class CrosshairMode : uint8_t { Plain = 0, Measuring = 1, MovingOrigin = 2 };
 
-struct TCrosshair {
+struct CrosshairState {
   bool Drawn = false;
-  TPointF Position;
-  TCrosshairMode Mode = TCrosshairMode::Plain;
+  PointF Position;
+  CrosshairMode Mode = CrosshairMode::Plain;
   bool Caught = false;
   bool ShowDeltas = false;
   bool ShowLine = false;
   bool ArcData = false;
-  TPointF Reference;
+  PointF Reference;
   double StartAngle = 0, StopAngle = 0;  // degrees
   double Diameter = 0;                   // units
   std::string ElementName;
@@ -40,18 +40,18 @@ struct TCrosshair {
 
 // The acute angle between the line from the reference point to P and the
 // horizontal, in degrees [0, 90].
-double MeasuredAngle(TPointF reference, TPointF p);
+double MeasuredAngle(PointF reference, PointF p);
 
-struct TBoxLine {
+struct BoxLine {
   std::string Label;
   std::string Value;
   int ColourRole;  // 0 coordinates, 1 offsets, 2 distance and angle
 };
 
 // The lines of the information box. origin: the board's zero point.
-std::vector<TBoxLine> CrosshairBoxLines(const TCrosshair& c, TPointI origin, bool mil);
+std::vector<BoxLine> CrosshairBoxLines(const CrosshairState& c, PointI origin, bool mil);
 
-struct TBoxPlacement {
+struct BoxPlacement {
   int Left = 0, Top = 0, Width = 0, Height = 0, LineHeight = 12;
 };
 
@@ -59,12 +59,12 @@ struct TBoxPlacement {
 // given size; boxWidth is the width of the sample text "Dist: 999,999 mm" + 4.
 // drawingLeftUp: a track or zone is being drawn and the cursor lies left of
 // and above its last node.
-TBoxPlacement PlaceCrosshairBox(const TCrosshair& c, int px, int py, int areaWidth, int areaHeight, int boxWidth,
+BoxPlacement PlaceCrosshairBox(const CrosshairState& c, int px, int py, int areaWidth, int areaHeight, int boxWidth,
                                 bool drawingLeftUp);
 
 // Draws the overlay over the painter's device (the visible drawing area).
 // drawingLeftUp as above; returns the box placement (Width 0 when no box).
-TBoxPlacement PaintCrosshair(QPainter& painter, const TCrosshair& c, const TViewState& view,
-                             const TColourScheme& colours, TPointI origin, bool drawingLeftUp);
+BoxPlacement PaintCrosshair(QPainter& painter, const CrosshairState& c, const ViewState& view,
+                             const ColourScheme& colours, PointI origin, bool drawingLeftUp);
 
 }  // namespace lumvek

@@ -4,23 +4,23 @@
 
 namespace lumvek {
 
-enum class TPaintTarget : uint8_t {
+enum class PaintTarget : uint8_t {
   Screen,        // scrolled; the only target with the origin marker and the isolation overlay
   MacroPreview,  // no ground planes
   BitmapExport,
   Overview,      // no ground planes
 };
 
-enum TDrillColour : uint8_t { DrillBackground = 0, DrillWhite = 1, DrillBlack = 2 };
+enum DrillColourChoice : uint8_t { DrillBackground = 0, DrillWhite = 1, DrillBlack = 2 };
 
-struct TDisplayOptions {
+struct DisplayOptions {
   bool Transparent = false;   // layers combined additively (dark) or subtractively (light background)
   bool DarkenPlanes = true;   // ground-plane fill 40 % darker than its layer
   bool AllPlanes = true;      // the planes of every visible layer, not only the active one
   uint8_t DrillColour = DrillBackground;
   bool MaskView = false;      // solder-mask openings in the outline colour, on top
   bool AllBlack = false;      // bitmap export: every element in black
-  TPaintTarget Target = TPaintTarget::Screen;
+  PaintTarget Target = PaintTarget::Screen;
   int DraggedHandle = -1;     // node of the single selected element being dragged (see NodeAt); −1 none
   int Threads = 0;            // bands painted at once; 0: as many as the machine has cores (at most 8)
 };

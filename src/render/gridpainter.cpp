@@ -14,7 +14,7 @@ namespace {
 // Positions are worked out in paint-area pixels and the (whole) scroll offset
 // taken off afterwards, so that a band of the frame, scrolled further, puts
 // every line on the same pixel as the whole frame does.
-struct TGridAxis {
+struct GridAxis {
   double Origin, Grid, Zoom;
   int Sign;        // −1 for the y axis: pixels grow downwards, world y upwards
   int32_t Scroll;
@@ -25,8 +25,8 @@ struct TGridAxis {
   }
 };
 
-TGridAxis Axis(double origin, double grid, double zoom, int32_t scroll, int low, int high, int sign) {
-  TGridAxis a{origin, grid, zoom, sign, scroll, 0, -1};
+GridAxis Axis(double origin, double grid, double zoom, int32_t scroll, int low, int high, int sign) {
+  GridAxis a{origin, grid, zoom, sign, scroll, 0, -1};
   // pixel(k) ≈ sign · (origin + k·grid) · zoom − scroll; one line more on each side, then trimmed.
   const double k1 = (sign * (low + scroll) / zoom - origin) / grid, k2 = (sign * (high + scroll) / zoom - origin) / grid;
   a.KFirst = int64_t(std::floor(std::min(k1, k2))) - 1;
@@ -40,9 +40,9 @@ bool Marked(int64_t k, int marking) { return marking > 0 && k % marking == 0; }
 
 }  // namespace
 
-bool GridIsDrawn(const TViewState& view) { return view.Grid * view.Zoom > 6; }
+bool GridIsDrawn(const ViewState& view) { return view.Grid * view.Zoom > 6; }
 
-void PaintGrid(QImage& frame, const TViewState& v, const TColourScheme& colours) {
+void PaintGrid(QImage& frame, const ViewState& v, const ColourScheme& colours) {
   if (!GridIsDrawn(v) || frame.isNull() || frame.depth() != 32) return;
   // The board area within the frame.
   const int left = std::max(0, int(std::floor(-double(v.ScrollX))));
@@ -52,9 +52,9 @@ void PaintGrid(QImage& frame, const TViewState& v, const TColourScheme& colours)
   if (left >= right || top >= bottom) return;
 
   // Lines just outside reach in with their width or their crosses.
-  const TGridAxis xs = Axis(v.GridOrigin.x, v.Grid, v.Zoom, v.ScrollX, left - 3, right + 3, 1);
-  const TGridAxis ys = Axis(v.GridOrigin.y, v.Grid, v.Zoom, v.ScrollY, top - 3, bottom + 3, -1);
-  auto pixel = [](const TGridAxis& a, int64_t k) { return a.Pixel(k); };
+  const GridAxis xs = Axis(v.GridOrigin.x, v.Grid, v.Zoom, v.ScrollX, left - 3, right + 3, 1);
+  const GridAxis ys = Axis(v.GridOrigin.y, v.Grid, v.Zoom, v.ScrollY, top - 3, bottom + 3, -1);
+  auto pixel = [](const GridAxis& a, int64_t k) { return a.Pixel(k); };
   const int marking = v.GridMarking;
 
   if (!v.DotGrid) {

@@ -53,7 +53,7 @@ std::optional<double> DecodeGridTag(int32_t tag) {
   return value;
 }
 
-std::optional<int32_t> EncodeGridTag(const std::string& typed, TGridUnit unit) {
+std::optional<int32_t> EncodeGridTag(const std::string& typed, GridUnit unit) {
   std::string digits;
   int separator = 0;
   for (size_t i = 0; i < typed.size(); ++i) {
@@ -97,7 +97,7 @@ double SnapToGrid(double c, double origin, double grid) {
   return o + grid * double(RoundHalfEven64((c - o) / grid));
 }
 
-TPointF SnapToGrid(TPointF p, TPointI origin, double grid) {
+PointF SnapToGrid(PointF p, PointI origin, double grid) {
   return {static_cast<float>(SnapToGrid(p.x, origin.x, grid)), static_cast<float>(SnapToGrid(p.y, origin.y, grid))};
 }
 

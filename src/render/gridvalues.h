@@ -13,7 +13,7 @@
 
 namespace lumvek {
 
-enum TGridUnit : int { GridUnitMm = 1, GridUnitMicrometre = 2, GridUnitMil = 3 };
+enum GridUnit : int { GridUnitMm = 1, GridUnitMicrometre = 2, GridUnitMil = 3 };
 
 // The value of a tag in millimetres; nothing for a tag that is not eight
 // digits with a known unit.
@@ -24,7 +24,7 @@ std::optional<double> DecodeGridTag(int32_t tag);
 // 1-based position in the typed text plus the number of padding zeros (0
 // without a separator). Nothing for text that is not a plain decimal number
 // of at most six digits.
-std::optional<int32_t> EncodeGridTag(const std::string& typed, TGridUnit unit);
+std::optional<int32_t> EncodeGridTag(const std::string& typed, GridUnit unit);
 
 // The text of a grid value for the grid button and menus: mm, or µm when the
 // millimetre value is below 1 and needs more than 4 decimals; in mil mode mil
@@ -37,6 +37,6 @@ std::string GridButtonCaption(double units, bool inMil);
 
 // c snapped to the grid of pitch `grid` laid through `origin` (one axis).
 double SnapToGrid(double c, double origin, double grid);
-TPointF SnapToGrid(TPointF p, TPointI origin, double grid);
+PointF SnapToGrid(PointF p, PointI origin, double grid);
 
 }  // namespace lumvek

@@ -25,9 +25,9 @@ constexpr double kVertexTolerance = 0.4;
 // The masks are kept between frames (per thread): a frame takes every row
 // back, which leaves them clear, and fresh ones would cost megabytes of
 // mapping and clearing each time.
-TCoverageMask& Scratch(int which, int width, int height) {
-  static thread_local TCoverageMask masks[2];
-  TCoverageMask& mask = masks[which];
+CoverageMask& Scratch(int which, int width, int height) {
+  static thread_local CoverageMask masks[2];
+  CoverageMask& mask = masks[which];
   if (mask.Width() != width || mask.Height() != height) mask.Reset(width, height);
   return mask;
 }
@@ -37,19 +37,19 @@ inline uint32_t Scale(uint32_t a, uint32_t b) { return (a * b + 127) / 255; }
 
 }  // namespace
 
-TGroundPlanePainter::TGroundPlanePainter(const TBoard& board, const TViewState& view, TBoardViewCache& cache,
+GroundPlanePainter::GroundPlanePainter(const Board& board, const ViewState& view, BoardViewCache& cache,
                                          const std::vector<int>& inView)
     : board_(board), view_(view), cache_(cache), inView_(inView) {}
 
-void TGroundPlanePainter::PaintGroundPlane(QImage& frame, int layer, const QColor& planeColour,
+void GroundPlanePainter::PaintGroundPlane(QImage& frame, int layer, const QColor& planeColour,
                                            const std::function<void(QPainter&)>& overFill) {
   if (!HasGroundPlane(board_.Settings, layer) || frame.isNull()) return;
-  TCoverageMask& knockOuts = Scratch(0, frame.width(), frame.height());
-  TCoverageMask& spokes = Scratch(1, frame.width(), frame.height());
-  auto add = [&](TCoverageMask& mask, const TContour& c) {
+  CoverageMask& knockOuts = Scratch(0, frame.width(), frame.height());
+  CoverageMask& spokes = Scratch(1, frame.width(), frame.height());
+  auto add = [&](CoverageMask& mask, const Contour& c) {
     contour_.clear();
     for (const auto& p : c) {
-      const TScreenPoint s = WorldToScreen(view_, p.x, p.y);
+      const ScreenPoint s = WorldToScreen(view_, p.x, p.y);
       if (!contour_.empty()) {
         const double dx = s.x - contour_.back().x, dy = s.y - contour_.back().y;
         if (dx * dx + dy * dy < kVertexTolerance * kVertexTolerance) continue;
@@ -59,7 +59,7 @@ void TGroundPlanePainter::PaintGroundPlane(QImage& frame, int layer, const QColo
     mask.AddContour(contour_);
   };
   for (int i : inView_) {
-    const TObjekt& e = *board_.Objects[i];
+    const Element& e = *board_.Objects[i];
     if (!e.Drawn || !ObjectOnPlaneLayer(e, layer, board_.Settings)) continue;
     for (const auto& c : cache_.KnockOutAreaOf(i)) add(knockOuts, c);
     if (IsAnyPad(e) && e.FlagB)
@@ -76,11 +76,11 @@ void TGroundPlanePainter::PaintGroundPlane(QImage& frame, int layer, const QColo
   Compose(frame, knockOuts, spokes, planeColour, overFill ? &fill : nullptr);
 }
 
-void TGroundPlanePainter::Compose(QImage& frame, TCoverageMask& knockOuts, TCoverageMask& spokes,
+void GroundPlanePainter::Compose(QImage& frame, CoverageMask& knockOuts, CoverageMask& spokes,
                                   const QColor& planeColour, const QImage* fill) {
   const int width = frame.width(), height = frame.height();
-  const TScreenPoint topLeft = WorldToScreen(view_, 0, 0);
-  const TScreenPoint bottomRight = WorldToScreen(view_, board_.Settings.Width, -double(board_.Settings.Height));
+  const ScreenPoint topLeft = WorldToScreen(view_, 0, 0);
+  const ScreenPoint bottomRight = WorldToScreen(view_, board_.Settings.Width, -double(board_.Settings.Height));
   std::vector<uint8_t> columns(width);
   for (int x = 0; x < width; ++x) columns[x] = uint8_t(RoundHalfEven(SpanCover(x, topLeft.x, bottomRight.x) * 255));
   std::vector<uint8_t> knocked(width), spoked(width);
@@ -129,13 +129,13 @@ void TGroundPlanePainter::Compose(QImage& frame, TCoverageMask& knockOuts, TCove
   }
 }
 
-void KnockOut(TObjectPainter& painter, const TObjekt& e, const QColor& colour) {
+void KnockOut(ElementPainter& painter, const Element& e, const QColor& colour) {
   painter.AddOutline(KnockOutArea(e), colour);
   painter.FlushOutlines();
 }
 
-std::vector<TContour> SpokeContours(const TObjekt& pad, int layer) {
-  std::vector<TContour> out;
+std::vector<Contour> SpokeContours(const Element& pad, int layer) {
+  std::vector<Contour> out;
   if (!IsAnyPad(pad) || !pad.FlagB) return out;
   const uint8_t mask = SpokeMask(pad, layer);
   for (int k = 1; k <= 8; ++k) {

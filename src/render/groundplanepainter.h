@@ -16,18 +16,18 @@
 #include "model/board.h"
 #include "render/boardviewcache.h"
 #include "render/coveragemask.h"
-#include "render/objectpainter.h"
+#include "render/elementpainter.h"
 #include "render/viewstate.h"
 
 namespace lumvek {
 
-class TGroundPlanePainter {
+class GroundPlanePainter {
  public:
   // inView: indices of the elements whose redraw extent meets the frame; only
   // their knock-outs and spokes are drawn. The cache must hold the knock-out
   // areas already when several painters share it from several threads (see
-  // TBoardViewCache::KnockOutAreaOf).
-  TGroundPlanePainter(const TBoard& board, const TViewState& view, TBoardViewCache& cache,
+  // BoardViewCache::KnockOutAreaOf).
+  GroundPlanePainter(const Board& board, const ViewState& view, BoardViewCache& cache,
                       const std::vector<int>& inView);
 
   // Lays the plane of `layer` over the frame (nothing when the layer has no
@@ -37,22 +37,22 @@ class TGroundPlanePainter {
                         const std::function<void(QPainter&)>& overFill = {});
 
  private:
-  void Compose(QImage& frame, TCoverageMask& knockOuts, TCoverageMask& spokes, const QColor& planeColour,
+  void Compose(QImage& frame, CoverageMask& knockOuts, CoverageMask& spokes, const QColor& planeColour,
                const QImage* fill);
 
-  const TBoard& board_;
-  const TViewState& view_;
-  TBoardViewCache& cache_;
+  const Board& board_;
+  const ViewState& view_;
+  BoardViewCache& cache_;
   const std::vector<int>& inView_;
-  std::vector<TMaskPoint> contour_;
+  std::vector<MaskPoint> contour_;
 };
 
 // The element's knock-out area (KnockOutArea) in the colour, e.g. the dark grey
 // of moved elements during a drag.
-void KnockOut(TObjectPainter& painter, const TObjekt& e, const QColor& colour);
+void KnockOut(ElementPainter& painter, const Element& e, const QColor& colour);
 
 // Thermal spokes of the pad on the layer as contours in world units (none
 // unless it is a pad with its thermal flag set).
-std::vector<TContour> SpokeContours(const TObjekt& pad, int layer);
+std::vector<Contour> SpokeContours(const Element& pad, int layer);
 
 }  // namespace lumvek

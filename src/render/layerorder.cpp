@@ -1,6 +1,6 @@
 #include "render/layerorder.h"
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 

@@ -8,13 +8,13 @@
 
 namespace lumvek {
 
-void PaintDrillHoles(TObjectPainter& objects, const TBoard& board, const std::vector<int>& elements,
-                     TColour holeColour, const TColourScheme& colours) {
+void PaintDrillHoles(ElementPainter& objects, const Board& board, const std::vector<int>& elements,
+                     ColourCode holeColour, const ColourScheme& colours) {
   QPainter& painter = objects.Painter();
-  const TLayerView layers = TLayerView::Of(board.Settings);
+  const LayerView layers = LayerView::Of(board.Settings);
   const QColor hole = ToQColor(holeColour);
   for (int i : elements) {
-    const TObjekt& e = *board.Objects[i];
+    const Element& e = *board.Objects[i];
     if (e.Kind != KindPad || !(e.SizeB > 0) || !IsObjectVisible(e, layers)) continue;
     const QPointF centre = objects.Map(e.X, e.Y);
     double radius = std::max(objects.Pixels(e.SizeB), 0.5);
@@ -36,7 +36,7 @@ void PaintDrillHoles(TObjectPainter& objects, const TBoard& board, const std::ve
   }
 }
 
-void PaintEditHandles(TObjectPainter& objects, const TObjekt& e, const TViewState& view, TColour highlightColour,
+void PaintEditHandles(ElementPainter& objects, const Element& e, const ViewState& view, ColourCode highlightColour,
                       int dragged) {
   if (e.Kind != KindTrack && e.Kind != KindZone && e.Kind != KindCircle) return;
   QPainter& painter = objects.Painter();
@@ -74,7 +74,7 @@ void PaintEditHandles(TObjectPainter& objects, const TObjekt& e, const TViewStat
   }
   if (dragged < 0 || dragged >= int(n)) return;
   auto guide = [&](size_t neighbour) {
-    const TPointF p = pts[dragged], q = pts[neighbour];
+    const PointF p = pts[dragged], q = pts[neighbour];
     const double dx = double(p.x) - q.x, dy = double(p.y) - q.y;
     const bool straight = dx == 0 || dy == 0 || std::fabs(dx) == std::fabs(dy);
     painter.setPen(QPen(straight ? QColor(0, 255, 0) : QColor(255, 0, 0), 1.0));
@@ -87,8 +87,8 @@ void PaintEditHandles(TObjectPainter& objects, const TObjekt& e, const TViewStat
   if (size_t(dragged) + 1 < n || closed) guide((size_t(dragged) + 1) % n);
 }
 
-void PaintOriginMarker(QPainter& painter, const TViewState& view, const TColourScheme& colours) {
-  const TScreenPoint o = WorldToScreen(view, view.GridOrigin.x, view.GridOrigin.y);
+void PaintOriginMarker(QPainter& painter, const ViewState& view, const ColourScheme& colours) {
+  const ScreenPoint o = WorldToScreen(view, view.GridOrigin.x, view.GridOrigin.y);
   const QPointF c(std::floor(o.x) + 0.5, std::floor(o.y) + 0.5);  // the middle of the pixel
   const QColor background = ToQColor(colours[ColourBackground]);
   const QColor highlight = ToQColor(HighlightColour(colours));

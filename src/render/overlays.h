@@ -6,7 +6,7 @@
 
 #include "model/board.h"
 #include "render/colourscheme.h"
-#include "render/objectpainter.h"
+#include "render/elementpainter.h"
 #include "render/viewstate.h"
 
 namespace lumvek {
@@ -15,18 +15,18 @@ namespace lumvek {
 // radius (at least half a pixel) in `holeColour`, shrunk to leave one pixel of
 // copper ring. A pad without copper (drill not smaller than the pad) is shown as
 // a circle with a diagonal cross in its layer colour, or the selection colour.
-void PaintDrillHoles(TObjectPainter& objects, const TBoard& board, const std::vector<int>& elements,
-                     TColour holeColour, const TColourScheme& colours);
+void PaintDrillHoles(ElementPainter& objects, const Board& board, const std::vector<int>& elements,
+                     ColourCode holeColour, const ColourScheme& colours);
 
 // Rings at the vertices (circles: at the start and stop points) and markers at
 // the edge midpoints of a track, zone or circle, in the highlight colour. The
 // handle being dragged (numbered as NodeAt numbers them; −1 none) is filled, and
 // while a vertex is dragged its edges show green at multiples of 45°, red otherwise.
-void PaintEditHandles(TObjectPainter& objects, const TObjekt& e, const TViewState& view, TColour highlight,
+void PaintEditHandles(ElementPainter& objects, const Element& e, const ViewState& view, ColourCode highlight,
                       int draggedHandle);
 
 // A cross of ±16 pixels in the background colour under a cross of ±15 pixels
 // and a small ring in the highlight colour, at the grid origin.
-void PaintOriginMarker(QPainter& painter, const TViewState& view, const TColourScheme& colours);
+void PaintOriginMarker(QPainter& painter, const ViewState& view, const ColourScheme& colours);
 
 }  // namespace lumvek

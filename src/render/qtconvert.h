@@ -8,8 +8,8 @@
 
 namespace lumvek {
 
-inline QColor ToQColor(TColour c, int alpha = 255) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), alpha); }
-inline TColour FromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
-inline QPointF ToQPointF(TScreenPoint p) { return {p.x, p.y}; }
+inline QColor ToQColor(ColourCode c, int alpha = 255) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), alpha); }
+inline ColourCode FromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
+inline QPointF ToQPointF(ScreenPoint p) { return {p.x, p.y}; }
 
 }  // namespace lumvek

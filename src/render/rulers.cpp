@@ -27,7 +27,7 @@ QFont RulerFont() {
 
 // Ticks along one axis. `toPixel` maps a ruler value to the ruler's pixel.
 template <typename ToPixel>
-void PaintTicks(QPainter& painter, const TRulerScale& scale, double fromValue, double toValue, bool vertical,
+void PaintTicks(QPainter& painter, const RulerScale& scale, double fromValue, double toValue, bool vertical,
                 bool inMil, int thickness, int firstLabelPixel, ToPixel toPixel) {
   const int64_t r = scale.MinorStep;
   const int64_t first = FloorDiv(int64_t(std::floor(std::min(fromValue, toValue))), r) - 1;
@@ -57,8 +57,8 @@ void PaintTicks(QPainter& painter, const TRulerScale& scale, double fromValue, d
 
 }  // namespace
 
-TRulerScale RulerScaleFor(double zoom, bool inMil) {
-  TRulerScale s;
+RulerScale RulerScaleFor(double zoom, bool inMil) {
+  RulerScale s;
   s.Unit = inMil ? 25.4 : 10;
   const int e = RoundHalfEven(zoom * (inMil ? 25400 : 10000));
   int64_t f;
@@ -77,7 +77,7 @@ TRulerScale RulerScaleFor(double zoom, bool inMil) {
   return s;
 }
 
-int RulerTickLength(int64_t value, const TRulerScale& s, bool vertical) {
+int RulerTickLength(int64_t value, const RulerScale& s, bool vertical) {
   const int64_t f = s.LabelStep;
   if (value % f == 0) return vertical ? 16 : 14;
   if (IsFiveTimesPowerOfTen(f)) return value % (f / 5) == 0 ? 4 : 0;
@@ -92,10 +92,10 @@ std::string RulerLabel(int64_t value, bool inMil) {
   return buffer;
 }
 
-void PaintHorizontalRuler(QImage& ruler, const TViewState& v) {
+void PaintHorizontalRuler(QImage& ruler, const ViewState& v) {
   if (ruler.isNull()) return;
   ruler.fill(QColor(240, 240, 240));
-  const TRulerScale scale = RulerScaleFor(v.Zoom, v.UnitMil);
+  const RulerScale scale = RulerScaleFor(v.Zoom, v.UnitMil);
   QPainter painter(&ruler);
   painter.setFont(RulerFont());
   painter.setPen(Qt::black);
@@ -107,10 +107,10 @@ void PaintHorizontalRuler(QImage& ruler, const TViewState& v) {
              v.UnitMil, ruler.height(), 23, toPixel);
 }
 
-void PaintVerticalRuler(QImage& ruler, const TViewState& v) {
+void PaintVerticalRuler(QImage& ruler, const ViewState& v) {
   if (ruler.isNull()) return;
   ruler.fill(QColor(240, 240, 240));
-  const TRulerScale scale = RulerScaleFor(v.Zoom, v.UnitMil);
+  const RulerScale scale = RulerScaleFor(v.Zoom, v.UnitMil);
   QPainter painter(&ruler);
   painter.setFont(RulerFont());
   painter.setPen(Qt::black);

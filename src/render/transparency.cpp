@@ -4,22 +4,22 @@
 
 namespace lumvek {
 
-TBlendedLayers::TBlendedLayers(QPainter& painter, QImage& frame, bool enabled, bool darkBackground)
+BlendedLayers::BlendedLayers(QPainter& painter, QImage& frame, bool enabled, bool darkBackground)
     : painter_(painter), frame_(frame), enabled_(enabled), subtractive_(enabled && !darkBackground) {
   if (subtractive_) Complement();
   if (enabled_) painter_.setCompositionMode(QPainter::CompositionMode_Plus);
 }
 
-TBlendedLayers::~TBlendedLayers() {
+BlendedLayers::~BlendedLayers() {
   if (subtractive_) Complement();
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-QColor TBlendedLayers::Colour(TColour colour) const {
+QColor BlendedLayers::Colour(ColourCode colour) const {
   return ToQColor(subtractive_ ? ~colour & 0xFFFFFF : colour);
 }
 
-void TBlendedLayers::Complement() {
+void BlendedLayers::Complement() {
   // The frame is changed outside the painter, so the painter lets go of it
   // first. The pixels are complemented in place: QImage::invertPixels converts
   // premultiplied images to another format and back, which would leave a frame

@@ -16,18 +16,18 @@
 
 namespace lumvek {
 
-class TBlendedLayers {
+class BlendedLayers {
  public:
   // Ends the painter's work on the frame if it must complement it, and begins
   // again in the blending mode. Nothing changes when `enabled` is false.
-  TBlendedLayers(QPainter& painter, QImage& frame, bool enabled, bool darkBackground);
+  BlendedLayers(QPainter& painter, QImage& frame, bool enabled, bool darkBackground);
   // Back to normal (opaque) drawing; the frame holds the blended picture.
-  ~TBlendedLayers();
-  TBlendedLayers(const TBlendedLayers&) = delete;
-  TBlendedLayers& operator=(const TBlendedLayers&) = delete;
+  ~BlendedLayers();
+  BlendedLayers(const BlendedLayers&) = delete;
+  BlendedLayers& operator=(const BlendedLayers&) = delete;
 
   // The colour to draw with for the wanted effect.
-  QColor Colour(TColour colour) const;
+  QColor Colour(ColourCode colour) const;
 
  private:
   void Complement();

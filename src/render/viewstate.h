@@ -18,7 +18,7 @@ namespace lumvek {
 constexpr double MinZoom = 0.0001;  // pixels per unit: 1 pixel per 1 mm
 constexpr double MaxZoom = 2.0;     // 20000 pixels per mm
 
-struct TViewState {
+struct ViewState {
   double Zoom = 0.001;  // screen pixels per world unit
   int32_t ScrollX = 0;  // pixels of the paint area
   int32_t ScrollY = 0;
@@ -27,80 +27,80 @@ struct TViewState {
   int32_t BoardWidth = DefaultBoardWidth;
   int32_t BoardHeight = DefaultBoardHeight;
   double Grid = 12700;     // world units
-  TPointI GridOrigin{};    // grid lines and ruler zero pass through it
+  PointI GridOrigin{};    // grid lines and ruler zero pass through it
   bool GridVisible = true;
   bool DotGrid = false;
   int GridMarking = 4;     // every n-th grid line emphasised; 0 off
   bool UnitMil = false;    // rulers in mil instead of mm
 
-  bool operator==(const TViewState&) const = default;
+  bool operator==(const ViewState&) const = default;
 };
 
-struct TScreenPoint {
+struct ScreenPoint {
   double x = 0, y = 0;
-  bool operator==(const TScreenPoint&) const = default;
+  bool operator==(const ScreenPoint&) const = default;
 };
 
-struct TPixelSize {
+struct PixelSize {
   int32_t Width = 0, Height = 0;
-  bool operator==(const TPixelSize&) const = default;
+  bool operator==(const PixelSize&) const = default;
 };
 
 // The view of a board as its settings record keeps it (zoom, scroll, grid,
 // zero point), with the given client size.
-TViewState ViewOfBoard(const TBoardSettings& settings, int32_t clientWidth, int32_t clientHeight);
+ViewState ViewOfBoard(const BoardSettings& settings, int32_t clientWidth, int32_t clientHeight);
 
 // World point to client pixels: (x·zoom − scrollX, −y·zoom − scrollY).
-TScreenPoint WorldToScreen(const TViewState& view, double x, double y);
-inline TScreenPoint WorldToScreen(const TViewState& view, TPointF p) { return WorldToScreen(view, p.x, p.y); }
+ScreenPoint WorldToScreen(const ViewState& view, double x, double y);
+inline ScreenPoint WorldToScreen(const ViewState& view, PointF p) { return WorldToScreen(view, p.x, p.y); }
 // Client pixels to world: ((px + scrollX) / zoom, −(py + scrollY) / zoom).
-TPointF ScreenToWorld(const TViewState& view, double px, double py);
+PointF ScreenToWorld(const ViewState& view, double px, double py);
 
 // A requested zoom rounded to 5 decimals and clamped to [MinZoom, MaxZoom].
 double LimitedZoom(double zoom);
 
 // (width × zoom + 1) by (height × zoom + 1) pixels.
-TPixelSize PaintAreaSize(const TViewState& view);
+PixelSize PaintAreaSize(const ViewState& view);
 // One sixteenth of the client width and height.
-TPixelSize ScrollIncrement(const TViewState& view);
+PixelSize ScrollIncrement(const ViewState& view);
 
 // Scroll position clamped to the paint area, as scroll bars clamp it.
-TViewState ClampedScroll(TViewState view);
+ViewState ClampedScroll(ViewState view);
 
 // The world point at the centre of the client area.
-TPointF ViewCentre(const TViewState& view);
+PointF ViewCentre(const ViewState& view);
 
 // The view at the new (limited) zoom, scrolled so that `centre` (world units;
 // default the point now at the centre of the client area) is at the centre of
 // the client area, as far as the paint area allows.
-TViewState SetZoom(TViewState view, double zoom, std::optional<TPointF> centre = std::nullopt);
+ViewState SetZoom(ViewState view, double zoom, std::optional<PointF> centre = std::nullopt);
 
 // The point moved into the board: x into [0, width], y into [−height, 0].
-TPointF ClampedIntoBoard(const TViewState& view, TPointF p);
+PointF ClampedIntoBoard(const ViewState& view, PointF p);
 
 // The view at the new (limited) zoom, scrolled so that the world point `p`
 // stays at client pixel `at`, as far as the paint area allows. Used where the
 // mouse pointer cannot be moved to follow a zoom: the view moves instead.
-TViewState ZoomKeepingPoint(TViewState view, double zoom, TPointF p, TScreenPoint at);
+ViewState ZoomKeepingPoint(ViewState view, double zoom, PointF p, ScreenPoint at);
 
 // The view scrolled by (dx, dy) pixels, clamped as the scroll bars clamp.
-TViewState ScrolledBy(TViewState view, int32_t dx, int32_t dy);
+ViewState ScrolledBy(ViewState view, int32_t dx, int32_t dy);
 
 // Zoom to the bounding rectangle of all elements with 20 pixels to spare,
 // centred on it; nothing when the rectangle is narrower or lower than 50 units.
-std::optional<TViewState> ZoomedToObjects(const TViewState& view, const TRectI& extent);
+std::optional<ViewState> ZoomedToObjects(const ViewState& view, const RectI& extent);
 
 // Zoom so that the selection fills `percent` of the client area: its width and
 // height are scaled by 100 / percent, each at most the extent of all elements,
 // and fitted into the client area less 20 pixels, centred on the selection.
 // Nothing when the selection is narrower or lower than 10 units.
-std::optional<TViewState> ZoomedToSelection(const TViewState& view, const TRectI& selection,
-                                            const TRectI& allElements, int percent);
+std::optional<ViewState> ZoomedToSelection(const ViewState& view, const RectI& selection,
+                                            const RectI& allElements, int percent);
 
 // Zoom to a frame drawn on the screen (client pixels, any two opposite
 // corners): the frame's world rectangle fills the client area, centred on it.
 // Nothing for a frame of at most 8 pixels in width or height (that is a click).
-std::optional<TViewState> ZoomedToFrame(const TViewState& view, TScreenPoint a, TScreenPoint b);
+std::optional<ViewState> ZoomedToFrame(const ViewState& view, ScreenPoint a, ScreenPoint b);
 
 // Automatic scrolling while a drag is near the edge of the client area: within
 // `AutoScrollMargin` pixels of the right or bottom edge (or beyond it) while the
@@ -108,29 +108,29 @@ std::optional<TViewState> ZoomedToFrame(const TViewState& view, TScreenPoint a, 
 // position is positive, one scroll increment towards that edge. The result is
 // the step the scroll position actually makes (0 where nothing moves).
 constexpr int AutoScrollMargin = 8;
-struct TScrollStep {
+struct ScrollStep {
   int32_t dx = 0, dy = 0;
   bool IsZero() const { return dx == 0 && dy == 0; }
-  bool operator==(const TScrollStep&) const = default;
+  bool operator==(const ScrollStep&) const = default;
 };
-TScrollStep AutoScrollStep(const TViewState& view, double px, double py);
+ScrollStep AutoScrollStep(const ViewState& view, double px, double py);
 
 // The zoom that shows the whole board with 10 pixels to spare:
 // min((client width − 10) / width, (client height − 10) / height).
-double BoardFitZoom(const TViewState& view);
+double BoardFitZoom(const ViewState& view);
 
 // The world rectangle the client area shows, widened by `marginPixels`.
-TRectI VisibleWorldRect(const TViewState& view, double marginPixels = 0);
+RectI VisibleWorldRect(const ViewState& view, double marginPixels = 0);
 
 // Client pixels [Left, Right) × [Top, Bottom).
-struct TPixelRect {
+struct PixelRect {
   int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-  bool operator==(const TPixelRect&) const = default;
+  bool operator==(const PixelRect&) const = default;
 };
 
 // The client pixels that show a world rectangle, widened by `widenPixels` on
 // every side: what must be repainted when an element with that redraw extent
 // changes (the editor widens by 5 pixels).
-TPixelRect ScreenRectOf(const TRectI& world, const TViewState& view, int widenPixels);
+PixelRect ScreenRectOf(const RectI& world, const ViewState& view, int widenPixels);
 
 }  // namespace lumvek

@@ -17,7 +17,7 @@ using testing::FileContents;
 using testing::RunCli;
 
 TEST(CliInfo, JsonShowsTheDocumentAsRead) {
-  TLayoutDocument doc = testing::MakeFixtureDocument();
+  LayoutDocument doc = testing::MakeFixtureDocument();
   doc.Boards[0]->Name = "Main \"board\"";
   const std::string path = testing::TempPath("info.lvk6");
   SaveDocument(doc, path);
@@ -36,7 +36,7 @@ TEST(CliInfo, JsonShowsTheDocumentAsRead) {
 }
 
 TEST(CliInfo, ConvertWritesWhatSaveWrites) {
-  TLayoutDocument doc = testing::MakeFixtureDocument();
+  LayoutDocument doc = testing::MakeFixtureDocument();
   const std::string in = testing::TempPath("convert-in.lvk6");
   const std::string out = testing::TempPath("convert-out.lvk6");
   SaveDocument(doc, in);
@@ -45,7 +45,7 @@ TEST(CliInfo, ConvertWritesWhatSaveWrites) {
 }
 
 TEST(CliInfo, DamagedAndForeignFilesGiveStatus2WithAMessage) {
-  TLayoutDocument doc = testing::MakeFixtureDocument();
+  LayoutDocument doc = testing::MakeFixtureDocument();
   const std::vector<uint8_t> bytes = EncodeDocument(doc, false);
   const struct {
     const char* name;

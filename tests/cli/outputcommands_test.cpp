@@ -17,7 +17,7 @@ namespace {
 
 using testing::FileContents;
 using testing::RunCliLine;
-using testing::TCliRun;
+using testing::CliRun;
 
 std::string FreshFolder(const std::string& name) {
   const std::string folder = testing::TempPath(name);
@@ -30,7 +30,7 @@ const std::string kDemo = std::string(LUMVEK_SOURCE_DIR) + "/examples/demo.lvk6"
 
 TEST(CliOutput, ExportOfTheDemoIsReadByGerbvAndDrawsTheBoard) {
   const std::string folder = FreshFolder("export");
-  const TCliRun run = RunCliLine("export " + kDemo + " --out " + folder);
+  const CliRun run = RunCliLine("export " + kDemo + " --out " + folder);
   ASSERT_EQ(run.Status, 0);
   const char* names[] = {"demo_copper_top.gbr",     "demo_copper_bottom.gbr",    "demo_silkscreen_top.gbr",
                          "demo_silkscreen_bottom.gbr", "demo_outline.gbr",       "demo_soldermask_top.gbr",
@@ -43,14 +43,14 @@ TEST(CliOutput, ExportOfTheDemoIsReadByGerbvAndDrawsTheBoard) {
 
   // The demo board is 100 × 80 mm with mounting holes 3 mm in from the corners
   // and a ground plane on the bottom.
-  const testing::TRendering outline(folder + "/demo_outline.gbr", 100, 80);
+  const testing::Rendering outline(folder + "/demo_outline.gbr", 100, 80);
   ASSERT_TRUE(outline.Valid());
   EXPECT_GT(outline.InkedPixels(), 1000u);
-  const testing::TRendering drills(folder + "/demo.xln", 100, 80);
+  const testing::Rendering drills(folder + "/demo.xln", 100, 80);
   EXPECT_TRUE(drills.Inked(4, 4));
   EXPECT_TRUE(drills.Inked(96, 76));
   EXPECT_FALSE(drills.Inked(50, 40));
-  const testing::TRendering bottom(folder + "/demo_copper_bottom.gbr", 100, 80);
+  const testing::Rendering bottom(folder + "/demo_copper_bottom.gbr", 100, 80);
   EXPECT_TRUE(bottom.Inked(50, 60));  // the plane
 }
 
@@ -62,7 +62,7 @@ TEST(CliOutput, ExportUsesTheSavedSettings) {
     std::ofstream out(settings);
     out << "[Gerber]\nK2=_bottom.gbr\n[Excellon]\nMM32=1\nKommentare=1\n";
   }
-  const TCliRun run = RunCliLine("export " + kDemo + " --out " + folder);
+  const CliRun run = RunCliLine("export " + kDemo + " --out " + folder);
   std::filesystem::remove(settings);
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_TRUE(std::filesystem::exists(folder + "/demo_bottom.gbr"));
@@ -72,7 +72,7 @@ TEST(CliOutput, ExportUsesTheSavedSettings) {
 
 TEST(CliOutput, ExportNeedsTheDocumentAndTheFolder) {
   const std::string folder = FreshFolder("export-missing");
-  const TCliRun missing = RunCliLine("export /nonexistent.lvk6 --out " + folder + "/none");
+  const CliRun missing = RunCliLine("export /nonexistent.lvk6 --out " + folder + "/none");
   EXPECT_EQ(missing.Status, 2);
   const std::string& message = missing.Err;
   EXPECT_NE(message.find("Invalid Filename: /nonexistent.lvk6"), std::string::npos) << message;
@@ -85,7 +85,7 @@ TEST(CliOutput, ExportNeedsTheDocumentAndTheFolder) {
 
 TEST(CliOutput, GerberWritesTheChosenKindsWithTheDialogsOptions) {
   const std::string folder = FreshFolder("gerber");
-  const TCliRun run = RunCliLine("gerber " + kDemo + " --out " + folder +
+  const CliRun run = RunCliLine("gerber " + kDemo + " --out " + folder +
                           " --kinds K2,ls1,U --mirror --punch-drills --center-punch --mask-offsets 0.2,0.05,0"
                           " --no-frame --prefix p");
   ASSERT_EQ(run.Status, 0);
@@ -120,7 +120,7 @@ TEST(CliOutput, DrillAndDrillList) {
   EXPECT_EQ(text.find("G90"), std::string::npos);
   EXPECT_NE(text.find("\r\nX-"), std::string::npos);
   EXPECT_EQ(testing::GerbvComplaints(out), "");
-  const TCliRun list = RunCliLine("drill-list " + kDemo);
+  const CliRun list = RunCliLine("drill-list " + kDemo);
   ASSERT_EQ(list.Status, 0);
   EXPECT_EQ(list.Out, "   3 x     0.60 mm\n   3 x     0.70 mm\n  22 x     0.80 mm\n   4 x     3.20 mm\n"
                       "----------------\n  32 drillings\n");

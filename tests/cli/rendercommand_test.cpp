@@ -17,17 +17,17 @@ int RunCli(const std::string& arguments) {
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-struct TPngSize {
+struct PngSize {
   bool Valid = false;
   uint32_t Width = 0, Height = 0;
 };
 
 // The size from the PNG header (the signature, then the IHDR chunk).
-TPngSize ReadPngSize(const std::string& path) {
+PngSize ReadPngSize(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   unsigned char header[24] = {};
   in.read(reinterpret_cast<char*>(header), sizeof header);
-  TPngSize size;
+  PngSize size;
   static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (!in || !std::equal(signature, signature + 8, header) || std::string(header + 12, header + 16) != "IHDR")
     return size;
@@ -43,7 +43,7 @@ const std::string kDemo = std::string(LUMVEK_SOURCE_DIR) + "/examples/demo.lvk6"
 TEST(CliRender, WritesAPngOfTheRequestedSize) {
   const std::string out = testing::TempPath("render-default.png");
   ASSERT_EQ(RunCli("render " + kDemo + " --png " + out), 0);
-  const TPngSize fitted = ReadPngSize(out);
+  const PngSize fitted = ReadPngSize(out);
   EXPECT_TRUE(fitted.Valid);
   EXPECT_EQ(fitted.Width, 1600u);
   EXPECT_EQ(fitted.Height, 1000u);
@@ -52,7 +52,7 @@ TEST(CliRender, WritesAPngOfTheRequestedSize) {
                    " --board 2 --size 320x200 --zoom 0.01 --scroll 100,50 --layer I1 --scheme 0 --transparent"
                    " --mask-view"),
             0);
-  const TPngSize zoomed = ReadPngSize(small);
+  const PngSize zoomed = ReadPngSize(small);
   EXPECT_TRUE(zoomed.Valid);
   EXPECT_EQ(zoomed.Width, 320u);
   EXPECT_EQ(zoomed.Height, 200u);

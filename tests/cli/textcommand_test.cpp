@@ -17,13 +17,13 @@ namespace {
 
 using testing::FileContents;
 using testing::RunCli;
-using testing::TCliRun;
+using testing::CliRun;
 using testing::TempPath;
 
 class TextCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    TLayoutDocument doc = testing::MakeFixtureDocument();
+    LayoutDocument doc = testing::MakeFixtureDocument();
     SaveDocument(doc, path_);
     ReadDocumentFile(saved_, path_, false);
   }
@@ -32,11 +32,11 @@ class TextCommand : public ::testing::Test {
   std::string Expected(int board) { return WriteTextExchange(saved_.Boards[board]->Objects, false); }
 
   const std::string path_ = TempPath("text-command.lvk6");
-  TLayoutDocument saved_;
+  LayoutDocument saved_;
 };
 
 TEST_F(TextCommand, WritesTheActiveBoardToStandardOutput) {
-  const TCliRun run = RunCli({"text", path_});
+  const CliRun run = RunCli({"text", path_});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
   ASSERT_EQ(saved_.ActiveBoard, 1);
@@ -48,7 +48,7 @@ TEST_F(TextCommand, WritesTheActiveBoardToStandardOutput) {
 }
 
 TEST_F(TextCommand, WritesTheChosenBoard) {
-  const TCliRun run = RunCli({"text", "--board", "0", path_});
+  const CliRun run = RunCli({"text", "--board", "0", path_});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, Expected(0));
   EXPECT_NE(run.Out.find("BEGIN_COMPONENT,COMMENT=|Carbon film|,USE_PICKPLACE=true,PACKAGE=|0207/10|,ROTATION=90;\r\n"),
@@ -59,25 +59,25 @@ TEST_F(TextCommand, WritesTheChosenBoard) {
 
 TEST_F(TextCommand, WritesToAFile) {
   const std::string target = TempPath("board0.txt");
-  const TCliRun run = RunCli({"text", path_, "-o", target, "--board", "0"});
+  const CliRun run = RunCli({"text", path_, "-o", target, "--board", "0"});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, "");
   EXPECT_EQ(FileContents(target), Expected(0));
 }
 
 TEST_F(TextCommand, MissingBoardsAndFilesExitWithStatus2) {
-  struct TCase {
+  struct Case {
     std::vector<std::string> Args;
     const char* Message;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {{"text", path_, "--board", "2"}, "no board 2"},
       {{"text", path_, "--board", "-1"}, "no board -1"},
       {{"text", TempPath("does-not-exist.lvk6")}, "does-not-exist.lvk6"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);
-    const TCliRun run = RunCli(c.Args);
+    const CliRun run = RunCli(c.Args);
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");
     EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
@@ -95,7 +95,7 @@ TEST_F(TextCommand, BadUsageExitsWithStatus1) {
       {"text", path_, "--json"},
   };
   for (const auto& args : cases) {
-    const TCliRun run = RunCli(args);
+    const CliRun run = RunCli(args);
     EXPECT_EQ(run.Status, 1) << args.size() << " arguments, last " << args.back();
     EXPECT_EQ(run.Out, "");
     EXPECT_NE(run.Err.find("Usage:"), std::string::npos);

@@ -17,7 +17,7 @@ namespace {
 
 using testing::FileContents;
 using testing::RunCli;
-using testing::TCliRun;
+using testing::CliRun;
 using testing::TempPath;
 
 void Write(const std::string& path, const std::string& contents) {
@@ -29,8 +29,8 @@ void Write(const std::string& path, const std::string& contents) {
 class TextInCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    TLayoutDocument doc = testing::MakeFixtureDocument();
-    auto empty = std::make_unique<TBoard>();
+    LayoutDocument doc = testing::MakeFixtureDocument();
+    auto empty = std::make_unique<Board>();
     empty->Name = "Empty";
     empty->Settings = doc.Boards[0]->Settings;
     doc.Boards.push_back(std::move(empty));
@@ -48,17 +48,17 @@ TEST_F(TextInCommand, InsertedBoardExportsTheSameStatements) {
   const std::string text = TempPath("textin-board0.txt"), out = TempPath("textin-result.lvk6");
   ASSERT_EQ(RunCli({"text", "--board", "0", path_, "-o", text}).Status, 0);
 
-  const TCliRun insert = RunCli({"textin", path_, text, "-o", out});
+  const CliRun insert = RunCli({"textin", path_, text, "-o", out});
   EXPECT_EQ(insert.Status, 0) << insert.Err;
   EXPECT_EQ(insert.Out, "");
   EXPECT_EQ(insert.Err, "");
 
-  const TCliRun again = RunCli({"text", out});
+  const CliRun again = RunCli({"text", out});
   EXPECT_EQ(again.Status, 0) << again.Err;
   EXPECT_EQ(testing::WithPadIdsAsLineNumbers(again.Out), testing::WithPadIdsAsLineNumbers(FileContents(text)));
 
   // The other boards are untouched.
-  TLayoutDocument before, after;
+  LayoutDocument before, after;
   ReadDocumentFile(before, path_, false);
   ReadDocumentFile(after, out, false);
   ASSERT_EQ(after.Boards.size(), 3u);
@@ -70,20 +70,20 @@ TEST_F(TextInCommand, InsertedBoardExportsTheSameStatements) {
 TEST_F(TextInCommand, InsertsIntoTheChosenBoardBesideItsElements) {
   const std::string text = TempPath("textin-track.txt"), out = TempPath("textin-chosen.lvk6");
   Write(text, "GROUP;\r\n   TRACK,WIDTH=2500,P0=0/0,P1=10000/0;\r\n   TRACK,P0=0/0,P1=0/10000;\r\nEND_GROUP;\r\n");
-  const TCliRun run = RunCli({"textin", "--board", "1", path_, text, "-o", out});
+  const CliRun run = RunCli({"textin", "--board", "1", path_, text, "-o", out});
   EXPECT_EQ(run.Status, 0) << run.Err;
 
-  TLayoutDocument before, after;
+  LayoutDocument before, after;
   ReadDocumentFile(before, path_, false);
   ReadDocumentFile(after, out, false);
-  const ObjektList& objects = after.Boards[1]->Objects;
+  const ElementList& objects = after.Boards[1]->Objects;
   ASSERT_EQ(objects.size(), before.Boards[1]->Objects.size() + 2);
-  const TObjekt& first = *objects[objects.size() - 2];
-  const TObjekt& second = *objects.back();
+  const Element& first = *objects[objects.size() - 2];
+  const Element& second = *objects.back();
   EXPECT_EQ(first.IntA, 2500);
   EXPECT_EQ(second.IntA, 8000);                                        // the editor's initial track width
   EXPECT_EQ(second.Layer, before.Boards[1]->Settings.ActiveLayer);    // the board's active layer
-  EXPECT_EQ(second.Points.back(), TPointF(0, -10000));
+  EXPECT_EQ(second.Points.back(), PointF(0, -10000));
   EXPECT_EQ(first.Groups, second.Groups);
   EXPECT_EQ(first.Groups.size(), 1u);
 }
@@ -93,12 +93,12 @@ TEST_F(TextInCommand, FailuresExitWithStatus2AndWriteNothing) {
   Write(bad, "TRACK,P0=0/0,P1=1/1;\r\nPAD,POS=0/0,DRILL=8000;\r\n");
   const std::string good = TempPath("textin-good.txt");
   Write(good, "TRACK,P0=0/0,P1=1/1;\r\n");
-  struct TCase {
+  struct Case {
     std::vector<std::string> Args;
     const char* Message;
   };
   const std::string out = TempPath("textin-not-written.lvk6");
-  const TCase cases[] = {
+  const Case cases[] = {
       {{"textin", path_, bad, "-o", out}, "line 2, PAD: the pair SIZE is missing"},
       {{"textin", path_, TempPath("no-such.txt"), "-o", out}, "no-such.txt"},
       {{"textin", TempPath("no-such.lvk6"), good, "-o", out}, "no-such.lvk6"},
@@ -107,7 +107,7 @@ TEST_F(TextInCommand, FailuresExitWithStatus2AndWriteNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);
-    const TCliRun run = RunCli(c.Args);
+    const CliRun run = RunCli(c.Args);
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");
     EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
@@ -131,7 +131,7 @@ TEST_F(TextInCommand, BadUsageExitsWithStatus1) {
       {"textin", path_, text, "-o"},
   };
   for (const auto& args : cases) {
-    const TCliRun run = RunCli(args);
+    const CliRun run = RunCli(args);
     EXPECT_EQ(run.Status, 1) << args.size() << " arguments";
     EXPECT_NE(run.Err.find("Usage:"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(TempPath("usage.lvk6")));

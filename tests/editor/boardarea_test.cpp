@@ -16,7 +16,7 @@ using namespace lumvek::testing;
 class BoardAreaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    area_ = std::make_unique<TBoardArea>(unit_);
+    area_ = std::make_unique<BoardArea>(unit_);
     area_->resize(700, 500);
     area_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(area_.get()));
@@ -30,7 +30,7 @@ class BoardAreaTest : public ::testing::Test {
 
   // The ruler as shown and as the ruler painter draws it for the view.
   void ExpectRulersShowTheView() {
-    const TViewState& v = area_->View().View();
+    const ViewState& v = area_->View().View();
     QWidget* rulers[] = {area_->HorizontalRuler(), area_->VerticalRuler()};
     for (QWidget* ruler : rulers) {
       // The markers are hidden; they would show in the grab.
@@ -44,13 +44,13 @@ class BoardAreaTest : public ::testing::Test {
     }
   }
 
-  TUnitSetting unit_;
-  std::unique_ptr<TBoardArea> area_;
-  std::unique_ptr<TBoard> board_;
+  UnitSetting unit_;
+  std::unique_ptr<BoardArea> area_;
+  std::unique_ptr<Board> board_;
 };
 
 TEST_F(BoardAreaTest, TheClientAreaLinesUpWithTheRulers) {
-  QWidget* client = area_->View().PaintBox();
+  QWidget* client = area_->View().Canvas();
   EXPECT_EQ(client->mapTo(area_.get(), QPoint(0, 0)),
             QPoint(HorizontalRulerOffset, RulerThickness + VerticalRulerOffset));
   EXPECT_EQ(area_->VerticalRuler()->mapTo(area_.get(), QPoint(0, VerticalRulerOffset)),
@@ -76,7 +76,7 @@ TEST_F(BoardAreaTest, RulersFollowTheUnitButton) {
 }
 
 TEST_F(BoardAreaTest, MarkersFollowTheCursorAndHideWhenItLeaves) {
-  QWidget* box = area_->View().PaintBox();
+  QWidget* box = area_->View().Canvas();
   Move(box, {120, 80}, Qt::NoButton);
   EXPECT_TRUE(area_->HorizontalMarker()->isVisible());
   EXPECT_TRUE(area_->VerticalMarker()->isVisible());

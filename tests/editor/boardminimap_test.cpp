@@ -13,8 +13,8 @@ namespace {
 
 using namespace lumvek::testing;
 
-TViewState MapView(int32_t width, int32_t height, double zoom, int scrollX, int scrollY) {
-  TViewState v;
+ViewState MapView(int32_t width, int32_t height, double zoom, int scrollX, int scrollY) {
+  ViewState v;
   v.BoardWidth = width;
   v.BoardHeight = height;
   v.Zoom = zoom;
@@ -27,8 +27,8 @@ TViewState MapView(int32_t width, int32_t height, double zoom, int scrollX, int 
 
 TEST(MiniMapGeometry, TheLargerSideIsEightyPixelsAndTheFrameShowsTheVisibleArea) {
   const struct {
-    TViewState view;
-    TMapRect board, frame;
+    ViewState view;
+    MapRect board, frame;
   } cases[] = {
       // 12500 units per map pixel; 0.004 × 12500 = 50 screen pixels per map pixel.
       {MapView(1000000, 800000, 0.004, 1000, 400), {0, 0, 80, 64}, {20, 8, 12, 9}},
@@ -40,7 +40,7 @@ TEST(MiniMapGeometry, TheLargerSideIsEightyPixelsAndTheFrameShowsTheVisibleArea)
     EXPECT_EQ(MiniMapBoard(c.view), c.board) << c.view.BoardWidth;
     EXPECT_EQ(MiniMapFrame(c.view), c.frame) << c.view.BoardWidth << " " << c.view.Zoom;
   }
-  const TViewState v = MapView(1000000, 800000, 0.004, 1000, 400);
+  const ViewState v = MapView(1000000, 800000, 0.004, 1000, 400);
   EXPECT_EQ(MiniMapScrollFor(v, 20, 8), QPoint(1000, 400));
   EXPECT_EQ(MiniMapScrollFor(v, 30.5, 0.25), QPoint(1525, 12));
   // A dragged frame stays inside the map.
@@ -48,7 +48,7 @@ TEST(MiniMapGeometry, TheLargerSideIsEightyPixelsAndTheFrameShowsTheVisibleArea)
     double left, top, keptLeft, keptTop;
   } drags[] = {{30, 20, 30, 20}, {-5, -1, 0, 0}, {100, 100, 68, 55}};
   for (const auto& d : drags) {
-    const TMapRect f = MiniMapFrameMovedTo(v, d.left, d.top);
+    const MapRect f = MiniMapFrameMovedTo(v, d.left, d.top);
     EXPECT_EQ(f.Left, d.keptLeft) << d.left;
     EXPECT_EQ(f.Top, d.keptTop) << d.top;
   }
@@ -71,13 +71,13 @@ class MiniMapTest : public ::testing::Test {
 
   QPoint FrameCentre() const { return map_.FrameGeometry().center(); }
 
-  TBoardView view_;
-  std::unique_ptr<TBoard> board_;
-  TBoardMiniMap map_{view_};
+  BoardView view_;
+  std::unique_ptr<Board> board_;
+  BoardMiniMap map_{view_};
 };
 
 TEST_F(MiniMapTest, TheFrameFollowsTheView) {
-  const TMapRect f = MiniMapFrame(view_.View());
+  const MapRect f = MiniMapFrame(view_.View());
   EXPECT_EQ(map_.FrameGeometry(), QRect(MiniMapMargin + RoundHalfEven(f.Left), MiniMapMargin + RoundHalfEven(f.Top),
                                         RoundHalfEven(f.Width), RoundHalfEven(f.Height)));
   EXPECT_EQ(map_.FrameGeometry().topLeft(), QPoint(21, 9));
@@ -87,8 +87,8 @@ TEST_F(MiniMapTest, TheFrameFollowsTheView) {
 }
 
 TEST_F(MiniMapTest, DraggingTheFrameScrollsTheView) {
-  const TViewState before = view_.View();
-  const TMapRect frame = MiniMapFrame(before);
+  const ViewState before = view_.View();
+  const MapRect frame = MiniMapFrame(before);
   const QPoint grab = FrameCentre();
   Press(&map_, grab, Qt::LeftButton);
   Move(&map_, grab + QPoint(4, 2), Qt::LeftButton);
@@ -98,7 +98,7 @@ TEST_F(MiniMapTest, DraggingTheFrameScrollsTheView) {
   // Far beyond the map the frame stops at the board's lower right corner.
   Move(&map_, grab + QPoint(300, 300), Qt::LeftButton);
   Release(&map_, grab + QPoint(300, 300), Qt::LeftButton);
-  const TMapRect kept = MiniMapFrameMovedTo(before, 1e9, 1e9);
+  const MapRect kept = MiniMapFrameMovedTo(before, 1e9, 1e9);
   EXPECT_EQ(QPoint(view_.View().ScrollX, view_.View().ScrollY), MiniMapScrollFor(before, kept.Left, kept.Top));
   EXPECT_EQ(view_.View().Zoom, 0.004);  // a drag does not zoom
   EXPECT_TRUE(board_->ZoomHistory.empty());
@@ -117,7 +117,7 @@ TEST_F(MiniMapTest, ClicksZoomInOnTheFrameAndOut) {
       {"left click beside the frame", {75, 60}, Qt::LeftButton, 0.004, 2},
   };
   for (const auto& c : cases) {
-    const TPointF centre = ViewCentre(view_.View());
+    const PointF centre = ViewCentre(view_.View());
     Click(&map_, c.at.isNull() ? FrameCentre() : c.at, c.button);
     EXPECT_EQ(view_.View().Zoom, c.zoom) << c.what;
     EXPECT_EQ(board_->ZoomHistory.size(), c.history) << c.what;

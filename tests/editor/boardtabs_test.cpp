@@ -22,11 +22,11 @@ void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
 }
 
 TEST(BoardTabs, DraggingATabMarksTheTargetAndReportsTheDrop) {
-  TBoardTabs tabs;
+  BoardTabs tabs;
   tabs.SetBoards({"One ", "Two ", "Three "}, 0);
   tabs.resize(tabs.sizeHint());
   tabs.show();
-  QSignalSpy dropped(&tabs, &TBoardTabs::BoardDropped);
+  QSignalSpy dropped(&tabs, &BoardTabs::BoardDropped);
   const QPoint first = tabs.tabRect(0).center();
   const QPoint last = tabs.tabRect(2).center();
   Send(&tabs, QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton);

@@ -24,7 +24,7 @@ using namespace lumvek::testing;
 class BoardViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    view_ = std::make_unique<TBoardView>();
+    view_ = std::make_unique<BoardView>();
     view_->resize(600, 450);
     view_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
@@ -33,9 +33,9 @@ class BoardViewTest : public ::testing::Test {
     view_->Clock = [this] { return clock_ += 1000000; };  // 1 ms between wheel events
   }
 
-  QWidget* Box() const { return view_->PaintBox(); }
-  const TViewState& View() const { return view_->View(); }
-  TPointF Under(QPoint at) const { return ScreenToWorld(View(), at.x(), at.y()); }
+  QWidget* Box() const { return view_->Canvas(); }
+  const ViewState& View() const { return view_->View(); }
+  PointF Under(QPoint at) const { return ScreenToWorld(View(), at.x(), at.y()); }
 
   // A known view in the middle of the board.
   void StartAt(double zoom, int scrollX, int scrollY) {
@@ -46,12 +46,12 @@ class BoardViewTest : public ::testing::Test {
     ASSERT_EQ(View().ScrollY, scrollY);
   }
 
-  std::unique_ptr<TBoardView> view_;
-  std::unique_ptr<TBoard> board_;
+  std::unique_ptr<BoardView> view_;
+  std::unique_ptr<Board> board_;
   int64_t clock_ = 0;
 };
 
-void ExpectSameView(const TViewState& actual, const TViewState& expected, const std::string& what) {
+void ExpectSameView(const ViewState& actual, const ViewState& expected, const std::string& what) {
   EXPECT_EQ(actual.Zoom, expected.Zoom) << what;
   EXPECT_EQ(actual.ScrollX, expected.ScrollX) << what;
   EXPECT_EQ(actual.ScrollY, expected.ScrollY) << what;
@@ -69,7 +69,7 @@ TEST_F(BoardViewTest, ScrollBarsSpanTheVirtualPaintArea) {
     board_->Settings.Height = c.height;
     view_->BoardSettingsChanged();
     view_->SetZoom(c.zoom);
-    const TPixelSize area = PaintAreaSize(View());
+    const PixelSize area = PaintAreaSize(View());
     EXPECT_EQ(view_->horizontalScrollBar()->maximum(), std::max(0, area.Width - View().ClientWidth)) << c.zoom;
     EXPECT_EQ(view_->verticalScrollBar()->maximum(), std::max(0, area.Height - View().ClientHeight)) << c.zoom;
     EXPECT_EQ(view_->horizontalScrollBar()->singleStep(), View().ClientWidth / 16);
@@ -79,7 +79,7 @@ TEST_F(BoardViewTest, ScrollBarsSpanTheVirtualPaintArea) {
   EXPECT_EQ(PaintAreaSize(View()).Width, 10000001);
   EXPECT_EQ(Box()->size(), view_->viewport()->size());
   // Moving a scroll bar scrolls the view.
-  QSignalSpy changed(view_.get(), &TBoardView::ViewChanged);
+  QSignalSpy changed(view_.get(), &BoardView::ViewChanged);
   view_->horizontalScrollBar()->setValue(9000000);
   view_->verticalScrollBar()->setValue(1234);
   EXPECT_EQ(View().ScrollX, 9000000);
@@ -91,7 +91,7 @@ TEST_F(BoardViewTest, PaintBoxShowsThePartOfTheBoardAtTheScrollPosition) {
   StartAt(0.002, 150, 170);
   const QImage shown = Box()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage expected;
-  TBoardPainter painter(*board_, View(), view_->ColourScheme(), view_->DisplayOptions());
+  BoardPainter painter(*board_, View(), view_->Colours(), view_->DisplaySettings());
   painter.Paint(expected);
   ASSERT_EQ(shown.size(), expected.size());
   EXPECT_TRUE(shown == expected.convertToFormat(QImage::Format_RGB32));
@@ -107,7 +107,7 @@ TEST_F(BoardViewTest, SelectionChangesRepaintOnlyTheirPartsAndMatchAFullFrame) {
   Box()->grab();  // a first full frame
   auto fullFrame = [&] {
     QImage expected;
-    TBoardPainter painter(*board_, View(), view_->ColourScheme(), view_->DisplayOptions());
+    BoardPainter painter(*board_, View(), view_->Colours(), view_->DisplaySettings());
     painter.Paint(expected);
     return expected.convertToFormat(QImage::Format_RGB32);
   };
@@ -140,11 +140,11 @@ TEST_F(BoardViewTest, ZoomStopsAtTheLimits) {
 
 TEST_F(BoardViewTest, ZoomHistoryBelongsToEachBoard) {
   auto other = BoardWithPads(500000, 500000, {});
-  QSignalSpy historyChanged(view_.get(), &TBoardView::ZoomHistoryChanged);
+  QSignalSpy historyChanged(view_.get(), &BoardView::ZoomHistoryChanged);
   StartAt(0.002, 300, 200);
-  const TViewState first = View();
+  const ViewState first = View();
   view_->ZoomInAt({400000, -300000});
-  const TViewState second = View();
+  const ViewState second = View();
   view_->ZoomOutCentre();
   EXPECT_EQ(board_->ZoomHistory.size(), 2u);
   EXPECT_TRUE(view_->CanZoomPrevious());
@@ -167,20 +167,20 @@ TEST_F(BoardViewTest, ZoomHistoryBelongsToEachBoard) {
 
 TEST_F(BoardViewTest, ZoomCommandsFitTheBoardTheElementsAndTheSelection) {
   StartAt(0.005, 1000, 800);
-  TViewState before = View();
+  ViewState before = View();
   view_->ZoomBoard();
   EXPECT_EQ(View().Zoom, LimitedZoom(BoardFitZoom(before)));
 
   before = View();
   view_->ZoomObjects();
   // Pads of radius 0.8 mm at (20, −20) and (60, −50) mm.
-  const TRectI all{192000, -508000, 608000, -192000};
+  const RectI all{192000, -508000, 608000, -192000};
   ExpectSameView(View(), *ZoomedToObjects(before, all), "objects");
 
   before = View();
   board_->Objects[1]->Selected = 1;
   view_->ZoomSelection();
-  ExpectSameView(View(), *ZoomedToSelection(before, TRectI{592000, -508000, 608000, -492000}, all, 80), "selection");
+  ExpectSameView(View(), *ZoomedToSelection(before, RectI{592000, -508000, 608000, -492000}, all, 80), "selection");
   EXPECT_EQ(board_->ZoomHistory.size(), 3u);
 }
 
@@ -207,7 +207,7 @@ TEST_F(BoardViewTest, ZoomObjectsAndSelectionOnDegenerateExtentsDoNothing) {
     view_->BoardChanged();
     StartAt(0.002, 300, 200);
     board_->ZoomHistory.clear();
-    const TViewState before = View();
+    const ViewState before = View();
     if (c.objects)
       view_->ZoomObjects();
     else
@@ -230,10 +230,10 @@ TEST_F(BoardViewTest, SwitchingBoardsRestoresEachView) {
   other->Settings.ZeroX = 1000;
   other->Settings.ZeroY = -2000;
 
-  QSignalSpy gridChanged(view_.get(), &TBoardView::GridChanged);
+  QSignalSpy gridChanged(view_.get(), &BoardView::GridChanged);
   view_->SetBoard(board_.get());
   EXPECT_EQ(view_->Grid(), 25400);
-  ExpectSameView(View(), TViewState{0.01, 1000, 500}, "applied");
+  ExpectSameView(View(), ViewState{0.01, 1000, 500}, "applied");
   EXPECT_EQ(gridChanged.takeLast().at(0).toDouble(), 25400);
 
   view_->SetZoom(0.02);
@@ -249,14 +249,14 @@ TEST_F(BoardViewTest, SwitchingBoardsRestoresEachView) {
   view_->SetBoard(other.get());
   EXPECT_EQ(view_->Grid(), 5000);
   EXPECT_FALSE(view_->HalfGrid());
-  ExpectSameView(View(), TViewState{0.004, 100, 50}, "other");
+  ExpectSameView(View(), ViewState{0.004, 100, 50}, "other");
   EXPECT_EQ(View().BoardWidth, 500000);
-  EXPECT_EQ(View().GridOrigin, (TPointI{1000, -2000}));
+  EXPECT_EQ(View().GridOrigin, (PointI{1000, -2000}));
   view_->StoreViewInto(other->Settings);
 
   view_->SetBoard(board_.get());
   EXPECT_EQ(view_->Grid(), 6350);
-  ExpectSameView(View(), TViewState{0.02, 4321, 1234}, "back");
+  ExpectSameView(View(), ViewState{0.02, 4321, 1234}, "back");
   EXPECT_EQ(View().BoardWidth, 1000000);
 }
 
@@ -275,12 +275,12 @@ TEST_F(BoardViewTest, ZoomModeClicksAndFrames) {
     };
     for (const auto& c : cases) {
       int toolEvents = 0;
-      view_->ToolMouseHandler = [&](TBoardMouseAction, const TBoardMouseEvent&) { return ++toolEvents, true; };
+      view_->ToolMouseHandler = [&](BoardMouseAction, const BoardMouseEvent&) { return ++toolEvents, true; };
       view_->SetToolMode(mode);
       board_->ZoomHistory.clear();
       StartAt(0.002, 300, 200);
-      const TViewState before = View();
-      TViewState expected;
+      const ViewState before = View();
+      ViewState expected;
       if (c.button == Qt::RightButton) {
         expected = SetZoom(before, before.Zoom / 1.4);
       } else if (auto framed = ZoomedToFrame(before, {double(c.press.x()), double(c.press.y())},
@@ -302,7 +302,7 @@ TEST_F(BoardViewTest, ZoomModeClicksAndFrames) {
 TEST_F(BoardViewTest, ZoomFrameIsDrawnOverTheLastFrameWhileDragging) {
   view_->SetToolMode(ZoomModeTool);
   StartAt(0.002, 300, 200);
-  const QColor highlight = ToQColor(HighlightColour(view_->ColourScheme()));
+  const QColor highlight = ToQColor(HighlightColour(view_->Colours()));
   Press(Box(), {100, 100}, Qt::LeftButton);
   Move(Box(), {300, 250}, Qt::LeftButton);
   const QImage dragging = Box()->grab().toImage();
@@ -322,14 +322,14 @@ TEST_F(BoardViewTest, ZoomFrameIsDrawnOverTheLastFrameWhileDragging) {
 TEST_F(BoardViewTest, ZoomModeClickBesideTheBoardZoomsAtTheNearestBoardPoint) {
   view_->SetToolMode(ZoomModeTool);
   StartAt(0.0004, 0, 0);  // the board is 400 × 320 pixels, smaller than the client
-  const TViewState before = View();
+  const ViewState before = View();
   Click(Box(), {500, 400}, Qt::LeftButton);
-  ExpectSameView(View(), SetZoom(before, 0.0004 * 1.4, TPointF{1000000, -800000}), "corner");
+  ExpectSameView(View(), SetZoom(before, 0.0004 * 1.4, PointF{1000000, -800000}), "corner");
 }
 
 TEST_F(BoardViewTest, OtherModesHandTheMouseToTheTool) {
   std::vector<std::string> log;
-  view_->ToolMouseHandler = [&](TBoardMouseAction action, const TBoardMouseEvent& e) {
+  view_->ToolMouseHandler = [&](BoardMouseAction action, const BoardMouseEvent& e) {
     const char* names[] = {"press", "move", "release", "double"};
     log.push_back(std::string(names[int(action)]) + " " + std::to_string(int(e.Button)) + " " +
                   std::to_string(int(e.World.x)) + "," + std::to_string(int(e.World.y)));
@@ -355,10 +355,10 @@ TEST_F(BoardViewTest, WheelKeepsTheBoardPointUnderThePointer) {
   } cases[] = {{{100, 80}, true}, {{500, 400}, true}, {{300, 200}, false}, {{50, 420}, false}, {{580, 10}, false}};
   for (const auto& c : cases) {
     StartAt(0.004, 1500, 1200);
-    const TPointF before = Under(c.at);
+    const PointF before = Under(c.at);
     Wheel(Box(), c.at, c.up);
     EXPECT_EQ(View().Zoom, LimitedZoom(c.up ? 0.004 * 1.3 : 0.004 / 1.3)) << c.at.x();
-    const TPointF after = Under(c.at);
+    const PointF after = Under(c.at);
     EXPECT_NEAR(after.x, before.x, 1 / View().Zoom) << c.at.x() << " " << c.up;
     EXPECT_NEAR(after.y, before.y, 1 / View().Zoom) << c.at.y() << " " << c.up;
   }
@@ -369,13 +369,13 @@ TEST_F(BoardViewTest, WheelMovesThePointerWhereThePlatformCan) {
   view_->MovePointer = [&](QPoint global) { return movedTo.push_back(global), true; };
   StartAt(0.004, 1500, 1200);
   const QPoint at(100, 80);
-  const TPointF point = Under(at);
-  const TViewState before = View();
+  const PointF point = Under(at);
+  const ViewState before = View();
   Wheel(Box(), at, true);
   // Zoomed in centred on the point, and the pointer follows the point.
   ExpectSameView(View(), SetZoom(before, 0.004 * 1.3, point), "centred");
   ASSERT_EQ(movedTo.size(), 1u);
-  const TScreenPoint s = WorldToScreen(View(), point);
+  const ScreenPoint s = WorldToScreen(View(), point);
   EXPECT_EQ(movedTo[0], Box()->mapToGlobal(QPoint(int(std::lround(s.x)), int(std::lround(s.y)))));
 }
 
@@ -399,7 +399,7 @@ TEST_F(BoardViewTest, WheelEventsCloserThanAFiftiethOfAMillisecondAreIgnored) {
 
 TEST_F(BoardViewTest, MiddleButtonPans) {
   StartAt(0.01, 2000, 1500);
-  const TPointF grabbed = Under({300, 200});
+  const PointF grabbed = Under({300, 200});
   Press(Box(), {300, 200}, Qt::MiddleButton);
   EXPECT_TRUE(view_->IsPanning());
   Move(Box(), {280, 190}, Qt::MiddleButton);
@@ -417,15 +417,15 @@ TEST_F(BoardViewTest, MiddleButtonPans) {
 }
 
 TEST_F(BoardViewTest, LeftDragsScrollNearTheEdges) {
-  std::vector<TPointF> moves;
-  view_->ToolMouseHandler = [&](TBoardMouseAction action, const TBoardMouseEvent& e) {
-    if (action == TBoardMouseAction::Move) moves.push_back(e.World);
+  std::vector<PointF> moves;
+  view_->ToolMouseHandler = [&](BoardMouseAction action, const BoardMouseEvent& e) {
+    if (action == BoardMouseAction::Move) moves.push_back(e.World);
     return true;
   };
   view_->SetToolMode(0);
   StartAt(0.01, 2000, 1500);
   const int right = View().ClientWidth - 3, step = View().ClientWidth / 16;
-  QSignalSpy scrolled(view_.get(), &TBoardView::AutoScrolled);
+  QSignalSpy scrolled(view_.get(), &BoardView::AutoScrolled);
   Move(Box(), {right, 200}, Qt::NoButton);  // near the edge without a drag: nothing
   EXPECT_EQ(View().ScrollX, 2000);
   Press(Box(), {300, 200}, Qt::LeftButton);
@@ -449,7 +449,7 @@ TEST_F(BoardViewTest, GridKeysSelectTheStoredGrids) {
   const std::array<int32_t, 9> hotkeys{10002545, 10001275, 10006354, 10031753, 10158752,
                                        20793754, 23968753, 10001005, 10000105};
   const double expected[] = {25400, 12700, 6350, 3175, 1587.5, 793.75, 396.875, 10000, 1000};
-  QSignalSpy gridChanged(view_.get(), &TBoardView::GridChanged);
+  QSignalSpy gridChanged(view_.get(), &BoardView::GridChanged);
   for (int digit = 1; digit <= 9; ++digit) {
     view_->SelectGridKey(digit, hotkeys);
     EXPECT_NEAR(view_->Grid(), expected[digit - 1], 1e-9) << digit;

@@ -14,10 +14,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "editor/camcommands.h"
 #include "editor/drilldialog.h"
-#include "editor/drillinfodialog.h"
+#include "editor/drilllistdialog.h"
 #include "editor/gerberdialog.h"
 #include "editor/gerbernamesdialog.h"
 #include "editor/unitsetting.h"
@@ -44,17 +44,17 @@ std::string Contents(const std::string& path) {
 
 // A document "amp.lvk6" with two boards; the active one holds a pad on C2 with
 // its solder-mask flag, an SMD pad on C1, a track on C1 and a text-free outline.
-TLayoutDocument MakeDocument(const std::string& activeName = "Main: A/B") {
-  TLayoutDocument doc;
+LayoutDocument MakeDocument(const std::string& activeName = "Main: A/B") {
+  LayoutDocument doc;
   for (int i = 0; i < 2; ++i) {
-    auto board = std::make_unique<TBoard>();
+    auto board = std::make_unique<Board>();
     board->Name = i == 0 ? "Other" : activeName;
     board->Settings = NewBoardSettings(500000, 400000, false);
     doc.Boards.push_back(std::move(board));
   }
   doc.ActiveBoard = 1;
   doc.FileName = "/tmp/amp.lvk6";
-  TBoard& b = *doc.Boards[1];
+  Board& b = *doc.Boards[1];
   auto pad = NewPad({100000, -100000}, 9000, 4000, 1, LayerC2);
   pad->SolderMask = 1;
   b.Objects.push_back(std::move(pad));
@@ -66,7 +66,7 @@ TLayoutDocument MakeDocument(const std::string& activeName = "Main: A/B") {
   return doc;
 }
 
-class GerberDialog : public ::testing::Test {
+class GerberDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetLanguageIndex(1);
@@ -77,9 +77,9 @@ class GerberDialog : public ::testing::Test {
     dialog.ShowMessage = [this](const QString& m) { messages.push_back(m.toStdString()); };
   }
   void Prepare(const std::string& folder = "") {
-    TGerberDialogContext context;
+    GerberDialogContext context;
     context.Document = &doc;
-    context.Board = doc.ActiveBoard;
+    context.BoardIndex = doc.ActiveBoard;
     context.StartFolder = folder;
     dialog.Prepare(context);
   }
@@ -87,15 +87,15 @@ class GerberDialog : public ::testing::Test {
     if (dialog.KindBox(kind)->isChecked() != on) dialog.KindBox(kind)->click();
   }
 
-  TIniFile settings = TIniFile::Parse("[Gerber]\nLS_Offset_LA=25\nK2=_bot.gbr\n");
-  TUnitSetting unit;
-  TGerberDlg dialog{settings, unit};
-  TLayoutDocument doc = MakeDocument();
+  IniFile settings = IniFile::Parse("[Gerber]\nLS_Offset_LA=25\nK2=_bot.gbr\n");
+  UnitSetting unit;
+  GerberDialog dialog{settings, unit};
+  LayoutDocument doc = MakeDocument();
   std::vector<std::string> questions, messages;
   bool answer = true;
 };
 
-TEST_F(GerberDialog, ProposesWhatTheBoardHas) {
+TEST_F(GerberDialogTest, ProposesWhatTheBoardHas) {
   Check(GerberSilkTop, true);  // a choice of the last run that this board cannot have
   Prepare("/tmp");
   // New pads carry the solder-mask flag, so both mask files are possible.
@@ -103,7 +103,7 @@ TEST_F(GerberDialog, ProposesWhatTheBoardHas) {
   for (int kind = 1; kind <= GerberKindCount; ++kind)
     EXPECT_EQ(dialog.KindBox(kind)->isEnabled(), enabled[kind - 1]) << kind;
   EXPECT_FALSE(dialog.KindBox(GerberSilkTop)->isChecked()) << "a disabled box is unchecked";
-  EXPECT_TRUE(dialog.CB_Rahmen->isChecked()) << "the outline layer is empty";
+  EXPECT_TRUE(dialog.FrameBox->isChecked()) << "the outline layer is empty";
   EXPECT_EQ(dialog.PrefixEdit()->text().toStdString(), "amp-[Main_ A_B]");
   EXPECT_EQ(dialog.NameEdit(GerberCopperBottom)->text().toStdString(), "amp-[Main_ A_B]_bot.gbr");
   EXPECT_EQ(dialog.NameEdit(GerberCopperTop)->text().toStdString(), "amp-[Main_ A_B]_copper_top.gbr");
@@ -112,17 +112,17 @@ TEST_F(GerberDialog, ProposesWhatTheBoardHas) {
   EXPECT_DOUBLE_EQ(dialog.Options().MaskPadOffsetMm, 0.25) << "offsets come from the settings";
 }
 
-TEST_F(GerberDialog, SwitchesEnableTheirOptions) {
+TEST_F(GerberDialogTest, SwitchesEnableTheirOptions) {
   Prepare();
   struct Case {
     int kind;
     QWidget* dependent;
-  } cases[] = {{GerberCopperTop, dialog.CB_BohrungenFreistanzen},
-               {GerberCopperBottom, dialog.CB_BohrungenFreistanzen},
-               {GerberMaskBottom, dialog.CB_LS_Invertiert},
-               {GerberMaskBottom, dialog.SE_LS_LA},
-               {GerberSmdMaskTop, dialog.SE_SMD},
-               {GerberOutline, dialog.CB_Rahmen}};
+  } cases[] = {{GerberCopperTop, dialog.PunchDrillsBox},
+               {GerberCopperBottom, dialog.PunchDrillsBox},
+               {GerberMaskBottom, dialog.InvertedMaskBox},
+               {GerberMaskBottom, dialog.MaskPadOffsetEdit},
+               {GerberSmdMaskTop, dialog.SmdMaskOffsetEdit},
+               {GerberOutline, dialog.FrameBox}};
   for (const Case& c : cases) {
     EXPECT_FALSE(c.dependent->isEnabled()) << c.kind;
     Check(c.kind, true);
@@ -133,12 +133,12 @@ TEST_F(GerberDialog, SwitchesEnableTheirOptions) {
     EXPECT_FALSE(dialog.NameEdit(c.kind)->isVisibleTo(&dialog));
   }
   Check(GerberCopperTop, true);
-  EXPECT_FALSE(dialog.CB_BohrungenKoernen->isEnabled());
-  dialog.CB_BohrungenFreistanzen->click();
-  EXPECT_TRUE(dialog.CB_BohrungenKoernen->isEnabled()) << "center punch needs punching";
+  EXPECT_FALSE(dialog.CentrePunchBox->isEnabled());
+  dialog.PunchDrillsBox->click();
+  EXPECT_TRUE(dialog.CentrePunchBox->isEnabled()) << "center punch needs punching";
 }
 
-TEST_F(GerberDialog, WritesTheCheckedFilesAsTheWriterMakesThem) {
+TEST_F(GerberDialogTest, WritesTheCheckedFilesAsTheWriterMakesThem) {
   const std::string folder = Folder("gerber");
   Prepare(folder);
   Check(GerberCopperTop, true);
@@ -148,7 +148,7 @@ TEST_F(GerberDialog, WritesTheCheckedFilesAsTheWriterMakesThem) {
   dialog.Export();
   const std::string top = folder + "/amp-[Main_ A_B]_copper_top.gbr";
   const std::string mask = folder + "/amp-[Main_ A_B]_soldermask_bottom.gbr";
-  TGerberExport expected(*doc.Boards[1], dialog.Options());
+  GerberExport expected(*doc.Boards[1], dialog.Options());
   EXPECT_EQ(Contents(top), expected.FileText(GerberCopperTop));
   EXPECT_EQ(Contents(mask), expected.FileText(GerberMaskBottom));
   const std::string log = dialog.LogText().toStdString();
@@ -166,7 +166,7 @@ TEST_F(GerberDialog, WritesTheCheckedFilesAsTheWriterMakesThem) {
   EXPECT_NE(dialog.LogText().toStdString().find("-> " + mask + "\n1 files created."), std::string::npos);
 }
 
-TEST_F(GerberDialog, AMissingFolderWritesNothing) {
+TEST_F(GerberDialogTest, AMissingFolderWritesNothing) {
   Prepare("/nonexistent/cam");
   Check(GerberCopperTop, true);
   dialog.Export();
@@ -175,8 +175,8 @@ TEST_F(GerberDialog, AMissingFolderWritesNothing) {
   EXPECT_EQ(dialog.LogText().toStdString(), "Created files:");
 }
 
-TEST_F(GerberDialog, SuffixDialogKeepsItsNamesInTheSettings) {
-  TGerberDateinamenDlg names(settings);
+TEST_F(GerberDialogTest, SuffixDialogKeepsItsNamesInTheSettings) {
+  GerberNamesDialog names(settings);
   bool resetAnswer = false;
   names.AskOkCancel = [&](const QString&) { return resetAnswer; };
   EXPECT_EQ(names.SuffixEdit(GerberCopperBottom)->text().toStdString(), "_bot.gbr");
@@ -187,10 +187,10 @@ TEST_F(GerberDialog, SuffixDialogKeepsItsNamesInTheSettings) {
   names.accept();
   EXPECT_EQ(settings.ReadString("Gerber", "U", ""), "_edge.gbr");
 
-  names.B_DefaultClick();
+  names.ResetToDefaults();
   EXPECT_EQ(settings.ReadString("Gerber", "U", ""), "_edge.gbr") << "the question was declined";
   resetAnswer = true;
-  names.B_DefaultClick();
+  names.ResetToDefaults();
   EXPECT_TRUE(settings.KeyNames("Gerber").empty()) << "the whole section goes, offsets included";
   EXPECT_EQ(names.SuffixEdit(GerberCopperBottom)->text().toStdString(), "_copper_bottom.gbr");
 
@@ -200,35 +200,35 @@ TEST_F(GerberDialog, SuffixDialogKeepsItsNamesInTheSettings) {
 
 TEST(DrillDialog, StoredOptionsRoundTripThroughTheControls) {
   SetLanguageIndex(1);
-  TLochDlg dialog(TIniFile::Parse("[Excellon]\nMM33=1\nZoll=0\nKomma=1\nKommentare=1\n"));
-  EXPECT_TRUE(dialog.RB_MM33->isChecked());
-  EXPECT_TRUE(dialog.cb_MitKomma->isChecked());
-  EXPECT_TRUE(dialog.CB_Bohrungen->isChecked() && dialog.CB_Vias->isChecked() && dialog.RB_Best->isChecked());
-  dialog.RB_Kupfer_HPGL->setChecked(true);
-  dialog.CB_Vias->setChecked(false);
-  const TExcellonOptions o = dialog.Options();
-  EXPECT_EQ(o.Format, TDrillFormat::Metric33);
+  DrillDialog dialog(IniFile::Parse("[Excellon]\nMM33=1\nZoll=0\nKomma=1\nKommentare=1\n"));
+  EXPECT_TRUE(dialog.Metric33Button->isChecked());
+  EXPECT_TRUE(dialog.DecimalPointBox->isChecked());
+  EXPECT_TRUE(dialog.SimpleDrillingsBox->isChecked() && dialog.ViasBox->isChecked() && dialog.TopSideButton->isChecked());
+  dialog.BottomHpglButton->setChecked(true);
+  dialog.ViasBox->setChecked(false);
+  const ExcellonOptions o = dialog.Options();
+  EXPECT_EQ(o.Format, DrillFormat::Metric33);
   EXPECT_TRUE(o.DecimalPoint && o.SuppressComments);
   EXPECT_FALSE(o.M71 || o.ThroughHoles);
-  EXPECT_EQ(o.Side, TDrillSide::BottomHpgl);
-  TIniFile written;
+  EXPECT_EQ(o.Side, DrillSide::BottomHpgl);
+  IniFile written;
   dialog.WriteSettings(written);
   EXPECT_EQ(written.Text(), "[Excellon]\nMM32=0\nMM33=1\nZoll=0\nZero=0\nKomma=1\nM71=0\nG90=0\nKommentare=1\n");
 }
 
 TEST(DrillList, ListsHolesPerDiameterAndCopiesThem) {
   SetLanguageIndex(1);
-  TLayoutDocument doc = MakeDocument();
-  TBoard& board = *doc.Boards[1];
+  LayoutDocument doc = MakeDocument();
+  Board& board = *doc.Boards[1];
   auto via = NewPad({300000, -300000}, 6000, 2000, 1, LayerC1);
   via->ThroughPlated = 1;
   board.Objects.push_back(std::move(via));
-  TBohrInfoDlg dialog(board, false);
+  DrillListDialog dialog(board, false);
   std::vector<std::string> messages;
   dialog.ShowMessage = [&](const QString& m) { messages.push_back(m.toStdString()); };
   dialog.ListDrillings();
   EXPECT_EQ(dialog.ListText().toStdString(), "   1 x     0.40 mm\n   1 x     0.80 mm\n----------------\n   2 drillings");
-  dialog.CB_Vias->click();
+  dialog.ViasBox->click();
   EXPECT_EQ(dialog.ListText().toStdString(), "   1 x     0.80 mm\n----------------\n   1 drillings");
   dialog.CopyToClipboard();
   EXPECT_EQ(QApplication::clipboard()->text(), dialog.ListText());
@@ -238,12 +238,12 @@ TEST(DrillList, ListsHolesPerDiameterAndCopiesThem) {
 TEST(DrillCommand, WritesTheFileUnderTheChosenNameAndRemembersTheFolder) {
   SetLanguageIndex(1);
   const std::string folder = Folder("drill");
-  TLayoutDocument doc = MakeDocument();
-  TEditorSettings settings;
-  settings.EqualDir = false;
+  LayoutDocument doc = MakeDocument();
+  EditorSettings settings;
+  settings.SameFolderForAll = false;
   settings.GerberFolder.Last = folder;
-  TLochDlg dialog{TIniFile{}};
-  TCamCommandContext context;
+  DrillDialog dialog{IniFile{}};
+  CamCommandContext context;
   context.Document = &doc;
   context.Settings = &settings;
   QString proposed;
@@ -255,7 +255,7 @@ TEST(DrillCommand, WritesTheFileUnderTheChosenNameAndRemembersTheFolder) {
   QTimer::singleShot(0, &dialog, &QDialog::accept);
   ExportDrillFile(dialog, context);
   EXPECT_EQ(proposed.toStdString(), folder + "/amp-[Main_ A_B]");
-  TExcellonFile expected(*doc.Boards[1], dialog.Options());
+  ExcellonFile expected(*doc.Boards[1], dialog.Options());
   expected.Generate();
   EXPECT_EQ(Contents(folder + "/holes.xln"), expected.Text());
   EXPECT_EQ(settings.DrillFileExtension, 1);

@@ -19,12 +19,12 @@ class CommandState : public ::testing::Test {
     }
     List().push_back(NewTrack(8000, LayerC1));  // a unit of its own
   }
-  ObjektList& List() { return doc_.Active()->Objects; }
-  TLayoutDocument doc_;
+  ElementList& List() { return doc_.Active()->Objects; }
+  LayoutDocument doc_;
 };
 
 TEST_F(CommandState, NothingSelectedOnAFreshBoard) {
-  const TCommandFlags f = ComputeCommandFlags(doc_, ModeEdit, false);
+  const CommandFlags f = ComputeCommandFlags(doc_, ModeEdit, false);
   EXPECT_FALSE(f.SelectionPresent || f.GroupAndAlign || f.Ungroup || f.Undo || f.Redo || f.ZoomPrevious);
   EXPECT_FALSE(f.Paste || f.RemoveConnections || f.DeleteBoard || f.MoveBoardLeft || f.MoveBoardRight);
   EXPECT_TRUE(f.ZoomObjects);
@@ -33,12 +33,12 @@ TEST_F(CommandState, NothingSelectedOnAFreshBoard) {
 }
 
 TEST_F(CommandState, SelectionRules) {
-  struct TCase {
+  struct Case {
     std::vector<int> Selected;
     int Mode;
     bool Present, Group, Ungroup;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {{0}, ModeEdit, true, false, true},         // one unit
       {{0, 1, 2}, ModeEdit, true, false, true},   // still one unit: the group
       {{0, 3}, ModeEdit, true, true, true},       // group and track
@@ -49,7 +49,7 @@ TEST_F(CommandState, SelectionRules) {
   for (const auto& c : cases) {
     for (auto& e : List()) e->Selected = 0;
     for (int i : c.Selected) List()[i]->Selected = 1;
-    const TCommandFlags f = ComputeCommandFlags(doc_, c.Mode, false);
+    const CommandFlags f = ComputeCommandFlags(doc_, c.Mode, false);
     EXPECT_EQ(f.SelectionPresent, c.Present) << c.Selected.size() << " mode " << c.Mode;
     EXPECT_EQ(f.GroupAndAlign, c.Group) << c.Selected.size() << " mode " << c.Mode;
     EXPECT_EQ(f.Ungroup, c.Ungroup) << c.Selected.size() << " mode " << c.Mode;
@@ -63,7 +63,7 @@ TEST_F(CommandState, ListsAndBoardsEnableTheirCommands) {
   doc_.Active()->ZoomHistory.push_back({0.002, 0, 0});
   AddBoard(doc_, {});
   doc_.ActiveBoard = 0;
-  TCommandFlags f = ComputeCommandFlags(doc_, ModeEdit, false);
+  CommandFlags f = ComputeCommandFlags(doc_, ModeEdit, false);
   EXPECT_TRUE(f.Undo);
   EXPECT_FALSE(f.Redo);
   EXPECT_TRUE(f.RemoveConnections);

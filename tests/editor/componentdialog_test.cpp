@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "editor/unitsetting.h"
 #include "geometry/strokefont.h"
 #include "model/language.h"
@@ -17,8 +17,8 @@ namespace lumvek {
 namespace {
 
 // Two resistors, each a pad pair with ID and value texts.
-ObjektList TwoComponents() {
-  ObjektList list;
+ElementList TwoComponents() {
+  ElementList list;
   for (uint16_t c : {uint16_t(1), uint16_t(2)}) {
     for (int i = 0; i < 2; ++i) {
       list.push_back(NewPad({float(c * 100000 + i * 20000), -100000}, 9000, 4000, FormRound, LayerC1));
@@ -38,18 +38,18 @@ ObjektList TwoComponents() {
 }
 
 TEST(ComponentFields, ReadApplyAndChanges) {
-  ObjektList list = TwoComponents();
-  TComponentFields f = ReadComponentFields(list, 1);
+  ElementList list = TwoComponents();
+  ComponentFields f = ReadComponentFields(list, 1);
   EXPECT_EQ(f.Id, "R1");
   EXPECT_EQ(f.Value, "10k");
   EXPECT_EQ(f.Height, 13000);
   ComponentValueText(list, 1)->SizeA = 20000;
   EXPECT_FALSE(ReadComponentFields(list, 1).Height.has_value()) << "differing heights show empty";
 
-  TComponentFields edit = f;
+  ComponentFields edit = f;
   edit.ValueLayer = LayerS2;
   edit.Package = "0805";
-  const TComponentFields changed = ChangedFields(f, edit);
+  const ComponentFields changed = ChangedFields(f, edit);
   EXPECT_FALSE(changed.Id.has_value());
   EXPECT_EQ(changed.ValueLayer, LayerS2);
   EXPECT_EQ(changed.Package, "0805");
@@ -60,24 +60,24 @@ TEST(ComponentFields, ReadApplyAndChanges) {
   EXPECT_EQ(ComponentHead(list, 2)->Text, "R2");
 }
 
-class ComponentDialog : public ::testing::Test {
+class ComponentDialogTest : public ::testing::Test {
  protected:
   void SetUp() override { SetLanguageIndex(1); }
-  TUnitSetting unit;
-  TBezWertDlg dialog{unit};
-  ObjektList list = TwoComponents();
+  UnitSetting unit;
+  ComponentDialog dialog{unit};
+  ElementList list = TwoComponents();
 };
 
-TEST_F(ComponentDialog, OkAppliesAndOffersTheOtherSelectedComponents) {
+TEST_F(ComponentDialogTest, OkAppliesAndOffersTheOtherSelectedComponents) {
   for (auto& e : list) e->Selected = 1;
   QTimer::singleShot(0, &dialog, [this] {
-    dialog.E_Wert->setText("22k");
-    dialog.CB_TextStaerke->setCurrentIndex(2);
+    dialog.ValueEdit->setText("22k");
+    dialog.TextWeightBox->setCurrentIndex(2);
     dialog.accept();
   });
   int asked = 0;
   const auto outcome = RunComponentDialog(dialog, list, 1, true, [&](const QString&) { return ++asked > 0; });
-  EXPECT_EQ(outcome, TComponentDialogOutcome::Applied);
+  EXPECT_EQ(outcome, ComponentDialogOutcome::Applied);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(ComponentValueText(list, 1)->Text, "22k");
   EXPECT_EQ(ComponentValueText(list, 2)->Text, "22k");
@@ -85,30 +85,30 @@ TEST_F(ComponentDialog, OkAppliesAndOffersTheOtherSelectedComponents) {
   EXPECT_EQ(ComponentHead(list, 2)->Text, "R2") << "unchanged fields stay";
 }
 
-TEST_F(ComponentDialog, CancelChangesNothingAndDisintegrateBreaksUp) {
+TEST_F(ComponentDialogTest, CancelChangesNothingAndDisintegrateBreaksUp) {
   QTimer::singleShot(0, &dialog, [this] {
-    dialog.E_Bez->setText("X");
+    dialog.IdEdit->setText("X");
     dialog.reject();
   });
   EXPECT_EQ(RunComponentDialog(dialog, list, 1, true, [](const QString&) { return true; }),
-            TComponentDialogOutcome::Cancelled);
+            ComponentDialogOutcome::Cancelled);
   EXPECT_EQ(ComponentHead(list, 1)->Text, "R1");
 
   dialog.AskOkCancel = [](const QString&) { return true; };
-  QTimer::singleShot(0, &dialog, [this] { dialog.B_Aufloesen->click(); });
+  QTimer::singleShot(0, &dialog, [this] { dialog.DisintegrateButton->click(); });
   EXPECT_EQ(RunComponentDialog(dialog, list, 1, true, [](const QString&) { return true; }),
-            TComponentDialogOutcome::Disintegrated);
+            ComponentDialogOutcome::Disintegrated);
   EXPECT_EQ(ComponentHead(list, 1), nullptr);
   EXPECT_FALSE(list[0]->Groups.empty()) << "the elements stay together as a group";
 }
 
-TEST_F(ComponentDialog, PickAndPlaceFieldsFollowTheirSwitch) {
+TEST_F(ComponentDialogTest, PickAndPlaceFieldsFollowTheirSwitch) {
   dialog.SetFields(ReadComponentFields(list, 1));
-  EXPECT_FALSE(dialog.SE_Rotation->isEnabled());
-  dialog.CB_PickPlaceData->setChecked(true);
-  EXPECT_TRUE(dialog.SE_Rotation->isEnabled());
+  EXPECT_FALSE(dialog.RotationEdit->isEnabled());
+  dialog.PickPlaceBox->setChecked(true);
+  EXPECT_TRUE(dialog.RotationEdit->isEnabled());
   dialog.SetDisintegrateAvailable(false);
-  EXPECT_FALSE(dialog.B_Aufloesen->isEnabled());
+  EXPECT_FALSE(dialog.DisintegrateButton->isEnabled());
 }
 
 }  // namespace

@@ -6,10 +6,10 @@ namespace lumvek {
 namespace {
 
 TEST(CoordinateDisplay, MeasuredFromTheZeroPointWithYNeverNegative) {
-  const TPointI lowerLeft{0, -1000000};  // zero point at the lower left corner of a 100 mm high board
+  const PointI lowerLeft{0, -1000000};  // zero point at the lower left corner of a 100 mm high board
   const struct {
-    TPointF point;
-    TPointI zero;
+    PointF point;
+    PointI zero;
     bool mil;
     const char *x, *y;
   } cases[] = {
@@ -26,7 +26,7 @@ TEST(CoordinateDisplay, MeasuredFromTheZeroPointWithYNeverNegative) {
       {{15000.5f, -12345.5f}, {1000, 1000}, false, "1.400 mm", "1.335 mm"},
   };
   for (const auto& c : cases) {
-    const TCoordinateTexts texts = CoordinateTexts(c.point, c.zero, c.mil);
+    const CoordinateReadout texts = CoordinateTexts(c.point, c.zero, c.mil);
     EXPECT_EQ(texts.X, c.x) << c.point.x << " " << c.point.y;
     EXPECT_EQ(texts.Y, c.y) << c.point.x << " " << c.point.y;
     EXPECT_EQ(texts.Y.find('-'), std::string::npos);

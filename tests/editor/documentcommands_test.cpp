@@ -19,11 +19,11 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 TEST(DocumentCommands, CommandLine) {
-  struct TCase {
+  struct Case {
     std::vector<std::string> Arguments;
     std::string Document, Folder;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {{}, "", ""},
       {{"a.lvk6"}, "a.lvk6", ""},
       {{"a.lvk6", "/EXPORT= /tmp/out "}, "a.lvk6", "/tmp/out"},
@@ -32,7 +32,7 @@ TEST(DocumentCommands, CommandLine) {
       {{"/EXPORT=/x"}, "/EXPORT=/x", ""},  // the first parameter is always the document
   };
   for (const auto& c : cases) {
-    const TCommandLine line = ParseCommandLine(c.Arguments);
+    const CommandLine line = ParseCommandLine(c.Arguments);
     EXPECT_EQ(line.Document, c.Document);
     EXPECT_EQ(line.ExportFolder, c.Folder);
     EXPECT_EQ(line.ExportMode(), !c.Folder.empty());
@@ -47,7 +47,7 @@ TEST(DocumentCommands, TitleAndFilter) {
 }
 
 TEST(DocumentCommands, SaveQuestionOnlyForAModifiedDocumentWithContent) {
-  TLayoutDocument doc;
+  LayoutDocument doc;
   NewDocument(doc, std::nullopt);
   doc.Modified = true;
   EXPECT_FALSE(SaveQuestionNeeded(doc));  // an empty single board
@@ -80,14 +80,14 @@ TEST(DocumentCommands, ChecksBeforeOpening) {
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->Text, "File not found");
   EXPECT_EQ(problem->Title, "Open");
-  EXPECT_EQ(problem->Icon, TMessageIcon::Warning);
+  EXPECT_EQ(problem->Icon, MessageIcon::Warning);
 
   const std::string newer = testing::TempPath("newer.lvk6");
   WriteBytes(newer, {0x09, 0x33, 0xAA, 0xFF, 0, 0, 0, 0});
   problem = CheckDocumentToOpen(newer);
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->Text.find("(Version 9)"), std::string::npos) << problem->Text;
-  EXPECT_EQ(problem->Icon, TMessageIcon::Error);
+  EXPECT_EQ(problem->Icon, MessageIcon::Error);
 
   const std::string zeros = testing::TempPath("zeros.lvk6");
   WriteBytes(zeros, {0, 0, 0, 0});
@@ -95,24 +95,24 @@ TEST(DocumentCommands, ChecksBeforeOpening) {
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->Text.find("\"" + zeros + "\""), 0u) << problem->Text;
 
-  TLayoutDocument doc = testing::MakeFixtureDocument();
+  LayoutDocument doc = testing::MakeFixtureDocument();
   const std::string good = testing::TempPath("good.lvk6");
   WriteBytes(good, EncodeDocument(doc, false));
   EXPECT_FALSE(CheckDocumentToOpen(good));
 }
 
 TEST(DocumentCommands, ADamagedFileLeavesTheTargetAsItWas) {
-  TLayoutDocument doc = testing::MakeFixtureDocument();
+  LayoutDocument doc = testing::MakeFixtureDocument();
   std::vector<uint8_t> bytes = EncodeDocument(doc, false);
   bytes.resize(bytes.size() / 2);
   const std::string damaged = testing::TempPath("damaged.lvk6");
   WriteBytes(damaged, bytes);
-  TLayoutDocument into;
+  LayoutDocument into;
   NewDocument(into, std::nullopt);
-  TReadOutcome outcome;
+  ReadOutcome outcome;
   const auto problem = LoadDocumentFile(damaged, into, outcome);
   ASSERT_TRUE(problem);
-  EXPECT_EQ(problem->Icon, TMessageIcon::Error);
+  EXPECT_EQ(problem->Icon, MessageIcon::Error);
   EXPECT_EQ(into.Boards.size(), 1u);
   EXPECT_TRUE(into.FileName.empty());
 }
@@ -130,18 +130,18 @@ TEST(DocumentCommands, ExtensionChange) {
 
 TEST(DocumentCommands, BatchExportReportsEveryProblem) {
   namespace fs = std::filesystem;
-  TLayoutDocument doc = testing::MakeFixtureDocument();
+  LayoutDocument doc = testing::MakeFixtureDocument();
   const std::string folder = testing::TempPath("batch-out");
   fs::create_directories(folder);
   const std::string missingFolder = testing::TempPath("no-such-folder");
   const std::string damaged = testing::TempPath("batch-damaged.lvk6");
   WriteBytes(damaged, {0x06, 0x33, 0xAA, 0xFF, 1});
 
-  TBatchExportResult result = RunBatchExport({damaged, missingFolder}, TCamSettings{});
+  BatchExportResult result = RunBatchExport({damaged, missingFolder}, CamSettings{});
   EXPECT_NE(result.Status, 0);
   EXPECT_EQ(result.Message, "Invalid Exportpath: " + missingFolder);
 
-  result = RunBatchExport({damaged, folder}, TCamSettings{});
+  result = RunBatchExport({damaged, folder}, CamSettings{});
   EXPECT_NE(result.Status, 0);
   EXPECT_FALSE(result.Message.empty());
   EXPECT_TRUE(fs::is_empty(folder));  // nothing exported from a document that was not read

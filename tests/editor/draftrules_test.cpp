@@ -9,17 +9,17 @@ TEST(DraftRules, ClicksAddBendAndCursorOnce) {
   auto track = NewTrack(5000, LayerC1);
   EXPECT_TRUE(AddDraftClick(*track, {0, 0}, 0));
   EXPECT_TRUE(AddDraftClick(*track, {10, 4}, 0));
-  EXPECT_EQ(track->Points, (std::vector<TPointF>{{0, 0}, {6, 0}, {10, 4}}));
+  EXPECT_EQ(track->Points, (std::vector<PointF>{{0, 0}, {6, 0}, {10, 4}}));
   EXPECT_FALSE(AddDraftClick(*track, {10, 4}, 0)) << "a click on the last node adds nothing";
   EXPECT_TRUE(AddDraftClick(*track, {20, 14}, 4));
   EXPECT_EQ(track->Points.size(), 4u);
   EXPECT_TRUE(RemoveLastDraftNode(*track));
-  EXPECT_EQ(track->Points.back(), (TPointF{10, 4}));
+  EXPECT_EQ(track->Points.back(), (PointF{10, 4}));
 }
 
 TEST(DraftRules, ZonesCloseOnTheirFirstNode) {
   auto zone = NewZone(0, LayerC1);
-  for (TPointF p : {TPointF{0, 0}, TPointF{100, 0}}) AddDraftClick(*zone, p, 4);
+  for (PointF p : {PointF{0, 0}, PointF{100, 0}}) AddDraftClick(*zone, p, 4);
   EXPECT_FALSE(ClosesZone(*zone, {0, 0})) << "two nodes make no area";
   AddDraftClick(*zone, {100, 100}, 4);
   EXPECT_TRUE(ClosesZone(*zone, {0, 0}));
@@ -28,22 +28,22 @@ TEST(DraftRules, ZonesCloseOnTheirFirstNode) {
 
 TEST(DraftRules, ZoneClicksCloseWithTheBendPointButNoDuplicate) {
   struct Case {
-    std::vector<TPointF> Nodes;
-    TPointF Click;
+    std::vector<PointF> Nodes;
+    PointF Click;
     int BendMode;
-    TZoneClick Result;
-    std::vector<TPointF> After;
+    ZoneClick Result;
+    std::vector<PointF> After;
   };
   const Case cases[] = {
       // Three nodes, straight back to the first: closed without a fourth node.
-      {{{0, 0}, {100, 0}, {100, 100}}, {0, 0}, 4, TZoneClick::Closed, {{0, 0}, {100, 0}, {100, 100}}},
+      {{{0, 0}, {100, 0}, {100, 100}}, {0, 0}, 4, ZoneClick::Closed, {{0, 0}, {100, 0}, {100, 100}}},
       // Two nodes and a bend point on the way back make a triangle.
-      {{{0, 0}, {100, 40}}, {0, 0}, 3, TZoneClick::Closed, {{0, 0}, {100, 40}, {0, 40}}},
+      {{{0, 0}, {100, 40}}, {0, 0}, 3, ZoneClick::Closed, {{0, 0}, {100, 40}, {0, 40}}},
       // Two nodes straight back would be a line: the click is ignored.
-      {{{0, 0}, {100, 0}}, {0, 0}, 4, TZoneClick::Ignored, {{0, 0}, {100, 0}}},
+      {{{0, 0}, {100, 0}}, {0, 0}, 4, ZoneClick::Ignored, {{0, 0}, {100, 0}}},
       // The last node again adds nothing; another point adds as for tracks.
-      {{{0, 0}, {100, 0}}, {100, 0}, 0, TZoneClick::Ignored, {{0, 0}, {100, 0}}},
-      {{{0, 0}, {100, 0}}, {100, 50}, 4, TZoneClick::Added, {{0, 0}, {100, 0}, {100, 50}}},
+      {{{0, 0}, {100, 0}}, {100, 0}, 0, ZoneClick::Ignored, {{0, 0}, {100, 0}}},
+      {{{0, 0}, {100, 0}}, {100, 50}, 4, ZoneClick::Added, {{0, 0}, {100, 0}, {100, 50}}},
   };
   for (const Case& c : cases) {
     auto zone = NewZone(0, LayerC1);
@@ -70,8 +70,8 @@ TEST(DraftRules, CirclesAndRectanglesNeedSomeSize) {
 
   const auto corners = RectangleCorners({0, 0}, {3000, -2000});
   ASSERT_TRUE(corners.has_value());
-  EXPECT_EQ((*corners)[1], (TPointF{3000, 0}));
-  EXPECT_EQ((*corners)[3], (TPointF{0, -2000}));
+  EXPECT_EQ((*corners)[1], (PointF{3000, 0}));
+  EXPECT_EQ((*corners)[3], (PointF{0, -2000}));
   EXPECT_FALSE(RectangleCorners({0, 0}, {600, 800}).has_value()) << "exactly 1000 units apart";
 }
 

@@ -8,24 +8,24 @@ namespace lumvek {
 namespace {
 
 TEST(BendPoint, FiveModes) {
-  const TPointF l{0, 0}, c{10, 4};
-  EXPECT_EQ(BendPoint(l, c, 0), (TPointF{6, 0}));
-  EXPECT_EQ(BendPoint(l, c, 1), (TPointF{4, 4}));
-  EXPECT_EQ(BendPoint(l, c, 2), (TPointF{0, 4}));
-  EXPECT_EQ(BendPoint(l, c, 3), (TPointF{10, 0}));
+  const PointF l{0, 0}, c{10, 4};
+  EXPECT_EQ(BendPoint(l, c, 0), (PointF{6, 0}));
+  EXPECT_EQ(BendPoint(l, c, 1), (PointF{4, 4}));
+  EXPECT_EQ(BendPoint(l, c, 2), (PointF{0, 4}));
+  EXPECT_EQ(BendPoint(l, c, 3), (PointF{10, 0}));
   EXPECT_EQ(BendPoint(l, c, 4), std::nullopt);
   EXPECT_EQ(BendPoint(l, {10, 0}, 0), std::nullopt) << "a straight run needs no bend";
-  EXPECT_EQ(BendPoint(l, {-10, -4}, 0), (TPointF{-6, 0}));
+  EXPECT_EQ(BendPoint(l, {-10, -4}, 0), (PointF{-6, 0}));
 }
 
-TCaptureRequest Request(double zoom) {
-  TCaptureRequest request;
+CaptureRequest Request(double zoom) {
+  CaptureRequest request;
   request.Zoom = zoom;
   return request;
 }
 
-TBoard MakeBoard() {
-  TBoard board;
+Board MakeBoard() {
+  Board board;
   board.Settings = NewBoardSettings(1000000, 1000000, false);
   board.Settings.ZeroX = 0;
   board.Settings.ZeroY = 0;
@@ -33,7 +33,7 @@ TBoard MakeBoard() {
 }
 
 TEST(AutoCapture, RadiiAreClampedOnScreen) {
-  TBoard board = MakeBoard();
+  Board board = MakeBoard();
   board.Objects.push_back(NewPad({100000, -100000}, 60000, 10000, FormRound, LayerC2));  // 60 px at zoom 0.001
   board.Objects.push_back(NewPad({500000, -500000}, 1000, 300, FormRound, LayerC2));     // 1 px: clamped to 8
   const double zoom = 0.001;
@@ -44,42 +44,42 @@ TEST(AutoCapture, RadiiAreClampedOnScreen) {
 }
 
 TEST(AutoCapture, PadsWinOverNearerNodes) {
-  TBoard board = MakeBoard();
+  Board board = MakeBoard();
   auto track = NewTrack(20000, LayerC2);
   AddPoint(*track, {100000, -100000});
   AddPoint(*track, {200000, -100000});
   board.Objects.push_back(std::move(track));
   board.Objects.push_back(NewPad({120000, -100000}, 20000, 5000, FormRound, LayerC2));
-  const TCapture c = AutoCapture(board, {105000, -100000}, Request(0.001));
+  const Capture c = AutoCapture(board, {105000, -100000}, Request(0.001));
   EXPECT_TRUE(c.Caught);
-  EXPECT_EQ(c.Point, (TPointF{120000, -100000}));
+  EXPECT_EQ(c.Point, (PointF{120000, -100000}));
 }
 
 TEST(CursorPoint, CtrlDropsTheGridAndCtrlShiftTheCaptureToo) {
-  TBoard board = MakeBoard();
+  Board board = MakeBoard();
   board.Objects.push_back(NewPad({100000, -100000}, 20000, 5000, FormRound, LayerC2));
-  TPlacementRule rule;
+  PlacementRule rule;
   rule.Grid = 25400;
-  EXPECT_EQ(CursorPoint(board, {110000, -100000}, rule).Point, (TPointF{100000, -100000}));
-  EXPECT_EQ(CursorPoint(board, {300000, -300000}, rule).Point, (TPointF{304800, -304800}));
+  EXPECT_EQ(CursorPoint(board, {110000, -100000}, rule).Point, (PointF{100000, -100000}));
+  EXPECT_EQ(CursorPoint(board, {300000, -300000}, rule).Point, (PointF{304800, -304800}));
   rule.Ctrl = true;
-  EXPECT_EQ(CursorPoint(board, {300000, -300000}, rule).Point, (TPointF{300000, -300000}));
-  EXPECT_EQ(CursorPoint(board, {110000, -100000}, rule).Point, (TPointF{100000, -100000}));
+  EXPECT_EQ(CursorPoint(board, {300000, -300000}, rule).Point, (PointF{300000, -300000}));
+  EXPECT_EQ(CursorPoint(board, {110000, -100000}, rule).Point, (PointF{100000, -100000}));
   rule.Shift = true;
-  EXPECT_EQ(CursorPoint(board, {110000, -100000}, rule).Point, (TPointF{110000, -100000}));
+  EXPECT_EQ(CursorPoint(board, {110000, -100000}, rule).Point, (PointF{110000, -100000}));
 }
 
 TEST(CleanTrack, DropsCloseAndStraightNodesButKeepsThoseAtPads) {
-  ObjektList list;
+  ElementList list;
   auto track = NewTrack(5000, LayerC1);
-  for (TPointF p : {TPointF{0, 0}, TPointF{5, 0}, TPointF{50000, 0}, TPointF{100000, 0}, TPointF{100000, 50000}})
+  for (PointF p : {PointF{0, 0}, PointF{5, 0}, PointF{50000, 0}, PointF{100000, 0}, PointF{100000, 50000}})
     AddPoint(*track, p);
   CleanTrackNodes(*track, list, true);
-  EXPECT_EQ(track->Points, (std::vector<TPointF>{{5, 0}, {100000, 0}, {100000, 50000}}))
+  EXPECT_EQ(track->Points, (std::vector<PointF>{{5, 0}, {100000, 0}, {100000, 50000}}))
       << "the near-duplicate first node goes, then the straight middle node";
 
   auto second = NewTrack(5000, LayerC1);
-  for (TPointF p : {TPointF{0, 0}, TPointF{50000, 0}, TPointF{100000, 0}}) AddPoint(*second, p);
+  for (PointF p : {PointF{0, 0}, PointF{50000, 0}, PointF{100000, 0}}) AddPoint(*second, p);
   list.push_back(NewPad({50000, 2000}, 9000, 4000, FormRound, LayerC1));
   CleanTrackNodes(*second, list, true);
   EXPECT_EQ(second->Points.size(), 3u) << "a pad sits at the middle node";
@@ -89,7 +89,7 @@ TEST(CleanTrack, DropsCloseAndStraightNodesButKeepsThoseAtPads) {
 }
 
 TEST(Measure, DistanceAndAcuteAngle) {
-  const TMeasure m = Measure({0, 0}, {30000, 40000});
+  const Measurement m = Measure({0, 0}, {30000, 40000});
   EXPECT_DOUBLE_EQ(m.Distance, 50000);
   EXPECT_NEAR(m.AngleDegrees, 53.13, 0.01);
   EXPECT_DOUBLE_EQ(Measure({0, 0}, {0, 40000}).AngleDegrees, 90);
@@ -97,7 +97,7 @@ TEST(Measure, DistanceAndAcuteAngle) {
 }
 
 TEST(SolderMask, ResetGivesPadsTheirOpenings) {
-  ObjektList list;
+  ElementList list;
   list.push_back(NewPad({0, 0}, 9000, 4000, FormRound, LayerC1));
   list.push_back(NewSmdPad({0, 0}, 9000, 4000, LayerC2));
   list.push_back(NewTrack(5000, LayerC1));
@@ -116,7 +116,7 @@ namespace lumvek {
 namespace {
 
 TEST(AutoCapture, TheElementIndexGivesTheSameResults) {
-  TBoard board;
+  Board board;
   board.Settings = NewBoardSettings(1000000, 1000000, false);
   uint32_t seed = 7;
   auto next = [&](int range) {
@@ -124,7 +124,7 @@ TEST(AutoCapture, TheElementIndexGivesTheSameResults) {
     return int((seed >> 8) % uint32_t(range));
   };
   for (int i = 0; i < 400; ++i) {
-    const TPointF at{float(next(1000000)), float(-next(1000000))};
+    const PointF at{float(next(1000000)), float(-next(1000000))};
     switch (i % 4) {
       case 0: board.Objects.push_back(NewPad(at, 5000 + next(20000), 2000, FormRound, LayerC2)); break;
       case 1: board.Objects.push_back(NewSmdPad(at, 4000 + next(10000), 4000 + next(10000), LayerC2)); break;
@@ -143,18 +143,18 @@ TEST(AutoCapture, TheElementIndexGivesTheSameResults) {
       }
     }
   }
-  TExtentIndex index;
+  ExtentIndex index;
   index.Build(board.Objects);
   for (double zoom : {0.0002, 0.001, 0.01}) {
-    TCaptureRequest plain;
+    CaptureRequest plain;
     plain.Zoom = zoom;
-    TCaptureRequest indexed = plain;
+    CaptureRequest indexed = plain;
     indexed.Index = &index;
     int caught = 0;
     for (int i = 0; i < 500; ++i) {
-      const TPointF p{float(next(1000000)), float(-next(1000000))};
-      const TCapture a = AutoCapture(board, p, plain);
-      const TCapture b = AutoCapture(board, p, indexed);
+      const PointF p{float(next(1000000)), float(-next(1000000))};
+      const Capture a = AutoCapture(board, p, plain);
+      const Capture b = AutoCapture(board, p, indexed);
       ASSERT_EQ(a.Caught, b.Caught) << zoom << " at " << p.x << "," << p.y;
       ASSERT_EQ(a.Point, b.Point) << zoom << " at " << p.x << "," << p.y;
       caught += a.Caught;

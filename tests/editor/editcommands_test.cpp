@@ -10,13 +10,13 @@
 namespace lumvek {
 namespace {
 
-ObjektPtr Track(int layer, std::vector<TPointF> points, int32_t width = 4000) {
+ElementPtr Track(int layer, std::vector<PointF> points, int32_t width = 4000) {
   auto t = NewTrack(width, layer);
-  for (TPointF p : points) AddPoint(*t, p);
+  for (PointF p : points) AddPoint(*t, p);
   return t;
 }
 
-ObjektPtr Label(const char* text, int form, uint16_t component, TPointF at) {
+ElementPtr Label(const char* text, int form, uint16_t component, PointF at) {
   auto t = NewText(at, text, 13000, 1, 1, false, false, 0, LayerS1);
   t->Form = uint8_t(form);
   t->FlagA = 1;
@@ -26,12 +26,12 @@ ObjektPtr Label(const char* text, int form, uint16_t component, TPointF at) {
 }
 
 struct Fixture {
-  ObjektList list;
-  int Add(ObjektPtr e) {
+  ElementList list;
+  int Add(ElementPtr e) {
     list.push_back(std::move(e));
     return int(list.size()) - 1;
   }
-  TObjekt& At(int i) { return *list[i]; }
+  Element& At(int i) { return *list[i]; }
 };
 
 TEST(Clipboard, CopyKeepsInnerConnectionsAndPastedGroupsStayApart) {
@@ -46,10 +46,10 @@ TEST(Clipboard, CopyKeepsInnerConnectionsAndPastedGroupsStayApart) {
   AddGroup(f.At(b), 1);
   f.At(a).Selected = f.At(b).Selected = 1;
 
-  ObjektList clipboard;
+  ElementList clipboard;
   CopySelection(f.list, clipboard);
   ASSERT_EQ(clipboard.size(), 2u);
-  EXPECT_EQ(clipboard[0]->Connections, std::vector<TObjekt*>{clipboard[1].get()}) << "the uncopied partner is dropped";
+  EXPECT_EQ(clipboard[0]->Connections, std::vector<Element*>{clipboard[1].get()}) << "the uncopied partner is dropped";
   EXPECT_FALSE(clipboard[0]->Selected);
 
   PlaceClipboard(f.list, clipboard, 0, -100000);
@@ -58,7 +58,7 @@ TEST(Clipboard, CopyKeepsInnerConnectionsAndPastedGroupsStayApart) {
   EXPECT_EQ(f.list[3]->Groups, std::vector<int32_t>{2});
   EXPECT_EQ(f.list[5]->Groups, std::vector<int32_t>{3}) << "two pastes make two groups";
   EXPECT_EQ(f.list[5]->Y, -200000);
-  EXPECT_EQ(f.list[5]->Connections, std::vector<TObjekt*>{f.list[6].get()});
+  EXPECT_EQ(f.list[5]->Connections, std::vector<Element*>{f.list[6].get()});
   EXPECT_EQ(SelectedIndices(f.list), (std::vector<int>{5, 6})) << "only the last placement is selected";
 }
 
@@ -69,7 +69,7 @@ TEST(Clipboard, PartlyCopiedComponentsBecomePlainElements) {
   const int id = f.Add(Label("R1", 1, 1, {0, 20000}));
   f.list[0]->Component = f.list[1]->Component = 1;
   f.At(pad).Selected = f.At(id).Selected = 1;
-  ObjektList clipboard;
+  ElementList clipboard;
   CopySelection(f.list, clipboard);
   ASSERT_EQ(clipboard.size(), 2u);
   EXPECT_EQ(clipboard[0]->Component, 0);
@@ -133,8 +133,8 @@ TEST(Rotate, PadsTurnAboutTheSelectionCentreAndTracksFollow) {
   EXPECT_NEAR(std::abs(f.At(b).Y), 10000, 1);
   EXPECT_NEAR(f.At(track).Points[0].x, f.At(b).X, 1);
   EXPECT_NEAR(f.At(track).Points[0].y, f.At(b).Y, 1);
-  EXPECT_EQ(f.At(track).Points[1], (TPointF{80000, 0})) << "only the attached node moves";
-  EXPECT_EQ(f.At(elsewhere).Points[0], (TPointF{20000, 0})) << "a track on another layer stays";
+  EXPECT_EQ(f.At(track).Points[1], (PointF{80000, 0})) << "only the attached node moves";
+  EXPECT_EQ(f.At(elsewhere).Points[0], (PointF{20000, 0})) << "a track on another layer stays";
 }
 
 TEST(RubberBands, LevelsDecideWhichNodesAttach) {
@@ -168,10 +168,10 @@ TEST(Align, MovesWholeUnits) {
   AddGroup(f.At(b), 1);
   AddGroup(f.At(partner), 1);
   f.At(a).Selected = f.At(b).Selected = 1;
-  AlignSelection(f.list, TAlignment::Top);
+  AlignSelection(f.list, Alignment::Top);
   EXPECT_FLOAT_EQ(f.At(b).Points[0].y, 0);
   EXPECT_FLOAT_EQ(f.At(partner).Points[0].y, -20000) << "the group moves together";
-  AlignSelection(f.list, TAlignment::Left);
+  AlignSelection(f.list, Alignment::Left);
   EXPECT_FLOAT_EQ(f.At(b).Points[0].x, 0);
 }
 
@@ -206,15 +206,15 @@ TEST(Layers, BoardSideAndSetToLayer) {
 }
 
 TEST(Origin, SnapsToTheAbsoluteGridAndReportsChanges) {
-  TBoard board;
+  Board board;
   board.Settings = NewBoardSettings(1000000, 1000000, false);
-  EXPECT_EQ(SnapToAbsoluteGrid({12000, -13000}, 25400), (TPointI{0, -25400}));
+  EXPECT_EQ(SnapToAbsoluteGrid({12000, -13000}, 25400), (PointI{0, -25400}));
   EXPECT_TRUE(SetOrigin(board, {25400, -25400}));
   EXPECT_FALSE(SetOrigin(board, {25400, -25400}));
 }
 
 TEST(OutsideBoard, OnlyUnitsWhollyOutsideCount) {
-  TBoard board;
+  Board board;
   board.Settings = NewBoardSettings(100000, 100000, false);
   board.Objects.push_back(Track(LayerC1, {{-5000, -5000}, {5000, -5000}}));
   EXPECT_FALSE(HasUnitsOutsideBoard(board));

@@ -18,12 +18,12 @@ TEST(Favourites, TrackWidthsStaySorted) {
 }
 
 TEST(Favourites, CaptionsInMmAndMil) {
-  struct TCase {
+  struct Case {
     int32_t Width;
     bool Mil;
     const char* Caption;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {8000, false, "  0.80   mm"},  {150000, false, "15.00   mm"}, {8000, true, "  31.5   mil"},
       {1500, true, "  5.9   mil"},   {100000, true, "393.7   mil"},
   };

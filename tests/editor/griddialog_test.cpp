@@ -18,7 +18,7 @@ TEST(GridDialog, ValuesOutsideTheBoundsAreRefusedWithTheBoundInTheChosenUnit) {
   const std::string atLeast = "The grid must be at least ", notExceed = "The grid must not exceed ";
   const struct {
     const char* typed;
-    TGridUnit unit;
+    GridUnit unit;
     std::string problem;  // empty: accepted
   } cases[] = {
       {"0.0009", GridUnitMm, atLeast + "0.001 mm."},
@@ -84,7 +84,7 @@ class GridDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetLanguageIndex(1);
-    dialog_ = std::make_unique<TGridDialog>(false);
+    dialog_ = std::make_unique<GridDialog>(false);
     dialog_->ShowMessage = [this](const QString& message) { messages_.push_back(message.toStdString()); };
     dialog_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
@@ -96,7 +96,7 @@ class GridDialogTest : public ::testing::Test {
     QTest::mouseClick(dialog_->OkButton(), Qt::LeftButton);
   }
 
-  std::unique_ptr<TGridDialog> dialog_;
+  std::unique_ptr<GridDialog> dialog_;
   std::vector<std::string> messages_;
 };
 
@@ -118,7 +118,7 @@ TEST_F(GridDialogTest, AcceptedValueGivesItsTag) {
 }
 
 TEST(GridDialog, MilModePreselectsMil) {
-  TGridDialog dialog(true);
+  GridDialog dialog(true);
   EXPECT_EQ(dialog.UnitBox()->currentText(), "mil");
 }
 

@@ -26,7 +26,7 @@ TEST(GridMenuTexts, ValueThenTheOtherUnit) {
       {1000, false, "0.1 mm (3.93701 mil)"},
   };
   for (const auto& c : cases) EXPECT_EQ(GridEntryText(c.units, c.mil), c.text) << c.units;
-  const TGridEntryColumns columns = SplitGridEntry(QString::fromUtf8("39.6875 \xC2\xB5m (1.5625 mil)"));
+  const GridEntryColumns columns = SplitGridEntry(QString::fromUtf8("39.6875 \xC2\xB5m (1.5625 mil)"));
   EXPECT_EQ(columns.Value, QString::fromUtf8("39.6875 \xC2\xB5m"));
   EXPECT_EQ(columns.Other, "(1.5625 mil)");
   EXPECT_EQ(GridButtonText(25400, false), "  2.54 mm");
@@ -37,8 +37,8 @@ class GridMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetLanguageIndex(1);
-    menu_ = std::make_unique<TGridMenu>(view_, unit_,
-                                        TGridMenuSettings{&userGrids_, &hotkeys_, &visible_, &dots_, &marking_});
+    menu_ = std::make_unique<GridMenu>(view_, unit_,
+                                        GridMenuSettings{&userGrids_, &hotkeys_, &visible_, &dots_, &marking_});
     menu_->AskNewGrid = [this]() -> std::optional<int32_t> {
       if (answers_.empty()) return std::nullopt;
       const int32_t tag = answers_.front();
@@ -69,18 +69,18 @@ class GridMenuTest : public ::testing::Test {
     return nullptr;
   }
 
-  TBoardView view_;
-  TUnitSetting unit_;
+  BoardView view_;
+  UnitSetting unit_;
   std::vector<int32_t> userGrids_{10000056};  // 0.5 mm
   std::array<int32_t, 9> hotkeys_{};
   bool visible_ = true, dots_ = false;
   int marking_ = 4;
-  std::unique_ptr<TGridMenu> menu_;
+  std::unique_ptr<GridMenu> menu_;
   std::deque<int32_t> answers_;
 };
 
 TEST_F(GridMenuTest, EntriesInOrder) {
-  menu_->RasterPopupPopup();
+  menu_->RefreshBeforeShowing();
   EXPECT_EQ(Texts(menu_.get()),
             (std::vector<std::string>{"39.6875 \xC2\xB5m (1.5625 mil)", "79.375 \xC2\xB5m (3.125 mil)",
                                       "158.75 \xC2\xB5m (6.25 mil)", "0.3175 mm (12.5 mil)", "0.635 mm (25 mil)",
@@ -92,7 +92,7 @@ TEST_F(GridMenuTest, EntriesInOrder) {
             (std::vector<std::string>{"0.5 mm (19.685 mil)", "Add new grid value...", "Remove"}));
   // In mil mode every entry leads with mil.
   unit_.SetMil(true);
-  menu_->RasterPopupPopup();
+  menu_->RefreshBeforeShowing();
   EXPECT_EQ(Texts(menu_.get()).front(), "1.5625 mil (39.6875 \xC2\xB5m)");
 }
 
@@ -109,11 +109,11 @@ TEST_F(GridMenuTest, EntriesEqualToTheGridAreChecked) {
   };
   for (const auto& c : cases) {
     view_.SetGrid(c.grid);
-    menu_->RasterPopupPopup();
+    menu_->RefreshBeforeShowing();
     EXPECT_EQ(Checked(), c.checked) << c.grid;
   }
   // Choosing an entry sets the grid.
-  QSignalSpy gridChanged(&view_, &TBoardView::GridChanged);
+  QSignalSpy gridChanged(&view_, &BoardView::GridChanged);
   Entry(menu_.get(), "0.635 mm (25 mil)")->trigger();
   EXPECT_DOUBLE_EQ(view_.Grid(), 6350);
   EXPECT_EQ(gridChanged.count(), 1);
@@ -135,7 +135,7 @@ TEST_F(GridMenuTest, UserGridsAreAddedInOrderSelectedAndRemoved) {
     EXPECT_EQ(userGrids_, e.grids);
     EXPECT_DOUBLE_EQ(view_.Grid(), e.grid);
   }
-  menu_->RasterPopupPopup();
+  menu_->RefreshBeforeShowing();
   EXPECT_EQ(Texts(menu_->UserMenu()),
             (std::vector<std::string>{"0.05 mm (1.9685 mil)", "0.5 mm (19.685 mil)", "2 mm (78.7402 mil)",
                                       "Add new grid value...", "Remove"}));
@@ -146,22 +146,22 @@ TEST_F(GridMenuTest, UserGridsAreAddedInOrderSelectedAndRemoved) {
   EXPECT_EQ(userGrids_.size(), 3u);
 
   for (const char* text : {"0.05 mm (1.9685 mil)", "0.5 mm (19.685 mil)", "2 mm (78.7402 mil)"}) {
-    menu_->RasterPopupPopup();
+    menu_->RefreshBeforeShowing();
     Entry(menu_->RemoveMenu(), text)->trigger();
   }
   EXPECT_TRUE(userGrids_.empty());
-  menu_->RasterPopupPopup();
+  menu_->RefreshBeforeShowing();
   EXPECT_EQ(Texts(menu_->UserMenu()), std::vector<std::string>{"Add new grid value..."});
   EXPECT_FALSE(menu_->RemoveMenu()->menuAction()->isVisible());
   EXPECT_DOUBLE_EQ(view_.Grid(), 5000);  // removing an entry leaves the grid alone
 }
 
 TEST_F(GridMenuTest, StyleMarkingAndVisibilityGoToSettingsAndView) {
-  QSignalSpy styleChanged(menu_.get(), &TGridMenu::GridStyleChanged);
-  QSignalSpy hotkeys(menu_.get(), &TGridMenu::GridHotkeysRequested);
-  menu_->findChild<QAction*>("R_Punkte")->trigger();
-  menu_->findChild<QAction*>("RM_10")->trigger();
-  menu_->findChild<QAction*>("Rastersichtbar1")->trigger();
+  QSignalSpy styleChanged(menu_.get(), &GridMenu::GridStyleChanged);
+  QSignalSpy hotkeys(menu_.get(), &GridMenu::GridHotkeysRequested);
+  menu_->findChild<QAction*>("GridDotsAction")->trigger();
+  menu_->findChild<QAction*>("Marking10Action")->trigger();
+  menu_->findChild<QAction*>("GridVisibleAction")->trigger();
   EXPECT_TRUE(dots_);
   EXPECT_EQ(marking_, 10);
   EXPECT_FALSE(visible_);
@@ -169,33 +169,33 @@ TEST_F(GridMenuTest, StyleMarkingAndVisibilityGoToSettingsAndView) {
   EXPECT_EQ(view_.View().GridMarking, 10);
   EXPECT_FALSE(view_.View().GridVisible);
   EXPECT_EQ(styleChanged.count(), 3);
-  menu_->findChild<QAction*>("RM_Aus")->trigger();
-  menu_->findChild<QAction*>("R_Linien")->trigger();
+  menu_->findChild<QAction*>("MarkingOffAction")->trigger();
+  menu_->findChild<QAction*>("GridLinesAction")->trigger();
   EXPECT_EQ(marking_, 0);
   EXPECT_FALSE(dots_);
-  menu_->findChild<QAction*>("Hotkeys1")->trigger();
+  menu_->findChild<QAction*>("GridHotkeysAction")->trigger();
   EXPECT_EQ(hotkeys.count(), 1);
   // The menu shows the settings it was given.
   marking_ = 5;
   dots_ = true;
-  menu_->RasterPopupPopup();
-  EXPECT_TRUE(menu_->findChild<QAction*>("RM_5")->isChecked());
-  EXPECT_TRUE(menu_->findChild<QAction*>("R_Punkte")->isChecked());
-  EXPECT_FALSE(menu_->findChild<QAction*>("R_Linien")->isChecked());
+  menu_->RefreshBeforeShowing();
+  EXPECT_TRUE(menu_->findChild<QAction*>("Marking5Action")->isChecked());
+  EXPECT_TRUE(menu_->findChild<QAction*>("GridDotsAction")->isChecked());
+  EXPECT_FALSE(menu_->findChild<QAction*>("GridLinesAction")->isChecked());
 }
 
 TEST_F(GridMenuTest, CaptionsInGerman) {
   SetLanguageIndex(0);
-  TGridMenu menu(view_, unit_, TGridMenuSettings{&userGrids_, &hotkeys_, &visible_, &dots_, &marking_});
-  EXPECT_EQ(menu.findChild<QAction*>("R_Hinzufuegen")->text().toStdString(), "Neuen Rasterwert hinzuf\xC3\xBCgen...");
-  EXPECT_EQ(menu.findChild<QAction*>("Rastersichtbar1")->text().toStdString(), "Raster anzeigen");
+  GridMenu menu(view_, unit_, GridMenuSettings{&userGrids_, &hotkeys_, &visible_, &dots_, &marking_});
+  EXPECT_EQ(menu.findChild<QAction*>("AddUserGridAction")->text().toStdString(), "Neuen Rasterwert hinzuf\xC3\xBCgen...");
+  EXPECT_EQ(menu.findChild<QAction*>("GridVisibleAction")->text().toStdString(), "Raster anzeigen");
   EXPECT_EQ(menu.RemoveMenu()->title().toStdString(), "Entfernen");
   SetLanguageIndex(1);
 }
 
 TEST_F(GridMenuTest, EntriesAreDrawnInTwoColumns) {
   view_.SetGrid(25400);
-  menu_->RasterPopupPopup();
+  menu_->RefreshBeforeShowing();
   menu_->popup(QPoint(10, 10));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(menu_.get()));
   const QImage image = menu_->grab().toImage();

@@ -31,12 +31,12 @@ class HandDrawnBoard : public ::testing::Test {
     form_->View().SetZoom(0.002);
     form_->View().ScrollTo(0, 0);
     form_->View().SetGrid(10000);
-    box_ = form_->View().PaintBox();
+    box_ = form_->View().Canvas();
     box_->setFocus();
   }
-  TBoard& Board() { return *form_->Document().Active(); }
+  Board& ActiveBoard() { return *form_->Document().Active(); }
   QPoint At(double xMm, double yMm) {
-    const TScreenPoint p = WorldToScreen(form_->View().View(), xMm * 10000, yMm * 10000);
+    const ScreenPoint p = WorldToScreen(form_->View().View(), xMm * 10000, yMm * 10000);
     return QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
   }
   void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -52,18 +52,18 @@ class HandDrawnBoard : public ::testing::Test {
   }
   size_t Count(int kind) {
     size_t n = 0;
-    for (const auto& e : Board().Objects) n += e->Kind == kind;
+    for (const auto& e : ActiveBoard().Objects) n += e->Kind == kind;
     return n;
   }
 
   std::string folder_;
-  std::shared_ptr<testing::TScriptedAsker> asker_ = std::make_shared<testing::TScriptedAsker>();
-  std::unique_ptr<TForm1> form_;
+  std::shared_ptr<testing::ScriptedAsker> asker_ = std::make_shared<testing::ScriptedAsker>();
+  std::unique_ptr<MainWindow> form_;
   QWidget* box_ = nullptr;
 };
 
 TEST_F(HandDrawnBoard, DrawGroupMoveUndoRedoSaveAndReopen) {
-  ASSERT_EQ(Board().Settings.ActiveLayer, LayerC2);
+  ASSERT_EQ(ActiveBoard().Settings.ActiveLayer, LayerC2);
   form_->SetToolMode(ModePad);
   Click(At(20, -20));
   Click(At(40, -20));
@@ -78,7 +78,7 @@ TEST_F(HandDrawnBoard, DrawGroupMoveUndoRedoSaveAndReopen) {
   for (QPoint p : {At(10, -40), At(30, -40), At(30, -50), At(10, -40)}) Click(p);
   form_->SetToolMode(ModeCircle);
   Drag(At(50, -40), At(55, -40));
-  TTextDialogValues text;
+  TextDialogValues text;
   text.Text = "IN";
   asker_->TextDialogs.push_back(text);
   asker_->TextDialogs.push_back(std::nullopt);
@@ -98,53 +98,53 @@ TEST_F(HandDrawnBoard, DrawGroupMoveUndoRedoSaveAndReopen) {
   EXPECT_EQ(Count(KindZone), 1u);
   EXPECT_EQ(Count(KindCircle), 1u);
   EXPECT_EQ(Count(KindText), 1u);
-  const TObjekt& bottomTrack = *Board().Objects[2];
+  const Element& bottomTrack = *ActiveBoard().Objects[2];
   ASSERT_EQ(bottomTrack.Kind, KindTrack);
   EXPECT_EQ(bottomTrack.Layer, LayerC2);
-  EXPECT_EQ(bottomTrack.Points.front(), (TPointF{200000, -200000})) << "caught on the pad centre";
-  EXPECT_EQ(bottomTrack.Points.back(), (TPointF{400000, -200000}));
-  EXPECT_EQ(Board().Objects.back()->Layer, LayerC1) << "the other side";
+  EXPECT_EQ(bottomTrack.Points.front(), (PointF{200000, -200000})) << "caught on the pad centre";
+  EXPECT_EQ(bottomTrack.Points.back(), (PointF{400000, -200000}));
+  EXPECT_EQ(ActiveBoard().Objects.back()->Layer, LayerC1) << "the other side";
 
   // The two pads become a component; moving one pad moves both, the track follows.
-  DeselectAll(Board().Objects);
-  Board().Objects[0]->Selected = Board().Objects[1]->Selected = 1;
+  DeselectAll(ActiveBoard().Objects);
+  ActiveBoard().Objects[0]->Selected = ActiveBoard().Objects[1]->Selected = 1;
   form_->ElementsChanged();
-  asker_->Answers.push_back(TAnswer::Ok);
-  asker_->Components.push_back([](ObjektList& list, uint16_t c) {
+  asker_->Answers.push_back(Answer::Ok);
+  asker_->Components.push_back([](ElementList& list, uint16_t c) {
     ComponentHead(list, c)->Text = "J1";
-    return TComponentDialogOutcome::Applied;
+    return ComponentDialogOutcome::Applied;
   });
-  form_->Bauteil1Click(-1);
-  const uint16_t component = Board().Objects[0]->Component;
+  form_->EditComponent(-1);
+  const uint16_t component = ActiveBoard().Objects[0]->Component;
   ASSERT_NE(component, 0);
   form_->State().RubberBandLevel = 1;
   form_->SetActiveLayer(LayerC2);
-  DeselectAll(Board().Objects);
+  DeselectAll(ActiveBoard().Objects);
   form_->ElementsChanged();
   Click(At(20, -20));  // selects the whole component
   Drag(At(20, -20), At(20, -30));
-  EXPECT_FLOAT_EQ(Board().Objects[0]->Y, -300000);
-  EXPECT_FLOAT_EQ(Board().Objects[1]->Y, -300000);
-  EXPECT_EQ(bottomTrack.Points.front(), (TPointF{200000, -300000})) << "the track end followed its pad";
-  EXPECT_EQ(bottomTrack.Points.back(), (TPointF{400000, -300000}));
+  EXPECT_FLOAT_EQ(ActiveBoard().Objects[0]->Y, -300000);
+  EXPECT_FLOAT_EQ(ActiveBoard().Objects[1]->Y, -300000);
+  EXPECT_EQ(bottomTrack.Points.front(), (PointF{200000, -300000})) << "the track end followed its pad";
+  EXPECT_EQ(bottomTrack.Points.back(), (PointF{400000, -300000}));
 
-  DeselectAll(Board().Objects);  // undo and redo leave nothing selected
-  const std::string finished = testing::DescribeBoard(Board());
-  const size_t steps = Board().UndoSteps.size();
+  DeselectAll(ActiveBoard().Objects);  // undo and redo leave nothing selected
+  const std::string finished = testing::DescribeBoard(ActiveBoard());
+  const size_t steps = ActiveBoard().UndoSteps.size();
   EXPECT_EQ(steps, 10u) << "one step per element, the component and the move";
-  for (size_t i = 0; i < steps; ++i) form_->Menu().TB_Undo->trigger();
-  EXPECT_TRUE(Board().Objects.empty());
-  EXPECT_FALSE(form_->Menu().TB_Undo->isEnabled());
-  for (size_t i = 0; i < steps; ++i) form_->Menu().TB_Redo->trigger();
-  EXPECT_EQ(testing::DescribeBoard(Board()), finished);
+  for (size_t i = 0; i < steps; ++i) form_->Menu().UndoAction->trigger();
+  EXPECT_TRUE(ActiveBoard().Objects.empty());
+  EXPECT_FALSE(form_->Menu().UndoAction->isEnabled());
+  for (size_t i = 0; i < steps; ++i) form_->Menu().RedoAction->trigger();
+  EXPECT_EQ(testing::DescribeBoard(ActiveBoard()), finished);
 
   const std::string path = folder_ + "hand.lvk6";
   asker_->FileNames.push_back(path);
-  ASSERT_TRUE(form_->Speichernals1Click());
+  ASSERT_TRUE(form_->SaveAs());
   EXPECT_FALSE(form_->Document().Modified);
-  TLayoutDocument reread;
+  LayoutDocument reread;
   ReadDocumentFile(reread, path, false);
-  EXPECT_EQ(testing::DescribeBoard(*reread.Active()), testing::DescribeBoard(Board()));
+  EXPECT_EQ(testing::DescribeBoard(*reread.Active()), testing::DescribeBoard(ActiveBoard()));
   EXPECT_EQ(ComponentHead(reread.Active()->Objects, component)->Text, "J1");
 }
 

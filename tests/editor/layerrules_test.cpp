@@ -31,7 +31,7 @@ TEST(LayerRules, F9AndF11) {
 }
 
 TEST(LayerRules, TheActiveLayerStaysVisibleAndActivatingShowsALayer) {
-  TBoardSettings s;
+  BoardSettings s;
   s.ActiveLayer = LayerC2;
   EXPECT_FALSE(ToggleLayerVisibility(s, LayerC2));
   EXPECT_TRUE(IsLayerVisible(s, LayerC2));
@@ -44,8 +44,8 @@ TEST(LayerRules, TheActiveLayerStaysVisibleAndActivatingShowsALayer) {
 }
 
 TEST(LayerRules, HidingALayerDeselectsWhatIsNoLongerSelectable) {
-  TBoardSettings s;
-  ObjektList list;
+  BoardSettings s;
+  ElementList list;
   list.push_back(NewTrack(8000, LayerC1));
   list.push_back(NewPad({0, 0}, 9000, 3000, FormRound, LayerC1));
   list.back()->ThroughPlated = 1;  // a via stays selectable while C2 shows
@@ -62,7 +62,7 @@ TEST(LayerRules, HidingALayerDeselectsWhatIsNoLongerSelectable) {
 }
 
 TEST(LayerRules, OnlyCopperLayersHaveAGroundPlaneSwitch) {
-  TBoardSettings s;
+  BoardSettings s;
   s.ActiveLayer = LayerC1;
   EXPECT_TRUE(ToggleActiveGroundPlane(s));
   EXPECT_TRUE(ActiveLayerPlaneOn(s));

@@ -13,12 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TRun {
+struct ProgramRun {
   int Status = -1;
   std::string Err;
 };
 
-TRun RunLumvek(const QStringList& arguments, const std::string& configFolder) {
+ProgramRun RunLumvek(const QStringList& arguments, const std::string& configFolder) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -37,7 +37,7 @@ TEST(LumvekProgram, ExportWritesTheGerberAndDrillFilesWithoutTouchingTheSettings
   const std::string document = work + "/demo.lvk6";
   fs::copy_file(std::string(LUMVEK_SOURCE_DIR) + "/examples/demo.lvk6", document);
 
-  const TRun run = RunLumvek({QString::fromStdString(document), QString::fromStdString("/EXPORT=" + work + "/out")},
+  const ProgramRun run = RunLumvek({QString::fromStdString(document), QString::fromStdString("/EXPORT=" + work + "/out")},
                              work + "/config");
   EXPECT_EQ(run.Status, 0) << run.Err;
   for (const char* file : {"demo.xln", "demo_copper_top.gbr", "demo_copper_bottom.gbr", "demo_silkscreen_top.gbr",
@@ -58,7 +58,7 @@ TEST(LumvekProgram, ExportUsesTheSavedExportSettings) {
     out << text;
   }
   const std::string document = std::string(LUMVEK_SOURCE_DIR) + "/examples/demo.lvk6";
-  const TRun run = RunLumvek({QString::fromStdString(document), QString::fromStdString("/EXPORT=" + work + "/out")},
+  const ProgramRun run = RunLumvek({QString::fromStdString(document), QString::fromStdString("/EXPORT=" + work + "/out")},
                              work + "/config");
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_TRUE(fs::exists(work + "/out/demo_top.cmp"));
@@ -76,7 +76,7 @@ TEST(LumvekProgram, ExportProblemsEndWithAMessageAndAFailureStatus) {
   fs::remove_all(work);
   fs::create_directories(work);
   const std::string missing = work + "/missing.lvk6";
-  const TRun run = RunLumvek({QString::fromStdString(missing), QString::fromStdString("/export=" + work + "/nowhere")},
+  const ProgramRun run = RunLumvek({QString::fromStdString(missing), QString::fromStdString("/export=" + work + "/nowhere")},
                              work);
   EXPECT_NE(run.Status, 0);
   EXPECT_NE(run.Err.find("Invalid Filename: " + missing), std::string::npos) << run.Err;

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "editor/gerberdialog.h"
 #include "editor/mainwindow.h"
 #include "files/documentwriter.h"
@@ -23,35 +23,35 @@ TEST(MainWindowCam, GerberExportThroughTheMenuKeepsItsOptions) {
   const std::string folder = testing::FreshTestFolder("window-cam");
   fs::create_directories(folder + "out");
   const std::string path = folder + "board.lvk6";
-  TLayoutDocument fixture = testing::MakeFixtureDocument();
+  LayoutDocument fixture = testing::MakeFixtureDocument();
   WriteFileAtomically(path, EncodeDocument(fixture, false));
 
-  auto asker = std::make_shared<testing::TScriptedAsker>();
+  auto asker = std::make_shared<testing::ScriptedAsker>();
   {
     const auto window = testing::StartTestWindow(folder, asker, {path});
-    TForm1& form = *window;
+    MainWindow& form = *window;
     form.show();
-    ASSERT_TRUE(form.Menu().Gerber274Xerzeugen1->isEnabled());
-    ASSERT_TRUE(form.Menu().Bohrdaten1->isEnabled());
-    ASSERT_TRUE(form.Menu().BohrungenAuflisten1->isEnabled());
+    ASSERT_TRUE(form.Menu().GerberExportAction->isEnabled());
+    ASSERT_TRUE(form.Menu().DrillDataAction->isEnabled());
+    ASSERT_TRUE(form.Menu().ListDrillingsAction->isEnabled());
     QString log;
     QTimer::singleShot(0, &form, [&] {
-      auto* dialog = form.findChild<TGerberDlg*>();
+      auto* dialog = form.findChild<GerberDialog*>();
       ASSERT_NE(dialog, nullptr);
       dialog->SetFolder(folder + "out");
       dialog->KindBox(GerberOutline)->click();
-      dialog->SE_LS_LA->SetValue(0.25);
+      dialog->MaskPadOffsetEdit->SetValue(0.25);
       dialog->Export();
       log = dialog->LogText();
       dialog->reject();
     });
-    form.Menu().Gerber274Xerzeugen1->trigger();
+    form.Menu().GerberExportAction->trigger();
     EXPECT_TRUE(log.contains("1 files created.")) << log.toStdString();
     EXPECT_EQ(form.Settings().LayoutFolder.Last, folder + "out") << "one folder for all files by default";
     form.close();
   }
   EXPECT_TRUE(fs::exists(folder + "out/board-[Four layers]_outline.gbr"));
-  const TIniFile ini = TIniFile::Load(folder + "LUMVEK60.INI");
+  const IniFile ini = IniFile::Load(folder + "LUMVEK60.INI");
   EXPECT_EQ(ini.ReadInteger("Gerber", "LS_Offset_LA", 0), 25);
   EXPECT_EQ(ini.ReadInteger("Excellon", "Zoll", -1), -1) << "the drill dialog was never opened";
 }

@@ -5,14 +5,14 @@
 namespace lumvek {
 namespace {
 
-TBoard MakeBoard() {
-  TBoard board;
+Board MakeBoard() {
+  Board board;
   board.Settings = NewBoardSettings(1000000, 1000000, false);
   return board;
 }
 
-TMoveRequest Request(TPointF press, TPointF pointer) {
-  TMoveRequest r;
+MoveRequest Request(PointF press, PointF pointer) {
+  MoveRequest r;
   r.SelectionBounds = {90000, -110000, 110000, -90000};
   r.Reference = {100000, -100000};
   r.Press = press;
@@ -22,21 +22,21 @@ TMoveRequest Request(TPointF press, TPointF pointer) {
 }
 
 TEST(MoveRules, GridStepsFromTheStartAndTheBoardEdge) {
-  const TBoard board = MakeBoard();
-  TMoveOffset m = MoveOffset(board, Request({100000, -100000}, {130000, -100000}));
+  const Board board = MakeBoard();
+  MoveResult m = MoveOffset(board, Request({100000, -100000}, {130000, -100000}));
   EXPECT_DOUBLE_EQ(m.Dx, 25400) << "whole grid steps relative to the start";
   EXPECT_DOUBLE_EQ(m.Dy, 0);
   m = MoveOffset(board, Request({100000, -100000}, {0, -100000}));
   EXPECT_DOUBLE_EQ(m.Dx, -76200) << "stopped at the edge, on a grid step inside the board";
-  TMoveRequest ctrl = Request({100000, -100000}, {0, -100000});
+  MoveRequest ctrl = Request({100000, -100000}, {0, -100000});
   ctrl.Ctrl = true;
   EXPECT_DOUBLE_EQ(MoveOffset(board, ctrl).Dx, -90000) << "Ctrl: exactly at the edge";
 }
 
 TEST(MoveRules, TheMovedReferenceIsCapturedBySomethingElse) {
-  TBoard board = MakeBoard();
+  Board board = MakeBoard();
   board.Objects.push_back(NewPad({205000, -100000}, 20000, 5000, FormRound, LayerC2));
-  const TMoveOffset m = MoveOffset(board, Request({100000, -100000}, {198000, -100000}));
+  const MoveResult m = MoveOffset(board, Request({100000, -100000}, {198000, -100000}));
   EXPECT_TRUE(m.Caught);
   EXPECT_DOUBLE_EQ(m.Dx, 105000);
   board.Objects.back()->Selected = 1;
@@ -45,11 +45,11 @@ TEST(MoveRules, TheMovedReferenceIsCapturedBySomethingElse) {
 }
 
 TEST(MoveRules, AltGuidesMakeStraightAndDiagonalSegments) {
-  const auto q = AngleGuidePoint({10500, 200}, TPointF{0, 0}, TPointF{20000, 10000});
+  const auto q = AngleGuidePoint({10500, 200}, PointF{0, 0}, PointF{20000, 10000});
   ASSERT_TRUE(q.has_value());
   EXPECT_NEAR(q->x, 10000, 1);
   EXPECT_NEAR(q->y, 0, 1) << "horizontal from the previous, 45° into the next";
-  EXPECT_FALSE(AngleGuidePoint({50000, 50000}, TPointF{0, 0}, TPointF{20000, 10000}).has_value());
+  EXPECT_FALSE(AngleGuidePoint({50000, 50000}, PointF{0, 0}, PointF{20000, 10000}).has_value());
   const auto ray = AngleRayPoint({10000, 9000}, {0, 0});
   ASSERT_TRUE(ray.has_value());
   EXPECT_NEAR(ray->x, ray->y, 1);

@@ -1,5 +1,5 @@
 #pragma once
-// A TAsker that answers from a script and records every question, so that
+// A Asker that answers from a script and records every question, so that
 // window tests never wait on a modal box. An unexpected question fails the
 // test and is answered with Cancel.
 #include <gtest/gtest.h>
@@ -14,26 +14,26 @@
 
 namespace lumvek::testing {
 
-class TScriptedAsker : public TAsker {
+class ScriptedAsker : public Asker {
  public:
-  std::deque<TAnswer> Answers;
+  std::deque<Answer> Answers;
   std::deque<std::string> FileNames;  // answers of the open and save dialogs
-  std::deque<std::optional<TNewBoardRequest>> NewBoards;
-  std::optional<TProjectInfo> ProjectAnswer;  // nothing: the dialog is cancelled
-  std::vector<TMessage> Messages;             // every question and message, in order
+  std::deque<std::optional<NewBoardRequest>> NewBoards;
+  std::optional<ProjectInfo> ProjectAnswer;  // nothing: the dialog is cancelled
+  std::vector<Message> Messages;             // every question and message, in order
   std::deque<std::optional<std::string>> Texts;  // answers of AskText
-  std::deque<std::optional<TTextDialogValues>> TextDialogs;  // nothing: the text dialog is cancelled
+  std::deque<std::optional<TextDialogValues>> TextDialogs;  // nothing: the text dialog is cancelled
   // What the component dialog does: a function on the list and component.
-  std::deque<std::function<TComponentDialogOutcome(ObjektList&, uint16_t)>> Components;
+  std::deque<std::function<ComponentDialogOutcome(ElementList&, uint16_t)>> Components;
 
-  TAnswer Ask(const TMessage& message, TButtons buttons) override {
+  Answer Ask(const Message& message, MessageButtons buttons) override {
     Messages.push_back(message);
-    if (buttons == TButtons::Ok) return TAnswer::Ok;
+    if (buttons == MessageButtons::Ok) return Answer::Ok;
     if (Answers.empty()) {
       ADD_FAILURE() << "unexpected question: " << message.Text;
-      return TAnswer::Cancel;
+      return Answer::Cancel;
     }
-    const TAnswer answer = Answers.front();
+    const Answer answer = Answers.front();
     Answers.pop_front();
     return answer;
   }
@@ -42,7 +42,7 @@ class TScriptedAsker : public TAsker {
                            const std::string&) override {
     return NextFile();
   }
-  std::optional<TNewBoardRequest> NewBoard(TUnitSetting&, bool) override {
+  std::optional<NewBoardRequest> NewBoard(UnitSetting&, bool) override {
     if (NewBoards.empty()) {
       ADD_FAILURE() << "unexpected new-board dialog";
       return std::nullopt;
@@ -51,7 +51,7 @@ class TScriptedAsker : public TAsker {
     NewBoards.pop_front();
     return request;
   }
-  bool ProjectInfo(TProjectInfo& info) override {
+  bool AskProjectInfo(ProjectInfo& info) override {
     if (!ProjectAnswer) return false;
     info = *ProjectAnswer;
     return true;
@@ -66,7 +66,7 @@ class TScriptedAsker : public TAsker {
     Texts.pop_front();
     return text;
   }
-  bool EditText(TTextDialogValues& values, bool, bool) override {
+  bool EditText(TextDialogValues& values, bool, bool) override {
     if (TextDialogs.empty()) {
       ADD_FAILURE() << "unexpected text dialog";
       return false;
@@ -77,10 +77,10 @@ class TScriptedAsker : public TAsker {
     values = *answer;
     return true;
   }
-  TComponentDialogOutcome EditComponent(TUnitSetting&, ObjektList& list, uint16_t component, bool) override {
+  ComponentDialogOutcome EditComponent(UnitSetting&, ElementList& list, uint16_t component, bool) override {
     if (Components.empty()) {
       ADD_FAILURE() << "unexpected component dialog";
-      return TComponentDialogOutcome::Cancelled;
+      return ComponentDialogOutcome::Cancelled;
     }
     auto answer = Components.front();
     Components.pop_front();

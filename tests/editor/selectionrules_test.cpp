@@ -7,25 +7,25 @@ namespace {
 
 constexpr double Zoom = 0.001;
 
-ObjektPtr Track(int layer, TPointF a, TPointF b, int32_t width = 4000) {
+ElementPtr Track(int layer, PointF a, PointF b, int32_t width = 4000) {
   auto t = NewTrack(width, layer);
   AddPoint(*t, a);
   AddPoint(*t, b);
   return t;
 }
 
-struct Board {
-  TBoard board;
-  Board() { board.Settings = NewBoardSettings(1000000, 1000000, false); }
-  int Add(ObjektPtr e) {
+struct TestBoard {
+  Board board;
+  TestBoard() { board.Settings = NewBoardSettings(1000000, 1000000, false); }
+  int Add(ElementPtr e) {
     board.Objects.push_back(std::move(e));
     return int(board.Objects.size()) - 1;
   }
-  TObjekt& At(int i) { return *board.Objects[i]; }
+  Element& At(int i) { return *board.Objects[i]; }
 };
 
 TEST(Pick, PrefersPadsSelectionAndSilkscreenAsTheLayerOrderSays) {
-  Board b;
+  TestBoard b;
   b.board.Settings.ActiveLayer = LayerC2;
   const int pad = b.Add(NewPad({100000, -100000}, 9000, 4000, FormRound, LayerC2));
   const int track = b.Add(Track(LayerC2, {50000, -100000}, {150000, -100000}));
@@ -54,7 +54,7 @@ TEST(Pick, LayerOrders) {
 }
 
 TEST(Selection, UnitsSelectTogetherUnlessAltIsHeld) {
-  Board b;
+  TestBoard b;
   const int a = b.Add(Track(LayerC1, {0, 0}, {10000, 0}));
   const int c = b.Add(Track(LayerC1, {0, -20000}, {10000, -20000}));
   const int lone = b.Add(Track(LayerC1, {0, -40000}, {10000, -40000}));
@@ -71,7 +71,7 @@ TEST(Selection, UnitsSelectTogetherUnlessAltIsHeld) {
 }
 
 TEST(Selection, HiddenLabelsAreNeverSelectedAlone) {
-  Board b;
+  TestBoard b;
   const int pad = b.Add(NewPad({0, 0}, 9000, 4000, FormRound, LayerC1));
   const int id = b.Add(NewText({0, 0}, "R1", 13000, 1, 1, false, false, 0, LayerS1));
   b.At(id).Form = 1;
@@ -79,11 +79,11 @@ TEST(Selection, HiddenLabelsAreNeverSelectedAlone) {
   b.At(pad).Component = b.At(id).Component = 1;
   SelectElement(b.board.Objects, pad, true);
   EXPECT_EQ(SelectedIndices(b.board.Objects), (std::vector<int>{pad}));
-  EXPECT_FALSE(IsSelectable(b.At(id), TLayerView::Of(b.board.Settings)));
+  EXPECT_FALSE(IsSelectable(b.At(id), LayerView::Of(b.board.Settings)));
 }
 
 TEST(Selection, SelectAllAndByName) {
-  Board b;
+  TestBoard b;
   const int top = b.Add(Track(LayerC1, {0, 0}, {10000, 0}));
   const int bottom = b.Add(Track(LayerC2, {0, 0}, {10000, 0}));
   const int via = b.Add(NewPad({0, 0}, 9000, 4000, FormRound, LayerC2));
@@ -102,20 +102,20 @@ TEST(Selection, SelectAllAndByName) {
 }
 
 TEST(Selection, FrameTakesInsideAndCrossingButNotSurrounding) {
-  Board b;
+  TestBoard b;
   const int inside = b.Add(Track(LayerC1, {20000, -20000}, {30000, -20000}));
   const int crossing = b.Add(Track(LayerC1, {40000, -20000}, {90000, -20000}));
   auto zone = NewZone(0, LayerC1);
-  for (TPointF p : {TPointF{0, 0}, TPointF{200000, 0}, TPointF{200000, -200000}, TPointF{0, -200000}})
+  for (PointF p : {PointF{0, 0}, PointF{200000, 0}, PointF{200000, -200000}, PointF{0, -200000}})
     AddPoint(*zone, p);
   b.Add(std::move(zone));
   b.Add(Track(LayerC1, {300000, -20000}, {310000, -20000}));
-  FrameSelect(b.board, TRectI{10000, -50000, 50000, -10000});
+  FrameSelect(b.board, RectI{10000, -50000, 50000, -10000});
   EXPECT_EQ(SelectedIndices(b.board.Objects), (std::vector<int>{inside, crossing}));
 }
 
 TEST(Selection, BoundsLeaveOutTheLabelsOfCompleteComponents) {
-  Board b;
+  TestBoard b;
   const int pad = b.Add(NewPad({100000, -100000}, 10000, 4000, FormRound, LayerC1));
   const int id = b.Add(NewText({300000, -300000}, "R1", 13000, 1, 1, false, false, 0, LayerS1));
   b.At(id).Form = 1;
@@ -123,7 +123,7 @@ TEST(Selection, BoundsLeaveOutTheLabelsOfCompleteComponents) {
   b.At(id).Strokes.push_back(Track(LayerS1, {300000, -300000}, {300000, -287000}));
   b.At(pad).Component = b.At(id).Component = 1;
   SelectElement(b.board.Objects, pad, true);
-  EXPECT_EQ(SelectionBounds(b.board.Objects, true), (TRectI{90000, -110000, 110000, -90000}));
+  EXPECT_EQ(SelectionBounds(b.board.Objects, true), (RectI{90000, -110000, 110000, -90000}));
   EXPECT_GT(SelectionBounds(b.board.Objects, false).MaxX, 290000);
 }
 

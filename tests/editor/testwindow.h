@@ -23,15 +23,15 @@ inline std::string FreshTestFolder(const std::string& name) {
   return folder;
 }
 
-inline std::unique_ptr<TForm1> StartTestWindow(const std::string& folder, std::shared_ptr<TScriptedAsker> asker,
+inline std::unique_ptr<MainWindow> StartTestWindow(const std::string& folder, std::shared_ptr<ScriptedAsker> asker,
                                                const std::vector<std::string>& arguments = {}) {
   SetLanguageIndex(1);
-  TStartOptions options;
+  StartOptions options;
   options.Arguments = arguments;
   options.SettingsFolder = options.ProgramFolder = options.DocumentsFolder = folder;
   options.Language = 1;
-  options.Asker = std::move(asker);
-  return std::make_unique<TForm1>(options);
+  options.UserAsker = std::move(asker);
+  return std::make_unique<MainWindow>(options);
 }
 
 }  // namespace lumvek::testing

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 #include "geometry/queries.h"
 #include "model/language.h"
 
@@ -19,37 +19,37 @@ namespace {
 
 TEST(TextDialog, ValuesRoundTripAndQuickAngles) {
   SetLanguageIndex(1);
-  TLinienText_Dlg dialog;
-  const TTextDialogValues defaults = dialog.Values();
+  TextDialog dialog;
+  const TextDialogValues defaults = dialog.Values();
   EXPECT_EQ(defaults.Height, 20000);
   EXPECT_EQ(defaults.Weight, 1);
   EXPECT_EQ(defaults.Style, 1);
-  EXPECT_EQ(dialog.SE_Winkel->text().toStdString(), "0°");
+  EXPECT_EQ(dialog.AngleEdit->text().toStdString(), "0°");
 
-  TTextDialogValues v{"R", 15000, 2, 0, true, false, 45, true, 7};
+  TextDialogValues v{"R", 15000, 2, 0, true, false, 45, true, 7};
   dialog.SetValues(v);
   EXPECT_EQ(dialog.Values(), v);
-  dialog.findChild<QPushButton*>("B_W270")->click();
+  dialog.findChild<QPushButton*>("AngleButton270")->click();
   EXPECT_EQ(dialog.Values().RotationDegrees, 270);
 }
 
 TEST(TextDialog, ReturnInTheHeightConfirmsWithTheLimitApplied) {
   SetLanguageIndex(1);
-  TLinienText_Dlg dialog;
+  TextDialog dialog;
   dialog.SetLimitHeight(true);
-  dialog.RB_Duenn->setChecked(true);
+  dialog.ThinButton->setChecked(true);
   dialog.show();
   QApplication::setActiveWindow(&dialog);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-  QTest::mouseClick(dialog.SE_Hoehe->Edit(), Qt::LeftButton);
-  QTest::keyClicks(dialog.SE_Hoehe->Edit(), "1.2");
-  QTest::keyClick(dialog.SE_Hoehe->Edit(), Qt::Key_Return);
+  QTest::mouseClick(dialog.HeightEdit->Edit(), Qt::LeftButton);
+  QTest::keyClicks(dialog.HeightEdit->Edit(), "1.2");
+  QTest::keyClick(dialog.HeightEdit->Edit(), Qt::Key_Return);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.Values().Height, 25000) << "thin text is at least 2.5 mm high";
 }
 
 TEST(TextDialog, MakesNumberedTextsAndEditsKeepTheirCentre) {
-  TTextDialogValues v;
+  TextDialogValues v;
   v.Text = "C";
   auto text = MakeDialogText(v, {10000, -10000}, LayerS1, 12);
   EXPECT_EQ(text->Text, "C12");
@@ -57,10 +57,10 @@ TEST(TextDialog, MakesNumberedTextsAndEditsKeepTheirCentre) {
   EXPECT_FALSE(text->Strokes.empty());
   EXPECT_EQ(TextDialogValuesOf(*text).Text, "C12");
 
-  const TPointF before = *CentreOf(*text);
+  const PointF before = *CentreOf(*text);
   v.Text = "C12345";
   ApplyTextDialogValues(*text, v);
-  const TPointF after = *CentreOf(*text);
+  const PointF after = *CentreOf(*text);
   EXPECT_NEAR(after.x, before.x, 2);
   EXPECT_NEAR(after.y, before.y, 2);
 }

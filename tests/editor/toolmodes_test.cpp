@@ -13,11 +13,11 @@ class ToolModes : public ::testing::Test {
 };
 
 TEST_F(ToolModes, OnlyEditZoomTestAndPlacingToEditKeepTheSelection) {
-  struct TCase {
+  struct Case {
     int From, To;
     bool Keeps;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {ModeEdit, ModeZoom, true},   {ModeZoom, ModeEdit, true},    {ModeTest, ModeEdit, true},
       {ModeEdit, ModeTrack, false}, {ModeEdit, ModeTest, false},   {ModeZoom, ModeTrack, false},
       {ModeTrack, ModeEdit, false}, {ModeTest, ModeZoom, false},   {ModeEdit, ModePhotoView, false},
@@ -33,31 +33,31 @@ TEST_F(ToolModes, DialogModesFallBackAndCursorsFollowTheMode) {
   EXPECT_EQ(EffectiveToolMode(4), ModeEdit);  // code 4 is unused
   for (int mode : {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 17}) EXPECT_EQ(EffectiveToolMode(mode), mode);
 
-  const std::pair<int, TCursorShape> cursors[] = {
-      {ModeEdit, TCursorShape::Arrow},        {ModeTrack, TCursorShape::Arrow},   {ModeZoom, TCursorShape::Magnifier},
-      {ModePhotoView, TCursorShape::Magnifier}, {ModeCircle, TCursorShape::Ring}, {ModeTest, TCursorShape::Test},
-      {ModeConnect, TCursorShape::Connect},   {ModeSolderMask, TCursorShape::Connect},
-      {ModeAutoroute, TCursorShape::Autoroute},
+  const std::pair<int, CursorShape> cursors[] = {
+      {ModeEdit, CursorShape::Arrow},        {ModeTrack, CursorShape::Arrow},   {ModeZoom, CursorShape::Magnifier},
+      {ModePhotoView, CursorShape::Magnifier}, {ModeCircle, CursorShape::Ring}, {ModeTest, CursorShape::Test},
+      {ModeConnect, CursorShape::Connect},   {ModeSolderMask, CursorShape::Connect},
+      {ModeAutoroute, CursorShape::Autoroute},
   };
   for (const auto& [mode, shape] : cursors) EXPECT_EQ(CursorShapeOf(mode), shape) << mode;
 }
 
 TEST_F(ToolModes, StatusTextsFollowTheStateOfTheMode) {
   SetLanguageIndex(2);
-  TModeStatus drawing;
+  ModeStatus drawing;
   drawing.Drawing = true;
-  TModeStatus node;
+  ModeStatus node;
   node.NodeCursor = true;
-  TModeStatus frame;
+  ModeStatus frame;
   frame.FrameDrag = true;
-  TModeStatus startPad;
+  ModeStatus startPad;
   startPad.StartPadChosen = true;
-  struct TCase {
+  struct Case {
     int Mode;
-    TModeStatus Status;
+    ModeStatus Status;
     const char* French;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {ModeEdit, node,
        "EDITER:  Cliquez et déplacer les noeuds, utilisez le bouton droit de la souris pour effacer les noeuds"},
       {ModeEdit, {}, "EDITER:  Cliquez, sélectionnez, déplacez, effacer, copier ou coller les objets"},
@@ -91,12 +91,12 @@ TEST_F(ToolModes, StatusTextsFollowTheStateOfTheMode) {
 TEST_F(ToolModes, HotkeysByPositionWithGaps) {
   const std::string english = "ZTPSRQFNLCAXMVO";
   const std::string german = "ZLPSRQFNTCAXMVO";
-  struct TCase {
+  struct Case {
     std::string Hotkeys;
     char Key;
     int Mode;  // −1: no tool
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {english, 'T', ModeTrack},      {english, 'L', ModeText},     {german, 'L', ModeTrack},
       {german, 'T', ModeText},        {english, 'z', ModeZoom},     {english, 'S', ModeSmdPad},
       {english, 'O', ModeSolderMask}, {english, 'V', ModePhotoView}, {english, 'X', ModeTest},
@@ -104,7 +104,7 @@ TEST_F(ToolModes, HotkeysByPositionWithGaps) {
       {"ZT", 'P', -1},                {"", 'Z', -1},
   };
   for (const auto& c : cases) {
-    const TToolKeyDecision d = DecideToolKey(c.Hotkeys, c.Key, true, false, false);
+    const ToolKeyDecision d = DecideToolKey(c.Hotkeys, c.Key, true, false, false);
     EXPECT_EQ(d.Mode, c.Mode) << c.Hotkeys << " " << c.Key;
     EXPECT_EQ(d.Consumed, c.Mode >= 0) << c.Hotkeys << " " << c.Key;
   }

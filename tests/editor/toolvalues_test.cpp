@@ -16,7 +16,7 @@ class ToolValues : public ::testing::Test {
  protected:
   void SetUp() override {
     NewDocument(doc_, std::nullopt);
-    ObjektList& l = List();
+    ElementList& l = List();
     l.push_back(NewPad({100000, -100000}, 9000, 3000, FormOvalH, LayerC1));
     auto smd = NewSmdPad({200000, -100000}, 10000, 20000, LayerC1);
     RotatePoints(smd->Points, {200000, -100000}, -30);  // 30° clockwise
@@ -30,23 +30,23 @@ class ToolValues : public ::testing::Test {
     for (size_t i = 0; i + 1 < l.size(); ++i) l[i]->Selected = 1;
     doc_.Modified = false;
   }
-  ObjektList& List() { return doc_.Active()->Objects; }
-  TObjekt& At(int i) { return *List()[i]; }
+  ElementList& List() { return doc_.Active()->Objects; }
+  Element& At(int i) { return *List()[i]; }
 
-  TLayoutDocument doc_;
-  TToolState state_;
+  LayoutDocument doc_;
+  ToolState state_;
 };
 
 TEST_F(ToolValues, DrillNeverExceedsTheOuterDiameterEitherWay) {
   state_.Current.PadOuter = 18000;
   state_.Current.PadDrill = 6000;
-  ChangeToolValue(doc_, state_, TToolField::PadOuter, 5000, true);
+  ChangeToolValue(doc_, state_, ToolField::PadOuter, 5000, true);
   EXPECT_EQ(state_.Current.PadOuter, 5000);
   EXPECT_EQ(state_.Current.PadDrill, 5000);  // the drill follows down
   EXPECT_FLOAT_EQ(At(0).SizeA, 2500);
   EXPECT_FLOAT_EQ(At(0).SizeB, 2500);
 
-  ChangeToolValue(doc_, state_, TToolField::PadDrill, 12000, true);
+  ChangeToolValue(doc_, state_, ToolField::PadDrill, 12000, true);
   EXPECT_EQ(state_.Current.PadDrill, 12000);
   EXPECT_EQ(state_.Current.PadOuter, 12000);  // the outer diameter follows up
   EXPECT_FLOAT_EQ(At(0).SizeA, 6000);
@@ -59,23 +59,23 @@ TEST_F(ToolValues, DrillNeverExceedsTheOuterDiameterEitherWay) {
 }
 
 TEST_F(ToolValues, OneUndoStepPerChangeAndNoneWithoutMatchingSelection) {
-  EXPECT_TRUE(BackupBeforeChange(doc_, 50, TToolField::TrackWidth));
-  for (int32_t width : {9000, 10000, 11000}) ChangeToolValue(doc_, state_, TToolField::TrackWidth, width, true);
+  EXPECT_TRUE(BackupBeforeChange(doc_, 50, ToolField::TrackWidth));
+  for (int32_t width : {9000, 10000, 11000}) ChangeToolValue(doc_, state_, ToolField::TrackWidth, width, true);
   EXPECT_EQ(doc_.Active()->UndoSteps.size(), 1u);
   EXPECT_EQ(At(2).IntA, 11000);
   EXPECT_EQ(doc_.Active()->UndoSteps.back().Snapshot[2]->IntA, 8000);
 
   for (auto& e : List()) e->Selected = 0;
   doc_.Modified = false;
-  EXPECT_FALSE(BackupBeforeChange(doc_, 50, TToolField::SmdX));
-  EXPECT_EQ(ChangeToolValue(doc_, state_, TToolField::SmdX, 5000, true), 0);
+  EXPECT_FALSE(BackupBeforeChange(doc_, 50, ToolField::SmdX));
+  EXPECT_EQ(ChangeToolValue(doc_, state_, ToolField::SmdX, 5000, true), 0);
   EXPECT_EQ(doc_.Active()->UndoSteps.size(), 1u);
   EXPECT_FALSE(doc_.Modified);
   EXPECT_EQ(state_.Current.SmdX, 5000);
 }
 
 TEST_F(ToolValues, TrackWidthReachesTracksZonesAndRingsKeepingTheMidRadius) {
-  EXPECT_EQ(ChangeToolValue(doc_, state_, TToolField::TrackWidth, 6000, true), 3);
+  EXPECT_EQ(ChangeToolValue(doc_, state_, ToolField::TrackWidth, 6000, true), 3);
   EXPECT_EQ(At(2).IntA, 6000);
   EXPECT_EQ(At(3).IntA, 6000);
   EXPECT_FLOAT_EQ(At(4).SizeA, 23000);
@@ -85,12 +85,12 @@ TEST_F(ToolValues, TrackWidthReachesTracksZonesAndRingsKeepingTheMidRadius) {
 }
 
 TEST_F(ToolValues, SmdSizeKeepsCentreAndRotation) {
-  const TPointF centre = SmdCentre(At(1));
+  const PointF centre = SmdCentre(At(1));
   const double angle = SmdAngle(At(1));
   EXPECT_NEAR(angle, 30, 0.01);
-  ChangeToolValue(doc_, state_, TToolField::SmdX, 16000, true);
-  ChangeToolValue(doc_, state_, TToolField::SmdY, 4000, true);
-  const TObjekt& smd = At(1);
+  ChangeToolValue(doc_, state_, ToolField::SmdX, 16000, true);
+  ChangeToolValue(doc_, state_, ToolField::SmdY, 4000, true);
+  const Element& smd = At(1);
   EXPECT_NEAR(SmdCentre(smd).x, centre.x, 0.05);
   EXPECT_NEAR(SmdCentre(smd).y, centre.y, 0.05);
   EXPECT_NEAR(SmdAngle(smd), angle, 0.01);
@@ -112,8 +112,8 @@ TEST_F(ToolValues, FlipAndFavouritesRecordOneStepWhenTheKindIsSelected) {
   EXPECT_FLOAT_EQ(At(0).SizeB, 4000);
   EXPECT_EQ(doc_.Active()->UndoSteps.size(), 2u);
   // A choice changed by selection feedback is no remembered value.
-  ChangeToolValue(doc_, state_, TToolField::TrackWidth, 3000, false);
-  EXPECT_EQ(state_.Remembered.TrackWidth, TToolValues{}.TrackWidth);
+  ChangeToolValue(doc_, state_, ToolField::TrackWidth, 3000, false);
+  EXPECT_EQ(state_.Remembered.TrackWidth, ToolFieldValues{}.TrackWidth);
 }
 
 TEST_F(ToolValues, ViaSwitchNeedsNoSelectionOrACopperPad) {

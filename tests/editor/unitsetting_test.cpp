@@ -8,7 +8,7 @@ namespace lumvek {
 namespace {
 
 TEST(UnitSetting, TellsListenersOfChangesOnly) {
-  TUnitSetting setting;
+  UnitSetting setting;
   std::vector<int> told;
   const int first = setting.Subscribe([&](bool mil) { told.push_back(mil ? 1 : 0); });
   setting.Subscribe([&](bool mil) { told.push_back(mil ? 11 : 10); });

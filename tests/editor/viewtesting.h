@@ -12,12 +12,12 @@
 namespace lumvek::testing {
 
 // A board of width × height units with a pad at each given point.
-inline std::unique_ptr<TBoard> BoardWithPads(int32_t width, int32_t height, std::initializer_list<TPointF> pads,
+inline std::unique_ptr<Board> BoardWithPads(int32_t width, int32_t height, std::initializer_list<PointF> pads,
                                              float radius = 8000) {
-  auto board = std::make_unique<TBoard>();
+  auto board = std::make_unique<Board>();
   board->Name = "Test";
   board->Settings = NewBoardSettings(width, height, false);
-  for (TPointF p : pads) board->Objects.push_back(NewPad(p, radius, radius / 3, 1, LayerC1));
+  for (PointF p : pads) board->Objects.push_back(NewPad(p, radius, radius / 3, 1, LayerC1));
   return board;
 }
 

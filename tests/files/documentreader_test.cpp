@@ -22,8 +22,8 @@ class DocumentReader : public ::testing::Test {
   void SetUp() override { SetLanguageIndex(1); }
 
   // An open document that must survive every failed read unchanged.
-  static TLayoutDocument OpenDocument() {
-    TLayoutDocument doc = MakeFixtureDocument();
+  static LayoutDocument OpenDocument() {
+    LayoutDocument doc = MakeFixtureDocument();
     doc.FileName = "open.lvk6";
     doc.Modified = true;
     return doc;
@@ -31,9 +31,9 @@ class DocumentReader : public ::testing::Test {
 
   static void ExpectRefused(const std::vector<uint8_t>& bytes, const std::string& why) {
     for (bool insert : {false, true}) {
-      TLayoutDocument doc = OpenDocument();
+      LayoutDocument doc = OpenDocument();
       const std::string before = DescribeDocument(doc);
-      EXPECT_THROW(ReadDocument(doc, bytes, "damaged.lvk6", insert), TFileError) << why;
+      EXPECT_THROW(ReadDocument(doc, bytes, "damaged.lvk6", insert), FileError) << why;
       EXPECT_EQ(DescribeDocument(doc), before) << why;
       EXPECT_EQ(doc.FileName, "open.lvk6");
       EXPECT_TRUE(doc.Modified);
@@ -44,19 +44,19 @@ class DocumentReader : public ::testing::Test {
 TEST_F(DocumentReader, VersionCheck) {
   const struct {
     uint32_t magic;
-    TVersionStatus status;
+    VersionStatus status;
     int version;
-  } cases[] = {{0xFFAA3300, TVersionStatus::Ok, 0},       {0xFFAA3306, TVersionStatus::Ok, 6},
-               {0xFFAA3307, TVersionStatus::Newer, 7},    {0xFFAA3309, TVersionStatus::Newer, 9},
-               {0xFFAA330B, TVersionStatus::Newer, 11},   {0xFFAA330C, TVersionStatus::NotADocument, -1},
-               {0x00000000, TVersionStatus::NotADocument, -1}, {0xFFAA32FF, TVersionStatus::NotADocument, -1},
-               {0xFFFFFFFF, TVersionStatus::NotADocument, -1}};
+  } cases[] = {{0xFFAA3300, VersionStatus::Ok, 0},       {0xFFAA3306, VersionStatus::Ok, 6},
+               {0xFFAA3307, VersionStatus::Newer, 7},    {0xFFAA3309, VersionStatus::Newer, 9},
+               {0xFFAA330B, VersionStatus::Newer, 11},   {0xFFAA330C, VersionStatus::NotADocument, -1},
+               {0x00000000, VersionStatus::NotADocument, -1}, {0xFFAA32FF, VersionStatus::NotADocument, -1},
+               {0xFFFFFFFF, VersionStatus::NotADocument, -1}};
   for (const auto& c : cases) {
     uint8_t bytes[4];
     std::memcpy(bytes, &c.magic, 4);
-    const TVersionCheck check = CheckDocumentVersion("x.lvk6", bytes, 4);
+    const VersionCheck check = CheckDocumentVersion("x.lvk6", bytes, 4);
     EXPECT_EQ(check.Status, c.status) << std::hex << c.magic;
-    if (c.status == TVersionStatus::Ok) {
+    if (c.status == VersionStatus::Ok) {
       EXPECT_EQ(check.Version, c.version);
     }
   }
@@ -70,7 +70,7 @@ TEST_F(DocumentReader, VersionCheck) {
   EXPECT_EQ(CheckDocumentVersion("x.lvk6", nine, 4).Message,
             "\"x.lvk6\" a été crée avec une version plus récente de Lumvek (Version 9).\r\r"
             "Votre version de Lumvek n’est pas capable d’ouvrir ce fichier.");
-  EXPECT_EQ(CheckDocumentVersion("short", zero, 3).Status, TVersionStatus::NotADocument);
+  EXPECT_EQ(CheckDocumentVersion("short", zero, 3).Status, VersionStatus::NotADocument);
 }
 
 TEST_F(DocumentReader, NewerAndForeignFilesAreNotRead) {
@@ -81,20 +81,20 @@ TEST_F(DocumentReader, NewerAndForeignFilesAreNotRead) {
 }
 
 TEST_F(DocumentReader, EveryTruncationIsRefusedAndLeavesTheDocumentAlone) {
-  TLayoutDocument source = MakeFixtureDocument();
+  LayoutDocument source = MakeFixtureDocument();
   const std::vector<uint8_t> bytes = EncodeDocument(source, false);
   for (size_t length = 0; length < bytes.size(); ++length) {
     const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + length);
-    TLayoutDocument doc = OpenDocument();
+    LayoutDocument doc = OpenDocument();
     const size_t boards = doc.Boards.size();
-    EXPECT_THROW(ReadDocument(doc, cut, "cut.lvk6", length % 2 == 0), TFileError) << length;
+    EXPECT_THROW(ReadDocument(doc, cut, "cut.lvk6", length % 2 == 0), FileError) << length;
     ASSERT_EQ(doc.Boards.size(), boards) << length;
     ASSERT_EQ(doc.FileName, "open.lvk6");
   }
 }
 
 TEST_F(DocumentReader, AbsurdCountsAndLengthsAreRefused) {
-  TLayoutDocument source = testing::MakeFixtureDocument();
+  LayoutDocument source = testing::MakeFixtureDocument();
   source.Boards.resize(1);
   source.ActiveBoard = 0;
   const std::vector<uint8_t> good = EncodeDocument(source, false);
@@ -119,24 +119,24 @@ TEST_F(DocumentReader, AbsurdCountsAndLengthsAreRefused) {
 }
 
 TEST_F(DocumentReader, TolerableOddValuesAreRepaired) {
-  TLayoutDocument source = testing::MakeFixtureDocument();
+  LayoutDocument source = testing::MakeFixtureDocument();
   source.ActiveBoard = 0;
   std::vector<uint8_t> bytes = EncodeDocument(source, false);
   // The active board index lies after both boards: it follows the boards and precedes the project strings.
   const size_t activeAt = bytes.size() - 4 - 3 * 101 - 4 - source.Project.Comment.size();
   int32_t wild = 57;
   std::memcpy(bytes.data() + activeAt, &wild, 4);
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocument(doc, bytes, "odd.lvk6", false);
   EXPECT_EQ(doc.ActiveBoard, 0);
 }
 
 TEST_F(DocumentReader, ReadingClearsSelectionAndSetsInnerLayerVisibility) {
-  TLayoutDocument source = MakeFixtureDocument();
+  LayoutDocument source = MakeFixtureDocument();
   for (auto& e : source.Boards[0]->Objects) e->Selected = 1;
   source.Boards[0]->Settings.Visible = {1, 1, 1, 1, 1, 1, 1};  // not multilayer
   source.Boards[1]->Settings.Visible = {1, 1, 1, 1, 0, 0, 1};  // multilayer
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocument(doc, EncodeDocument(source, false), "sel.lvk6", false);
   for (const auto& e : doc.Boards[0]->Objects) EXPECT_EQ(e->Selected, 0);
   EXPECT_EQ(doc.Boards[0]->Settings.Visible[LayerI1 - 1], 0);
@@ -146,15 +146,15 @@ TEST_F(DocumentReader, ReadingClearsSelectionAndSetsInnerLayerVisibility) {
 }
 
 TEST_F(DocumentReader, InvalidThermalMarkersGetDefaults) {
-  TLayoutDocument source = MakeFixtureDocument();
-  TObjekt& pad = *source.Boards[0]->Objects[1];  // octagon pad with spokes per layer
+  LayoutDocument source = MakeFixtureDocument();
+  Element& pad = *source.Boards[0]->Objects[1];  // octagon pad with spokes per layer
   ASSERT_EQ(pad.Kind, KindPad);
   pad.ThermalMarker = 0;
   pad.FlagB = 1;
   pad.IntC = 40;
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocument(doc, EncodeDocument(source, false), "t.lvk6", false);
-  const TObjekt& back = *doc.Boards[0]->Objects[1];
+  const Element& back = *doc.Boards[0]->Objects[1];
   EXPECT_EQ(back.ThermalMarker, ThermalMarkerValid);
   EXPECT_EQ(back.IntC, 100);
   EXPECT_EQ(back.FlagB, 0);
@@ -162,13 +162,13 @@ TEST_F(DocumentReader, InvalidThermalMarkersGetDefaults) {
 }
 
 TEST_F(DocumentReader, InsertingAppendsBoardsAndIgnoresProjectInformation) {
-  TLayoutDocument doc = OpenDocument();
+  LayoutDocument doc = OpenDocument();
   doc.Modified = false;
-  TLayoutDocument other = MakeFixtureDocument();
+  LayoutDocument other = MakeFixtureDocument();
   other.Project.Title = "Other";
   other.Boards[0]->Name = "Third";
   other.Boards[1]->Name = "Fourth";
-  const TReadOutcome outcome = ReadDocument(doc, EncodeDocument(other, false), "other.lvk6", true);
+  const ReadOutcome outcome = ReadDocument(doc, EncodeDocument(other, false), "other.lvk6", true);
   EXPECT_EQ(outcome.BoardsAdded, 2);
   ASSERT_EQ(doc.Boards.size(), 4u);
   EXPECT_EQ(doc.Boards[3]->Name, "Fourth");
@@ -179,15 +179,15 @@ TEST_F(DocumentReader, InsertingAppendsBoardsAndIgnoresProjectInformation) {
 }
 
 TEST_F(DocumentReader, MissingFileAndFolderAreReported) {
-  TLayoutDocument doc;
+  LayoutDocument doc;
   try {
     ReadDocumentFile(doc, "/nonexistent/board.lvk6", false);
     FAIL();
-  } catch (const TFileError& e) {
+  } catch (const FileError& e) {
     EXPECT_EQ(e.Reason, "File not found");
     EXPECT_EQ(e.FileName, "/nonexistent/board.lvk6");
   }
-  EXPECT_THROW(ReadDocumentFile(doc, "/tmp", false), TFileError);
+  EXPECT_THROW(ReadDocumentFile(doc, "/tmp", false), FileError);
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ using testing::MakeFixtureDocument;
 using testing::TempPath;
 
 TEST(DocumentRoundTrip, SavedDocumentReadsBackUnchanged) {
-  TLayoutDocument doc = MakeFixtureDocument();
+  LayoutDocument doc = MakeFixtureDocument();
   const std::string path = TempPath("roundtrip.lvk6");
   SaveDocument(doc, path);
   EXPECT_FALSE(doc.Modified);
   const std::string before = DescribeDocument(doc);
 
-  TLayoutDocument back;
-  const TReadOutcome outcome = ReadDocumentFile(back, path, false);
+  LayoutDocument back;
+  const ReadOutcome outcome = ReadDocumentFile(back, path, false);
   EXPECT_EQ(outcome.Version, 6);
   EXPECT_FALSE(outcome.LayerSwapWarning);
   EXPECT_EQ(back.FileName, path);
@@ -31,7 +31,7 @@ TEST(DocumentRoundTrip, SavedDocumentReadsBackUnchanged) {
 }
 
 TEST(DocumentRoundTrip, SaveBoardToNewFileHoldsOnlyTheActiveBoard) {
-  TLayoutDocument doc = MakeFixtureDocument();
+  LayoutDocument doc = MakeFixtureDocument();
   doc.FileName = "original.lvk6";
   doc.Modified = true;
   const std::string path = TempPath("oneboard.lvk6");
@@ -39,11 +39,11 @@ TEST(DocumentRoundTrip, SaveBoardToNewFileHoldsOnlyTheActiveBoard) {
   EXPECT_EQ(doc.FileName, "original.lvk6");
   EXPECT_TRUE(doc.Modified);
 
-  TLayoutDocument back;
+  LayoutDocument back;
   ReadDocumentFile(back, path, false);
   ASSERT_EQ(back.Boards.size(), 1u);
   EXPECT_EQ(back.ActiveBoard, 0);
-  EXPECT_EQ(back.Project, TProjectInfo{});
+  EXPECT_EQ(back.Project, ProjectInfo{});
   EXPECT_EQ(back.Boards[0]->Name, "Four layers");
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-void WriteFloatPoints(TByteWriter& out, const std::vector<TPointF>& points) {
+void WriteFloatPoints(ByteWriter& out, const std::vector<PointF>& points) {
   out.I32(static_cast<int32_t>(points.size()));
   for (const auto& p : points) {
     out.F32(p.x);
@@ -26,14 +26,14 @@ void WriteFloatPoints(TByteWriter& out, const std::vector<TPointF>& points) {
 }
 
 // A version-5 document with one board holding the one element.
-std::vector<uint8_t> Version5Document(const TObjekt& e) {
-  TByteWriter out;
+std::vector<uint8_t> Version5Document(const Element& e) {
+  ByteWriter out;
   out.U32(DocumentMagicBase + 5);
   out.I32(1);
   WriteShortString(out, "Old", BoardNameLimit);
   WriteSettingsRecord(out, NewBoardSettings(30000, 20000, false));
   out.I32(1);
-  WriteObjektBlock(out, e, false);
+  WriteElementBlock(out, e, false);
   WriteStr8(out, e.Text);
   WriteStr8(out, e.Name);
   out.I32(0);  // groups
@@ -41,7 +41,7 @@ std::vector<uint8_t> Version5Document(const TObjekt& e) {
   if (e.Kind == KindText) {
     out.I32(static_cast<int32_t>(e.Strokes.size()));
     for (const auto& s : e.Strokes) {
-      WriteObjektBlock(out, *s, false);
+      WriteElementBlock(out, *s, false);
       WriteFloatPoints(out, s->Points);
     }
   }
@@ -52,13 +52,13 @@ std::vector<uint8_t> Version5Document(const TObjekt& e) {
   return std::move(out.Bytes());
 }
 
-ObjektPtr ZoneWithCorner(float x) {
+ElementPtr ZoneWithCorner(float x) {
   auto zone = NewZone(20, LayerC1);
   zone->Points = {{100, -100}, {x, -100}, {200, -200}};
   return zone;
 }
 
-ObjektPtr TextWithWeight(float weight) {
+ElementPtr TextWithWeight(float weight) {
   auto text = NewText({100, -100}, "A", 150, weight, 1, false, false, 0, LayerS1);
   auto stroke = NewTrack(15, LayerS1);
   stroke->Points = {{100, -100}, {100, -50}};
@@ -66,9 +66,9 @@ ObjektPtr TextWithWeight(float weight) {
   return text;
 }
 
-TLayoutDocument OpenDocument() {
-  TLayoutDocument doc;
-  doc.Boards.push_back(std::make_unique<TBoard>());
+LayoutDocument OpenDocument() {
+  LayoutDocument doc;
+  doc.Boards.push_back(std::make_unique<Board>());
   doc.ActiveBoard = 0;
   doc.FileName = "open.lvk6";
   return doc;
@@ -79,35 +79,35 @@ TEST(DocumentVersion5, PointThatIsNoFiniteNumberIsReportedAsDamage) {
   for (float x : {kNaN, kInfinity, -kInfinity, 1e37f}) {
     SCOPED_TRACE(x);
     const auto bytes = Version5Document(*ZoneWithCorner(x));
-    TLayoutDocument doc = OpenDocument();
-    EXPECT_THROW(ReadDocument(doc, bytes, "old.lvk", false), TFileError);
+    LayoutDocument doc = OpenDocument();
+    EXPECT_THROW(ReadDocument(doc, bytes, "old.lvk", false), FileError);
     EXPECT_EQ(doc.FileName, "open.lvk6");  // the open document stays as it was
     ASSERT_EQ(doc.Boards.size(), 1u);
   }
 }
 
 TEST(DocumentVersion5, FinitePointsAreScaled) {
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocument(doc, Version5Document(*ZoneWithCorner(300)), "old.lvk", false);
   ASSERT_EQ(doc.Boards[0]->Objects.size(), 1u);
-  EXPECT_EQ(doc.Boards[0]->Objects[0]->Points[1], (TPointF{30000, -10000}));
+  EXPECT_EQ(doc.Boards[0]->Objects[0]->Points[1], (PointF{30000, -10000}));
 }
 
 TEST(DocumentVersion5, TextWeightOutsideTheOldRangeBecomesZeroAndTheDocumentSavesAndReadsAgain) {
-  struct TCase {
+  struct Case {
     float Stored;
     float Read;
   };
   // The weight is not a length: a usable one is kept unscaled.
-  for (const TCase c : {TCase{kNaN, 0}, TCase{kInfinity, 0}, TCase{-kInfinity, 0}, TCase{2e7f, 0}, TCase{2, 2},
-                        TCase{0, 0}}) {
+  for (const Case c : {Case{kNaN, 0}, Case{kInfinity, 0}, Case{-kInfinity, 0}, Case{2e7f, 0}, Case{2, 2},
+                        Case{0, 0}}) {
     SCOPED_TRACE(c.Stored);
-    TLayoutDocument doc;
+    LayoutDocument doc;
     ReadDocument(doc, Version5Document(*TextWithWeight(c.Stored)), "old.lvk", false);
     ASSERT_EQ(doc.Boards[0]->Objects.size(), 1u);
     EXPECT_EQ(doc.Boards[0]->Objects[0]->SizeB, c.Read);
 
-    TLayoutDocument back;
+    LayoutDocument back;
     EXPECT_NO_THROW(ReadDocument(back, EncodeDocument(doc, false), "saved.lvk6", false));
   }
 }

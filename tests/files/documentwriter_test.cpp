@@ -20,9 +20,9 @@ using testing::TempPath;
 // magic, board count, name string[30], settings record, element count.
 constexpr size_t kFirstElement = 4 + 4 + 31 + 499 + 4;
 
-TLayoutDocument OneBoard(ObjektPtr element) {
-  TLayoutDocument doc;
-  auto board = std::make_unique<TBoard>();
+LayoutDocument OneBoard(ElementPtr element) {
+  LayoutDocument doc;
+  auto board = std::make_unique<Board>();
   board->Name = "B";
   if (element) board->Objects.push_back(std::move(element));
   doc.Boards.push_back(std::move(board));
@@ -31,7 +31,7 @@ TLayoutDocument OneBoard(ObjektPtr element) {
 }
 
 TEST(DocumentWriter, FileStartsWithMagicAndBoardRecord) {
-  TLayoutDocument doc = OneBoard(nullptr);
+  LayoutDocument doc = OneBoard(nullptr);
   const auto bytes = EncodeDocument(doc, false);
   ASSERT_GE(bytes.size(), 8u);
   EXPECT_EQ(bytes[0], 0x06);
@@ -52,11 +52,11 @@ TEST(DocumentWriter, MaskCutoutZonesOnOuterCopperStoreOneMorePoint) {
     auto zone = NewZone(2000, c.layer);
     zone->MaskCutout = c.maskCutout;
     for (int i = 0; i < 5; ++i) AddPoint(*zone, {float(10000 * i), float(-10000 * (i % 2))});
-    TLayoutDocument doc = OneBoard(std::move(zone));
+    LayoutDocument doc = OneBoard(std::move(zone));
     const auto bytes = EncodeDocument(doc, false);
     const size_t countAt = kFirstElement + 77 + 4 + 4 + 4;
     EXPECT_EQ(FieldAt<int32_t>(bytes.data(), countAt), c.storedCount) << c.layer;
-    TLayoutDocument back;
+    LayoutDocument back;
     ReadDocument(back, bytes, "zone.lvk6", false);
     ASSERT_EQ(back.Boards[0]->Objects.size(), 1u);
     EXPECT_EQ(back.Boards[0]->Objects[0]->Points.size(), 5u);
@@ -70,10 +70,10 @@ TEST(DocumentWriter, TextRotationIsStoredInWholeDegreesHalvesToEven) {
   for (const auto& c : cases) {
     auto text = NewText({1000, -1000}, "T", 10000, 1, 1, false, false, c.rotation, LayerS1);
     AddPlaceholderStrokes(*text);
-    TLayoutDocument doc = OneBoard(std::move(text));
+    LayoutDocument doc = OneBoard(std::move(text));
     const auto bytes = EncodeDocument(doc, false);
     EXPECT_EQ(FieldAt<int32_t>(bytes.data(), kFirstElement + 53), c.stored) << c.rotation;
-    TLayoutDocument back;
+    LayoutDocument back;
     ReadDocument(back, bytes, "t.lvk6", false);
     EXPECT_EQ(back.Boards[0]->Objects[0]->IntC, c.readBack) << c.rotation;
   }
@@ -84,11 +84,11 @@ TEST(DocumentWriter, LongStringsAreCutToTheirFields) {
   AddPoint(*track, {0, 0});
   AddPoint(*track, {10, 0});
   track->Name = std::string(300, 'n');
-  TLayoutDocument doc = OneBoard(std::move(track));
+  LayoutDocument doc = OneBoard(std::move(track));
   doc.Boards[0]->Name = std::string(40, 'b');
   doc.Project.Title = std::string(150, 't');
   doc.Project.Comment = std::string(2500, 'c');
-  TLayoutDocument back;
+  LayoutDocument back;
   ReadDocument(back, EncodeDocument(doc, false), "s.lvk6", false);
   EXPECT_EQ(back.Boards[0]->Name, std::string(30, 'b'));
   EXPECT_EQ(back.Boards[0]->Objects[0]->Name, std::string(255, 'n'));
@@ -101,7 +101,7 @@ TEST(DocumentWriter, StringsAreWindows1252InTheFile) {
   AddPoint(*track, {0, 0});
   AddPoint(*track, {10, 0});
   track->Name = "Ä€";
-  TLayoutDocument doc = OneBoard(std::move(track));
+  LayoutDocument doc = OneBoard(std::move(track));
   const auto bytes = EncodeDocument(doc, false);
   const size_t nameAt = kFirstElement + 77 + 4;  // after the empty Text
   EXPECT_EQ(FieldAt<int32_t>(bytes.data(), nameAt), 2);
@@ -111,9 +111,9 @@ TEST(DocumentWriter, StringsAreWindows1252InTheFile) {
 
 TEST(DocumentWriter, SavingRemovesUnitsOutsideTheBoardButAutosaveDoesNot) {
   auto make = [] {
-    TLayoutDocument doc = OneBoard(nullptr);
+    LayoutDocument doc = OneBoard(nullptr);
     doc.Boards[0]->Settings = NewBoardSettings(1000000, 1000000, false);
-    ObjektList& l = doc.Boards[0]->Objects;
+    ElementList& l = doc.Boards[0]->Objects;
     auto track = [&](float x0, float x1, std::vector<int32_t> groups) {
       auto t = NewTrack(1000, LayerC1);
       AddPoint(*t, {x0, -500000});
@@ -130,16 +130,16 @@ TEST(DocumentWriter, SavingRemovesUnitsOutsideTheBoardButAutosaveDoesNot) {
     track(-200000, 100000, {});       // straddles the edge
     return doc;
   };
-  TLayoutDocument doc = make();
+  LayoutDocument doc = make();
   doc.FileName = TempPath("outside.lvk6");
   ASSERT_TRUE(AutosaveDocument(doc));
   EXPECT_EQ(doc.Boards[0]->Objects.size(), 7u);
-  TLayoutDocument autosaved;
+  LayoutDocument autosaved;
   ReadDocumentFile(autosaved, AutosaveFileName(doc.FileName), false);
   EXPECT_EQ(autosaved.Boards[0]->Objects.size(), 7u);
 
   SaveDocument(doc, doc.FileName);
-  const ObjektList& l = doc.Boards[0]->Objects;
+  const ElementList& l = doc.Boards[0]->Objects;
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[0]->Points[0].x, 100000);
   EXPECT_EQ(l[1]->Points[0].x, -300000);
@@ -148,8 +148,8 @@ TEST(DocumentWriter, SavingRemovesUnitsOutsideTheBoardButAutosaveDoesNot) {
 }
 
 TEST(DocumentWriter, SavingCleansAndRenumbersTheActiveBoardOnly) {
-  TLayoutDocument doc = OneBoard(nullptr);
-  ObjektList& l = doc.Boards[0]->Objects;
+  LayoutDocument doc = OneBoard(nullptr);
+  ElementList& l = doc.Boards[0]->Objects;
   auto lonely = NewTrack(1000, LayerC1);
   AddPoint(*lonely, {10, -10});
   l.push_back(std::move(lonely));
@@ -170,7 +170,7 @@ TEST(DocumentWriter, SavingCleansAndRenumbersTheActiveBoardOnly) {
   l.push_back(std::move(via));
   auto bare = NewText({0, 0}, "no strokes", 10000, 1, 1, false, false, 0, LayerS1);
   l.push_back(std::move(bare));
-  auto other = std::make_unique<TBoard>();
+  auto other = std::make_unique<Board>();
   auto otherLonely = NewTrack(1000, LayerC1);
   AddPoint(*otherLonely, {10, -10});
   other->Objects.push_back(std::move(otherLonely));
@@ -204,12 +204,12 @@ TEST(DocumentWriter, AFailedSaveKeepsThePreviousFileAndTheModifiedFlag) {
   SetLanguageIndex(1);
   const std::string folder = TempPath("failed-save");
   std::filesystem::create_directories(folder + "/target.lvk6/occupied");  // a folder where the file should go
-  TLayoutDocument doc = OneBoard(nullptr);
+  LayoutDocument doc = OneBoard(nullptr);
   doc.Modified = true;
   try {
     SaveDocument(doc, folder + "/target.lvk6");
     FAIL() << "saving over a folder must fail";
-  } catch (const TFileError& e) {
+  } catch (const FileError& e) {
     EXPECT_NE(e.Reason.find("could not be saved"), std::string::npos) << e.Reason;
   }
   EXPECT_TRUE(doc.Modified);
@@ -218,7 +218,7 @@ TEST(DocumentWriter, AFailedSaveKeepsThePreviousFileAndTheModifiedFlag) {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 1u) << "no temporary file may be left behind";
 
-  EXPECT_THROW(SaveDocument(doc, folder + "/missing/folder/x.lvk6"), TFileError);
+  EXPECT_THROW(SaveDocument(doc, folder + "/missing/folder/x.lvk6"), FileError);
 }
 
 TEST(DocumentWriter, SavingReplacesAnExistingFileWhole) {
@@ -227,7 +227,7 @@ TEST(DocumentWriter, SavingReplacesAnExistingFileWhole) {
     std::ofstream old(path, std::ios::binary);
     old << std::string(100000, 'x');
   }
-  TLayoutDocument doc = OneBoard(nullptr);
+  LayoutDocument doc = OneBoard(nullptr);
   SaveDocument(doc, path);
   EXPECT_EQ(std::filesystem::file_size(path), EncodeDocument(doc, false).size());
 }

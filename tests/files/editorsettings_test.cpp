@@ -7,37 +7,37 @@
 namespace lumvek {
 namespace {
 
-const TSettingsPlaces Places{"/home/u/.config/Lumvek60/", "/home/u/Documents"};
+const SettingsPlaces Places{"/home/u/.config/Lumvek60/", "/home/u/Documents"};
 
-TEditorSettings Load(const std::string& text, int language = 1) {
-  return LoadEditorSettings(TIniFile::Parse(text), language, Places);
+EditorSettings Load(const std::string& text, int language = 1) {
+  return LoadEditorSettings(IniFile::Parse(text), language, Places);
 }
 
 TEST(EditorSettings, AnEmptyFileGivesEveryDefault) {
-  TEditorSettings s = Load("");
+  EditorSettings s = Load("");
   EXPECT_EQ(s.Window.X, -1);
   EXPECT_EQ(s.Window.Width, 800);
   EXPECT_EQ(s.UndoDepth, 50);
   EXPECT_EQ(s.AutoSaveTime, 300000);
   EXPECT_FALSE(s.AutoSave);
-  EXPECT_TRUE(s.CamNullpunkt);
-  EXPECT_EQ(s.RotWinkel, 45.0);
-  EXPECT_EQ(s.UserRotWinkel, 22.5);
+  EXPECT_TRUE(s.CamUseOrigin);
+  EXPECT_EQ(s.RotationAngleSetting, 45.0);
+  EXPECT_EQ(s.UserRotationAngleSetting, 22.5);
   EXPECT_EQ(s.Track, 8000);
-  EXPECT_EQ(s.Circle1, 18000);
-  EXPECT_EQ(s.Circle2, 6000);
+  EXPECT_EQ(s.PadOuter, 18000);
+  EXPECT_EQ(s.PadDrill, 6000);
   EXPECT_EQ(s.SmdX, 9000);
   EXPECT_EQ(s.SmdY, 18000);
   EXPECT_EQ(s.LayoutFolder.Last, "/home/u/Documents");
-  EXPECT_EQ(s.MakroRoot, "/home/u/.config/Lumvek60/Makros");
+  EXPECT_EQ(s.MacroRoot, "/home/u/.config/Lumvek60/Makros");
   EXPECT_EQ(s.GridHotkeys[0], 10002545);
   EXPECT_EQ(s.GridHotkeys[8], 10000105);
   EXPECT_EQ(s.TrackFavourites.size(), 9u);
   EXPECT_EQ(s.TrackFavourites.front(), 1500);
   ASSERT_EQ(s.PadFavourites.size(), 10u);
-  EXPECT_EQ(s.PadFavourites.back(), (TPadFavourite{30000, 14000}));
+  EXPECT_EQ(s.PadFavourites.back(), (PadFavourite{30000, 14000}));
   ASSERT_EQ(s.SmdFavourites.size(), 9u);
-  EXPECT_EQ(s.SmdFavourites[1], (TSmdFavourite{5000, 6000}));
+  EXPECT_EQ(s.SmdFavourites[1], (SmdFavourite{5000, 6000}));
   EXPECT_TRUE(s.UserGrids.empty());
   EXPECT_TRUE(s.RecentFiles.empty());
 }
@@ -50,15 +50,15 @@ TEST(EditorSettings, ToolHotkeysDependOnTheLanguage) {
 }
 
 TEST(EditorSettings, ReadsValuesAsTheFileKeepsThem) {
-  TEditorSettings s = Load(
+  EditorSettings s = Load(
       "[Optionen]\nUndo=0\nRotWinkel=150\nAutoSave=7\nMIL=1\nCAM_Nullpunkt=0\nBlinkTest=false\n"
       "[Window]\nWindowX=-5\nWindowMax=1\n"
       "[Settings]\nTrack=2500\n");
   EXPECT_EQ(s.UndoDepth, 1);
-  EXPECT_EQ(s.RotWinkel, 15.0);
+  EXPECT_EQ(s.RotationAngleSetting, 15.0);
   EXPECT_TRUE(s.AutoSave) << "any non-zero integer is true";
   EXPECT_TRUE(s.Mil);
-  EXPECT_FALSE(s.CamNullpunkt);
+  EXPECT_FALSE(s.CamUseOrigin);
   EXPECT_FALSE(s.BlinkTest);
   EXPECT_EQ(s.Window.X, -5);
   EXPECT_TRUE(s.Window.Maximised);
@@ -71,19 +71,19 @@ TEST(EditorSettings, UndoDepthStaysWithinOneToFifty) {
 }
 
 TEST(EditorSettings, FavouriteListsStopAtTheFirstUnusableEntry) {
-  TEditorSettings s = Load(
+  EditorSettings s = Load(
       "[L_POPUP]\nT0=1000\nT1=2000\nT3=4000\n"
       "[LA_POPUP]\nS0=%%%9000x3000\nS1=9000x3000\nS2=%%%1x1\n"
       "[SMD_POPUP]\n"
       "[R_POPUP]\nT0=10000105\n");
   EXPECT_EQ(s.TrackFavourites, (std::vector<int32_t>{1000, 2000}));
-  EXPECT_EQ(s.PadFavourites, (std::vector<TPadFavourite>{{9000, 3000}}));
+  EXPECT_EQ(s.PadFavourites, (std::vector<PadFavourite>{{9000, 3000}}));
   EXPECT_TRUE(s.SmdFavourites.empty()) << "an existing but empty section is an empty list";
   EXPECT_EQ(s.UserGrids, (std::vector<int32_t>{10000105}));
 }
 
 TEST(EditorSettings, RecentFilesComeBackInTheirOrder) {
-  TEditorSettings s = Load("[MRU]\nMRU0=/a.lvk6\nMRU1=/b.lvk6\nMRU3=/d.lvk6\nMRU4=/e.lvk6\n");
+  EditorSettings s = Load("[MRU]\nMRU0=/a.lvk6\nMRU1=/b.lvk6\nMRU3=/d.lvk6\nMRU4=/e.lvk6\n");
   EXPECT_EQ(s.RecentFiles, (std::vector<std::string>{"/a.lvk6", "/b.lvk6", "/d.lvk6"}));
   AddRecentFile(s, "/b.lvk6");
   EXPECT_EQ(s.RecentFiles, (std::vector<std::string>{"/b.lvk6", "/a.lvk6", "/d.lvk6"}));
@@ -93,18 +93,18 @@ TEST(EditorSettings, RecentFilesComeBackInTheirOrder) {
 }
 
 TEST(EditorSettings, FixedFolderHidesTheLastUsedOne) {
-  TEditorSettings s = Load("[Ordner]\nGerber=/cam\nGerber_Last=/old\nLayout_Last=/work\nMakro=/does/not/exist\n");
+  EditorSettings s = Load("[Ordner]\nGerber=/cam\nGerber_Last=/old\nLayout_Last=/work\nMakro=/does/not/exist\n");
   EXPECT_EQ(s.GerberFolder.Start(), "/cam");
   EXPECT_EQ(s.GerberFolder.Last, "/home/u/Documents");
   EXPECT_EQ(s.LayoutFolder.Start(), "/work");
-  EXPECT_EQ(s.MakroRoot, "/home/u/.config/Lumvek60/Makros") << "a missing macro folder falls back";
+  EXPECT_EQ(s.MacroRoot, "/home/u/.config/Lumvek60/Makros") << "a missing macro folder falls back";
 }
 
 TEST(EditorSettings, SavedSettingsReadBackUnchanged) {
-  TEditorSettings s = DefaultEditorSettings(2, Places);
+  EditorSettings s = DefaultEditorSettings(2, Places);
   s.Window = {false, 30, 40, 1200, 900};
   s.UndoDepth = 12;
-  s.RotWinkel = 15;
+  s.RotationAngleSetting = 15;
   s.Mil = true;
   s.Hotkeys = "Z_PSRQFNTCAXMVO";
   s.Track = 2540;
@@ -115,12 +115,12 @@ TEST(EditorSettings, SavedSettingsReadBackUnchanged) {
   s.PadFavourites = {{12000, 7000}};
   s.SmdFavourites = {};
   s.UserGrids = {10000104, 30010005};
-  s.PluginExe = "/usr/bin/plugin";
+  s.PluginProgram = "/usr/bin/plugin";
   s.DrillFileExtension = 2;
 
-  TIniFile ini = TIniFile::Parse("[Gerber]\nK1=_top.gbr\n[MRU]\nMRU3=/stale.lvk6\n");
+  IniFile ini = IniFile::Parse("[Gerber]\nK1=_top.gbr\n[MRU]\nMRU3=/stale.lvk6\n");
   SaveEditorSettings(s, ini);
-  TEditorSettings back = LoadEditorSettings(TIniFile::Parse(ini.Text()), 2, Places);
+  EditorSettings back = LoadEditorSettings(IniFile::Parse(ini.Text()), 2, Places);
 
   EXPECT_EQ(back.Window.X, 30);
   EXPECT_EQ(back.Window.Height, 900);
@@ -137,14 +137,14 @@ TEST(EditorSettings, SavedSettingsReadBackUnchanged) {
   EXPECT_EQ(back.PadFavourites, s.PadFavourites);
   EXPECT_EQ(back.SmdFavourites.size(), 9u) << "an emptied list leaves no section, so the defaults return";
   EXPECT_EQ(back.UserGrids, s.UserGrids);
-  EXPECT_EQ(back.PluginExe, s.PluginExe);
+  EXPECT_EQ(back.PluginProgram, s.PluginProgram);
   EXPECT_EQ(back.DrillFileExtension, 2);
   EXPECT_EQ(ini.ReadString("Gerber", "K1", ""), "_top.gbr") << "sections of other dialogs are kept";
 }
 
 TEST(EditorSettings, AMaximisedWindowKeepsItsLastNormalPlacement) {
-  TIniFile ini = TIniFile::Parse("[Window]\nWindowX=70\nWindowW=1000\n");
-  TEditorSettings s = DefaultEditorSettings(1, Places);
+  IniFile ini = IniFile::Parse("[Window]\nWindowX=70\nWindowW=1000\n");
+  EditorSettings s = DefaultEditorSettings(1, Places);
   s.Window = {true, 0, 0, 3000, 2000};
   SaveEditorSettings(s, ini);
   EXPECT_EQ(ini.ReadInteger("Window", "WindowMax", 0), 1);

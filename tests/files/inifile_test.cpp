@@ -19,7 +19,7 @@ constexpr const char* Missing = "<missing>";
 
 // The store as "[Section] key=value key=value | [Section] ..." so that a
 // failed comparison shows everything that was read.
-std::string Describe(const TIniFile& ini) {
+std::string Describe(const IniFile& ini) {
   std::string text;
   for (const std::string& section : ini.SectionNames()) {
     if (!text.empty()) text += " | ";
@@ -30,12 +30,12 @@ std::string Describe(const TIniFile& ini) {
 }
 
 TEST(IniFile, ParsesTolerantly) {
-  struct TCase {
+  struct Case {
     const char* Name;
     std::string Text;
     std::string Expected;  // Describe() of the result
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {"plain", "[Main]\nA=1\nB=two\n", "[Main] A=1 B=two"},
       {"blanks around names and values", "  [ Main ]  \n \t Key  =  a value \t\n", "[Main] Key=a value"},
       {"value keeps inner = and ;", "[S]\nPath=a=b;c\n", "[S] Path=a=b;c"},
@@ -54,14 +54,14 @@ TEST(IniFile, ParsesTolerantly) {
       {"empty section", "[S]\n[T]\nK=1\n", "[S] | [T] K=1"},
       {"empty text", "", ""},
   };
-  for (const TCase& c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(Describe(TIniFile::Parse(c.Text)), c.Expected);
+    EXPECT_EQ(Describe(IniFile::Parse(c.Text)), c.Expected);
   }
 }
 
 TEST(IniFile, LooksUpNamesWithoutCase) {
-  const TIniFile ini = TIniFile::Parse("[Fenster]\nBreite=800\n");
+  const IniFile ini = IniFile::Parse("[Fenster]\nBreite=800\n");
   EXPECT_EQ(ini.ReadString("FENSTER", "breite", Missing), "800");
   EXPECT_EQ(ini.ReadString("fenster", "BREITE", Missing), "800");
   EXPECT_EQ(ini.ReadString("Fenster", "Hoehe", Missing), Missing);
@@ -70,13 +70,13 @@ TEST(IniFile, LooksUpNamesWithoutCase) {
 }
 
 TEST(IniFile, ReadsNumbersAndBools) {
-  struct TCase {
+  struct Case {
     const char* Value;
     int Integer;  // default -7
     double Double;  // default -0.5
     int Bool;  // -1: the default
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {"42", 42, 42.0, -1},
       {"-13", -13, -13.0, -1},
       {"+5", 5, 5.0, -1},
@@ -101,9 +101,9 @@ TEST(IniFile, ReadsNumbersAndBools) {
       {"False", -7, -0.5, 0},
       {"yes", -7, -0.5, -1},
   };
-  for (const TCase& c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.Value);
-    const TIniFile ini = TIniFile::Parse(std::string("[S]\nK=") + c.Value + "\n");
+    const IniFile ini = IniFile::Parse(std::string("[S]\nK=") + c.Value + "\n");
     EXPECT_EQ(ini.ReadInteger("S", "K", -7), c.Integer);
     EXPECT_DOUBLE_EQ(ini.ReadDouble("S", "K", -0.5), c.Double);
     EXPECT_EQ(ini.ReadBool("S", "K", true), c.Bool == -1 ? true : c.Bool == 1);
@@ -115,7 +115,7 @@ TEST(IniFile, ReadsNumbersAndBools) {
 TEST(IniFile, DoublesIgnoreTheLocale) {
   const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
   if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "locale de_DE.UTF-8 not installed";
-  TIniFile ini = TIniFile::Parse("[S]\nA=1.25\nB=1,25\n");
+  IniFile ini = IniFile::Parse("[S]\nA=1.25\nB=1,25\n");
   ini.WriteDouble("S", "C", 0.1);
   const double a = ini.ReadDouble("S", "A", 0);
   const double b = ini.ReadDouble("S", "B", -1);
@@ -127,7 +127,7 @@ TEST(IniFile, DoublesIgnoreTheLocale) {
 }
 
 TEST(IniFile, WritesKeepOrderAndReadBack) {
-  TIniFile ini = TIniFile::Parse("; comment\n[Fenster]\nLinks=10\nOben=20\n[Raster]\nSchritt=0.5\n");
+  IniFile ini = IniFile::Parse("; comment\n[Fenster]\nLinks=10\nOben=20\n[Raster]\nSchritt=0.5\n");
   ini.WriteInteger("fenster", "OBEN", -30);  // existing: place and spelling stay
   ini.WriteString("Fenster", "Titel", "  Platine\r\nEins ");
   ini.WriteBool("Neu", "An", true);
@@ -138,7 +138,7 @@ TEST(IniFile, WritesKeepOrderAndReadBack) {
       "\n[Raster]\nSchritt=0.254\n"
       "\n[Neu]\nAn=1\nGross=1e+300\n";
   EXPECT_EQ(ini.Text(), expected);
-  const TIniFile again = TIniFile::Parse(ini.Text());
+  const IniFile again = IniFile::Parse(ini.Text());
   EXPECT_EQ(again.Text(), expected);
   EXPECT_EQ(again.ReadDouble("Raster", "Schritt", 0), 0.254);
   EXPECT_EQ(again.ReadDouble("Neu", "Gross", 0), 1e300);
@@ -147,7 +147,7 @@ TEST(IniFile, WritesKeepOrderAndReadBack) {
 }
 
 TEST(IniFile, EraseSection) {
-  TIniFile ini = TIniFile::Parse("[A]\nx=1\n[B]\ny=2\n[C]\nz=3\n");
+  IniFile ini = IniFile::Parse("[A]\nx=1\n[B]\ny=2\n[C]\nz=3\n");
   ini.EraseSection("b");
   ini.EraseSection("missing");
   EXPECT_EQ(Describe(ini), "[A] x=1 | [C] z=3");
@@ -157,7 +157,7 @@ TEST(IniFile, EraseSection) {
 }
 
 TEST(IniFile, RefusesNamesThatCannotBeStored) {
-  TIniFile ini;
+  IniFile ini;
   const std::pair<const char*, const char*> bad[] = {
       {"S]", "K"}, {" S", "K"}, {"S\n", "K"}, {"S", ""}, {"S", "a=b"}, {"S", "[K"}, {"S", ";K"}, {"S", "K "},
   };
@@ -169,35 +169,35 @@ TEST(IniFile, RefusesNamesThatCannotBeStored) {
 }
 
 TEST(IniFile, BoundsLinesAndKeys) {
-  const std::string longValue(TIniFile::MaxLineLength, 'x');
-  const TIniFile lines = TIniFile::Parse("[S]\nA=" + longValue + "\nB=" + longValue.substr(2) + "\nC=3\n");
+  const std::string longValue(IniFile::MaxLineLength, 'x');
+  const IniFile lines = IniFile::Parse("[S]\nA=" + longValue + "\nB=" + longValue.substr(2) + "\nC=3\n");
   EXPECT_EQ(lines.KeyNames("S"), (std::vector<std::string>{"B", "C"}));
 
   std::string many = "[S]\n";
-  for (size_t i = 0; i <= TIniFile::MaxKeys; ++i) many += "K" + std::to_string(i) + "=1\n";
+  for (size_t i = 0; i <= IniFile::MaxKeys; ++i) many += "K" + std::to_string(i) + "=1\n";
   many += "K0=changed\n";
-  const TIniFile keys = TIniFile::Parse(many);
-  EXPECT_EQ(keys.KeyNames("S").size(), TIniFile::MaxKeys);
+  const IniFile keys = IniFile::Parse(many);
+  EXPECT_EQ(keys.KeyNames("S").size(), IniFile::MaxKeys);
   EXPECT_EQ(keys.ReadString("S", "K0", Missing), "1");  // the rest after the limit is ignored
 }
 
 TEST(IniFile, SaveAndLoad) {
   const std::string path = testing::TempPath("settings.ini");
-  TIniFile ini;
+  IniFile ini;
   ini.WriteString("Dateien", "Letzte", "/home/user/platine.lvk6");
   ini.WriteInteger("Dateien", "Anzahl", 4);
   ini.Save(path);
-  const TIniFile loaded = TIniFile::Load(path);
+  const IniFile loaded = IniFile::Load(path);
   EXPECT_EQ(loaded.Text(), ini.Text());
   EXPECT_EQ(loaded.ReadInteger("Dateien", "Anzahl", 0), 4);
   std::filesystem::remove(path);
 }
 
 TEST(IniFile, MissingFileIsEmptyAndFolderFails) {
-  EXPECT_EQ(TIniFile::Load(testing::TempPath("does-not-exist.ini")).Text(), "");
+  EXPECT_EQ(IniFile::Load(testing::TempPath("does-not-exist.ini")).Text(), "");
   const std::string folder = testing::TempPath("a-folder.ini");
   std::filesystem::create_directories(folder);
-  EXPECT_THROW(TIniFile::Load(folder), TFileError);
+  EXPECT_THROW(IniFile::Load(folder), FileError);
 }
 
 }  // namespace
@@ -207,7 +207,7 @@ namespace lumvek {
 namespace {
 
 TEST(IniFile, FlagsAreReadLeniently) {
-  const TIniFile ini = TIniFile::Parse("[S]\nA=7\nB=0\nC=true\nD=yes\nE=-1\n");
+  const IniFile ini = IniFile::Parse("[S]\nA=7\nB=0\nC=true\nD=yes\nE=-1\n");
   EXPECT_TRUE(ini.ReadFlag("S", "A", false)) << "any non-zero integer";
   EXPECT_FALSE(ini.ReadFlag("S", "B", true));
   EXPECT_TRUE(ini.ReadFlag("S", "C", false));

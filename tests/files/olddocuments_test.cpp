@@ -14,37 +14,37 @@ namespace lumvek {
 namespace {
 
 // A record of fixed size filled field by field.
-class TRecord {
+class Record {
  public:
-  explicit TRecord(size_t size) : bytes_(size, 0) {}
+  explicit Record(size_t size) : bytes_(size, 0) {}
   template <typename T>
-  TRecord& Set(size_t offset, T value) {
+  Record& Set(size_t offset, T value) {
     std::memcpy(bytes_.data() + offset, &value, sizeof value);
     return *this;
   }
-  TRecord& SetString(size_t offset, const std::string& cp1252) {
+  Record& SetString(size_t offset, const std::string& cp1252) {
     bytes_[offset] = static_cast<uint8_t>(cp1252.size());
     std::memcpy(bytes_.data() + offset + 1, cp1252.data(), cp1252.size());
     return *this;
   }
-  void AppendTo(TByteWriter& out) const { out.Raw(bytes_.data(), bytes_.size()); }
+  void AppendTo(ByteWriter& out) const { out.Raw(bytes_.data(), bytes_.size()); }
 
  private:
   std::vector<uint8_t> bytes_;
 };
 
-TRecord Record0to2(uint8_t kind, int16_t x, int16_t y, int16_t a, int16_t b, int16_t intA, uint8_t layer,
+Record Record0to2(uint8_t kind, int16_t x, int16_t y, int16_t a, int16_t b, int16_t intA, uint8_t layer,
                    uint8_t form) {
-  TRecord r(49);
+  Record r(49);
   r.Set<uint8_t>(0, kind).Set(1, x).Set(3, y).Set(5, a).Set(7, b).Set(9, intA).Set<uint8_t>(11, 1);
   r.Set<uint8_t>(12, layer).Set<uint8_t>(13, form);
   return r;
 }
 
-TLayoutDocument Read(const TByteWriter& out, TReadOutcome* outcome = nullptr) {
-  TLayoutDocument doc;
-  std::vector<uint8_t> bytes = const_cast<TByteWriter&>(out).Bytes();
-  const TReadOutcome o = ReadDocument(doc, bytes, "old.lvk", false);
+LayoutDocument Read(const ByteWriter& out, ReadOutcome* outcome = nullptr) {
+  LayoutDocument doc;
+  std::vector<uint8_t> bytes = const_cast<ByteWriter&>(out).Bytes();
+  const ReadOutcome o = ReadDocument(doc, bytes, "old.lvk", false);
   if (outcome) *outcome = o;
   return doc;
 }
@@ -55,7 +55,7 @@ class OldDocuments : public ::testing::Test {
 };
 
 TEST_F(OldDocuments, Version2IsScaledSwappedAndUpgraded) {
-  TByteWriter out;
+  ByteWriter out;
   out.U32(0xFFAA3302);
   out.I32(10000);  // width: 100 mm in old units
   out.I32(8000);
@@ -86,13 +86,13 @@ TEST_F(OldDocuments, Version2IsScaledSwappedAndUpgraded) {
   groups({});
   points({{0, 0}, {100, 0}, {100, -100}});
 
-  TReadOutcome outcome;
-  TLayoutDocument doc = Read(out, &outcome);
+  ReadOutcome outcome;
+  LayoutDocument doc = Read(out, &outcome);
   EXPECT_EQ(outcome.Version, 2);
   EXPECT_TRUE(outcome.LayerSwapWarning);
   EXPECT_TRUE(outcome.FitView);
   ASSERT_EQ(doc.Boards.size(), 1u);
-  const TBoard& board = *doc.Boards[0];
+  const Board& board = *doc.Boards[0];
   EXPECT_EQ(board.Name, "Board 1");
   EXPECT_EQ(board.Settings.Width, 1000000);
   EXPECT_EQ(board.Settings.Height, 800000);
@@ -100,13 +100,13 @@ TEST_F(OldDocuments, Version2IsScaledSwappedAndUpgraded) {
   EXPECT_EQ(board.Settings.ZeroY, -800000);
   ASSERT_EQ(board.Objects.size(), 6u);
 
-  const TObjekt& pad = *board.Objects[0];
+  const Element& pad = *board.Objects[0];
   EXPECT_EQ(pad.Layer, LayerC2);
   EXPECT_EQ(pad.X, 100000);
   EXPECT_EQ(pad.Y, -200000);
   EXPECT_EQ(pad.SizeA, 8000);
   EXPECT_EQ(pad.SizeB, 4000);
-  EXPECT_EQ(pad.Points, (std::vector<TPointF>{{92000, -200000}, {108000, -200000}}));
+  EXPECT_EQ(pad.Points, (std::vector<PointF>{{92000, -200000}, {108000, -200000}}));
   EXPECT_EQ(pad.Clearance, 4000);
   EXPECT_EQ(pad.IntB, 0x55555555);  // the top mask copied to every layer
   EXPECT_EQ(pad.IntC, 100);
@@ -114,38 +114,38 @@ TEST_F(OldDocuments, Version2IsScaledSwappedAndUpgraded) {
   EXPECT_EQ(pad.SolderMask, 1);
   EXPECT_EQ(pad.Selected, 0);
 
-  const TObjekt& track = *board.Objects[1];
+  const Element& track = *board.Objects[1];
   EXPECT_EQ(track.Layer, LayerC1);
   EXPECT_EQ(track.IntA, 2500);
   EXPECT_EQ(track.Form, 0);
-  EXPECT_EQ(track.Points, (std::vector<TPointF>{{0, 0}, {10000, -10000}}));
+  EXPECT_EQ(track.Points, (std::vector<PointF>{{0, 0}, {10000, -10000}}));
   EXPECT_EQ(track.Groups, std::vector<int32_t>{1});
 
-  const TObjekt& line = *board.Objects[2];
+  const Element& line = *board.Objects[2];
   EXPECT_EQ(line.Kind, KindTrack);
   EXPECT_EQ(line.Layer, LayerS1);
   EXPECT_EQ(line.IntA, 500);
   EXPECT_EQ(line.Clearance, 4000);
-  EXPECT_EQ(line.Points, (std::vector<TPointF>{{1000, -1000}, {2000, -3000}}));
+  EXPECT_EQ(line.Points, (std::vector<PointF>{{1000, -1000}, {2000, -3000}}));
   EXPECT_EQ(line.Groups, std::vector<int32_t>{1});
 
-  const TObjekt& circle = *board.Objects[3];
+  const Element& circle = *board.Objects[3];
   EXPECT_EQ(circle.SizeA, 5000);
   EXPECT_EQ(circle.IntA, 0);
   EXPECT_EQ(circle.IntB, 0);
 
-  const TObjekt& text = *board.Objects[4];
+  const Element& text = *board.Objects[4];
   EXPECT_EQ(text.Kind, KindLegacyText);
   EXPECT_EQ(text.Text, "HI");
 
-  const TObjekt& zone = *board.Objects[5];
+  const Element& zone = *board.Objects[5];
   EXPECT_EQ(zone.Layer, LayerC2);
   EXPECT_EQ(zone.FlagC, 1);
   EXPECT_EQ(zone.IntC, 60);
 }
 
 TEST_F(OldDocuments, Version1ComponentsBecomeGroups) {
-  TByteWriter out;
+  ByteWriter out;
   out.U32(0xFFAA3301);
   out.I32(10000);
   out.I32(10000);
@@ -159,8 +159,8 @@ TEST_F(OldDocuments, Version1ComponentsBecomeGroups) {
   track(3);
   track(7);  // a component of one element stays a single element
   track(3);
-  TLayoutDocument doc = Read(out);
-  const ObjektList& l = doc.Boards[0]->Objects;
+  LayoutDocument doc = Read(out);
+  const ElementList& l = doc.Boards[0]->Objects;
   ASSERT_EQ(l.size(), 4u);
   for (const auto& e : l) EXPECT_EQ(e->Component, 0);
   EXPECT_EQ(l[0]->Groups, std::vector<int32_t>{1});
@@ -171,12 +171,12 @@ TEST_F(OldDocuments, Version1ComponentsBecomeGroups) {
 
 // A version-3 board: two pads naming each other become one through-plated pad.
 TEST_F(OldDocuments, Version3MergesThroughPlatedPadPairs) {
-  TByteWriter out;
+  ByteWriter out;
   out.U32(0xFFAA3303);
   out.I32(1);
-  TRecord name(31);
+  Record name(31);
   name.SetString(0, "Old board").AppendTo(out);
-  TRecord settings(482);
+  Record settings(482);
   settings.Set<int32_t>(4, 10000).Set<int32_t>(8, 5000);
   settings.Set<uint8_t>(12, 1).Set<uint8_t>(13, 0);  // plane on C1 only
   settings.Set<double>(14, 127.0).Set<double>(22, 0.1).Set<int32_t>(30, 11).Set<int32_t>(34, 22);
@@ -185,7 +185,7 @@ TEST_F(OldDocuments, Version3MergesThroughPlatedPadPairs) {
   settings.AppendTo(out);
   out.I32(3);
   auto pad = [&](int16_t x, uint8_t layer, int32_t partner) {
-    TRecord r(74);
+    Record r(74);
     r.Set<uint8_t>(0, KindPad).Set<int32_t>(1, x).Set<int32_t>(5, -100).Set<int32_t>(9, 80).Set<int32_t>(13, 40);
     r.Set<uint8_t>(22, layer).Set<uint8_t>(23, FormRound).Set<int32_t>(57, 40);
     r.AppendTo(out);
@@ -205,11 +205,11 @@ TEST_F(OldDocuments, Version3MergesThroughPlatedPadPairs) {
   out.I32(77);  // a zero point that is not used
   out.I32(88);
 
-  TReadOutcome outcome;
-  TLayoutDocument doc = Read(out, &outcome);
+  ReadOutcome outcome;
+  LayoutDocument doc = Read(out, &outcome);
   EXPECT_TRUE(outcome.LayerSwapWarning);
   EXPECT_FALSE(outcome.FitView);
-  const TBoard& b = *doc.Boards[0];
+  const Board& b = *doc.Boards[0];
   EXPECT_EQ(b.Name, "Old board");
   EXPECT_EQ(b.Settings.Width, 1000000);
   EXPECT_EQ(b.Settings.Height, 500000);
@@ -230,29 +230,29 @@ TEST_F(OldDocuments, Version3MergesThroughPlatedPadPairs) {
   EXPECT_EQ(b.Settings.Multilayer, 0);
 
   ASSERT_EQ(b.Objects.size(), 2u);
-  const TObjekt& via = *b.Objects[0];
-  const TObjekt& other = *b.Objects[1];
+  const Element& via = *b.Objects[0];
+  const Element& other = *b.Objects[1];
   EXPECT_EQ(via.ThroughPlated, 1);
   EXPECT_EQ(via.Layer, LayerC2);  // C1 and C2 exchanged
   EXPECT_EQ(via.Clearance, 4000);
-  EXPECT_EQ(via.Connections, std::vector<TObjekt*>{b.Objects[1].get()});
+  EXPECT_EQ(via.Connections, std::vector<Element*>{b.Objects[1].get()});
   EXPECT_EQ(other.ThroughPlated, 0);
-  EXPECT_EQ(other.Connections, std::vector<TObjekt*>{b.Objects[0].get()});
+  EXPECT_EQ(other.Connections, std::vector<Element*>{b.Objects[0].get()});
 }
 
 TEST_F(OldDocuments, Version4TextsRoutedTracksAndSettings) {
-  TByteWriter out;
+  ByteWriter out;
   out.U32(0xFFAA3304);
   out.I32(1);
-  TRecord(31).SetString(0, "V4").AppendTo(out);
-  TRecord settings(490);
+  Record(31).SetString(0, "V4").AppendTo(out);
+  Record settings(490);
   settings.Set<int32_t>(4, 10000).Set<int32_t>(8, 10000).Set<double>(14, 50.0).Set<double>(22, 0.2);
   settings.Set<uint8_t>(42, 1).Set<uint8_t>(43, 0).Set<uint8_t>(44, 1).Set<uint8_t>(45, 0);
   settings.Set<int32_t>(482, 12345).Set<int32_t>(486, -56789);
   settings.AppendTo(out);
   out.I32(4);
   auto record = [&](uint8_t kind, int32_t x, int32_t y, int32_t a, int32_t b, int32_t intA, uint8_t layer) {
-    TRecord r(75);
+    Record r(75);
     r.Set<uint8_t>(0, kind).Set(1, x).Set(5, y).Set(9, a).Set(13, b).Set(17, intA).Set<uint8_t>(22, layer);
     r.Set<int32_t>(41, 40);
     return r;
@@ -290,25 +290,25 @@ TEST_F(OldDocuments, Version4TextsRoutedTracksAndSettings) {
   out.I32(1);
   out.I32(2);
   out.I32(0);  // active board
-  TRecord(101).SetString(0, "Title").AppendTo(out);
-  TRecord(101).SetString(0, "Author").AppendTo(out);
-  TRecord(101).SetString(0, "Company").AppendTo(out);
+  Record(101).SetString(0, "Title").AppendTo(out);
+  Record(101).SetString(0, "Author").AppendTo(out);
+  Record(101).SetString(0, "Company").AppendTo(out);
   out.I32(3);
   out.Raw("a\xE4z", 3);
 
-  TReadOutcome outcome;
-  TLayoutDocument doc = Read(out, &outcome);
+  ReadOutcome outcome;
+  LayoutDocument doc = Read(out, &outcome);
   EXPECT_FALSE(outcome.LayerSwapWarning);
   EXPECT_EQ(doc.Project.Title, "Title");
   EXPECT_EQ(doc.Project.Comment, "aäz");
-  const TBoard& b = *doc.Boards[0];
+  const Board& b = *doc.Boards[0];
   EXPECT_EQ(b.Settings.Visible, (std::array<uint8_t, 7>{1, 0, 1, 0, 0, 0, 1}));
   EXPECT_EQ(b.Settings.ZeroX, 1234);
   EXPECT_EQ(b.Settings.ZeroY, -5678);
   EXPECT_DOUBLE_EQ(b.Settings.Grid, 5000);
   ASSERT_EQ(b.Objects.size(), 4u);
 
-  const TObjekt& text = *b.Objects[0];
+  const Element& text = *b.Objects[0];
   EXPECT_EQ(text.Text, "AB");
   EXPECT_EQ(text.IntC, 90000);
   EXPECT_EQ(text.FlagB, 1);
@@ -320,18 +320,18 @@ TEST_F(OldDocuments, Version4TextsRoutedTracksAndSettings) {
   ASSERT_EQ(text.Strokes.size(), 1u);
   EXPECT_EQ(text.Strokes[0]->IntA, 300);
   EXPECT_EQ(text.Strokes[0]->Form, 0);
-  EXPECT_EQ(text.Strokes[0]->Points, (std::vector<TPointF>{{10000, -10000}, {10000, -8000}}));
+  EXPECT_EQ(text.Strokes[0]->Points, (std::vector<PointF>{{10000, -10000}, {10000, -8000}}));
 
-  const TObjekt& smd = *b.Objects[1];
-  EXPECT_EQ(smd.Points, (std::vector<TPointF>{{18500, -19000}, {21500, -19000}, {21500, -21000}, {18500, -21000}}));
-  EXPECT_EQ(smd.Connections, std::vector<TObjekt*>{b.Objects[2].get()});
+  const Element& smd = *b.Objects[1];
+  EXPECT_EQ(smd.Points, (std::vector<PointF>{{18500, -19000}, {21500, -19000}, {21500, -21000}, {18500, -21000}}));
+  EXPECT_EQ(smd.Connections, std::vector<Element*>{b.Objects[2].get()});
   EXPECT_EQ(smd.SolderMask, 1);
 
-  const TObjekt& pad = *b.Objects[2];
+  const Element& pad = *b.Objects[2];
   EXPECT_EQ(pad.Points.size(), 4u);
   EXPECT_EQ(pad.Layer, LayerC1);  // no exchange from version 4 on
 
-  const TObjekt& track = *b.Objects[3];
+  const Element& track = *b.Objects[3];
   EXPECT_EQ(track.Routed, 1);
   EXPECT_EQ(track.Cutout, 1);
   EXPECT_EQ(track.RoutedFrom, b.Objects[1].get());
@@ -341,8 +341,8 @@ TEST_F(OldDocuments, Version4TextsRoutedTracksAndSettings) {
 
 // Version 5 has the layout of version 6 in old units, without component roles.
 TEST_F(OldDocuments, Version5IsScaledAndLosesComponentRoles) {
-  TLayoutDocument source;
-  auto board = std::make_unique<TBoard>();
+  LayoutDocument source;
+  auto board = std::make_unique<Board>();
   board->Name = "Five";
   board->Settings = NewBoardSettings(10000, 10000, false);
   board->Settings.ZeroX = 500;
@@ -355,7 +355,7 @@ TEST_F(OldDocuments, Version5IsScaledAndLosesComponentRoles) {
   pad->Clearance = 40;
   auto zone = NewZone(10, LayerS1);  // on S1 the point count is stored plainly in both versions
   zone->MaskCutout = 1;
-  for (TPointF p : {TPointF{0, 0}, TPointF{10, 0}, TPointF{10, -10}}) AddPoint(*zone, p);
+  for (PointF p : {PointF{0, 0}, PointF{10, 0}, PointF{10, -10}}) AddPoint(*zone, p);
   auto text = NewText({10, -10}, "X", 20, 2, 1, false, false, 45000, LayerS1);
   text->Form = 2;
   text->FlagA = 0;
@@ -372,15 +372,15 @@ TEST_F(OldDocuments, Version5IsScaledAndLosesComponentRoles) {
   std::vector<uint8_t> bytes = EncodeDocument(source, false);
   bytes[0] = 5;
 
-  TLayoutDocument doc;
+  LayoutDocument doc;
   ReadDocument(doc, bytes, "five.lvk", false);
-  const TBoard& b = *doc.Boards[0];
+  const Board& b = *doc.Boards[0];
   EXPECT_EQ(b.Settings.Width, 1000000);
   EXPECT_EQ(b.Settings.ZeroX, 50);
   EXPECT_EQ(b.Settings.ZeroY, -100);
   EXPECT_DOUBLE_EQ(b.Settings.Grid, 12700);
   ASSERT_EQ(b.Objects.size(), 4u);
-  const TObjekt& p = *b.Objects[0];
+  const Element& p = *b.Objects[0];
   EXPECT_EQ(p.Component, 0);
   EXPECT_EQ(p.X, 10000);
   EXPECT_EQ(p.SizeA, 800);
@@ -388,30 +388,30 @@ TEST_F(OldDocuments, Version5IsScaledAndLosesComponentRoles) {
   EXPECT_EQ(p.Points[0].x, 9200);  // stored points are scaled, not rebuilt
   EXPECT_EQ(p.IntC, 100);          // invalid thermal marker: defaults
   EXPECT_EQ(p.ThermalMarker, ThermalMarkerValid);
-  const TObjekt& z = *b.Objects[1];
+  const Element& z = *b.Objects[1];
   EXPECT_EQ(z.MaskCutout, 0);
   EXPECT_EQ(z.IntA, 1000);
-  const TObjekt& t = *b.Objects[2];
+  const Element& t = *b.Objects[2];
   EXPECT_EQ(t.Form, 0);
   EXPECT_EQ(t.FlagA, 1);
   EXPECT_EQ(t.SizeA, 2000);
   EXPECT_EQ(t.SizeB, 2);
   EXPECT_EQ(t.IntC, 45000);
   EXPECT_EQ(t.Strokes[0]->Points[0].x, 1000);
-  const TObjekt& a = *b.Objects[3];
+  const Element& a = *b.Objects[3];
   EXPECT_EQ(a.IntB, 45000);  // angles below 1000 were whole degrees
   EXPECT_EQ(a.IntA, 90000);
   EXPECT_EQ(a.SizeB, 800);
 }
 
 TEST_F(OldDocuments, OldLengthsOutsideTheRangeBecomeZero) {
-  TByteWriter out;
+  ByteWriter out;
   out.U32(0xFFAA3303);
   out.I32(1);
-  TRecord(31).AppendTo(out);
-  TRecord(482).Set<int32_t>(4, 10000).Set<int32_t>(8, 10000).Set<double>(14, 1.0).Set<double>(22, 0.1).AppendTo(out);
+  Record(31).AppendTo(out);
+  Record(482).Set<int32_t>(4, 10000).Set<int32_t>(8, 10000).Set<double>(14, 1.0).Set<double>(22, 0.1).AppendTo(out);
   out.I32(1);
-  TRecord r(74);
+  Record r(74);
   r.Set<uint8_t>(0, KindTrack).Set<int32_t>(1, 20000000).Set<int32_t>(17, 20000000).Set<uint8_t>(22, LayerS1);
   r.Set<int32_t>(57, -10000001);
   r.AppendTo(out);
@@ -421,8 +421,8 @@ TEST_F(OldDocuments, OldLengthsOutsideTheRangeBecomeZero) {
   out.I32(0);
   out.I32(0);
   out.I32(0);
-  TLayoutDocument doc = Read(out);
-  const TObjekt& t = *doc.Boards[0]->Objects[0];
+  LayoutDocument doc = Read(out);
+  const Element& t = *doc.Boards[0]->Objects[0];
   EXPECT_EQ(t.X, 0);
   EXPECT_EQ(t.IntA, 20000000);  // too large to scale: kept
   EXPECT_EQ(t.Clearance, 0);

@@ -14,21 +14,21 @@ namespace lumvek {
 namespace {
 
 // Sets an environment variable for the life of a test and puts back what was there.
-class TScopedEnvironment {
+class ScopedEnvironment {
  public:
-  TScopedEnvironment(const char* name, const std::string& value) : Name(name) {
+  ScopedEnvironment(const char* name, const std::string& value) : Name(name) {
     if (const char* old = std::getenv(name)) Previous = old;
     ::setenv(name, value.c_str(), 1);
   }
-  ~TScopedEnvironment() {
+  ~ScopedEnvironment() {
     if (Previous) {
       ::setenv(Name, Previous->c_str(), 1);
     } else {
       ::unsetenv(Name);
     }
   }
-  TScopedEnvironment(const TScopedEnvironment&) = delete;
-  TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
  private:
   const char* Name;
@@ -38,7 +38,7 @@ class TScopedEnvironment {
 TEST(SettingsFolder, FollowsXdgConfigHomeAndCreatesTheFolder) {
   const std::string config = testing::TempPath("xdg-config");
   std::filesystem::remove_all(config);
-  TScopedEnvironment xdg("XDG_CONFIG_HOME", config);
+  ScopedEnvironment xdg("XDG_CONFIG_HOME", config);
   const std::string folder = SettingsFolder();
   EXPECT_EQ(folder, config + "/Lumvek60/");
   EXPECT_TRUE(std::filesystem::is_directory(folder));
@@ -47,10 +47,10 @@ TEST(SettingsFolder, FollowsXdgConfigHomeAndCreatesTheFolder) {
 
 TEST(SettingsFolder, FallsBackToHomeWithoutAbsoluteXdgConfigHome) {
   const std::string home = testing::TempPath("home");
-  TScopedEnvironment homeVariable("HOME", home);
+  ScopedEnvironment homeVariable("HOME", home);
   for (const char* xdg : {"", "relative/config"}) {
     SCOPED_TRACE(xdg);
-    TScopedEnvironment xdgVariable("XDG_CONFIG_HOME", xdg);
+    ScopedEnvironment xdgVariable("XDG_CONFIG_HOME", xdg);
     EXPECT_EQ(SettingsFolder(), home + "/.config/Lumvek60/");
   }
 }

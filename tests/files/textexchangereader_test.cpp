@@ -18,23 +18,23 @@ namespace {
 
 // Current track width, active layer and clearance chosen unlike every other
 // default, so that a test shows which one an element took.
-const TTextReadDefaults kDefaults{3000, LayerI1, 6000};
+const TextReadDefaults kDefaults{3000, LayerI1, 6000};
 
-ObjektList Read(const std::string& text, const TTextReadLimits& limits = {}) {
+ElementList Read(const std::string& text, const TextReadLimits& limits = {}) {
   return ReadTextExchange(text, kDefaults, "in.txt", limits);
 }
 
 // The elements read, written again: a readable picture of what was read.
 std::string ReadAndWrite(const std::string& text) {
-  ObjektList list = Read(text);
+  ElementList list = Read(text);
   return WriteTextExchange(list, false);
 }
 
 // The message of the failed read, or "" when it succeeded.
-std::string ReadError(const std::string& text, const TTextReadLimits& limits = {}) {
+std::string ReadError(const std::string& text, const TextReadLimits& limits = {}) {
   try {
     Read(text, limits);
-  } catch (const TFileError& error) {
+  } catch (const FileError& error) {
     EXPECT_EQ(error.FileName, "in.txt");
     return error.Reason;
   }
@@ -42,24 +42,24 @@ std::string ReadError(const std::string& text, const TTextReadLimits& limits = {
 }
 
 TEST(TextExchangeReader, LowerCaseKeywordsAndBlanksBetweenPairs) {
-  const ObjektList list = Read("track, layer=1, width=2500, p0=0/0, p1=10000/0;\r\n");
+  const ElementList list = Read("track, layer=1, width=2500, p0=0/0, p1=10000/0;\r\n");
   ASSERT_EQ(list.size(), 1u);
-  const TObjekt& track = *list[0];
+  const Element& track = *list[0];
   EXPECT_EQ(track.Kind, KindTrack);
   EXPECT_EQ(track.Layer, LayerC1);
   EXPECT_EQ(track.IntA, 2500);
   EXPECT_EQ(track.Clearance, DefaultClearance);
-  EXPECT_EQ(track.Points, (std::vector<TPointF>{{0, 0}, {10000, 0}}));
+  EXPECT_EQ(track.Points, (std::vector<PointF>{{0, 0}, {10000, 0}}));
 }
 
 // The pad of the writer's example, read back: y grows downwards in the file.
 TEST(TextExchangeReader, PadFromItsStatement) {
-  const ObjektList list = Read("PAD,LAYER=3,POS=100000/200000,FORM=1,SIZE=16000,DRILL=8000;\r\n");
+  const ElementList list = Read("PAD,LAYER=3,POS=100000/200000,FORM=1,SIZE=16000,DRILL=8000;\r\n");
   ASSERT_EQ(list.size(), 1u);
-  const TObjekt& pad = *list[0];
+  const Element& pad = *list[0];
   EXPECT_EQ(pad.Kind, KindPad);
   EXPECT_EQ(pad.Layer, LayerC2);
-  EXPECT_EQ(TPointF(pad.X, pad.Y), TPointF(100000, -200000));
+  EXPECT_EQ(PointF(pad.X, pad.Y), PointF(100000, -200000));
   EXPECT_EQ(pad.SizeA, 8000);
   EXPECT_EQ(pad.SizeB, 4000);
   EXPECT_EQ(pad.Points, PadShapePoints({100000, -200000}, 8000, FormRound, 0));
@@ -112,47 +112,47 @@ TEST(TextExchangeReader, ValueForms) {
   for (const auto& c : cases)
     EXPECT_EQ(ReadAndWrite(c.Statement), c.Written + std::string(*c.Written ? "\r\n" : "")) << c.Statement;
   EXPECT_EQ(Read("TEXT,HEIGHT=1,TEXT=|\xC4\x80|;")[0]->Text, "Ä€");
-  EXPECT_EQ(Read("TRACK,P0=5/-7;")[0]->Points, (std::vector<TPointF>{{5, 7}}));
+  EXPECT_EQ(Read("TRACK,P0=5/-7;")[0]->Points, (std::vector<PointF>{{5, 7}}));
 }
 
 TEST(TextExchangeReader, DefaultsPerKeyword) {
   const struct {
     const char* Statement;
     const char* Written;
-    std::function<void(const TObjekt&)> Check = [](const TObjekt&) {};
+    std::function<void(const Element&)> Check = [](const Element&) {};
   } cases[] = {
-      {"TRACK;", "TRACK,LAYER=5,WIDTH=3000;", [](const TObjekt& e) { EXPECT_EQ(e.Clearance, 4000); }},
-      {"ZONE;", "ZONE,LAYER=5,CLEAR=6000,WIDTH=3000;", [](const TObjekt& e) { EXPECT_EQ(e.IntC, 3000); }},
+      {"TRACK;", "TRACK,LAYER=5,WIDTH=3000;", [](const Element& e) { EXPECT_EQ(e.Clearance, 4000); }},
+      {"ZONE;", "ZONE,LAYER=5,CLEAR=6000,WIDTH=3000;", [](const Element& e) { EXPECT_EQ(e.IntC, 3000); }},
       {"ZONE,WIDTH=100,HATCH=true,HATCH_AUTO=false;",
        "ZONE,LAYER=5,CLEAR=6000,WIDTH=100,HATCH=true,HATCH_AUTO=false,HATCH_WIDTH=3000;"},
       {"CIRCLE;", "CIRCLE,LAYER=1,CENTER=0/0,RADIUS=0,WIDTH=0;"},
       {"PAD,SIZE=16000,DRILL=8000;", "PAD,LAYER=1,POS=0/0,FORM=1,SIZE=16000,DRILL=8000;",
-       [](const TObjekt& e) {
+       [](const Element& e) {
          EXPECT_EQ(e.Clearance, 4000);
          EXPECT_EQ(e.IntC, 100);
          EXPECT_EQ(e.ThermalMarker, ThermalMarkerValid);
        }},
       {"SMDPAD,SIZE_X=9000,SIZE_Y=18000;", "SMDPAD,LAYER=1,POS=0/0,SIZE_X=9000,SIZE_Y=18000;",
-       [](const TObjekt& e) {
+       [](const Element& e) {
          EXPECT_EQ(e.IntB, DefaultSmdSpokeMask);
          EXPECT_TRUE(e.SolderMask);
        }},
       {"TEXT,HEIGHT=20000;", "TEXT,LAYER=1,POS=0/0,HEIGHT=20000,TEXT=||;",
-       [](const TObjekt& e) {
+       [](const Element& e) {
          EXPECT_EQ(e.SizeB, 1);
          EXPECT_EQ(e.IntA, 1);
          EXPECT_EQ(e.Form, 0);
        }},
       {"ID_TEXT,HEIGHT=20000,VISIBLE=false;", "ID_TEXT,VISIBLE=false,LAYER=1,POS=0/0,HEIGHT=20000,TEXT=||;"},
       {"VALUE_TEXT,HEIGHT=20000;", "VALUE_TEXT,LAYER=1,POS=0/0,HEIGHT=20000,TEXT=||;",
-       [](const TObjekt& e) { EXPECT_EQ(e.Form, 2); }},
+       [](const Element& e) { EXPECT_EQ(e.Form, 2); }},
       // VISIBLE belongs to ID and value texts only
       {"TEXT,HEIGHT=20000,VISIBLE=false;", "TEXT,LAYER=1,POS=0/0,HEIGHT=20000,TEXT=||;",
-       [](const TObjekt& e) { EXPECT_FALSE(IsHiddenText(e)); }},
+       [](const Element& e) { EXPECT_FALSE(IsHiddenText(e)); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Statement);
-    ObjektList list = Read(c.Statement);
+    ElementList list = Read(c.Statement);
     ASSERT_EQ(list.size(), 1u);
     c.Check(*list[0]);
     EXPECT_TRUE(list[0]->Groups.empty());
@@ -173,7 +173,7 @@ TEST(TextExchangeReader, CircleRadiiFromMiddleRadiusAndWidth) {
       {"CIRCLE,RADIUS=10000,WIDTH=20000;", 20000, 0},
   };
   for (const auto& c : cases) {
-    const ObjektList list = Read(c.Statement);
+    const ElementList list = Read(c.Statement);
     EXPECT_EQ(list[0]->SizeA, c.Outer) << c.Statement;
     EXPECT_EQ(list[0]->SizeB, c.Inner) << c.Statement;
   }
@@ -190,19 +190,19 @@ TEST(TextExchangeReader, PadsAreTurnedClockwiseByTheirRotation) {
       "SMDPAD,LAYER=1,POS=-300/200,SIZE_X=9000,SIZE_Y=18000,ROTATION=31500;",
   };
   for (const char* s : statements) EXPECT_EQ(ReadAndWrite(s), s + std::string("\r\n"));
-  const ObjektList smd = Read("SMDPAD,POS=0/0,SIZE_X=9000,SIZE_Y=18000,ROTATION=9000;");
+  const ElementList smd = Read("SMDPAD,POS=0/0,SIZE_X=9000,SIZE_Y=18000,ROTATION=9000;");
   EXPECT_NEAR(SmdAngle(*smd[0]), 90, 1e-3);
   EXPECT_NEAR(smd[0]->Points[0].x, 9000, 1e-2);  // corner (−w/2, +h/2) after a quarter turn clockwise
   EXPECT_NEAR(smd[0]->Points[0].y, 4500, 1e-2);
 }
 
 TEST(TextExchangeReader, TextsGetTheirStrokesFromTheStrokeFont) {
-  const ObjektList list =
+  const ElementList list =
       Read("TEXT,LAYER=4,POS=1000/-2000,HEIGHT=20000,THICKNESS=2,STYLE=0,MIRROR_HORZ=true,ROTATION=90000,TEXT=|Ab|;");
   ASSERT_EQ(list.size(), 1u);
   auto expected = NewText({1000, 2000}, "Ab", 20000, 2, 0, true, false, 90000, LayerS2);
   BuildTextStrokes(*expected);
-  const TObjekt& text = *list[0];
+  const Element& text = *list[0];
   ASSERT_EQ(text.Strokes.size(), expected->Strokes.size());
   ASSERT_FALSE(text.Strokes.empty());
   for (size_t i = 0; i < text.Strokes.size(); ++i) {
@@ -218,7 +218,7 @@ TEST(TextExchangeReader, StringsAreCutTo255Characters) {
 }
 
 TEST(TextExchangeReader, NestedGroupsGetNumbersFrom99999Down) {
-  const ObjektList list = Read(
+  const ElementList list = Read(
       "GROUP;\r\n"
       "   TRACK;\r\n"
       "   GROUP;\r\n"
@@ -236,7 +236,7 @@ TEST(TextExchangeReader, NestedGroupsGetNumbersFrom99999Down) {
 }
 
 TEST(TextExchangeReader, ComponentDataGoesToTheIdTextReadInside) {
-  const ObjektList list = Read(
+  const ElementList list = Read(
       "BEGIN_COMPONENT,COMMENT=|Carbon film|,USE_PICKPLACE=true,PACKAGE=|0207/10|,ROTATION=90;\r\n"
       "   PAD,SIZE=8000,DRILL=4000;\r\n"
       "   ID_TEXT,HEIGHT=13000,TEXT=|R1|;\r\n"
@@ -257,7 +257,7 @@ TEST(TextExchangeReader, ComponentDataGoesToTheIdTextReadInside) {
   ASSERT_EQ(list.size(), 9u);
   const std::vector<uint16_t> components = {1, 1, 1, 2, 0, 3, 4, 4, 5};
   for (size_t i = 0; i < components.size(); ++i) EXPECT_EQ(list[i]->Component, components[i]) << i;
-  const TObjekt& r1 = *list[1];
+  const Element& r1 = *list[1];
   EXPECT_EQ(r1.Comment, "Carbon film");
   EXPECT_TRUE(r1.UsePickPlace);
   EXPECT_EQ(r1.Package, "0207/10");
@@ -270,17 +270,17 @@ TEST(TextExchangeReader, ComponentDataGoesToTheIdTextReadInside) {
 }
 
 TEST(TextExchangeReader, ConnectionsBothWaysBetweenPadsOfTheFile) {
-  const ObjektList list = Read(
+  const ElementList list = Read(
       "PAD,SIZE=8000,DRILL=4000,PAD_ID=5,CON0=9;\r\n"
       "SMDPAD,SIZE_X=1000,SIZE_Y=1000,PAD_ID=9,CON0=5;\r\n"  // the same connection again
       "PAD,SIZE=8000,DRILL=4000,PAD_ID=3,CON0=5,CON1=3,CON2=42,CON4=9;\r\n"  // itself, no such pad, after a gap
       "PAD,SIZE=8000,DRILL=4000,CON0=5;\r\n"                                 // no PAD_ID: no connections
       "TRACK,PAD_ID=7,CON0=5;\r\n");                                         // not a pad
   ASSERT_EQ(list.size(), 5u);
-  TObjekt *pad5 = list[0].get(), *smd9 = list[1].get(), *pad3 = list[2].get();
-  EXPECT_EQ(pad5->Connections, (std::vector<TObjekt*>{smd9, pad3}));
-  EXPECT_EQ(smd9->Connections, (std::vector<TObjekt*>{pad5}));
-  EXPECT_EQ(pad3->Connections, (std::vector<TObjekt*>{pad5}));
+  Element *pad5 = list[0].get(), *smd9 = list[1].get(), *pad3 = list[2].get();
+  EXPECT_EQ(pad5->Connections, (std::vector<Element*>{smd9, pad3}));
+  EXPECT_EQ(smd9->Connections, (std::vector<Element*>{pad5}));
+  EXPECT_EQ(pad3->Connections, (std::vector<Element*>{pad5}));
   EXPECT_TRUE(list[3]->Connections.empty());
   for (const auto& e : list) EXPECT_EQ(e->ImportId, -1);
 }
@@ -321,28 +321,28 @@ TEST(TextExchangeReader, LimitsBoundWhatAFileCanMake) {
   std::string zone = "ZONE";
   for (int i = 0; i < 21; ++i) zone += ",P" + std::to_string(i) + "=0/0";
   const struct {
-    size_t TTextReadLimits::*Limit;
+    size_t TextReadLimits::*Limit;
     size_t Value;
     std::string Text;
     const char* Message;
   } cases[] = {
-      {&TTextReadLimits::StatementLength, 40, "TRACK;\r\nTRACK,\r\nNAME=|" + std::string(40, 'x') + "|;",
+      {&TextReadLimits::StatementLength, 40, "TRACK;\r\nTRACK,\r\nNAME=|" + std::string(40, 'x') + "|;",
        "line 2: the statement is longer than 40 bytes"},
-      {&TTextReadLimits::StatementLength, 40, std::string(300, '\n') + repeated("   \r\n", 100) + "TRACK;", ""},
-      {&TTextReadLimits::Elements, 10, repeated("TRACK;\n", 10), ""},
-      {&TTextReadLimits::Elements, 10, repeated("TRACK;\n", 11), "line 11, TRACK: the file makes more than 10 elements"},
-      {&TTextReadLimits::Elements, 10, "TRACK;\nTEXT,HEIGHT=10000,TEXT=|HHHH|;",  // strokes count
+      {&TextReadLimits::StatementLength, 40, std::string(300, '\n') + repeated("   \r\n", 100) + "TRACK;", ""},
+      {&TextReadLimits::Elements, 10, repeated("TRACK;\n", 10), ""},
+      {&TextReadLimits::Elements, 10, repeated("TRACK;\n", 11), "line 11, TRACK: the file makes more than 10 elements"},
+      {&TextReadLimits::Elements, 10, "TRACK;\nTEXT,HEIGHT=10000,TEXT=|HHHH|;",  // strokes count
        "line 2, TEXT: the file makes more than 10 elements"},
-      {&TTextReadLimits::Points, 20, zone + ";", "line 1, ZONE: the file makes more than 20 points"},
-      {&TTextReadLimits::Points, 20, repeated("PAD,SIZE=1,DRILL=1,FORM=2;\n", 3),  // octagons
+      {&TextReadLimits::Points, 20, zone + ";", "line 1, ZONE: the file makes more than 20 points"},
+      {&TextReadLimits::Points, 20, repeated("PAD,SIZE=1,DRILL=1,FORM=2;\n", 3),  // octagons
        "line 3, PAD: the file makes more than 20 points"},
-      {&TTextReadLimits::GroupDepth, 3, repeated("GROUP;\nEND_GROUP;\n", 10) + repeated("GROUP;\n", 3), ""},
-      {&TTextReadLimits::GroupDepth, 3, repeated("GROUP;\n", 4), "line 4, GROUP: groups are nested deeper than 3"},
-      {&TTextReadLimits::GroupEntries, 6, repeated("GROUP;\n", 3) + repeated("TRACK;\n", 3),
+      {&TextReadLimits::GroupDepth, 3, repeated("GROUP;\nEND_GROUP;\n", 10) + repeated("GROUP;\n", 3), ""},
+      {&TextReadLimits::GroupDepth, 3, repeated("GROUP;\n", 4), "line 4, GROUP: groups are nested deeper than 3"},
+      {&TextReadLimits::GroupEntries, 6, repeated("GROUP;\n", 3) + repeated("TRACK;\n", 3),
        "line 6, TRACK: the file makes more than 6 group entries"},
   };
   for (const auto& c : cases) {
-    TTextReadLimits limits;
+    TextReadLimits limits;
     limits.*c.Limit = c.Value;
     EXPECT_EQ(ReadError(c.Text, limits), c.Message) << c.Text;
   }
@@ -366,17 +366,17 @@ TEST(TextExchangeReader, GroupAndComponentNumbersRunOut) {
 // in file order (loose elements, then groups, then components) rather than in
 // their original list order.
 TEST(TextExchangeReader, RoundTripThroughAnEmptyBoard) {
-  TLayoutDocument doc = testing::MakeFixtureDocument();
+  LayoutDocument doc = testing::MakeFixtureDocument();
   for (const auto& board : doc.Boards) {
     SCOPED_TRACE(board->Name);
     const std::string exported = WriteTextExchange(board->Objects, false);
-    ObjektList read = ReadTextExchange(exported, kDefaults, "round trip");
-    ObjektList empty;
+    ElementList read = ReadTextExchange(exported, kDefaults, "round trip");
+    ElementList empty;
     InsertAtOwnCoordinates(empty, read);
     const std::string again = WriteTextExchange(empty, false);
     EXPECT_EQ(testing::WithPadIdsAsLineNumbers(again), testing::WithPadIdsAsLineNumbers(exported));
     // Once in file order, the export is a fixed point, numbers included.
-    ObjektList readAgain = ReadTextExchange(again, kDefaults, "round trip");
+    ElementList readAgain = ReadTextExchange(again, kDefaults, "round trip");
     EXPECT_EQ(WriteTextExchange(readAgain, false), again);
   }
 }

@@ -10,51 +10,51 @@
 namespace lumvek {
 namespace {
 
-std::string WriteOne(ObjektPtr element) {
-  ObjektList list;
+std::string WriteOne(ElementPtr element) {
+  ElementList list;
   list.push_back(std::move(element));
   return WriteTextExchange(list, false);
 }
 
 // Turns a pad's or SMD pad's outline clockwise about the given centre.
-ObjektPtr TurnedClockwise(ObjektPtr e, TPointF centre, double degrees) {
+ElementPtr TurnedClockwise(ElementPtr e, PointF centre, double degrees) {
   RotatePoints(e->Points, centre, -degrees);
   return e;
 }
 
-ObjektPtr Pad(TPointF at, float outerRadius, float drillRadius, int form, int layer) {
+ElementPtr Pad(PointF at, float outerRadius, float drillRadius, int form, int layer) {
   auto pad = NewPad(at, outerRadius, drillRadius, form, layer);
   pad->Clearance = DefaultClearance;
   return pad;
 }
 
-ObjektPtr Smd(TPointF at, float w, float h, int layer) {
+ElementPtr Smd(PointF at, float w, float h, int layer) {
   auto smd = NewSmdPad(at, w, h, layer);
   smd->Clearance = DefaultClearance;
   return smd;
 }
 
-ObjektPtr Track(int32_t width, int layer, std::initializer_list<TPointF> nodes) {
+ElementPtr Track(int32_t width, int layer, std::initializer_list<PointF> nodes) {
   auto track = NewTrack(width, layer);
   track->Clearance = DefaultClearance;
-  for (TPointF p : nodes) AddPoint(*track, p);
+  for (PointF p : nodes) AddPoint(*track, p);
   return track;
 }
 
-ObjektPtr Zone(int32_t width, int layer) {
+ElementPtr Zone(int32_t width, int layer) {
   auto zone = NewZone(width, layer);
   zone->Clearance = DefaultClearance;
-  for (TPointF p : {TPointF{0, 0}, TPointF{10000, 0}, TPointF{10000, -10000}}) AddPoint(*zone, p);
+  for (PointF p : {PointF{0, 0}, PointF{10000, 0}, PointF{10000, -10000}}) AddPoint(*zone, p);
   return zone;
 }
 
-ObjektPtr Circle(TPointF centre, float outer, float inner, int layer) {
+ElementPtr Circle(PointF centre, float outer, float inner, int layer) {
   auto circle = NewCircle(centre, outer, inner, layer);
   circle->Clearance = DefaultClearance;
   return circle;
 }
 
-ObjektPtr Text(TPointF at, const std::string& text, float height, int form, int layer) {
+ElementPtr Text(PointF at, const std::string& text, float height, int form, int layer) {
   auto t = NewText(at, text, height, 1, 1, false, false, 0, layer);
   t->Clearance = DefaultClearance;
   t->Form = static_cast<uint8_t>(form);
@@ -62,19 +62,19 @@ ObjektPtr Text(TPointF at, const std::string& text, float height, int form, int 
 }
 
 template <typename Change>
-ObjektPtr With(ObjektPtr e, Change change) {
+ElementPtr With(ElementPtr e, Change change) {
   change(*e);
   return e;
 }
 
-struct TStatementCase {
+struct StatementCase {
   const char* What;
-  std::function<ObjektPtr()> Make;
+  std::function<ElementPtr()> Make;
   const char* Expected;  // without the line end; legacy kinds give an empty line
 };
 
 TEST(TextExchangeWriter, OneStatementPerElementKind) {
-  const TStatementCase cases[] = {
+  const StatementCase cases[] = {
       // ---- Pads ----
       {"pad at (10 mm, -20 mm), 1.6 mm / 0.8 mm, round, C2",
        [] { return Pad({100000, -200000}, 8000, 4000, FormRound, LayerC2); },
@@ -85,7 +85,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
       {"pad with every pair",
        [] {
          return With(TurnedClockwise(Pad({-5000, 2500}, 9000, 4000, FormRectH, LayerC1), {-5000, 2500}, 30),
-                     [](TObjekt& e) {
+                     [](Element& e) {
                        e.Clearance = 5000;
                        e.SolderMask = 0;
                        e.ThroughPlated = 1;
@@ -100,12 +100,12 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "ROTATION=3000,THERMAL=true,THERMAL_TRACKS_INDIVIDUAL=true,THERMAL_TRACKS=-2125114027,"
        "THERMAL_TRACKS_WIDTH=80,NAME=|Pad 1|;"},
       {"thermal pad with shared spokes",
-       [] { return With(Pad({0, 0}, 8000, 4000, FormOctagon, LayerC2), [](TObjekt& e) { e.FlagB = 1; }); },
+       [] { return With(Pad({0, 0}, 8000, 4000, FormOctagon, LayerC2), [](Element& e) { e.FlagB = 1; }); },
        "PAD,LAYER=3,POS=0/0,FORM=2,SIZE=16000,DRILL=8000,THERMAL=true,THERMAL_TRACKS_INDIVIDUAL=false,"
        "THERMAL_TRACKS=1431655765,THERMAL_TRACKS_WIDTH=100;"},
       {"thermal fields of a pad without thermal, rotation that rounds to 0",
        [] {
-         return With(TurnedClockwise(Pad({0, 0}, 8000, 4000, FormSquare, LayerC1), {0, 0}, 0.004), [](TObjekt& e) {
+         return With(TurnedClockwise(Pad({0, 0}, 8000, 4000, FormSquare, LayerC1), {0, 0}, 0.004), [](Element& e) {
            e.FlagA = 1;
            e.IntC = 50;
          });
@@ -117,7 +117,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
       {"SMD pad with every pair",
        [] {
          return With(TurnedClockwise(Smd({300000, -200000}, 15000, 8000, LayerC2), {300000, -200000}, 90),
-                     [](TObjekt& e) {
+                     [](Element& e) {
                        e.Clearance = 3000;
                        e.SolderMask = 0;
                        e.FlagB = 1;
@@ -129,8 +129,8 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "THERMAL=true,THERMAL_TRACKS=170,THERMAL_TRACKS_WIDTH=100,NAME=|U1.1|;"},
       {"SMD pad position is the centre of its corners",
        [] {
-         return With(TurnedClockwise(Smd({0, 0}, 4000, 2000, LayerC1), {0, 0}, 45), [](TObjekt& e) {
-           for (TPointF& p : e.Points) p = {p.x + 10000, p.y - 10000};
+         return With(TurnedClockwise(Smd({0, 0}, 4000, 2000, LayerC1), {0, 0}, 45), [](Element& e) {
+           for (PointF& p : e.Points) p = {p.x + 10000, p.y - 10000};
          });
        },
        "SMDPAD,LAYER=1,POS=10000/10000,SIZE_X=4000,SIZE_Y=2000,ROTATION=4500;"},
@@ -139,7 +139,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "TRACK,LAYER=1,WIDTH=2500,P0=0/0,P1=10000/0;"},
       {"track with every pair",
        [] {
-         return With(Track(1000, LayerC2, {{10000, -20000}, {30001.5f, -40000.5f}}), [](TObjekt& e) {
+         return With(Track(1000, LayerC2, {{10000, -20000}, {30001.5f, -40000.5f}}), [](Element& e) {
            e.Clearance = 3000;
            e.Cutout = 1;
            e.SolderMask = 1;
@@ -151,14 +151,14 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "P0=10000/20000,P1=30002/40000,NAME=|A!B|;"},
       {"track with a flat end only, above the board",
        [] {
-         return With(Track(1500, LayerS1, {{0, 5000}, {1000, 0}, {2000, -5000}}), [](TObjekt& e) { e.Form = 2; });
+         return With(Track(1500, LayerS1, {{0, 5000}, {1000, 0}, {2000, -5000}}), [](Element& e) { e.Form = 2; });
        },
        "TRACK,LAYER=2,WIDTH=1500,FLATEND=true,P0=0/-5000,P1=1000/0,P2=2000/5000;"},
       // ---- Zones ----
       {"zone", [] { return Zone(3000, LayerC1); }, "ZONE,LAYER=1,WIDTH=3000,P0=0/0,P1=10000/0,P2=10000/10000;"},
       {"hatched zone with its own hatch width",
        [] {
-         return With(Zone(3000, LayerC1), [](TObjekt& e) {
+         return With(Zone(3000, LayerC1), [](Element& e) {
            e.Clearance = 6000;
            e.FlagB = 1;
            e.FlagC = 0;
@@ -167,16 +167,16 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        },
        "ZONE,LAYER=1,CLEAR=6000,WIDTH=3000,HATCH=true,HATCH_AUTO=false,HATCH_WIDTH=1500,"
        "P0=0/0,P1=10000/0,P2=10000/10000;"},
-      {"hatched zone with automatic hatch width", [] { return With(Zone(3000, LayerC1), [](TObjekt& e) { e.FlagB = 1; }); },
+      {"hatched zone with automatic hatch width", [] { return With(Zone(3000, LayerC1), [](Element& e) { e.FlagB = 1; }); },
        "ZONE,LAYER=1,WIDTH=3000,HATCH=true,P0=0/0,P1=10000/0,P2=10000/10000;"},
       {"solid zone whose hatch width is not automatic",
-       [] { return With(Zone(3000, LayerC1), [](TObjekt& e) { e.FlagC = 0; }); },
+       [] { return With(Zone(3000, LayerC1), [](Element& e) { e.FlagC = 0; }); },
        "ZONE,LAYER=1,WIDTH=3000,HATCH_AUTO=false,P0=0/0,P1=10000/0,P2=10000/10000;"},
-      {"solder-mask cut-out zone", [] { return With(Zone(2000, LayerC2), [](TObjekt& e) { e.MaskCutout = 1; }); },
+      {"solder-mask cut-out zone", [] { return With(Zone(2000, LayerC2), [](Element& e) { e.MaskCutout = 1; }); },
        "ZONE,LAYER=3,WIDTH=2000,SOLDERMASK_CUTOUT=true,P0=0/0,P1=10000/0,P2=10000/10000;"},
       {"ground plane cut-out zone on the solder mask",
        [] {
-         return With(Zone(3000, LayerC1), [](TObjekt& e) {
+         return With(Zone(3000, LayerC1), [](Element& e) {
            e.Cutout = 1;
            e.SolderMask = 1;
            e.Name = "Keep out";
@@ -188,7 +188,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "CIRCLE,LAYER=2,CENTER=500000/300000,RADIUS=27500,WIDTH=5000;"},
       {"arc",
        [] {
-         return With(Circle({500000, -300000}, 30000, 25000, LayerS1), [](TObjekt& e) {
+         return With(Circle({500000, -300000}, 30000, 25000, LayerS1), [](Element& e) {
            e.IntB = 45000;
            e.IntA = 270000;
            e.Name = "Arc";
@@ -197,7 +197,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "CIRCLE,LAYER=2,CENTER=500000/300000,RADIUS=27500,WIDTH=5000,START=45000,STOP=270000,NAME=|Arc|;"},
       {"filled disc cut out of the ground plane",
        [] {
-         return With(Circle({0, 0}, 20000, 0, LayerC1), [](TObjekt& e) {
+         return With(Circle({0, 0}, 20000, 0, LayerC1), [](Element& e) {
            e.FlagA = 1;
            e.Cutout = 1;
            e.Clearance = 0;
@@ -205,7 +205,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        },
        "CIRCLE,LAYER=1,CLEAR=0,CUTOUT=true,CENTER=0/0,RADIUS=10000,WIDTH=20000,FILL=true;"},
       {"middle radius rounds half down to even",
-       [] { return With(Circle({0, 0}, 10001, 10000, LayerS2), [](TObjekt& e) { e.SolderMask = 1; }); },
+       [] { return With(Circle({0, 0}, 10001, 10000, LayerS2), [](Element& e) { e.SolderMask = 1; }); },
        "CIRCLE,LAYER=4,SOLDERMASK=true,CENTER=0/0,RADIUS=10000,WIDTH=1;"},
       {"middle radius rounds half up to even", [] { return Circle({0, 0}, 10003, 10000, LayerS2); },
        "CIRCLE,LAYER=4,CENTER=0/0,RADIUS=10002,WIDTH=3;"},
@@ -214,7 +214,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "TEXT,LAYER=2,POS=50000/70000,HEIGHT=20000,TEXT=|Hello|;"},
       {"text with every pair",
        [] {
-         return With(NewText({1000, -2000}, "a | b", 15000, 2, 0, true, true, 45000, LayerC1), [](TObjekt& e) {
+         return With(NewText({1000, -2000}, "a | b", 15000, 2, 0, true, true, 45000, LayerC1), [](Element& e) {
            e.Clearance = DefaultClearance;
            e.Cutout = 1;
            e.SolderMask = 1;
@@ -225,7 +225,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "MIRROR_VERT=true,ROTATION=45000,TEXT=|a ! b|,NAME=|T|;"},
       {"hidden flag of a plain text, thin, empty",
        [] {
-         return With(Text({0, 0}, "", 10000, 0, LayerS1), [](TObjekt& e) {
+         return With(Text({0, 0}, "", 10000, 0, LayerS1), [](Element& e) {
            e.FlagA = 0;
            e.SizeB = 0;
          });
@@ -234,15 +234,15 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
       {"ID text", [] { return Text({0, -1000}, "R1", 13000, 1, LayerS1); },
        "ID_TEXT,LAYER=2,POS=0/1000,HEIGHT=13000,TEXT=|R1|;"},
       {"hidden value text",
-       [] { return With(Text({0, -1000}, "4k7", 13000, 2, LayerS2), [](TObjekt& e) { e.FlagA = 0; }); },
+       [] { return With(Text({0, -1000}, "4k7", 13000, 2, LayerS2), [](Element& e) { e.FlagA = 0; }); },
        "VALUE_TEXT,VISIBLE=false,LAYER=4,POS=0/1000,HEIGHT=13000,TEXT=|4k7|;"},
       {"text with both roles", [] { return Text({0, -1000}, "X", 13000, 3, LayerS1); },
        "VALUE_TEXT,LAYER=2,POS=0/1000,HEIGHT=13000,TEXT=|X|;"},
       // ---- Legacy kinds ----
-      {"legacy line", [] { return With(NewObject(), [](TObjekt& e) { e.Kind = KindLegacyLine; }); }, ""},
+      {"legacy line", [] { return With(NewObject(), [](Element& e) { e.Kind = KindLegacyLine; }); }, ""},
       {"legacy text",
        [] {
-         return With(NewObject(), [](TObjekt& e) {
+         return With(NewObject(), [](Element& e) {
            e.Kind = KindLegacyText;
            e.Text = "old";
          });
@@ -256,13 +256,13 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
 }
 
 TEST(TextExchangeWriter, PadsWithPartnersCarryListIndices) {
-  ObjektList list;
+  ElementList list;
   list.push_back(Pad({0, 0}, 8000, 4000, FormRound, LayerC1));
   list.push_back(Track(1000, LayerC1, {{0, 0}, {10000, 0}}));
-  list.push_back(With(Pad({10000, 0}, 8000, 4000, FormRound, LayerC1), [](TObjekt& e) { e.Name = "X"; }));
+  list.push_back(With(Pad({10000, 0}, 8000, 4000, FormRound, LayerC1), [](Element& e) { e.Name = "X"; }));
   list.push_back(Smd({20000, 0}, 4000, 2000, LayerC1));
   list.push_back(Pad({30000, 0}, 8000, 4000, FormRound, LayerC1));
-  TObjekt *a = list[0].get(), *b = list[2].get(), *s = list[3].get();
+  Element *a = list[0].get(), *b = list[2].get(), *s = list[3].get();
   a->Connections = {b, s};
   b->Connections = {a};
   s->Connections = {a};
@@ -275,7 +275,7 @@ TEST(TextExchangeWriter, PadsWithPartnersCarryListIndices) {
             "PAD,LAYER=1,POS=30000/0,FORM=1,SIZE=16000,DRILL=8000;\r\n");
 }
 
-ObjektPtr Named(const char* name, std::vector<int32_t> groups = {}, uint16_t component = 0) {
+ElementPtr Named(const char* name, std::vector<int32_t> groups = {}, uint16_t component = 0) {
   auto track = Track(1000, LayerS1, {{0, 0}, {1000, 0}});
   track->Name = name;
   track->Groups = std::move(groups);
@@ -283,7 +283,7 @@ ObjektPtr Named(const char* name, std::vector<int32_t> groups = {}, uint16_t com
   return track;
 }
 
-ObjektPtr IdText(const char* id, uint16_t component, std::vector<int32_t> groups = {}) {
+ElementPtr IdText(const char* id, uint16_t component, std::vector<int32_t> groups = {}) {
   auto text = Text({0, 0}, id, 10000, 1, LayerS1);
   text->Component = component;
   text->Groups = std::move(groups);
@@ -297,7 +297,7 @@ std::string NamedLine(const char* name) {
 std::string IdLine(const char* id) { return std::string("ID_TEXT,LAYER=2,POS=0/0,HEIGHT=10000,TEXT=|") + id + "|;\r\n"; }
 
 TEST(TextExchangeWriter, GroupsAndComponentsNestWithIndentation) {
-  ObjektList list;
+  ElementList list;
   list.push_back(Named("loose 1"));
   list.push_back(Named("inner 1", {1, 2}));
   list.push_back(Named("outer", {2}));
@@ -307,7 +307,7 @@ TEST(TextExchangeWriter, GroupsAndComponentsNestWithIndentation) {
   list.push_back(Named("part without ID", {}, 2));
   list.push_back(Named("loose 2"));
   list.push_back(Named("part", {}, 3));
-  list.push_back(With(IdText("C1", 3), [](TObjekt& e) { e.Comment = "100n"; }));
+  list.push_back(With(IdText("C1", 3), [](Element& e) { e.Comment = "100n"; }));
   list.push_back(Named("deepest", {7, 8, 9}));
   list.push_back(Named("middle", {8, 9}));
 
@@ -338,14 +338,14 @@ TEST(TextExchangeWriter, GroupsAndComponentsNestWithIndentation) {
 }
 
 TEST(TextExchangeWriter, ComponentDataGoesOnTheOpeningStatement) {
-  struct TCase {
+  struct Case {
     const char* Comment;
     uint8_t UsePickPlace;
     const char* Package;
     double Rotation;
     const char* Expected;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {"", 0, "", 0, "BEGIN_COMPONENT;"},
       {"Carbon film", 0, "0207/10", 90, "BEGIN_COMPONENT,COMMENT=|Carbon film|;"},
       {"", 1, "", 0.4, "BEGIN_COMPONENT,USE_PICKPLACE=true;"},
@@ -354,8 +354,8 @@ TEST(TextExchangeWriter, ComponentDataGoesOnTheOpeningStatement) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Expected);
-    ObjektList list;
-    list.push_back(With(IdText("R1", 4), [&](TObjekt& e) {
+    ElementList list;
+    list.push_back(With(IdText("R1", 4), [&](Element& e) {
       e.Comment = c.Comment;
       e.UsePickPlace = c.UsePickPlace;
       e.Package = c.Package;
@@ -366,13 +366,13 @@ TEST(TextExchangeWriter, ComponentDataGoesOnTheOpeningStatement) {
 }
 
 TEST(TextExchangeWriter, OnlySelectedElementsAreWritten) {
-  ObjektList list;
+  ElementList list;
   list.push_back(Named("chosen"));
   list.push_back(Named("left"));
   list.push_back(Named("chosen member", {5}));
   list.push_back(Named("other member", {5}));
   list.push_back(Named("chosen part", {}, 1));
-  list.push_back(With(IdText("R1", 1), [](TObjekt& e) { e.Comment = "head"; }));
+  list.push_back(With(IdText("R1", 1), [](Element& e) { e.Comment = "head"; }));
   for (int i : {0, 2, 4}) list[i]->Selected = 1;
 
   // The component's opening statement takes the data of its ID text even when
@@ -395,7 +395,7 @@ TEST(TextExchangeWriter, FileIsWindows1252WithCrLf) {
 // statement (or empty, for legacy kinds), the scratch marks are left clear, so
 // a second export gives the same text.
 TEST(TextExchangeWriter, WholeBoardsAreWellFormedAndRepeatable) {
-  TLayoutDocument doc = testing::MakeFixtureDocument();
+  LayoutDocument doc = testing::MakeFixtureDocument();
   for (auto& board : doc.Boards) {
     const std::string text = WriteTextExchange(board->Objects, false);
     ASSERT_FALSE(text.empty());

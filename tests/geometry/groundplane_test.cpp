@@ -9,8 +9,8 @@
 namespace lumvek {
 namespace {
 
-double Width(const std::array<TPointF, 4>& s) { return Distance(s[0], s[3]); }
-double Reach(const std::array<TPointF, 4>& s, TPointF centre) {
+double Width(const std::array<PointF, 4>& s) { return Distance(s[0], s[3]); }
+double Reach(const std::array<PointF, 4>& s, PointF centre) {
   return Distance(centre, {(s[1].x + s[2].x) / 2, (s[1].y + s[2].y) / 2});
 }
 
@@ -53,12 +53,12 @@ TEST(Spokes, SmdSpokes) {
   EXPECT_NEAR(Reach(SmdSpokePolygon(*smd, 4), {0, 0}), std::hypot(2500, 4000) + 500, 0.01);
   // The diagonal aims at the corner of the grown rectangle.
   const auto d = SmdSpokePolygon(*smd, 2);
-  const TPointF tip{(d[1].x + d[2].x) / 2, (d[1].y + d[2].y) / 2};
+  const PointF tip{(d[1].x + d[2].x) / 2, (d[1].y + d[2].y) / 2};
   EXPECT_NEAR(std::atan2(tip.y, tip.x), std::atan2(2500, 4000), 1e-6);
 }
 
-TBoard PlaneBoard() {
-  TBoard board;
+Board PlaneBoard() {
+  Board board;
   board.Settings = NewBoardSettings(1000000, 1000000, false);
   board.Settings.GroundPlane[LayerC1 - 1] = 1;
   board.Settings.Visible = {1, 1, 1, 1, 0, 0, 1};
@@ -66,7 +66,7 @@ TBoard PlaneBoard() {
 }
 
 TEST(GroundPlane, KnockOutsAndSpokes) {
-  TBoard board = PlaneBoard();
+  Board board = PlaneBoard();
   auto pad = NewPad({200000, -200000}, 8000, 4000, FormRound, LayerC1);
   pad->Clearance = 4000;
   pad->FlagB = 1;
@@ -79,13 +79,13 @@ TEST(GroundPlane, KnockOutsAndSpokes) {
   board.Objects.push_back(std::move(track));
   auto cut = NewZone(100, LayerC1);
   cut->Cutout = 1;
-  for (TPointF p : {TPointF{700000, -700000}, TPointF{800000, -700000}, TPointF{800000, -800000}}) AddPoint(*cut, p);
+  for (PointF p : {PointF{700000, -700000}, PointF{800000, -700000}, PointF{800000, -800000}}) AddPoint(*cut, p);
   board.Objects.push_back(std::move(cut));
   auto smd = NewSmdPad({300000, -300000}, 10000, 10000, LayerC1);
   smd->Clearance = 0;
   board.Objects.push_back(std::move(smd));
 
-  const TGroundPlaneShapes plane = GroundPlaneShapes(board, LayerC1);
+  const PlaneShapes plane = GroundPlaneShapes(board, LayerC1);
   EXPECT_EQ(plane.KnockOuts.size(), 3u);  // the SMD pad without clearance sits in the plane
   EXPECT_EQ(plane.Spokes.size(), 1u);
   EXPECT_TRUE(PlaneCovers(plane, {100000, -100000}));
@@ -99,7 +99,7 @@ TEST(GroundPlane, KnockOutsAndSpokes) {
   EXPECT_TRUE(PlaneCovers(plane, {300000, -300000}));
   EXPECT_FALSE(PlaneCovers(plane, {-10, -10}));                 // off the board
 
-  EXPECT_TRUE(GroundPlaneShapes(board, LayerC2).Board.IsEmpty());
+  EXPECT_TRUE(GroundPlaneShapes(board, LayerC2).BoardRect.IsEmpty());
 }
 
 TEST(GroundPlane, SelectedCutoutsAndMaskZones) {
@@ -113,7 +113,7 @@ TEST(GroundPlane, SelectedCutoutsAndMaskZones) {
   auto cutZone = NewZone(100, LayerC1);
   cutZone->Cutout = 1;
   cutZone->Selected = 1;
-  for (TPointF p : {TPointF{0, 0}, TPointF{1000, 0}, TPointF{0, 1000}}) AddPoint(*cutZone, p);
+  for (PointF p : {PointF{0, 0}, PointF{1000, 0}, PointF{0, 1000}}) AddPoint(*cutZone, p);
   EXPECT_FALSE(KnockOutArea(*cutZone).empty());
   auto mask = NewZone(100, LayerC1);
   mask->MaskCutout = 1;
@@ -122,7 +122,7 @@ TEST(GroundPlane, SelectedCutoutsAndMaskZones) {
 }
 
 TEST(GroundPlane, ThroughPlatedPadsKnockOutOnVisibleCopperLayers) {
-  TBoard board = PlaneBoard();
+  Board board = PlaneBoard();
   board.Settings.GroundPlane[LayerC2 - 1] = 1;
   auto via = NewPad({100000, -100000}, 5000, 2000, FormRound, LayerC1);
   via->ThroughPlated = 1;

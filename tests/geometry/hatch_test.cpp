@@ -7,9 +7,9 @@
 namespace lumvek {
 namespace {
 
-ObjektPtr Zone(std::initializer_list<TPointF> points, int32_t width) {
+ElementPtr Zone(std::initializer_list<PointF> points, int32_t width) {
   auto z = NewZone(width, LayerC1);
-  for (TPointF p : points) AddPoint(*z, p);
+  for (PointF p : points) AddPoint(*z, p);
   z->Clearance = 0;
   return z;
 }

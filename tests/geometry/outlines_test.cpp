@@ -11,8 +11,8 @@ namespace {
 
 // Round caps are polygons whose points need not hit the apex of the cap, so
 // an outline's bounds may fall short of the ideal by a fraction of the width.
-void ExpectBoundsNear(const TOutline& outline, TRectI ideal, int32_t tolerance) {
-  const TRectI r = OutlineBounds(outline);
+void ExpectBoundsNear(const Outline& outline, RectI ideal, int32_t tolerance) {
+  const RectI r = OutlineBounds(outline);
   EXPECT_NEAR(r.MinX, ideal.MinX, tolerance);
   EXPECT_NEAR(r.MinY, ideal.MinY, tolerance);
   EXPECT_NEAR(r.MaxX, ideal.MaxX, tolerance);
@@ -23,7 +23,7 @@ void ExpectBoundsNear(const TOutline& outline, TRectI ideal, int32_t tolerance) 
 
 TEST(Outlines, DirectionsAreExactOnTheAxes) {
   const struct {
-    TPointI to;
+    PointI to;
     double radians;
   } cases[] = {{{5, 0}, 0}, {{0, 5}, M_PI / 2}, {{-5, 0}, M_PI}, {{0, -5}, 3 * M_PI / 2}, {{0, 0}, 0}};
   for (const auto& c : cases) EXPECT_EQ(DirectionCounterclockwise({0, 0}, c.to), c.radians);
@@ -32,36 +32,36 @@ TEST(Outlines, DirectionsAreExactOnTheAxes) {
 
 TEST(Outlines, SegmentWithRoundCapsRunsCounterclockwise) {
   // Width 3000: 3000/3000 + 3 = 4 points per cap, plus the two side points.
-  const TContour c = SegmentOutline({0, 0}, {10000, 0}, 3000, false, false);
+  const Contour c = SegmentOutline({0, 0}, {10000, 0}, 3000, false, false);
   ASSERT_EQ(c.size(), 10u);
-  EXPECT_EQ(c[0], (TPointI{10000, -1500}));  // right side at P2
-  EXPECT_EQ(c[2], (TPointI{11500, 0}));      // cap apex
-  EXPECT_EQ(c[4], (TPointI{10000, 1500}));   // left side at P2
-  EXPECT_EQ(c[5], (TPointI{0, 1500}));       // left side at P1
-  EXPECT_EQ(c[7], (TPointI{-1500, 0}));
-  EXPECT_EQ(c[9], (TPointI{0, -1500}));
+  EXPECT_EQ(c[0], (PointI{10000, -1500}));  // right side at P2
+  EXPECT_EQ(c[2], (PointI{11500, 0}));      // cap apex
+  EXPECT_EQ(c[4], (PointI{10000, 1500}));   // left side at P2
+  EXPECT_EQ(c[5], (PointI{0, 1500}));       // left side at P1
+  EXPECT_EQ(c[7], (PointI{-1500, 0}));
+  EXPECT_EQ(c[9], (PointI{0, -1500}));
   double area = 0;
   for (size_t i = 0; i < c.size(); ++i) {
-    const TPointI a = c[i], b = c[(i + 1) % c.size()];
+    const PointI a = c[i], b = c[(i + 1) % c.size()];
     area += double(a.x) * b.y - double(b.x) * a.y;
   }
   EXPECT_GT(area, 0);  // counter-clockwise
 }
 
 TEST(Outlines, SquareCapsUseTheFactor1414) {
-  const TContour c = SegmentOutline({0, 0}, {10000, 0}, 2000, true, true);
+  const Contour c = SegmentOutline({0, 0}, {10000, 0}, 2000, true, true);
   ASSERT_EQ(c.size(), 4u);
   // 1000 × 1.414 at ±45°: 999.8 → 1000 after rounding.
-  EXPECT_EQ(c[0], (TPointI{11000, -1000}));
-  EXPECT_EQ(c[1], (TPointI{11000, 1000}));
-  EXPECT_EQ(c[2], (TPointI{-1000, 1000}));
-  EXPECT_EQ(c[3], (TPointI{-1000, -1000}));
+  EXPECT_EQ(c[0], (PointI{11000, -1000}));
+  EXPECT_EQ(c[1], (PointI{11000, 1000}));
+  EXPECT_EQ(c[2], (PointI{-1000, 1000}));
+  EXPECT_EQ(c[3], (PointI{-1000, -1000}));
 }
 
 TEST(Outlines, PadPointCounts) {
   // Round pad of radius 0.8 mm: f = round(3.2) = 3, 3 + 1 + 12 = 16 points.
   auto round = NewPad({0, 0}, 8000, 4000, FormRound, LayerC1);
-  const TOutline o = ElementOutlines(*round);
+  const Outline o = ElementOutlines(*round);
   ASSERT_EQ(o.size(), 1u);
   EXPECT_EQ(o[0].size(), 16u);
   for (const auto& p : o[0]) EXPECT_NEAR(std::hypot(p.x, p.y), 8000, 1);
@@ -78,14 +78,14 @@ TEST(Outlines, PadPointCounts) {
 
 TEST(Outlines, OffsetEdgesForRectangularPads) {
   auto square = NewPad({0, 0}, 5000, 2000, FormSquare, LayerC1);
-  const TOutline edges = ElementOutlines(*square, {.OffsetEdges = true, .EdgeOffset = 1000});
+  const Outline edges = ElementOutlines(*square, {.OffsetEdges = true, .EdgeOffset = 1000});
   ASSERT_EQ(edges.size(), 4u);
-  EXPECT_EQ(edges[0], (TContour{{-5000, 6000}, {5000, 6000}}));  // the top edge moved up
-  EXPECT_EQ(edges[1], (TContour{{6000, 5000}, {6000, -5000}}));  // the right edge moved right
+  EXPECT_EQ(edges[0], (Contour{{-5000, 6000}, {5000, 6000}}));  // the top edge moved up
+  EXPECT_EQ(edges[1], (Contour{{6000, 5000}, {6000, -5000}}));  // the right edge moved right
   auto smd = NewSmdPad({0, 0}, 4000, 2000, LayerC1);
-  const TOutline smdEdges = ElementOutlines(*smd, {.OffsetEdges = true, .EdgeOffset = 500});
+  const Outline smdEdges = ElementOutlines(*smd, {.OffsetEdges = true, .EdgeOffset = 500});
   ASSERT_EQ(smdEdges.size(), 4u);
-  EXPECT_EQ(smdEdges[2], (TContour{{2000, -1500}, {-2000, -1500}}));
+  EXPECT_EQ(smdEdges[2], (Contour{{2000, -1500}, {-2000, -1500}}));
   // Round pads are not affected.
   EXPECT_EQ(ElementOutlines(*NewPad({0, 0}, 5000, 0, FormRound, LayerC1), {.OffsetEdges = true}).size(), 1u);
 }
@@ -99,24 +99,24 @@ TEST(Outlines, TracksAreAtLeast100WideAndNeverVanish) {
   auto dot = NewTrack(2000, LayerC1);
   AddPoint(*dot, {500, 500});
   AddPoint(*dot, {500, 500});
-  const TOutline o = ElementOutlines(*dot);
+  const Outline o = ElementOutlines(*dot);
   ASSERT_EQ(o.size(), 1u);
   EXPECT_TRUE(PointInOutline(o, {500, 500}));
 
   auto bent = NewTrack(1000, LayerC1);
-  for (TPointF p : {TPointF{0, 0}, TPointF{0, 0}, TPointF{1000, 0}, TPointF{1000, 1000}}) AddPoint(*bent, p);
+  for (PointF p : {PointF{0, 0}, PointF{0, 0}, PointF{1000, 0}, PointF{1000, 1000}}) AddPoint(*bent, p);
   bent->Form = 1;  // flat start
-  const TOutline b = ElementOutlines(*bent);
+  const Outline b = ElementOutlines(*bent);
   ASSERT_EQ(b.size(), 2u);  // the repeated vertex adds no segment
   EXPECT_EQ(b[0].size(), 2u + 4u);  // square cap at the start: 2 corners; round at the joint: 1 + 3
 }
 
 TEST(Outlines, ZonesOutlineTheirBorderIncludingTheClosingEdge) {
   auto zone = NewZone(1000, LayerC1);
-  for (TPointF p : {TPointF{0, 0}, TPointF{10000, 0}, TPointF{10000, 10000}}) AddPoint(*zone, p);
+  for (PointF p : {PointF{0, 0}, PointF{10000, 0}, PointF{10000, 10000}}) AddPoint(*zone, p);
   EXPECT_EQ(ElementOutlines(*zone).size(), 3u);
   // The interior belongs to the element polygon through the vertex polygon.
-  const TOutline polygon = ElementPolygon(*zone);
+  const Outline polygon = ElementPolygon(*zone);
   EXPECT_EQ(polygon.size(), 4u);
   EXPECT_TRUE(PointInOutline(polygon, {7000, 3000}));
   EXPECT_FALSE(PointInOutline(ElementOutlines(*zone), {7000, 3000}));
@@ -124,7 +124,7 @@ TEST(Outlines, ZonesOutlineTheirBorderIncludingTheClosingEdge) {
 
 TEST(Outlines, CirclesRingsAndDiscs) {
   auto ring = NewCircle({0, 0}, 10000, 8000, LayerS1);
-  const TOutline r = ElementOutlines(*ring);
+  const Outline r = ElementOutlines(*ring);
   ASSERT_EQ(r.size(), 3u);
   // M = round(10000/5000) + 24 = 26 per turn; O = 26: 1 + 26 + 1 + 26 points.
   EXPECT_EQ(r[0].size(), 54u);
@@ -136,7 +136,7 @@ TEST(Outlines, CirclesRingsAndDiscs) {
   auto arc = NewCircle({0, 0}, 10000, 8000, LayerS1);
   arc->IntB = 0;
   arc->IntA = 90000;  // a quarter, counter-clockwise from +x to +y
-  const TOutline a = ElementOutlines(*arc);
+  const Outline a = ElementOutlines(*arc);
   EXPECT_EQ(a[0].size(), 2u + 2u * 6u);  // O = round(26/4) = round(6.5) = 6, halves to even
   EXPECT_TRUE(PointInOutline(a, {6364, 6364}));
   EXPECT_FALSE(PointInOutline(a, {-6364, -6364}));

@@ -14,16 +14,16 @@ TEST(PadShapes, PointCountsAndCornerCuts) {
 
   // An octagon of radius 10000 has a corner cut of round(0.585 × 10000) = 5850.
   const auto octagon = PadShapePoints({0, 0}, 10000, FormOctagon, 0);
-  EXPECT_EQ(octagon[0], (TPointF{-10000, 10000 - 5850}));
-  EXPECT_EQ(octagon[1], (TPointF{-10000 + 5850, 10000}));
+  EXPECT_EQ(octagon[0], (PointF{-10000, 10000 - 5850}));
+  EXPECT_EQ(octagon[1], (PointF{-10000 + 5850, 10000}));
   // The elongated octagon keeps the cut of the short side at both ends of the long one.
   const auto wide = PadShapePoints({0, 0}, 10000, FormOctagonH, 0);
-  EXPECT_EQ(wide[0], (TPointF{-20000, 10000 - 5850}));
-  EXPECT_EQ(wide[3], (TPointF{20000, 10000 - 5850}));
+  EXPECT_EQ(wide[0], (PointF{-20000, 10000 - 5850}));
+  EXPECT_EQ(wide[3], (PointF{20000, 10000 - 5850}));
   // Margins widen everything but the oval spines.
-  EXPECT_EQ(PadShapePoints({0, 0}, 10000, FormSquare, 500)[0], (TPointF{-10500, 10500}));
-  EXPECT_EQ(PadShapePoints({0, 0}, 10000, FormOvalH, 500)[0], (TPointF{-10000, 0}));
-  EXPECT_EQ(PadShapePoints({0, 0}, 10000, FormOvalV, 0)[0], (TPointF{0, 10000}));
+  EXPECT_EQ(PadShapePoints({0, 0}, 10000, FormSquare, 500)[0], (PointF{-10500, 10500}));
+  EXPECT_EQ(PadShapePoints({0, 0}, 10000, FormOvalH, 500)[0], (PointF{-10000, 0}));
+  EXPECT_EQ(PadShapePoints({0, 0}, 10000, FormOvalV, 0)[0], (PointF{0, 10000}));
 }
 
 TEST(PadShapes, AngleFollowsTheOutlineClockwise) {
@@ -52,7 +52,7 @@ TEST(PadShapes, RebuildingAtNinetyDegreesSwapsElongatedForms) {
 
 TEST(PadShapes, SmdCornersCentreAndAngle) {
   auto smd = NewSmdPad({100, 200}, 40, 20, LayerC1);
-  EXPECT_EQ(SmdCentre(*smd), (TPointF{100, 200}));
+  EXPECT_EQ(SmdCentre(*smd), (PointF{100, 200}));
   EXPECT_DOUBLE_EQ(SmdAngle(*smd), 0);
   RotatePoints(smd->Points, {100, 200}, -90);
   EXPECT_NEAR(SmdAngle(*smd), 90, 1e-9);

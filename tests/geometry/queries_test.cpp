@@ -6,7 +6,7 @@
 namespace lumvek {
 namespace {
 
-ObjektPtr Track(std::vector<TPointF> pts, int32_t width, int layer = LayerC1) {
+ElementPtr Track(std::vector<PointF> pts, int32_t width, int layer = LayerC1) {
   auto t = NewTrack(width, layer);
   for (auto p : pts) AddPoint(*t, p);
   t->Clearance = DefaultClearance;
@@ -25,7 +25,7 @@ TEST(Queries, HitTestOnScreenWidensByOneAndAHalfPixels) {
 TEST(Queries, MaskCutoutZonesAreHitOnTheirBorderOnly) {
   auto zone = NewZone(500, LayerC1);
   zone->MaskCutout = 1;
-  for (TPointF p : {TPointF{0, 0}, TPointF{100000, 0}, TPointF{100000, 100000}, TPointF{0, 100000}}) AddPoint(*zone, p);
+  for (PointF p : {PointF{0, 0}, PointF{100000, 0}, PointF{100000, 100000}, PointF{0, 100000}}) AddPoint(*zone, p);
   EXPECT_TRUE(HitTestCutoutZone(*zone, {50000, 1500}, false, 1));
   EXPECT_FALSE(HitTestCutoutZone(*zone, {50000, 50000}, false, 1));
   EXPECT_FALSE(HitTestCutoutZone(*zone, {50000, 2500}, false, 1));
@@ -43,7 +43,7 @@ TEST(Queries, NodeAtFindsVerticesThenEdgeMidpoints) {
   EXPECT_EQ(NodeAt(*t, {100000, 50000}, zoom), EdgeNodeBase + 1);
   EXPECT_EQ(NodeAt(*t, {50000, 50000}, zoom), -1);  // no closing edge for tracks
   auto zone = NewZone(2100, LayerC1);
-  for (TPointF p : t->Points) AddPoint(*zone, p);
+  for (PointF p : t->Points) AddPoint(*zone, p);
   EXPECT_EQ(NodeAt(*zone, {50000, 50000}, zoom), EdgeNodeBase + 2);
   // At a small zoom the catch area is at least 3 pixels.
   EXPECT_EQ(NodeAt(*t, {2500, 0}, 0.001), 0);
@@ -57,16 +57,16 @@ TEST(Queries, NodeAtFindsVerticesThenEdgeMidpoints) {
 }
 
 TEST(Queries, ObjectAtPrefersPadsAndRealCopper) {
-  TBoard board;
+  Board board;
   board.Settings.Visible = {1, 1, 1, 1, 0, 0, 1};
   board.Settings.GroundPlane[LayerC1 - 1] = 1;
   board.Settings.ActiveLayer = LayerC1;
-  ObjektList& l = board.Objects;
+  ElementList& l = board.Objects;
   l.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));          // 0
   l.push_back(Track({{-50000, 0}, {50000, 0}}, 3000));                  // 1, drawn above the pad
   auto cut = NewZone(100, LayerC1);
   cut->Cutout = 1;
-  for (TPointF p : {TPointF{-60000, -60000}, TPointF{60000, -60000}, TPointF{0, 60000}}) AddPoint(*cut, p);
+  for (PointF p : {PointF{-60000, -60000}, PointF{60000, -60000}, PointF{0, 60000}}) AddPoint(*cut, p);
   l.push_back(std::move(cut));                                          // 2, topmost
   const double zoom = 0.01;
   EXPECT_EQ(ObjectAt(board, {0, 0}, LayerC1, nullptr, false, zoom), 0);
@@ -84,7 +84,7 @@ TEST(Queries, ObjectAtPrefersPadsAndRealCopper) {
 }
 
 TEST(Queries, ThroughPlatedPadsWinOverPlainPads) {
-  TBoard board;
+  Board board;
   board.Objects.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC2));
   board.Objects.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
   board.Objects[0]->ThroughPlated = 1;
@@ -95,15 +95,15 @@ TEST(Queries, ThroughPlatedPadsWinOverPlainPads) {
 TEST(Queries, BoundingBoxAndRedrawExtent) {
   auto pad = NewPad({100, 200}, 8000, 4000, FormRound, LayerC1);
   pad->Clearance = 500;
-  EXPECT_EQ(BoundingBox(*pad), (TRectI{-7900, -7800, 8100, 8200}));
-  EXPECT_EQ(RedrawExtent(*pad), (TRectI{-8400, -8300, 8600, 8700}));
+  EXPECT_EQ(BoundingBox(*pad), (RectI{-7900, -7800, 8100, 8200}));
+  EXPECT_EQ(RedrawExtent(*pad), (RectI{-8400, -8300, 8600, 8700}));
 
   // A quarter arc from 0° to 90° does not reach the left and bottom extremes.
   auto arc = NewCircle({0, 0}, 10000, 8000, LayerS1);
   arc->IntB = 0;
   arc->IntA = 90000;
   arc->Clearance = 100;
-  const TRectI r = RedrawExtent(*arc);
+  const RectI r = RedrawExtent(*arc);
   // The 0° side counts as 360° after the start, so it is pulled to the start
   // point and widened by the ring width: generous, never too small.
   EXPECT_EQ(r.MaxX, 12100);
@@ -111,21 +111,21 @@ TEST(Queries, BoundingBoxAndRedrawExtent) {
   EXPECT_EQ(r.MinX, -2100);  // x of the stop point (0) − (Ro − Ri) − clearance
   EXPECT_EQ(r.MinY, -2100);
   auto full = NewCircle({0, 0}, 10000, 8000, LayerS1);
-  EXPECT_EQ(RedrawExtent(*full), (TRectI{-10000, -10000, 10000, 10000}));
+  EXPECT_EQ(RedrawExtent(*full), (RectI{-10000, -10000, 10000, 10000}));
 }
 
 TEST(Queries, CentresFirstPointsAndSnapping) {
   auto smd = NewSmdPad({500, 600}, 1000, 400, LayerC1);
-  EXPECT_EQ(CentreOf(*smd), (TPointF{500, 600}));
-  EXPECT_EQ(FirstPoint(*smd), (TPointI{500, 600}));
+  EXPECT_EQ(CentreOf(*smd), (PointF{500, 600}));
+  EXPECT_EQ(FirstPoint(*smd), (PointI{500, 600}));
   auto t = Track({{10, 20}, {30000, 20}}, 1000);
   EXPECT_FALSE(CentreOf(*t).has_value());
-  EXPECT_EQ(FirstPoint(*t), (TPointI{10, 20}));
-  EXPECT_EQ(NearestPoint(*t, {20000, 0}), (TPointF{30000, 20}));
-  EXPECT_EQ(NearestPoint(*t, {15005, 0}), (TPointF{10, 20}));  // a tie goes to the first
+  EXPECT_EQ(FirstPoint(*t), (PointI{10, 20}));
+  EXPECT_EQ(NearestPoint(*t, {20000, 0}), (PointF{30000, 20}));
+  EXPECT_EQ(NearestPoint(*t, {15005, 0}), (PointF{10, 20}));  // a tie goes to the first
 
   auto zone = NewZone(0, LayerC1);
-  for (TPointF p : {TPointF{0, 0}, TPointF{10000, 0}, TPointF{10000, -4000}}) AddPoint(*zone, p);
+  for (PointF p : {PointF{0, 0}, PointF{10000, 0}, PointF{10000, -4000}}) AddPoint(*zone, p);
   const auto c = CentreOf(*zone);
   ASSERT_TRUE(c.has_value());
   EXPECT_NEAR(c->x, 5000, 60);
@@ -134,21 +134,21 @@ TEST(Queries, CentresFirstPointsAndSnapping) {
   auto arc = NewCircle({0, 0}, 11000, 9000, LayerS1);
   arc->IntB = 0;
   arc->IntA = 180000;  // sweep 180°: one sixth is 30°
-  EXPECT_EQ(FirstPoint(*arc), (TPointI{10000, 0}));
-  EXPECT_EQ(NearestPoint(*arc, {10000, 1000}), (TPointF{10000, 0}));
-  const TPointF stop = NearestPoint(*arc, {-10000, 2000});
+  EXPECT_EQ(FirstPoint(*arc), (PointI{10000, 0}));
+  EXPECT_EQ(NearestPoint(*arc, {10000, 1000}), (PointF{10000, 0}));
+  const PointF stop = NearestPoint(*arc, {-10000, 2000});
   EXPECT_NEAR(stop.x, -10000, 1);
   EXPECT_NEAR(stop.y, 0, 1);
-  EXPECT_EQ(NearestPoint(*arc, {0, 10000}), (TPointF{0, 0}));  // the middle snaps to the centre
+  EXPECT_EQ(NearestPoint(*arc, {0, 10000}), (PointF{0, 0}));  // the middle snaps to the centre
   auto label = NewText({0, 0}, "x", 1, 1, 1, false, false, 0, LayerS1);
-  EXPECT_EQ(NearestPoint(*label, {5, 5}), (TPointF{-1, -1}));  // no strokes
+  EXPECT_EQ(NearestPoint(*label, {5, 5}), (PointF{-1, -1}));  // no strokes
 }
 
 TEST(Polygons, PredicatesForTheDesignRuleCheck) {
-  const TContour square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-  const TContour inner{{10, 10}, {90, 10}, {50, 90}};
-  const TContour crossing{{50, 50}, {150, 50}, {150, 150}, {50, 150}};
-  const TContour apart{{200, 200}, {300, 200}, {300, 300}};
+  const Contour square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  const Contour inner{{10, 10}, {90, 10}, {50, 90}};
+  const Contour crossing{{50, 50}, {150, 50}, {150, 150}, {50, 150}};
+  const Contour apart{{200, 200}, {300, 200}, {300, 300}};
   EXPECT_TRUE(PointInContour(square, {50, 50}));
   EXPECT_FALSE(PointInContour(square, {150, 50}));
   EXPECT_TRUE(AllVerticesInside(inner, square));
@@ -158,8 +158,8 @@ TEST(Polygons, PredicatesForTheDesignRuleCheck) {
   EXPECT_FALSE(ContoursOverlap(apart, square));
   const auto points = CrossingPoints(crossing, square);
   ASSERT_EQ(points.size(), 2u);
-  EXPECT_EQ(points[0], (TPointF{100, 50}));
-  EXPECT_EQ(points[1], (TPointF{50, 100}));
+  EXPECT_EQ(points[0], (PointF{100, 50}));
+  EXPECT_EQ(points[1], (PointF{50, 100}));
   EXPECT_TRUE(SegmentsIntersect({0, 0}, {10, 0}, {10, 0}, {10, 10}));  // touching ends
   EXPECT_FALSE(SegmentsIntersect({0, 0}, {10, 0}, {0, 1}, {10, 1}));
 }

@@ -13,7 +13,7 @@
 namespace lumvek {
 
 // Points print as (x, y) in failure messages; found by argument-dependent lookup.
-static void PrintTo(const TPointF& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
+static void PrintTo(const PointF& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
 
 namespace {
 
@@ -21,20 +21,20 @@ constexpr float kHeight = 20000;         // 2 mm
 constexpr double kUnit = kHeight / 90.0;  // one font unit in world units
 constexpr std::string_view kFullStopGlyph = "XXXXXX+00+00+00+00ZZZZZZ";
 
-ObjektPtr LaidOut(const std::string& s, TPointF position = {0, 0}, int32_t style = StyleNormal,
+ElementPtr LaidOut(const std::string& s, PointF position = {0, 0}, int32_t style = StyleNormal,
                   float weight = WeightNormal) {
   auto text = NewText(position, s, kHeight, weight, style, false, false, 0, LayerS1);
   LayoutText(*text, false);
   return text;
 }
 
-std::vector<std::vector<TPointF>> StrokePoints(const TObjekt& text) {
-  std::vector<std::vector<TPointF>> out;
+std::vector<std::vector<PointF>> StrokePoints(const Element& text) {
+  std::vector<std::vector<PointF>> out;
   for (const auto& s : text.Strokes) out.push_back(s->Points);
   return out;
 }
 
-TPointF Centre(const TRectI& r) {
+PointF Centre(const RectI& r) {
   return {float((double(r.MinX) + r.MaxX) / 2), float((double(r.MinY) + r.MaxY) / 2)};
 }
 
@@ -74,7 +74,7 @@ TEST(StrokeFont, GlyphTokensDecode) {
   const struct {
     char32_t code;
     int index;
-    TPointF expected;
+    PointF expected;
   } cases[] = {
       {U'A', 0, GlyphPenUp},  {U'A', 1, {0, 0}},       {U'A', 2, {25, -80}}, {U'A', 4, GlyphPenUp},
       {U'A', 6, {40, -30}},   {U'A', 7, GlyphEnd},     {U'A', 8, GlyphEnd},  {U'A', -1, GlyphEnd},
@@ -122,8 +122,8 @@ TEST(TextLayout, GlyphsAreScaledFromTheBaselineStart) {
   }
   const auto& legs = text->Strokes[0]->Points;
   ASSERT_EQ(legs.size(), 3u);
-  EXPECT_EQ(legs[0], (TPointF{0, 0}));
-  EXPECT_EQ(legs[1], (TPointF{float(25 * kUnit * 1.2), float(80 * kUnit)}));
+  EXPECT_EQ(legs[0], (PointF{0, 0}));
+  EXPECT_EQ(legs[1], (PointF{float(25 * kUnit * 1.2), float(80 * kUnit)}));
   EXPECT_EQ(text->X, 0);
   EXPECT_EQ(text->Y, 0);
 }
@@ -147,7 +147,7 @@ TEST(TextLayout, PenAdvancesByTheScaledGlyphPlusTheUnscaledGap) {
     const auto text = LaidOut(c.text, {1000, -500}, c.style, c.weight);
     ASSERT_FALSE(text->Strokes.empty()) << c.text;
     EXPECT_EQ(text->Strokes.back()->Points.back().y, float(-500 + 30 * kUnit)) << c.text;
-    EXPECT_EQ(text->Strokes[text->Strokes.size() - 2]->Points[0], (TPointF{1000 + c.second, -500})) << c.text;
+    EXPECT_EQ(text->Strokes[text->Strokes.size() - 2]->Points[0], (PointF{1000 + c.second, -500})) << c.text;
   }
 }
 
@@ -161,12 +161,12 @@ TEST(TextLayout, SharedAndMissingGlyphs) {
   const auto text = LaidOut("a;b");
   ASSERT_EQ(text->Strokes.size(), 5u);
   const float dot = RoundHalfEven(30 * kUnit * 1.2) + 4889;
-  EXPECT_EQ(text->Strokes[2]->Points, (std::vector<TPointF>{{dot, 0}, {dot, 0}}));
+  EXPECT_EQ(text->Strokes[2]->Points, (std::vector<PointF>{{dot, 0}, {dot, 0}}));
 }
 
 TEST(TextLayout, BlankTextIsAFullStop) {
   const auto dot = StrokePoints(*LaidOut(".", {300, 400}));
-  ASSERT_EQ(dot, (std::vector<std::vector<TPointF>>{{{300, 400}, {300, 400}}}));
+  ASSERT_EQ(dot, (std::vector<std::vector<PointF>>{{{300, 400}, {300, 400}}}));
   for (const char* blank : {"", " ", "   ", " \t "}) {
     const auto text = LaidOut(blank, {300, 400});
     EXPECT_EQ(StrokePoints(*text), dot) << '"' << blank << '"';
@@ -190,8 +190,8 @@ TEST(TextLayout, MirrorThenRotateClockwiseAboutThePosition) {
     auto text = NewText({5000, -7000}, "A", kHeight, WeightNormal, StyleNormal, c.horizontal, c.vertical,
                         c.rotation, LayerC1);
     LayoutText(*text, false);
-    const TPointF apex = text->Strokes[0]->Points[1];
-    const TPointF start = text->Strokes[0]->Points[0];
+    const PointF apex = text->Strokes[0]->Points[1];
+    const PointF start = text->Strokes[0]->Points[0];
     EXPECT_NEAR(apex.x, 5000 + c.x, 0.01) << c.horizontal << c.vertical << c.rotation;
     EXPECT_NEAR(apex.y, -7000 + c.y, 0.01) << c.horizontal << c.vertical << c.rotation;
     EXPECT_NEAR(start.x, 5000, 0.01);
@@ -207,7 +207,7 @@ TEST(TextLayout, MirrorThenRotateClockwiseAboutThePosition) {
 TEST(TextLayout, EditedTextKeepsItsCentre) {
   auto text = NewText({10000, -20000}, "R1", kHeight, WeightNormal, StyleNormal, false, false, 30000, LayerS1);
   LayoutText(*text, false);
-  const TPointF before = Centre(BoundingBox(*text));
+  const PointF before = Centre(BoundingBox(*text));
 
   text->Text = "Longer value, 100 nF";
   text->SizeA = 35000;
@@ -215,7 +215,7 @@ TEST(TextLayout, EditedTextKeepsItsCentre) {
   text->IntC = 120000;
   text->FlagB = 1;
   LayoutText(*text, true);
-  const TPointF after = Centre(BoundingBox(*text));
+  const PointF after = Centre(BoundingBox(*text));
   EXPECT_NEAR(after.x, before.x, 1);
   EXPECT_NEAR(after.y, before.y, 1);
   EXPECT_NE(text->X, 10000);  // the position moved with the strokes
@@ -226,11 +226,11 @@ TEST(TextLayout, EditedTextKeepsItsCentre) {
   // A hidden component value keeps its centre too, although it has no visible box.
   text->Form = 2;
   text->FlagA = 0;
-  const TPointF hiddenBefore = after;
+  const PointF hiddenBefore = after;
   text->Text = "1k";
   LayoutText(*text, true);
   text->FlagA = 1;
-  const TPointF hiddenAfter = Centre(BoundingBox(*text));
+  const PointF hiddenAfter = Centre(BoundingBox(*text));
   EXPECT_NEAR(hiddenAfter.x, hiddenBefore.x, 1);
   EXPECT_NEAR(hiddenAfter.y, hiddenBefore.y, 1);
 }
@@ -240,7 +240,7 @@ TEST(TextLayout, NewTextKeepsItsPositionAsTheBaselineStart) {
   LayoutText(*text, true);  // no strokes yet: nothing to keep
   EXPECT_EQ(text->X, 10000);
   EXPECT_EQ(text->Y, -20000);
-  EXPECT_EQ(text->Strokes[1]->Points[0], (TPointF{10000, -20000}));  // the foot of the R's stem
+  EXPECT_EQ(text->Strokes[1]->Points[0], (PointF{10000, -20000}));  // the foot of the R's stem
   const auto first = StrokePoints(*text);
 
   text->Text = "R12";
@@ -253,10 +253,10 @@ TEST(TextLayout, NewTextKeepsItsPositionAsTheBaselineStart) {
 }
 
 TEST(TextLayout, BuildsTheTextsOfANewComponent) {
-  ObjektList list;
+  ElementList list;
   list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
   list[0]->Selected = 1;
-  ASSERT_EQ(MakeComponent(list, TComponentTextStyle{}, BuildTextStrokes), 1);
+  ASSERT_EQ(MakeComponent(list, ComponentTextStyle{}, BuildTextStrokes), 1);
   ASSERT_EQ(list.size(), 3u);
   for (size_t i = 1; i < 3; ++i) {
     ASSERT_EQ(list[i]->Strokes.size(), 1u);  // an empty text shows as a full stop

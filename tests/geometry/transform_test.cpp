@@ -7,7 +7,7 @@
 namespace lumvek {
 namespace {
 
-void ExpectPointsNear(const std::vector<TPointF>& actual, const std::vector<TPointF>& expected) {
+void ExpectPointsNear(const std::vector<PointF>& actual, const std::vector<PointF>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < actual.size(); ++i) {
     EXPECT_NEAR(actual[i].x, expected[i].x, 0.01) << i;
@@ -130,7 +130,7 @@ TEST(Transform, MoveShiftsEverything) {
   text->Strokes.push_back(std::move(stroke));
   Move(*text, 10, -20);
   EXPECT_EQ(text->X, 11);
-  EXPECT_EQ(text->Strokes[0]->Points[0], (TPointF{11, -18}));
+  EXPECT_EQ(text->Strokes[0]->Points[0], (PointF{11, -18}));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(Units, CircleAngles) {
   EXPECT_EQ(CircleAngleOf(*circle, {200, 100}), 0);
   EXPECT_EQ(CircleAngleOf(*circle, {0, 100}), 180);
   EXPECT_NEAR(CircleAngleOf(*circle, {200, 150}), 26.57, 1e-9);
-  const TPointF p = PointOnCircle(*circle, 50, 90);
+  const PointF p = PointOnCircle(*circle, 50, 90);
   EXPECT_NEAR(p.x, 100, 1e-4);
   EXPECT_NEAR(p.y, 150, 1e-4);
 }

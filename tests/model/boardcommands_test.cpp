@@ -11,12 +11,12 @@ class BoardCommands : public ::testing::Test {
   void SetUp() override { SetLanguageIndex(1); }
   void TearDown() override { SetLanguageIndex(1); }
 
-  static TLayoutDocument ThreeBoards() {
-    TLayoutDocument doc;
+  static LayoutDocument ThreeBoards() {
+    LayoutDocument doc;
     NewDocument(doc, std::nullopt);
     doc.Boards[0]->Name = "A";
     for (const char* name : {"B", "C"}) {
-      TNewBoardRequest r;
+      NewBoardRequest r;
       r.Name = name;
       AddBoard(doc, r);
     }
@@ -24,7 +24,7 @@ class BoardCommands : public ::testing::Test {
     doc.Modified = false;
     return doc;
   }
-  static std::string Order(const TLayoutDocument& doc) {
+  static std::string Order(const LayoutDocument& doc) {
     std::string s;
     for (const auto& b : doc.Boards) s += b->Name;
     return s;
@@ -38,7 +38,7 @@ TEST_F(BoardCommands, NewDocumentWithoutDialogGetsTheDefaultBoard) {
   } cases[] = {{0, "Platine 1"}, {1, "Board 1"}, {2, "Carte 1"}};
   for (const auto& c : cases) {
     SetLanguageIndex(c.language);
-    TLayoutDocument doc;
+    LayoutDocument doc;
     doc.FileName = "old.lvk6";
     doc.Modified = true;
     NewDocument(doc, std::nullopt);
@@ -54,8 +54,8 @@ TEST_F(BoardCommands, NewDocumentWithoutDialogGetsTheDefaultBoard) {
 }
 
 TEST_F(BoardCommands, NewBoardPagesSetSizeOutlineAndZeroPoint) {
-  TNewBoardRequest rect;
-  rect.Page = TNewBoardPage::RectangleOutline;
+  NewBoardRequest rect;
+  rect.Page = NewBoardPage::RectangleOutline;
   rect.OutlineWidth = 800000;
   rect.OutlineHeight = 500000;
   rect.Distance = 100000;
@@ -68,20 +68,20 @@ TEST_F(BoardCommands, NewBoardPagesSetSizeOutlineAndZeroPoint) {
   EXPECT_EQ(b->Settings.ZeroX, 100000);
   EXPECT_EQ(b->Settings.ZeroY, -600000);
   ASSERT_EQ(b->Objects.size(), 1u);
-  const TObjekt& outline = *b->Objects[0];
+  const Element& outline = *b->Objects[0];
   EXPECT_EQ(outline.Kind, KindTrack);
   EXPECT_EQ(outline.Layer, LayerO);
   EXPECT_EQ(outline.IntA, 0);
   EXPECT_EQ(outline.Clearance, 0);
-  const std::vector<TPointF> corners{{100000, -100000}, {900000, -100000}, {900000, -600000}, {100000, -600000},
+  const std::vector<PointF> corners{{100000, -100000}, {900000, -100000}, {900000, -600000}, {100000, -600000},
                                      {100000, -100000}};
   EXPECT_EQ(outline.Points, corners);
 
   rect.OriginTopLeft = true;
   EXPECT_EQ(MakeBoard(rect, nullptr)->Settings.ZeroY, -100000);
 
-  TNewBoardRequest round;
-  round.Page = TNewBoardPage::RoundOutline;
+  NewBoardRequest round;
+  round.Page = NewBoardPage::RoundOutline;
   round.Diameter = 1000000;
   round.Distance = 200000;
   b = MakeBoard(round, nullptr);
@@ -89,7 +89,7 @@ TEST_F(BoardCommands, NewBoardPagesSetSizeOutlineAndZeroPoint) {
   EXPECT_EQ(b->Settings.Height, 1400000);
   EXPECT_EQ(b->Settings.ZeroX, 200000);
   EXPECT_EQ(b->Settings.ZeroY, -1200000);
-  const TObjekt& circle = *b->Objects[0];
+  const Element& circle = *b->Objects[0];
   EXPECT_EQ(circle.Kind, KindCircle);
   EXPECT_EQ(circle.X, 700000);
   EXPECT_EQ(circle.Y, -700000);
@@ -98,8 +98,8 @@ TEST_F(BoardCommands, NewBoardPagesSetSizeOutlineAndZeroPoint) {
 }
 
 TEST_F(BoardCommands, BoardsAbove500MillimetresAreRefused) {
-  TNewBoardRequest r;
-  r.Page = TNewBoardPage::RectangleOutline;
+  NewBoardRequest r;
+  r.Page = NewBoardPage::RectangleOutline;
   r.OutlineWidth = 4700000;
   r.Distance = 200000;  // 470 + 2 × 20 = 510 mm
   std::string error;
@@ -108,7 +108,7 @@ TEST_F(BoardCommands, BoardsAbove500MillimetresAreRefused) {
   r.OutlineWidth = 4600000;  // exactly 500 mm
   EXPECT_TRUE(MakeBoard(r, &error));
 
-  TLayoutDocument doc;
+  LayoutDocument doc;
   NewDocument(doc, std::nullopt);
   r.OutlineWidth = 4700000;
   EXPECT_FALSE(AddBoard(doc, r).Ok);
@@ -117,11 +117,11 @@ TEST_F(BoardCommands, BoardsAbove500MillimetresAreRefused) {
 }
 
 TEST_F(BoardCommands, AddBoardReportsAndActivates) {
-  TLayoutDocument doc;
+  LayoutDocument doc;
   NewDocument(doc, std::nullopt);
-  TNewBoardRequest r;
+  NewBoardRequest r;
   r.Name = "  Power supply board with a very long name indeed  ";
-  const TCommandResult result = AddBoard(doc, r);
+  const CommandResult result = AddBoard(doc, r);
   EXPECT_EQ(doc.ActiveBoard, 1);
   EXPECT_TRUE(doc.Modified);
   EXPECT_EQ(doc.Boards[1]->Name, "Power supply board with a very");  // trimmed, cut to 30
@@ -129,8 +129,8 @@ TEST_F(BoardCommands, AddBoardReportsAndActivates) {
 }
 
 TEST_F(BoardCommands, CopyBoardRelinksConnectionsToTheCopies) {
-  TLayoutDocument doc = ThreeBoards();
-  ObjektList& source = doc.Boards[0]->Objects;
+  LayoutDocument doc = ThreeBoards();
+  ElementList& source = doc.Boards[0]->Objects;
   source.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
   source.push_back(NewPad({50000, 0}, 8000, 4000, FormRound, LayerC1));
   source[0]->Connections = {source[1].get()};
@@ -141,12 +141,12 @@ TEST_F(BoardCommands, CopyBoardRelinksConnectionsToTheCopies) {
   CopyBoard(doc);
   EXPECT_EQ(Order(doc), "ACopy of ABC");
   EXPECT_EQ(doc.ActiveBoard, 1);
-  const TBoard& copy = *doc.Boards[1];
+  const Board& copy = *doc.Boards[1];
   EXPECT_EQ(copy.Settings, doc.Boards[0]->Settings);
   EXPECT_TRUE(copy.UndoSteps.empty());
   ASSERT_EQ(copy.Objects.size(), 2u);
-  EXPECT_EQ(copy.Objects[0]->Connections, std::vector<TObjekt*>{copy.Objects[1].get()});
-  EXPECT_EQ(copy.Objects[1]->Connections, std::vector<TObjekt*>{copy.Objects[0].get()});
+  EXPECT_EQ(copy.Objects[0]->Connections, std::vector<Element*>{copy.Objects[1].get()});
+  EXPECT_EQ(copy.Objects[1]->Connections, std::vector<Element*>{copy.Objects[0].get()});
 
   SetLanguageIndex(0);
   doc.ActiveBoard = 0;
@@ -155,7 +155,7 @@ TEST_F(BoardCommands, CopyBoardRelinksConnectionsToTheCopies) {
 }
 
 TEST_F(BoardCommands, DeleteBoardRefusesTheLastOne) {
-  TLayoutDocument doc = ThreeBoards();
+  LayoutDocument doc = ThreeBoards();
   doc.ActiveBoard = 2;
   EXPECT_EQ(DeleteBoardQuestion(doc), "Delete board \"C\" ?");
   EXPECT_TRUE(DeleteBoard(doc).Ok);
@@ -165,7 +165,7 @@ TEST_F(BoardCommands, DeleteBoardRefusesTheLastOne) {
   EXPECT_TRUE(DeleteBoard(doc).Ok);
   EXPECT_EQ(Order(doc), "B");
   EXPECT_EQ(doc.ActiveBoard, 0);
-  const TCommandResult last = DeleteBoard(doc);
+  const CommandResult last = DeleteBoard(doc);
   EXPECT_FALSE(last.Ok);
   EXPECT_EQ(last.Message, "A project must at least contains one board.");
   EXPECT_EQ(doc.Boards.size(), 1u);
@@ -174,17 +174,17 @@ TEST_F(BoardCommands, DeleteBoardRefusesTheLastOne) {
 TEST_F(BoardCommands, MovingBoardsKeepsTheMovedBoardActive) {
   const struct {
     int active;
-    TBoardMove move;
+    BoardMove move;
     const char* order;
     bool moved;
   } cases[] = {
-      {0, TBoardMove::ToRightEnd, "BCA", true}, {0, TBoardMove::OneRight, "BAC", true},
-      {2, TBoardMove::ToLeftEnd, "CAB", true},  {2, TBoardMove::OneLeft, "ACB", true},
-      {2, TBoardMove::ToRightEnd, "ABC", false}, {2, TBoardMove::OneRight, "ABC", false},
-      {0, TBoardMove::ToLeftEnd, "ABC", false},  {0, TBoardMove::OneLeft, "ABC", false},
+      {0, BoardMove::ToRightEnd, "BCA", true}, {0, BoardMove::OneRight, "BAC", true},
+      {2, BoardMove::ToLeftEnd, "CAB", true},  {2, BoardMove::OneLeft, "ACB", true},
+      {2, BoardMove::ToRightEnd, "ABC", false}, {2, BoardMove::OneRight, "ABC", false},
+      {0, BoardMove::ToLeftEnd, "ABC", false},  {0, BoardMove::OneLeft, "ABC", false},
   };
   for (const auto& c : cases) {
-    TLayoutDocument doc = ThreeBoards();
+    LayoutDocument doc = ThreeBoards();
     doc.ActiveBoard = c.active;
     const std::string name = doc.Boards[c.active]->Name;
     doc.Boards[c.active]->UndoSteps.resize(2);

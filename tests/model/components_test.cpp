@@ -5,8 +5,8 @@
 namespace lumvek {
 namespace {
 
-ObjektList Tracks(int n) {
-  ObjektList list;
+ElementList Tracks(int n) {
+  ElementList list;
   for (int i = 0; i < n; ++i) {
     list.push_back(NewTrack(1000, LayerC1));
     AddPoint(*list.back(), {float(i), 0});
@@ -16,7 +16,7 @@ ObjektList Tracks(int n) {
 }
 
 TEST(Groups, RenumberingCompactsGroupsAndComponentsKeepingMembership) {
-  ObjektList list = Tracks(4);
+  ElementList list = Tracks(4);
   list[0]->Groups = {3, 7};
   list[1]->Groups = {7};
   list[2]->Groups = {12};
@@ -45,7 +45,7 @@ TEST(Groups, GroupingNeedsTwoUnits) {
       {"group and track", {2, 3}, true},
   };
   for (const auto& c : cases) {
-    ObjektList list = Tracks(5);
+    ElementList list = Tracks(5);
     list[0]->Component = 1;
     list[1]->Component = 1;
     list[3]->Groups = {5};
@@ -59,7 +59,7 @@ TEST(Groups, GroupingNeedsTwoUnits) {
 }
 
 TEST(Groups, UngroupRemovesTheOutermostGroupAndRenumbers) {
-  ObjektList list = Tracks(3);
+  ElementList list = Tracks(3);
   list[0]->Groups = {4, 9};
   list[1]->Groups = {9};
   list[2]->Groups = {6};
@@ -71,12 +71,12 @@ TEST(Groups, UngroupRemovesTheOutermostGroupAndRenumbers) {
 }
 
 TEST(Components, MakeComponentTakesTheNextNumberAndAddsTexts) {
-  ObjektList list = Tracks(3);
+  ElementList list = Tracks(3);
   list[0]->Component = 4;
   list[1]->Groups = {2, 3};
   list[1]->Selected = list[2]->Selected = 1;
   int strokesBuilt = 0;
-  const uint16_t number = MakeComponent(list, {}, [&](TObjekt&) { ++strokesBuilt; });
+  const uint16_t number = MakeComponent(list, {}, [&](Element&) { ++strokesBuilt; });
   EXPECT_EQ(number, 5);
   EXPECT_EQ(strokesBuilt, 2);
   EXPECT_TRUE(list[1]->Groups.empty());
@@ -113,8 +113,8 @@ TEST(Components, DefaultTextLayerFollowsSilkscreenThenCopper) {
       {"copper on two layers", {{KindPad, LayerC1}, {KindPad, LayerC2}}, LayerS2},
   };
   for (const auto& c : cases) {
-    ObjektList owned;
-    std::vector<const TObjekt*> selection;
+    ElementList owned;
+    std::vector<const Element*> selection;
     for (auto [kind, layer] : c.elements) {
       owned.push_back(onLayer(kind, layer));
       selection.push_back(owned.back().get());
@@ -124,7 +124,7 @@ TEST(Components, DefaultTextLayerFollowsSilkscreenThenCopper) {
 }
 
 TEST(Components, DisintegratingKeepsTheElementsTogetherAsAGroup) {
-  ObjektList list = Tracks(3);
+  ElementList list = Tracks(3);
   list[2]->Groups = {3};
   list[0]->Component = 1;
   list[1]->Component = 1;

@@ -9,7 +9,7 @@
 namespace lumvek {
 namespace {
 
-ObjektPtr Track(std::vector<int32_t> groups, uint16_t component) {
+ElementPtr Track(std::vector<int32_t> groups, uint16_t component) {
   auto track = NewTrack(1000, LayerC1);
   AddPoint(*track, {0, 0});
   AddPoint(*track, {1000, 0});
@@ -19,8 +19,8 @@ ObjektPtr Track(std::vector<int32_t> groups, uint16_t component) {
 }
 
 // The board: outermost groups up to 3 and components up to 4, one element selected.
-TBoard BoardWithGroupsAndComponents() {
-  TBoard board;
+Board BoardWithGroupsAndComponents() {
+  Board board;
   board.Objects.push_back(Track({3}, 0));
   board.Objects.push_back(Track({7, 2}, 0));  // 7 is an inner group: the outermost is 2
   board.Objects.push_back(Track({}, 4));
@@ -30,8 +30,8 @@ TBoard BoardWithGroupsAndComponents() {
 
 // As a read text exchange file holds them: nested groups from 99999 down,
 // components from 1, two connected pads and a routed track between them.
-ObjektList ReadElements() {
-  ObjektList list;
+ElementList ReadElements() {
+  ElementList list;
   list.push_back(Track({99998, 99999}, 0));
   list.push_back(Track({99999}, 0));
   list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
@@ -39,7 +39,7 @@ ObjektList ReadElements() {
   list.push_back(Track({}, 0));
   list.push_back(Track({}, 1));
   list.push_back(Track({}, 2));
-  TObjekt *pad = list[2].get(), *smd = list[3].get(), *routed = list[4].get();
+  Element *pad = list[2].get(), *smd = list[3].get(), *routed = list[4].get();
   pad->Connections = {smd};
   smd->Connections = {pad};
   routed->Routed = 1;
@@ -49,8 +49,8 @@ ObjektList ReadElements() {
 }
 
 TEST(InsertAtOwnCoordinates, CopiesGetNumbersAboveTheBoardsAndAreTheOnlySelection) {
-  TBoard board = BoardWithGroupsAndComponents();
-  ObjektList read = ReadElements();
+  Board board = BoardWithGroupsAndComponents();
+  ElementList read = ReadElements();
   EXPECT_EQ(InsertAtOwnCoordinates(board.Objects, read), 3u);
   ASSERT_EQ(board.Objects.size(), 10u);
 
@@ -62,25 +62,25 @@ TEST(InsertAtOwnCoordinates, CopiesGetNumbersAboveTheBoardsAndAreTheOnlySelectio
       {{3 + 99998, 3 + 99999}, 0}, {{3 + 99999}, 0}, {{}, 0}, {{}, 0}, {{}, 0}, {{}, 5}, {{}, 6},
   };
   for (size_t i = 0; i < board.Objects.size(); ++i) {
-    const TObjekt& e = *board.Objects[i];
+    const Element& e = *board.Objects[i];
     EXPECT_EQ(e.Groups, expected[i].Groups) << i;
     EXPECT_EQ(e.Component, expected[i].Component) << i;
     EXPECT_EQ(e.Selected, i >= 3 ? 1 : 0) << i;
   }
 
   // References lead to the copies, and the read elements keep theirs.
-  TObjekt *pad = board.Objects[5].get(), *smd = board.Objects[6].get(), *routed = board.Objects[7].get();
-  EXPECT_EQ(pad->Connections, std::vector<TObjekt*>{smd});
-  EXPECT_EQ(smd->Connections, std::vector<TObjekt*>{pad});
+  Element *pad = board.Objects[5].get(), *smd = board.Objects[6].get(), *routed = board.Objects[7].get();
+  EXPECT_EQ(pad->Connections, std::vector<Element*>{smd});
+  EXPECT_EQ(smd->Connections, std::vector<Element*>{pad});
   EXPECT_EQ(routed->RoutedFrom, pad);
   EXPECT_EQ(routed->RoutedTo, smd);
-  EXPECT_EQ(read[2]->Connections, std::vector<TObjekt*>{read[3].get()});
+  EXPECT_EQ(read[2]->Connections, std::vector<Element*>{read[3].get()});
   EXPECT_EQ(read[4]->RoutedFrom, read[2].get());
 }
 
 TEST(InsertAtOwnCoordinates, IntoAnEmptyBoardNumbersStayAsRead) {
-  ObjektList board;
-  ObjektList read = ReadElements();
+  ElementList board;
+  ElementList read = ReadElements();
   InsertAtOwnCoordinates(board, read);
   ASSERT_EQ(board.size(), read.size());
   for (size_t i = 0; i < board.size(); ++i) {
@@ -104,10 +104,10 @@ TEST(InsertAtOwnCoordinates, NumbersThatWouldNotFitLeaveTheBoardUnchanged) {
       {{2147383648}, 0, {1, 100000}, 0, false},
   };
   for (const auto& c : cases) {
-    TBoard board = BoardWithGroupsAndComponents();
+    Board board = BoardWithGroupsAndComponents();
     board.Objects.push_back(Track(c.BoardGroups, c.BoardComponent));
     const std::string before = testing::DescribeBoard(board);
-    ObjektList read;
+    ElementList read;
     read.push_back(Track(c.Groups, c.Component));
     if (c.Fits) {
       EXPECT_NO_THROW(InsertAtOwnCoordinates(board.Objects, read));

@@ -7,21 +7,21 @@ namespace lumvek {
 namespace {
 
 // A document whose active board holds `n` pads at x = 0, 1, 2, ...
-TLayoutDocument WithPads(int n) {
-  TLayoutDocument doc;
+LayoutDocument WithPads(int n) {
+  LayoutDocument doc;
   NewDocument(doc, std::nullopt);
   for (int i = 0; i < n; ++i) doc.Active()->Objects.push_back(NewPad({float(i), 0}, 8000, 4000, FormRound, LayerC1));
   doc.Modified = false;
   return doc;
 }
 
-void AddPad(TLayoutDocument& doc, int depth) {
+void AddPad(LayoutDocument& doc, int depth) {
   RecordUndo(doc, depth);
   doc.Active()->Objects.push_back(NewPad({float(doc.Active()->Objects.size()), 0}, 8000, 4000, FormRound, LayerC1));
 }
 
 TEST(Undo, StepsRestoreTheListAndRedoReturns) {
-  TLayoutDocument doc = WithPads(1);
+  LayoutDocument doc = WithPads(1);
   AddPad(doc, 50);
   AddPad(doc, 50);
   EXPECT_TRUE(doc.Modified);
@@ -38,7 +38,7 @@ TEST(Undo, StepsRestoreTheListAndRedoReturns) {
 }
 
 TEST(Undo, DepthOneKeepsOnlyTheLastStep) {
-  TLayoutDocument doc = WithPads(0);
+  LayoutDocument doc = WithPads(0);
   AddPad(doc, 1);
   AddPad(doc, 1);
   EXPECT_EQ(doc.Active()->UndoSteps.size(), 1u);
@@ -48,7 +48,7 @@ TEST(Undo, DepthOneKeepsOnlyTheLastStep) {
 }
 
 TEST(Undo, AnEditAfterUndoEmptiesTheRedoStack) {
-  TLayoutDocument doc = WithPads(0);
+  LayoutDocument doc = WithPads(0);
   AddPad(doc, 50);
   Undo(doc);
   ASSERT_TRUE(RedoAvailable(doc));
@@ -57,8 +57,8 @@ TEST(Undo, AnEditAfterUndoEmptiesTheRedoStack) {
 }
 
 TEST(Undo, RestoredElementsAreUnselectedAndRelinked) {
-  TLayoutDocument doc = WithPads(2);
-  ObjektList& l = doc.Active()->Objects;
+  LayoutDocument doc = WithPads(2);
+  ElementList& l = doc.Active()->Objects;
   l[0]->Connections = {l[1].get()};
   l[1]->Connections = {l[0].get()};
   l[0]->Selected = 1;
@@ -67,13 +67,13 @@ TEST(Undo, RestoredElementsAreUnselectedAndRelinked) {
   ASSERT_TRUE(Undo(doc));
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0]->Selected, 0);
-  EXPECT_EQ(l[0]->Connections, std::vector<TObjekt*>{l[1].get()});
-  EXPECT_EQ(l[1]->Connections, std::vector<TObjekt*>{l[0].get()});
+  EXPECT_EQ(l[0]->Connections, std::vector<Element*>{l[1].get()});
+  EXPECT_EQ(l[1]->Connections, std::vector<Element*>{l[0].get()});
 }
 
 TEST(Undo, ZeroPointAndSizeAreUndoneVisibilityIsNot) {
-  TLayoutDocument doc = WithPads(0);
-  TBoardSettings& s = doc.Active()->Settings;
+  LayoutDocument doc = WithPads(0);
+  BoardSettings& s = doc.Active()->Settings;
   RecordUndo(doc, 50);
   s.ZeroX = 12345;
   s.Width = 2000000;
@@ -85,7 +85,7 @@ TEST(Undo, ZeroPointAndSizeAreUndoneVisibilityIsNot) {
 }
 
 TEST(Undo, DroppingAndSuppressing) {
-  TLayoutDocument doc = WithPads(0);
+  LayoutDocument doc = WithPads(0);
   AddPad(doc, 50);
   DropLastUndo(doc);
   EXPECT_FALSE(UndoAvailable(doc));
@@ -97,9 +97,9 @@ TEST(Undo, DroppingAndSuppressing) {
 }
 
 TEST(Undo, EachBoardHasItsOwnStacks) {
-  TLayoutDocument doc = WithPads(0);
+  LayoutDocument doc = WithPads(0);
   AddPad(doc, 50);
-  TNewBoardRequest request;
+  NewBoardRequest request;
   AddBoard(doc, request);
   EXPECT_FALSE(UndoAvailable(doc));
   doc.ActiveBoard = 0;

@@ -8,24 +8,24 @@ namespace lumvek {
 namespace {
 
 // A 20 × 10 mm board.
-TBoard SmallBoard() {
-  TBoard board;
+Board SmallBoard() {
+  Board board;
   board.Settings = NewBoardSettings(200000, 100000, false);
   return board;
 }
 
-TObjekt& AddPad(TBoard& board, float x, float y, float drillDiameter, int layer = LayerC1, bool through = false) {
+Element& AddPad(Board& board, float x, float y, float drillDiameter, int layer = LayerC1, bool through = false) {
   board.Objects.push_back(NewPad({x, y}, drillDiameter, drillDiameter / 2, FormRound, layer));
   board.Objects.back()->ThroughPlated = through ? 1 : 0;
   return *board.Objects.back();
 }
 
 // "key: i j k" per tool, the pads given by their index in the board.
-std::string Describe(const TBoard& board, const std::vector<TDrillTool>& tools) {
+std::string Describe(const Board& board, const std::vector<DrillTool>& tools) {
   std::string s;
   for (const auto& tool : tools) {
     s += std::to_string(tool.Key) + ":";
-    for (const TObjekt* pad : tool.Pads)
+    for (const Element* pad : tool.Pads)
       for (size_t i = 0; i < board.Objects.size(); ++i)
         if (board.Objects[i].get() == pad) s += " " + std::to_string(i);
     s += "\n";
@@ -53,7 +53,7 @@ TEST(DrillList, HolesInsideHoles) {
       {"equal drills 0.04 mm apart: the earlier goes", 400, 8000, 8000, "8000: 1\n"},
   };
   for (const auto& c : cases) {
-    TBoard board = SmallBoard();
+    Board board = SmallBoard();
     AddPad(board, 50000, -50000, c.drill1);
     AddPad(board, 50000 + c.dx, -50000, c.drill2);
     EXPECT_EQ(Describe(board, BuildDrillList(board)), c.tools) << c.what;
@@ -61,7 +61,7 @@ TEST(DrillList, HolesInsideHoles) {
 }
 
 TEST(DrillList, CandidatesAndTools) {
-  TBoard board = SmallBoard();
+  Board board = SmallBoard();
   AddPad(board, 10000, -10000, 8000);                       // 0
   AddPad(board, 30000, -10000, 8001);                       // 1: a tool of its own
   AddPad(board, 50000, -10000, 0);                          // 2: no drill, no hole
@@ -71,7 +71,7 @@ TEST(DrillList, CandidatesAndTools) {
   AddPad(board, 130000, -10000, 6000, LayerI1).Selected = 1; // 6
   board.Objects.push_back(NewSmdPad({150000, -10000}, 10000, 10000, LayerC1));
   EXPECT_EQ(Describe(board, BuildDrillList(board)), "6000: 5 6\n8000: 0\n8001: 1\n12000: 4\n");
-  TDrillListOptions options;
+  DrillListOptions options;
   options.ThroughPads = false;
   EXPECT_EQ(Describe(board, BuildDrillList(board, options)), "6000: 5 6\n8000: 0\n8001: 1\n");
   options = {};
@@ -92,7 +92,7 @@ TEST(DrillList, CandidatesAndTools) {
 }
 
 TEST(DrillList, HolesOfEachToolStartNearTheLowerLeftCorner) {
-  TBoard board = SmallBoard();
+  Board board = SmallBoard();
   AddPad(board, 190000, -10000, 8000);  // 0: top right
   AddPad(board, 20000, -80000, 8000);   // 1
   AddPad(board, 10000, -90000, 8000);   // 2: nearest to (0, −100000)
@@ -103,7 +103,7 @@ TEST(DrillList, HolesOfEachToolStartNearTheLowerLeftCorner) {
   EXPECT_EQ(Describe(board, BuildDrillList(board)), "6000: 4 5\n8000: 2 1 3 0\n");
   // On equal distance the earlier hole comes first: 1 and 2 are both 1 mm
   // from the corner; from 1, hole 0 is nearer than 2.
-  TBoard tie = SmallBoard();
+  Board tie = SmallBoard();
   AddPad(tie, 10000, -90000, 8000);
   AddPad(tie, 0, -90000, 8000);
   AddPad(tie, 10000, -100000, 8000);
@@ -111,7 +111,7 @@ TEST(DrillList, HolesOfEachToolStartNearTheLowerLeftCorner) {
 }
 
 TEST(DrillList, TextAndWarning) {
-  TBoard board = SmallBoard();
+  Board board = SmallBoard();
   AddPad(board, 10000, -10000, 8000);
   AddPad(board, 30000, -10000, 8000);
   AddPad(board, 50000, -10000, 31750);

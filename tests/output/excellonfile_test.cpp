@@ -13,8 +13,8 @@ namespace {
 
 using testing::CrLf;
 
-TExcellonOptions Format(TDrillFormat format, bool deleteZeros = false, bool point = false) {
-  TExcellonOptions o;
+ExcellonOptions Format(DrillFormat format, bool deleteZeros = false, bool point = false) {
+  ExcellonOptions o;
   o.Format = format;
   o.DeleteLeadingZeros = deleteZeros;
   o.DecimalPoint = point;
@@ -22,10 +22,10 @@ TExcellonOptions Format(TDrillFormat format, bool deleteZeros = false, bool poin
 }
 
 TEST(ExcellonFile, Coordinates) {
-  using F = TDrillFormat;
+  using F = DrillFormat;
   const struct {
     int32_t v;
-    TExcellonOptions options;
+    ExcellonOptions options;
     const char* text;
   } cases[] = {
       {123400, Format(F::Metric32), "01234"},
@@ -63,8 +63,8 @@ TEST(ExcellonFile, ToolDiameters) {
 }
 
 // A 20 × 10 mm board with two 0.8 mm holes, one 0.8 mm + 0.1 µm and a 1 mm via.
-TBoard DrillBoard() {
-  TBoard board;
+Board DrillBoard() {
+  Board board;
   board.Settings = NewBoardSettings(200000, 100000, false);
   auto add = [&](float x, float y, float drill, bool through) {
     board.Objects.push_back(NewPad({x, y}, drill, drill / 2, FormRound, LayerC1));
@@ -77,14 +77,14 @@ TBoard DrillBoard() {
   return board;
 }
 
-std::string Generate(const TBoard& board, const TExcellonOptions& options) {
-  TExcellonFile file(board, options);
+std::string Generate(const Board& board, const ExcellonOptions& options) {
+  ExcellonFile file(board, options);
   file.Generate();
   return file.Text();
 }
 
 TEST(ExcellonFile, InchFile) {
-  const TBoard board = DrillBoard();
+  const Board board = DrillBoard();
   const std::string text = Generate(board, {});
   EXPECT_EQ(text, CrLf({"; Drill file", "; Format: 2.4 (00.0000)", "M48", "INCH", "T01C0.0315", "T02C0.0315",
                         "T03C0.0394", "%", "G05", "G90", "T01", "X000790Y000790", "X001970Y001970", "T02",
@@ -92,7 +92,7 @@ TEST(ExcellonFile, InchFile) {
   EXPECT_EQ(testing::GerbvComplaintsAbout(text, "drill-inch.xln"), "");
   const std::string path = testing::TempPath("drill-inch.xln");
   std::ofstream(path, std::ios::binary) << text;
-  const testing::TRendering picture(path, 20, 10);
+  const testing::Rendering picture(path, 20, 10);
   ASSERT_TRUE(picture.Valid());
   EXPECT_TRUE(picture.Inked(5, 5));
   EXPECT_TRUE(picture.Inked(2, 2));
@@ -102,8 +102,8 @@ TEST(ExcellonFile, InchFile) {
 }
 
 TEST(ExcellonFile, MetricFilesAndTheirOptions) {
-  const TBoard board = DrillBoard();
-  TExcellonOptions options = Format(TDrillFormat::Metric32);
+  const Board board = DrillBoard();
+  ExcellonOptions options = Format(DrillFormat::Metric32);
   options.M71 = true;
   options.SuppressG90 = true;
   options.SuppressComments = true;
@@ -115,61 +115,61 @@ TEST(ExcellonFile, MetricFilesAndTheirOptions) {
 
   // gerbv takes five-digit metric coordinates for 3.3, so the 3.2 file is
   // checked against the same board in 3.3: the same holes, one digit less.
-  options.Format = TDrillFormat::Metric33;
+  options.Format = DrillFormat::Metric33;
   const std::string m33 = Generate(board, options);
   EXPECT_EQ(m33, CrLf({"M48", "M71", "T01C0.8", "T02C0.8", "%", "G05", "T01", "X002000Y002000", "X005000Y005000",
                        "T02", "X015000Y005000", "M30"}));
   const std::string path = testing::TempPath("drill-33.xln");
   std::ofstream(path, std::ios::binary) << m33;
   EXPECT_EQ(testing::GerbvComplaints(path), "");
-  const testing::TRendering picture(path, 20, 10);
+  const testing::Rendering picture(path, 20, 10);
   EXPECT_TRUE(picture.Inked(2, 2));
   EXPECT_TRUE(picture.Inked(15, 5));
   EXPECT_FALSE(picture.Inked(10, 8));  // the via was left out
 
-  options = Format(TDrillFormat::Metric33, false, true);
+  options = Format(DrillFormat::Metric33, false, true);
   options.SimpleDrillings = false;
   EXPECT_EQ(Generate(board, options), CrLf({"; Drill file", "; Format: 3.3 (000.000)", "M48", "METRIC", "T01C1.0", "%",
                                             "G05", "G90", "T01", "X010.000Y008.000", "M30"}));
 }
 
 TEST(ExcellonFile, BottomSideMirrorsX) {
-  TBoard board = DrillBoard();
-  TExcellonOptions options = Format(TDrillFormat::Metric32);
+  Board board = DrillBoard();
+  ExcellonOptions options = Format(DrillFormat::Metric32);
   options.SuppressComments = true;
   options.SimpleDrillings = false;
   // With the origin in use the axis is the zero point: x becomes −x.
-  options.Side = TDrillSide::Bottom;
+  options.Side = DrillSide::Bottom;
   EXPECT_NE(Generate(board, options).find("T01\r\nX-01000Y00800\r\n"), std::string::npos);
   options.UseOrigin = false;
   EXPECT_NE(Generate(board, options).find("T01\r\nX01000Y00800\r\n"), std::string::npos);
   // The HPGL-compatible side mirrors within the extent of all elements,
   // here 1.6 mm to 15.4 mm: x = 15.4 − 10 + 1.6.
-  options.Side = TDrillSide::BottomHpgl;
+  options.Side = DrillSide::BottomHpgl;
   EXPECT_NE(Generate(board, options).find("T01\r\nX00700Y00800\r\n"), std::string::npos);
 }
 
 TEST(ExcellonFile, UserOriginAndEmptyBoards) {
-  TBoard board = DrillBoard();
+  Board board = DrillBoard();
   board.Settings.ZeroX = 100000;
   board.Settings.ZeroY = -50000;
-  TExcellonOptions options = Format(TDrillFormat::Metric32);
+  ExcellonOptions options = Format(DrillFormat::Metric32);
   options.SuppressComments = true;
   EXPECT_EQ(Generate(board, options), CrLf({"M48", "METRIC", "T01C0.8", "T02C0.8", "T03C1.0", "%", "G05", "G90", "T01",
                                             "X-00800Y-00300", "X-00500Y00000", "T02", "X00500Y00000", "T03",
                                             "X00000Y00300", "M30"}));
   EXPECT_EQ(board.Objects[0]->X, 50000);  // the board has not moved
 
-  TBoard empty;
+  Board empty;
   EXPECT_EQ(Generate(empty, options), CrLf({"M48", "METRIC", "%", "G05", "G90", "M30"}));
 }
 
 TEST(ExcellonFile, ToolNumbersGrowPastNinetyNine) {
-  TBoard board;
+  Board board;
   board.Settings = NewBoardSettings(2000000, 100000, false);
   for (int i = 0; i < 100; ++i)
     board.Objects.push_back(NewPad({float(10000 + 15000 * i), -50000}, 10000, float(1000 + 10 * i), FormRound, LayerC1));
-  TExcellonOptions options;
+  ExcellonOptions options;
   options.SuppressComments = true;
   const std::string text = Generate(board, options);
   EXPECT_NE(text.find("\r\nT09C"), std::string::npos);

@@ -16,44 +16,44 @@ namespace {
 using testing::CrLf;
 
 // A 20 × 10 mm board.
-TBoard SmallBoard() {
-  TBoard board;
+Board SmallBoard() {
+  Board board;
   board.Settings = NewBoardSettings(200000, 100000, false);
   return board;
 }
 
-TObjekt& Add(TBoard& board, ObjektPtr e) {
+Element& Add(Board& board, ElementPtr e) {
   board.Objects.push_back(std::move(e));
   return *board.Objects.back();
 }
 
-std::string Text(const TBoard& board, int kind, const TGerberOptions& options = {}) {
-  return TGerberExport(board, options).FileText(kind);
+std::string Text(const Board& board, int kind, const GerberOptions& options = {}) {
+  return GerberExport(board, options).FileText(kind);
 }
 
 // Writes the text and renders it with gerbv over the 20 × 10 mm board.
-testing::TRendering Render(const std::string& text, const std::string& name) {
+testing::Rendering Render(const std::string& text, const std::string& name) {
   const std::string path = testing::TempPath(name);
   std::ofstream(path, std::ios::binary) << text;
-  return testing::TRendering(path, 20, 10);
+  return testing::Rendering(path, 20, 10);
 }
 
 std::string Header(const char* tag) { return CrLf({"%FSLAX34Y34*%", "%MOMM*%", tag, "G71*", "G01*"}); }
 
 TEST(GerberExport, CopperWithGroundPlane) {
-  TBoard board = SmallBoard();
+  Board board = SmallBoard();
   board.Settings.GroundPlane[LayerC1 - 1] = 1;
-  TObjekt& pad = Add(board, NewPad({50000, -50000}, 8000, 4000, FormRound, LayerC1));
+  Element& pad = Add(board, NewPad({50000, -50000}, 8000, 4000, FormRound, LayerC1));
   pad.Clearance = 4000;
   pad.FlagB = 1;                       // thermal …
   SetThermalMask(pad, 0x04, LayerC1);  // … with the spoke to the right
-  TObjekt& track = Add(board, NewTrack(2000, LayerC1));
+  Element& track = Add(board, NewTrack(2000, LayerC1));
   track.Clearance = 3000;
   AddPoint(track, {100000, -20000});
   AddPoint(track, {150000, -20000});
-  TObjekt& cutout = Add(board, NewZone(0, LayerC1));
+  Element& cutout = Add(board, NewZone(0, LayerC1));
   cutout.Cutout = 1;
-  for (TPointF p : {TPointF{160000, -60000}, TPointF{190000, -60000}, TPointF{190000, -90000}}) AddPoint(cutout, p);
+  for (PointF p : {PointF{160000, -60000}, PointF{190000, -60000}, PointF{190000, -90000}}) AddPoint(cutout, p);
   const std::string text = Text(board, GerberCopperTop);
   EXPECT_EQ(text, Header("%LNCOPPER_TOP*%") +
                       CrLf({"%ADD10C,2.400*%", "%ADD11C,0.800*%", "%ADD12C,0.533*%", "%ADD13C,1.600*%",
@@ -85,20 +85,20 @@ TEST(GerberExport, CopperWithGroundPlane) {
 }
 
 TEST(GerberExport, SolderMaskGrowsEachKindByItsOffset) {
-  TBoard board = SmallBoard();
+  Board board = SmallBoard();
   Add(board, NewPad({50000, -50000}, 8000, 4000, FormRound, LayerC1));             // 0.30 mm
   Add(board, NewSmdPad({100000, -50000}, 15000, 6000, LayerC1));                   // 0.10 mm
   Add(board, NewSmdPad({150000, -50000}, 15000, 6000, LayerC1)).SolderMask = 0;    // no opening
   Add(board, NewPad({50000, -80000}, 8000, 8000, FormRound, LayerC1));             // bare hole: none
-  TObjekt& track = Add(board, NewTrack(2000, LayerC1));                            // not in the mask …
+  Element& track = Add(board, NewTrack(2000, LayerC1));                            // not in the mask …
   AddPoint(track, {10000, -10000});
   AddPoint(track, {20000, -10000});
-  TObjekt& circle = Add(board, NewCircle({150000, -20000}, 5000, 4000, LayerC1));  // … unless flagged
+  Element& circle = Add(board, NewCircle({150000, -20000}, 5000, 4000, LayerC1));  // … unless flagged
   circle.SolderMask = 1;
-  TObjekt& opening = Add(board, NewZone(4000, LayerC1));  // a solder-mask cut-out: a bare region
+  Element& opening = Add(board, NewZone(4000, LayerC1));  // a solder-mask cut-out: a bare region
   opening.MaskCutout = 1;
-  for (TPointF p : {TPointF{170000, -70000}, TPointF{190000, -70000}, TPointF{190000, -90000}}) AddPoint(opening, p);
-  TGerberOptions options;
+  for (PointF p : {PointF{170000, -70000}, PointF{190000, -70000}, PointF{190000, -90000}}) AddPoint(opening, p);
+  GerberOptions options;
   const std::string text = Text(board, GerberMaskTop, options);
   EXPECT_EQ(text, Header("%LNSOLDERMASK_TOP*%") +
                       CrLf({"%ADD10C,2.200*%", "%ADD11R,1.700X0.800*%", "%ADD12C,0.300*%", "%LPD*%",
@@ -143,10 +143,10 @@ TEST(GerberExport, SmdMaskOffsetKeepsAtLeastFiftyMicrometres) {
       {-1, "%ADD10R,0.950X0.050*%"},
   };
   for (const auto& c : cases) {
-    TBoard board = SmallBoard();
+    Board board = SmallBoard();
     Add(board, NewSmdPad({100000, -50000}, 15000, 6000, LayerC2));
     Add(board, NewSmdPad({100000, -50000}, 15000, 6000, LayerC1));  // other side: not in this file
-    TGerberOptions options;
+    GerberOptions options;
     options.SmdMaskOffsetMm = c.offsetMm;
     EXPECT_EQ(Text(board, GerberSmdMaskBottom, options),
               Header("%LNSMDMASK_BOTTOM*%") +
@@ -160,12 +160,12 @@ TEST(GerberExport, SmdMaskOffsetKeepsAtLeastFiftyMicrometres) {
 }
 
 TEST(GerberExport, PunchedDrillHolesEndTheCopperFile) {
-  TBoard board = SmallBoard();
+  Board board = SmallBoard();
   Add(board, NewPad({50000, -50000}, 8000, 4000, FormRound, LayerC2));
-  TObjekt& via = Add(board, NewPad({100000, -50000}, 6000, 1500, FormSquare, LayerC1));
+  Element& via = Add(board, NewPad({100000, -50000}, 6000, 1500, FormSquare, LayerC1));
   via.ThroughPlated = 1;  // a through pad belongs to both copper layers
   Add(board, NewSmdPad({150000, -50000}, 15000, 6000, LayerC2));
-  TGerberOptions options;
+  GerberOptions options;
   options.PunchDrills = true;
   const std::string text = Text(board, GerberCopperBottom, options);
   EXPECT_EQ(text, Header("%LNCOPPER_BOTTOM*%") +
@@ -188,17 +188,17 @@ TEST(GerberExport, PunchedDrillHolesEndTheCopperFile) {
 }
 
 TEST(GerberExport, UserOriginInTheMiddleGivesNegativeCoordinatesAndMirrorsAboutIt) {
-  TBoard board = SmallBoard();
+  Board board = SmallBoard();
   board.Settings.ZeroX = 100000;  // the board's centre
   board.Settings.ZeroY = -50000;
   Add(board, NewPad({50000, -80000}, 8000, 4000, FormRound, LayerC1));
-  TObjekt& track = Add(board, NewTrack(2000, LayerS1));
+  Element& track = Add(board, NewTrack(2000, LayerS1));
   AddPoint(track, {150000, -20000});
   AddPoint(track, {180000, -20000});
   EXPECT_EQ(Text(board, GerberCopperTop),
             Header("%LNCOPPER_TOP*%") +
                 CrLf({"%ADD10C,1.600*%", "%LPD*%", "X-50000Y-30000D02*", "G54D10*", "D03*", "M02*"}));
-  TGerberOptions options;
+  GerberOptions options;
   options.Mirror = true;
   EXPECT_EQ(Text(board, GerberSilkTop, options),
             Header("%LNSILK_TOP*%") +
@@ -220,18 +220,18 @@ TEST(GerberExport, UserOriginInTheMiddleGivesNegativeCoordinatesAndMirrorsAboutI
 }
 
 TEST(GerberExport, OutlineFrameIsProposedOnlyForAnEmptyOutlineLayer) {
-  TBoard board = SmallBoard();
+  Board board = SmallBoard();
   EXPECT_TRUE(OutlineFrameDefault(board));
   const std::string text = Text(board, GerberOutline);
   EXPECT_EQ(text, Header("%LNOUTLINE*%") + CrLf({"%ADD10C,0.002*%", "%LPD*%", "G54D10*", "X0Y100000D02*",
                                                  "X200000Y100000D01*", "X200000Y0D01*", "X0Y0D01*",
                                                  "X0Y100000D01*", "M02*"}));
   EXPECT_EQ(testing::GerbvComplaintsAbout(text, "outline.gbr"), "");
-  TObjekt& edge = Add(board, NewTrack(2000, LayerO));
+  Element& edge = Add(board, NewTrack(2000, LayerO));
   AddPoint(edge, {0, 0});
   AddPoint(edge, {200000, 0});
   EXPECT_FALSE(OutlineFrameDefault(board));
-  TGerberOptions options;
+  GerberOptions options;
   options.Frame = false;
   EXPECT_EQ(Text(board, GerberOutline, options),
             Header("%LNOUTLINE*%") +
@@ -239,14 +239,14 @@ TEST(GerberExport, OutlineFrameIsProposedOnlyForAnEmptyOutlineLayer) {
 }
 
 TEST(GerberExport, EnabledKindsFollowTheBoardsContent) {
-  TBoard board = SmallBoard();
+  Board board = SmallBoard();
   auto enabled = [&] {
     std::string s;
     for (bool b : EnabledGerberKinds(board)) s += b ? '1' : '0';
     return s;
   };
   EXPECT_EQ(enabled(), "00000010000");
-  TObjekt& via = Add(board, NewPad({50000, -50000}, 8000, 4000, FormRound, LayerC1));
+  Element& via = Add(board, NewPad({50000, -50000}, 8000, 4000, FormRound, LayerC1));
   via.ThroughPlated = 1;
   EXPECT_EQ(enabled(), "11000011100");  // both copper layers, both masks
   board.Settings.Multilayer = 1;
@@ -259,26 +259,26 @@ TEST(GerberExport, EnabledKindsFollowTheBoardsContent) {
 TEST(GerberExport, FileNames) {
   EXPECT_EQ(SanitizeFileName("  Main: A/B "), "Main_ A_B");
   EXPECT_EQ(SanitizeFileName("<>:\"/\\~?*|ok"), "__________ok");
-  TLayoutDocument doc;
+  LayoutDocument doc;
   doc.FileName = "/home/me/boards/amp.v2.lvk6";
-  doc.Boards.push_back(std::make_unique<TBoard>());
+  doc.Boards.push_back(std::make_unique<Board>());
   doc.Boards[0]->Name = "Main: A/B";
   EXPECT_EQ(GerberPrefix(doc, 0), "amp.v2");
-  doc.Boards.push_back(std::make_unique<TBoard>());
+  doc.Boards.push_back(std::make_unique<Board>());
   EXPECT_EQ(GerberPrefix(doc, 0), "amp.v2-[Main_ A_B]");
   EXPECT_EQ(GerberKindOfKey("smd2"), GerberSmdMaskBottom);
   EXPECT_EQ(GerberKindOfKey("X"), 0);
 }
 
 TEST(GerberExport, AllLayersAreWrittenCompleteOrNotAtAll) {
-  TBoard board = SmallBoard();
+  Board board = SmallBoard();
   board.Settings.ZeroX = 100000;
   Add(board, NewPad({50000, -50000}, 8000, 4000, FormRound, LayerC1)).ThroughPlated = 1;
   Add(board, NewCircle({100000, -50000}, 15000, 6000, LayerS1));
   const std::string folder = testing::TempPath("all-layers");
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  const auto written = ExportAllLayers(board, "amp", folder, TGerberOptions{});
+  const auto written = ExportAllLayers(board, "amp", folder, GerberOptions{});
   std::vector<std::string> names;
   for (const auto& p : written) names.push_back(std::filesystem::path(p).filename().string());
   EXPECT_EQ(names, (std::vector<std::string>{"amp_copper_top.gbr", "amp_copper_bottom.gbr", "amp_silkscreen_top.gbr",
@@ -291,12 +291,12 @@ TEST(GerberExport, AllLayersAreWrittenCompleteOrNotAtAll) {
   // board has not moved.
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder + "/amp_silkscreen_top.gbr/x");
-  TGerberOptions options;
+  GerberOptions options;
   options.Kinds = EnabledGerberKinds(board);
-  TGerberNames namesByKind;
+  GerberNames namesByKind;
   for (int k = 0; k < GerberKindCount; ++k) namesByKind[k] = "amp" + DefaultGerberSuffixes()[k];
-  TGerberExport exporter(board, options);
-  EXPECT_THROW(exporter.WriteFiles(folder, namesByKind), TFileError);
+  GerberExport exporter(board, options);
+  EXPECT_THROW(exporter.WriteFiles(folder, namesByKind), FileError);
   EXPECT_EQ(exporter.Written().size(), 2u);
   size_t entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -307,7 +307,7 @@ TEST(GerberExport, AllLayersAreWrittenCompleteOrNotAtAll) {
   EXPECT_EQ(board.Objects[0]->X, 50000);
 
   // A missing folder writes nothing.
-  EXPECT_THROW(exporter.WriteFiles(folder + "/missing", namesByKind), TFileError);
+  EXPECT_THROW(exporter.WriteFiles(folder + "/missing", namesByKind), FileError);
 
   // Asked about existing files, a "no" skips just that file.
   std::filesystem::remove_all(folder);
@@ -328,9 +328,9 @@ TEST(GerberExport, GerbvReadsEveryKindOfTheFixtureBoardsWithEveryOption) {
   // Every element kind, a ground plane, and a four-layer board; each option
   // set writes all eleven kinds. (The fixture's outline track has width 0 and
   // is drawn with a zero-size aperture, which Gerber allows.)
-  TLayoutDocument doc = testing::MakeFixtureDocument();
-  TGerberOptions plain;
-  TGerberOptions everything;
+  LayoutDocument doc = testing::MakeFixtureDocument();
+  GerberOptions plain;
+  GerberOptions everything;
   everything.Mirror = true;
   everything.PunchDrills = true;
   everything.CenterPunch = true;
@@ -338,15 +338,15 @@ TEST(GerberExport, GerbvReadsEveryKindOfTheFixtureBoardsWithEveryOption) {
   everything.InvertedSmdMask = true;
   everything.MaskPadOffsetMm = -0.1;
   everything.SmdMaskOffsetMm = -9.99;
-  TGerberOptions punched;
+  GerberOptions punched;
   punched.PunchDrills = true;
   punched.UseOrigin = false;
   punched.Mirror = true;
   int checked = 0;
   for (auto& board : doc.Boards) {
     board->Settings.ZeroX = board->Settings.Width / 3;  // zero point inside the board
-    for (const TGerberOptions& options : {plain, everything, punched}) {
-      TGerberExport exporter(*board, options);
+    for (const GerberOptions& options : {plain, everything, punched}) {
+      GerberExport exporter(*board, options);
       for (int kind = 1; kind <= GerberKindCount; ++kind) {
         const std::string text = exporter.FileText(kind);
         const std::string name = "fixture-" + std::to_string(checked++) + ".gbr";

@@ -16,9 +16,9 @@ using testing::CrLf;
 
 // The drawing commands an element gives on a board 10 mm high, between the
 // opening "%LPD*%" and "M02*".
-std::string Body(const TObjekt& e, int32_t offset = 0, bool clearancePass = false, bool mirror = false,
+std::string Body(const Element& e, int32_t offset = 0, bool clearancePass = false, bool mirror = false,
                  int32_t axis = 0) {
-  TGerberFile file(mirror, axis, 100000);
+  GerberFile file(mirror, axis, 100000);
   file.BeginFile("T");
   file.WriteObject(e, offset, clearancePass);
   file.FinishFile();
@@ -28,8 +28,8 @@ std::string Body(const TObjekt& e, int32_t offset = 0, bool clearancePass = fals
 }
 
 // The aperture definitions of the file an element gives.
-std::string Apertures(const TObjekt& e, int32_t offset = 0) {
-  TGerberFile file(false, 0, 100000);
+std::string Apertures(const Element& e, int32_t offset = 0) {
+  GerberFile file(false, 0, 100000);
   file.BeginFile("T");
   file.WriteObject(e, offset, false);
   file.FinishFile();
@@ -53,7 +53,7 @@ TEST(GerberFile, MillimetresHaveThreeDecimalsAndAPointWhateverTheLocale) {
 }
 
 TEST(GerberFile, AFileWithoutAperturesStillDefinesOne) {
-  TGerberFile file(false, 0, 100000);
+  GerberFile file(false, 0, 100000);
   file.BeginFile("COPPER_TOP");
   // An SMD pad at 45° is a region and selects no aperture.
   auto smd = NewSmdPad({50000, -50000}, 15000, 6000, LayerC1);
@@ -67,7 +67,7 @@ TEST(GerberFile, AFileWithoutAperturesStillDefinesOne) {
 }
 
 TEST(GerberFile, AperturesAreSharedWhenEveryFieldAgrees) {
-  TGerberFile file(false, 0, 0);
+  GerberFile file(false, 0, 0);
   file.BeginFile("T");
   file.SelectPen(2540);
   file.FlashRound(4000, 8000);
@@ -85,7 +85,7 @@ TEST(GerberFile, AperturesAreSharedWhenEveryFieldAgrees) {
 }
 
 TEST(GerberFile, MirroringReflectsXAboutTheAxis) {
-  TGerberFile file(true, 1000, 0);
+  GerberFile file(true, 1000, 0);
   file.BeginFile("T");
   file.MoveTo(200, 5);
   file.DrawTo(1500, -7);
@@ -212,7 +212,7 @@ TEST(GerberFile, FlatEndsGetSquareCaps) {
 
 TEST(GerberFile, ZonesAreRegionsWithTheirBorder) {
   auto zone = NewZone(1000, LayerC1);
-  for (TPointF p : {TPointF{10000, -10000}, TPointF{30000, -10000}, TPointF{30000, -40000}}) AddPoint(*zone, p);
+  for (PointF p : {PointF{10000, -10000}, PointF{30000, -10000}, PointF{30000, -40000}}) AddPoint(*zone, p);
   EXPECT_EQ(Body(*zone),
             CrLf({"G36*", "X10000Y90000D02*", "X30000Y90000D01*", "X30000Y60000D01*", "X10000Y90000D01*", "G37*",
                   "G54D10*", "X10000Y90000D02*", "X30000Y90000D01*", "X30000Y60000D01*", "X10000Y90000D01*"}));
@@ -230,7 +230,7 @@ TEST(GerberFile, HatchedZonesAreScanLines) {
   zone->FlagB = 1;
   zone->FlagC = 0;
   zone->IntC = 1000;  // below the 0.5 mm minimum pitch
-  for (TPointF p : {TPointF{10000, -10000}, TPointF{22000, -10000}, TPointF{22000, -22000}, TPointF{10000, -22000}})
+  for (PointF p : {PointF{10000, -10000}, PointF{22000, -10000}, PointF{22000, -22000}, PointF{10000, -22000}})
     AddPoint(*zone, p);
   EXPECT_EQ(Body(*zone), CrLf({"G54D10*",
                                // vertical lines x = 15000, 20000 from y = −22000 to −9998
@@ -253,15 +253,15 @@ TEST(GerberFile, HatchSegmentsCutConcavePolygonsIntoPairs) {
   // A U shape: the line x = 15000 runs below the notch, the line y = −15000
   // crosses the two arms separately.
   auto zone = NewZone(0, LayerC1);
-  for (TPointF p : {TPointF{11000, -11000}, TPointF{14000, -11000}, TPointF{14000, -17000}, TPointF{18000, -17000},
-                    TPointF{18000, -11000}, TPointF{21000, -11000}, TPointF{21000, -19000}, TPointF{11000, -19000}})
+  for (PointF p : {PointF{11000, -11000}, PointF{14000, -11000}, PointF{14000, -17000}, PointF{18000, -17000},
+                    PointF{18000, -11000}, PointF{21000, -11000}, PointF{21000, -19000}, PointF{11000, -19000}})
     AddPoint(*zone, p);
   const auto segments = HatchSegments(*zone, 5000);
   ASSERT_EQ(segments.size(), 4u);
-  EXPECT_EQ(segments[0], (THatchSegment{{15000, -19000}, {15000, -17000}}));
-  EXPECT_EQ(segments[1], (THatchSegment{{20000, -19000}, {20000, -11000}}));
-  EXPECT_EQ(segments[2], (THatchSegment{{11000, -15000}, {14000, -15000}}));
-  EXPECT_EQ(segments[3], (THatchSegment{{18000, -15000}, {21000, -15000}}));
+  EXPECT_EQ(segments[0], (HatchSegment{{15000, -19000}, {15000, -17000}}));
+  EXPECT_EQ(segments[1], (HatchSegment{{20000, -19000}, {20000, -11000}}));
+  EXPECT_EQ(segments[2], (HatchSegment{{11000, -15000}, {14000, -15000}}));
+  EXPECT_EQ(segments[3], (HatchSegment{{18000, -15000}, {21000, -15000}}));
 }
 
 TEST(GerberFile, Arcs) {
@@ -309,7 +309,7 @@ TEST(GerberFile, ThermalSpokesAreRegions) {
   auto pad = NewPad({50000, -50000}, 8000, 4000, FormRound, LayerC1);
   pad->Clearance = 4000;
   SetThermalMask(*pad, 0x05, LayerC2);  // up and right
-  TGerberFile file(false, 0, 100000);
+  GerberFile file(false, 0, 100000);
   file.BeginFile("T");
   file.WritePadThermals(*pad, LayerC2);
   file.FinishFile();

@@ -14,35 +14,35 @@ namespace {
 
 constexpr int32_t kSize = 40000;  // 4 mm
 
-struct TScene {
-  TBoard Board;
-  TViewState View;
-  TColourScheme Colours = StandardColourScheme();
-  TDisplayOptions Options;
+struct Scene {
+  Board PaintedBoard;
+  ViewState View;
+  ColourScheme Colours = StandardColourScheme();
+  DisplayOptions Options;
   QImage Frame;
 
-  TScene() {
-    Board.Settings = NewBoardSettings(kSize, kSize, false);
-    Board.Settings.ActiveLayer = LayerC1;
-    View = ViewOfBoard(Board.Settings, 400, 400);
+  Scene() {
+    PaintedBoard.Settings = NewBoardSettings(kSize, kSize, false);
+    PaintedBoard.Settings.ActiveLayer = LayerC1;
+    View = ViewOfBoard(PaintedBoard.Settings, 400, 400);
     View.Zoom = 0.01;
     View.ScrollX = View.ScrollY = 0;
     View.GridVisible = false;
     View.GridOrigin = {0, -kSize};  // the origin marker sits in the lower left corner, away from the probes
   }
-  TObjekt& Add(ObjektPtr e) {
-    Board.Objects.push_back(std::move(e));
-    return *Board.Objects.back();
+  Element& Add(ElementPtr e) {
+    PaintedBoard.Objects.push_back(std::move(e));
+    return *PaintedBoard.Objects.back();
   }
-  void Paint() { TBoardPainter(Board, View, Colours, Options).Paint(Frame); }
-  TColour At(double x, double y) const {
-    const TScreenPoint p = WorldToScreen(View, x, y);
+  void Paint() { BoardPainter(PaintedBoard, View, Colours, Options).Paint(Frame); }
+  ColourCode At(double x, double y) const {
+    const ScreenPoint p = WorldToScreen(View, x, y);
     return FromQColor(Frame.pixelColor(int(p.x), int(p.y)));
   }
-  TColour Background() const { return Colours[ColourBackground]; }
+  ColourCode Background() const { return Colours[ColourBackground]; }
 };
 
-ObjektPtr Track(int32_t width, int layer, TPointF a, TPointF b) {
+ElementPtr Track(int32_t width, int layer, PointF a, PointF b) {
   auto t = NewTrack(width, layer);
   AddPoint(*t, a);
   AddPoint(*t, b);
@@ -50,17 +50,17 @@ ObjektPtr Track(int32_t width, int layer, TPointF a, TPointF b) {
   return t;
 }
 
-ObjektPtr Square(int layer, double x0, double y0, double x1, double y1) {
+ElementPtr Square(int layer, double x0, double y0, double x1, double y1) {
   auto z = NewZone(200, layer);
-  for (TPointF p : {TPointF{float(x0), float(y0)}, TPointF{float(x1), float(y0)}, TPointF{float(x1), float(y1)},
-                    TPointF{float(x0), float(y1)}})
+  for (PointF p : {PointF{float(x0), float(y0)}, PointF{float(x1), float(y0)}, PointF{float(x1), float(y1)},
+                    PointF{float(x0), float(y1)}})
     AddPoint(*z, p);
   z->Clearance = 0;
   return z;
 }
 
 TEST(BoardPainter, TrackPixelHasTheLayerColourAndTheBackgroundBesideIt) {
-  TScene s;
+  Scene s;
   s.Add(Track(5000, LayerC1, {5000, -20000}, {35000, -20000}));
   s.Paint();
   ASSERT_EQ(s.Frame.size(), QSize(400, 400));
@@ -74,14 +74,14 @@ TEST(BoardPainter, TrackPixelHasTheLayerColourAndTheBackgroundBesideIt) {
 }
 
 TEST(BoardPainter, EveryKindCoversItsShape) {
-  TScene s;
-  s.Board.Settings.Visible = {1, 1, 1, 1, 0, 0, 1};
+  Scene s;
+  s.PaintedBoard.Settings.Visible = {1, 1, 1, 1, 0, 0, 1};
   auto text = NewText({3000, -38000}, "I", 6000, 1, 0, false, false, 0, LayerS1);
   BuildTextStrokes(*text);
   const struct {
-    ObjektPtr element;
-    TPointF inside, outside;
-    TColourRole colour;
+    ElementPtr element;
+    PointF inside, outside;
+    ColourRole colour;
   } cases[] = {
       {NewPad({10000, -10000}, 3000, 1000, FormRound, LayerC2), {10000, -12000}, {10000, -13600}, ColourC2},
       {NewPad({30000, -10000}, 2000, 800, FormOvalH, LayerC1), {33500, -10000}, {30000, -12600}, ColourC1},
@@ -104,15 +104,15 @@ TEST(BoardPainter, EveryKindCoversItsShape) {
     EXPECT_NE(s.At(c.outside.x, c.outside.y), s.Colours[c.colour]) << int(c.element->Kind);
   }
   // The text's one stroke runs through the middle of its bounding box.
-  const TObjekt& text2 = *s.Board.Objects.back();
+  const Element& text2 = *s.PaintedBoard.Objects.back();
   ASSERT_FALSE(text2.Strokes.empty());
-  const TPointF a = text2.Strokes[0]->Points.front(), b = text2.Strokes[0]->Points.back();
+  const PointF a = text2.Strokes[0]->Points.front(), b = text2.Strokes[0]->Points.back();
   EXPECT_EQ(s.At((a.x + b.x) / 2, (a.y + b.y) / 2), s.Colours[ColourS1]);
 }
 
 TEST(BoardPainter, HatchedZonesAndSolderMaskCutouts) {
-  TScene s;
-  TObjekt& hatched = s.Add(Square(LayerC1, 5000, -35000, 35000, -5000));
+  Scene s;
+  Element& hatched = s.Add(Square(LayerC1, 5000, -35000, 35000, -5000));
   hatched.FlagB = 1;
   hatched.FlagC = 0;
   hatched.IntC = 10000;  // lines every mm, half a mm wide
@@ -122,13 +122,13 @@ TEST(BoardPainter, HatchedZonesAndSolderMaskCutouts) {
   EXPECT_EQ(s.At(15000, -15000), s.Background());       // between the lines
   EXPECT_EQ(s.At(5000, -15000), s.Colours[ColourC1]);   // the border
   // A solder-mask cut-out: its border in the layer colour, a grey hatch inside.
-  s.Board.Objects.clear();
-  TObjekt& mask = s.Add(Square(LayerC1, 5000, -35000, 35000, -5000));
+  s.PaintedBoard.Objects.clear();
+  Element& mask = s.Add(Square(LayerC1, 5000, -35000, 35000, -5000));
   mask.MaskCutout = 1;
   s.Paint();
   int grey = 0, other = 0;
   for (int x = 100; x < 300; ++x) {
-    const TColour c = FromQColor(s.Frame.pixelColor(x, 200));
+    const ColourCode c = FromQColor(s.Frame.pixelColor(x, 200));
     // Anti-aliased diagonal lines: shades of the grey 0x7F7F7F.
     if (c != s.Background() && RedOf(c) == GreenOf(c) && GreenOf(c) == BlueOf(c) && RedOf(c) <= 0x7F) ++grey;
     else if (c != s.Background()) ++other;
@@ -139,7 +139,7 @@ TEST(BoardPainter, HatchedZonesAndSolderMaskCutouts) {
 }
 
 TEST(BoardPainter, LegacyFontLabelsInABoldFont) {
-  TScene s;
+  Scene s;
   auto label = NewObject();
   label->Kind = KindLegacyText;
   label->Layer = LayerS1;
@@ -147,7 +147,7 @@ TEST(BoardPainter, LegacyFontLabelsInABoldFont) {
   label->Y = -5000;
   label->IntA = -3000;  // 30 pixels high
   label->Text = "HHHH";
-  TObjekt& l = s.Add(std::move(label));
+  Element& l = s.Add(std::move(label));
   auto inkIn = [&](int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
@@ -164,30 +164,30 @@ TEST(BoardPainter, LegacyFontLabelsInABoldFont) {
 }
 
 TEST(BoardPainter, TrackNarrowerThanAPixelStillColoursAPixel) {
-  TScene s;
+  Scene s;
   s.Add(Track(30, LayerC1, {5000, -20050}, {35000, -20050}));  // 0.3 pixels wide, through pixel centres
   s.Paint();
-  const TColour c = s.At(20000, -20050), layer = s.Colours[ColourC1];
+  const ColourCode c = s.At(20000, -20050), layer = s.Colours[ColourC1];
   EXPECT_GE(BlueOf(c), BlueOf(layer) * 9 / 10);
   EXPECT_GE(GreenOf(c), GreenOf(layer) * 9 / 10);
   EXPECT_EQ(s.At(20000, -20050 + 200), s.Background());
 }
 
 // A pad with a clearance ring and one thermal spoke (up) in the plane of its layer.
-struct TPlaneScene : TScene {
-  TPlaneScene() {
-    Board.Settings.GroundPlane[LayerC1 - 1] = 1;
+struct PlaneScene : Scene {
+  PlaneScene() {
+    PaintedBoard.Settings.GroundPlane[LayerC1 - 1] = 1;
     auto pad = NewPad({20000, -20000}, 4000, 1500, FormRound, LayerC1);
     pad->Clearance = 2000;
     pad->FlagB = 1;
     SetThermalMask(*pad, 0x01, LayerC1);
     Add(std::move(pad));
   }
-  TColour Plane() const { return DarkenedColour(Colours[ColourC1]); }
+  ColourCode Plane() const { return DarkenedColour(Colours[ColourC1]); }
 };
 
 TEST(BoardPainter, GroundPlaneKnockOutRingAndSpoke) {
-  TPlaneScene s;
+  PlaneScene s;
   s.Paint();
   EXPECT_EQ(s.At(20000, -20000), s.Background());              // drill hole
   EXPECT_EQ(s.At(20000 - 3000, -20000), s.Colours[ColourC1]);  // pad copper
@@ -202,30 +202,30 @@ TEST(BoardPainter, GroundPlaneKnockOutRingAndSpoke) {
   s.Paint();
   EXPECT_EQ(s.At(20000 - 7000, -20000), s.Colours[ColourC1]);
   // Switching the plane off removes fill, ring and spoke at once.
-  s.Board.Settings.GroundPlane[LayerC1 - 1] = 0;
+  s.PaintedBoard.Settings.GroundPlane[LayerC1 - 1] = 0;
   s.Paint();
   EXPECT_EQ(s.At(20000 - 7000, -20000), s.Background());
   EXPECT_EQ(s.At(20000, -20000 + 5000), s.Background());
 }
 
 TEST(BoardPainter, CutoutZoneClearsThePlane) {
-  TPlaneScene s;
-  TObjekt& cut = s.Add(Square(LayerC1, 2000, -10000, 10000, -2000));
+  PlaneScene s;
+  Element& cut = s.Add(Square(LayerC1, 2000, -10000, 10000, -2000));
   cut.Cutout = 1;
   s.Paint();
   EXPECT_EQ(s.At(6000, -6000), s.Background());
   EXPECT_EQ(s.At(12000, -6000), s.Plane());
   // With another layer active the cut-out is not drawn, but the plane of C1 is
   // still shown with its hole.
-  s.Board.Settings.ActiveLayer = LayerC2;
+  s.PaintedBoard.Settings.ActiveLayer = LayerC2;
   s.Paint();
   EXPECT_EQ(s.At(6000, -6000), s.Background());
   EXPECT_EQ(s.At(12000, -6000), s.Plane());
 }
 
 TEST(BoardPainter, KnockOutsShowThePlanesPaintedBefore) {
-  TPlaneScene s;
-  s.Board.Settings.GroundPlane[LayerC2 - 1] = 1;  // C2 is painted first while C1 is active
+  PlaneScene s;
+  s.PaintedBoard.Settings.GroundPlane[LayerC2 - 1] = 1;  // C2 is painted first while C1 is active
   s.Paint();
   EXPECT_EQ(s.At(20000 - 5000, -20000), DarkenedColour(s.Colours[ColourC2]));
   EXPECT_EQ(s.At(20000 - 7000, -20000), s.Plane());
@@ -234,7 +234,7 @@ TEST(BoardPainter, KnockOutsShowThePlanesPaintedBefore) {
   EXPECT_EQ(s.At(20000 - 5000, -20000), s.Background());
   // A through-plated pad knocks out the planes of every visible copper layer.
   s.Options.AllPlanes = true;
-  s.Board.Objects[0]->ThroughPlated = 1;
+  s.PaintedBoard.Objects[0]->ThroughPlated = 1;
   s.Paint();
   EXPECT_EQ(s.At(20000 - 3500, -20000 - 3500), s.Background());  // between the spokes of C2 (1, 3, 5, 7)
   EXPECT_EQ(s.At(20000 - 5000, -20000), DarkenedColour(s.Colours[ColourC2]));
@@ -242,7 +242,7 @@ TEST(BoardPainter, KnockOutsShowThePlanesPaintedBefore) {
 }
 
 TEST(BoardPainter, GridIsDrawnOnlyAboveSixPixels) {
-  TScene s;
+  Scene s;
   s.View.GridVisible = true;
   s.View.Grid = 1000;  // 0.1 mm
   s.View.GridMarking = 0;
@@ -272,7 +272,7 @@ TEST(BoardPainter, GridIsDrawnOnlyAboveSixPixels) {
 }
 
 TEST(BoardPainter, SubtractiveTransparencyDarkensTheOverlap) {
-  TScene s;
+  Scene s;
   s.Colours.Colours[ColourBackground] = Rgb(255, 255, 255);
   s.Colours.Colours[ColourC1] = Rgb(255, 0, 0);
   s.Colours.Colours[ColourC2] = Rgb(0, 0, 255);
@@ -290,7 +290,7 @@ TEST(BoardPainter, SubtractiveTransparencyDarkensTheOverlap) {
 }
 
 TEST(BoardPainter, AdditiveTransparencyOnADarkBackground) {
-  TScene s;
+  Scene s;
   s.Colours.Colours[ColourC1] = Rgb(200, 0, 0);
   s.Colours.Colours[ColourC2] = Rgb(100, 150, 0);
   s.Add(Track(4000, LayerC1, {5000, -20000}, {35000, -20000}));
@@ -298,17 +298,17 @@ TEST(BoardPainter, AdditiveTransparencyOnADarkBackground) {
   s.Options.Transparent = true;
   s.Paint();
   EXPECT_EQ(s.At(20000, -20000), Rgb(255, 150, 0));  // red saturates at 255
-  s.Board.Settings.ActiveLayer = LayerC2;
+  s.PaintedBoard.Settings.ActiveLayer = LayerC2;
   s.Options.Transparent = false;
   s.Paint();
   EXPECT_EQ(s.At(20000, -20000), Rgb(100, 150, 0));  // C2 on top while it is active
 }
 
 TEST(BoardPainter, PadWithoutCopperShowsOnlyTheHoleMarker) {
-  TScene s;
+  Scene s;
   s.Add(NewPad({20000, -20000}, 6000, 6000, FormRound, LayerC1));
   s.Paint();
-  const TColour layer = s.Colours[ColourC1];
+  const ColourCode layer = s.Colours[ColourC1];
   // The marker's lines are one pixel wide and anti-aliased: near a point on
   // them some pixel is mostly the layer colour.
   auto marked = [&](double x, double y) {
@@ -325,11 +325,11 @@ TEST(BoardPainter, PadWithoutCopperShowsOnlyTheHoleMarker) {
 }
 
 TEST(BoardPainter, DrillHoleColours) {
-  TScene s;
+  Scene s;
   s.Add(NewPad({20000, -20000}, 6000, 2000, FormRound, LayerC1));
   const struct {
     uint8_t option;
-    TColour colour;
+    ColourCode colour;
   } cases[] = {{DrillBackground, Rgb(0, 0, 0)}, {DrillWhite, Rgb(255, 255, 255)}, {DrillBlack, Rgb(0, 0, 0)}};
   for (const auto& c : cases) {
     s.Options.DrillColour = c.option;
@@ -340,18 +340,18 @@ TEST(BoardPainter, DrillHoleColours) {
 }
 
 TEST(BoardPainter, SelectionHiddenLayersAndMaskView) {
-  TScene s;
-  TObjekt& track = s.Add(Track(4000, LayerC2, {5000, -10000}, {35000, -10000}));
-  TObjekt& silk = s.Add(Track(4000, LayerS1, {5000, -20000}, {35000, -20000}));
-  TObjekt& smd = s.Add(NewSmdPad({20000, -30000}, 6000, 4000, LayerC1));
+  Scene s;
+  Element& track = s.Add(Track(4000, LayerC2, {5000, -10000}, {35000, -10000}));
+  Element& silk = s.Add(Track(4000, LayerS1, {5000, -20000}, {35000, -20000}));
+  Element& smd = s.Add(NewSmdPad({20000, -30000}, 6000, 4000, LayerC1));
   track.Selected = 1;
   s.Paint();
   EXPECT_EQ(s.At(10000, -10000), SelectionColour(s.Colours));
   EXPECT_EQ(s.At(20000, -10000), HighlightColour(s.Colours));  // the handle at the middle of its edge
   EXPECT_EQ(s.At(20000, -20000), s.Colours[ColourS1]);
   EXPECT_EQ(s.At(20000, -30000), s.Colours[ColourC1]);
-  s.Board.Settings.Visible[LayerS1 - 1] = 0;
-  s.Board.Settings.Visible[LayerC2 - 1] = 0;
+  s.PaintedBoard.Settings.Visible[LayerS1 - 1] = 0;
+  s.PaintedBoard.Settings.Visible[LayerC2 - 1] = 0;
   s.Options.MaskView = true;
   s.Paint();
   EXPECT_EQ(s.At(10000, -10000), s.Background());  // hidden layers hide selected elements too
@@ -362,43 +362,43 @@ TEST(BoardPainter, SelectionHiddenLayersAndMaskView) {
 }
 
 TEST(BoardPainter, OnlyElementsInViewAreDrawnAndTheCacheAgrees) {
-  TScene s;
+  Scene s;
   for (int i = 0; i < 20; ++i)
     s.Add(Track(1000, LayerC1, {float(2000 * i), -20000}, {float(2000 * i + 1000), -21000}));
   s.View.Zoom = 0.05;  // 500 pixels per mm: x from 0.8 to 1.6 mm, y from −1.6 to −2.4 mm in view
   s.View.ScrollX = 400;
   s.View.ScrollY = 800;
-  TBoardViewCache cache;
-  cache.Rebuild(s.Board.Objects);
-  TBoardPainter withCache(s.Board, s.View, s.Colours, s.Options, &cache);
+  BoardViewCache cache;
+  cache.Rebuild(s.PaintedBoard.Objects);
+  BoardPainter withCache(s.PaintedBoard, s.View, s.Colours, s.Options, &cache);
   withCache.Paint(s.Frame);
-  TBoardPainter without(s.Board, s.View, s.Colours, s.Options);
+  BoardPainter without(s.PaintedBoard, s.View, s.Colours, s.Options);
   without.Paint(s.Frame);
   EXPECT_EQ(withCache.ElementsInView(), without.ElementsInView());
   EXPECT_EQ(without.ElementsInView(), (std::vector<int>{3, 4, 5, 6, 7, 8}));
   // A cache of another list is not used.
   s.Add(Track(1000, LayerC1, {12000, -20000}, {12500, -20000}));
-  TBoardPainter stale(s.Board, s.View, s.Colours, s.Options, &cache);
+  BoardPainter stale(s.PaintedBoard, s.View, s.Colours, s.Options, &cache);
   stale.Paint(s.Frame);
   EXPECT_EQ(stale.ElementsInView(), (std::vector<int>{3, 4, 5, 6, 7, 8, 20}));
 }
 
 TEST(BoardPainter, BandsPaintedTogetherGiveTheSameFrame) {
-  TPlaneScene s;
-  s.Board.Settings.GroundPlane[LayerC2 - 1] = 1;
+  PlaneScene s;
+  s.PaintedBoard.Settings.GroundPlane[LayerC2 - 1] = 1;
   s.View.GridVisible = true;
   s.View.Grid = 2540;
   s.Add(Track(3000, LayerC2, {3000, -3000}, {37000, -37000}));
   s.Add(Track(700, LayerC1, {3000, -37000}, {37000, -3000})).Selected = 1;
-  TObjekt& hatched = s.Add(Square(LayerS1, 25000, -35000, 35000, -25000));
+  Element& hatched = s.Add(Square(LayerS1, 25000, -35000, 35000, -25000));
   hatched.FlagB = 1;
-  TObjekt& mask = s.Add(Square(LayerC1, 2000, -15000, 12000, -25000));
+  Element& mask = s.Add(Square(LayerC1, 2000, -15000, 12000, -25000));
   mask.MaskCutout = 1;
   auto smd = NewSmdPad({8000, -33000}, 5000, 3000, LayerC2);
   smd->FlagB = 1;
   s.Add(std::move(smd));
   for (bool transparent : {false, true}) {
-    for (TColour background : {Rgb(0, 0, 0), Rgb(255, 255, 255)}) {
+    for (ColourCode background : {Rgb(0, 0, 0), Rgb(255, 255, 255)}) {
       s.Options.Transparent = transparent;
       s.Colours.Colours[ColourBackground] = background;
       s.Options.Threads = 1;
@@ -411,7 +411,7 @@ TEST(BoardPainter, BandsPaintedTogetherGiveTheSameFrame) {
       int differing = 0, worst = 0;
       for (int y = 0; y < whole.height(); ++y)
         for (int x = 0; x < whole.width(); ++x) {
-          const TColour a = FromQColor(s.Frame.pixelColor(x, y)), b = FromQColor(whole.pixelColor(x, y));
+          const ColourCode a = FromQColor(s.Frame.pixelColor(x, y)), b = FromQColor(whole.pixelColor(x, y));
           const int d = std::max({std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)),
                                   std::abs(BlueOf(a) - BlueOf(b))});
           differing += d > 0;
@@ -424,18 +424,18 @@ TEST(BoardPainter, BandsPaintedTogetherGiveTheSameFrame) {
 }
 
 TEST(BoardPainter, DragPreviewDrawsMovedElementsOverTheLastFrame) {
-  TPlaneScene s;
+  PlaneScene s;
   s.Paint();
   const QImage last = s.Frame;
   auto moved = Track(2000, LayerC1, {5000, -8000}, {15000, -8000});
   moved->Clearance = 1000;
-  TBoardPainter painter(s.Board, s.View, s.Colours, s.Options);
+  BoardPainter painter(s.PaintedBoard, s.View, s.Colours, s.Options);
   QImage preview;
   painter.PaintDragPreview(preview, last, {moved.get()}, 0, -2000);  // drawn 0.2 mm lower
   s.Frame = preview;
-  const TColour layer = s.Colours[ColourC1], plane = s.Plane();
+  const ColourCode layer = s.Colours[ColourC1], plane = s.Plane();
   auto blend = [](int over, int under) { return (over * 230 + under * 25 + 127) / 255; };
-  const TColour c = s.At(10000, -10000);
+  const ColourCode c = s.At(10000, -10000);
   EXPECT_NEAR(BlueOf(c), blend(BlueOf(layer), BlueOf(0x464646)), 1);
   EXPECT_NEAR(GreenOf(c), blend(GreenOf(layer), GreenOf(0x464646)), 1);
   EXPECT_EQ(s.At(10000, -10000 + 1700), Rgb(0x46, 0x46, 0x46));  // its knock-out, in dark grey

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "model/objekt.h"
+#include "model/element.h"
 #include "render/colourscheme.h"
 
 namespace lumvek {
 namespace {
 
 TEST(ColourScheme, StandardSchemeAndDerivedColours) {
-  const TColourScheme s = StandardColourScheme();
+  const ColourScheme s = StandardColourScheme();
   EXPECT_EQ(s[ColourBackground], Rgb(0, 0, 0));
   EXPECT_EQ(s[ColourC1], Rgb(30, 106, 249));
   EXPECT_EQ(s[ColourC2], Rgb(0, 186, 0));
@@ -22,9 +22,9 @@ TEST(ColourScheme, StandardSchemeAndDerivedColours) {
 }
 
 TEST(ColourScheme, DarkAndLightBackgrounds) {
-  TColourScheme s = StandardColourScheme();
+  ColourScheme s = StandardColourScheme();
   const struct {
-    TColour background;
+    ColourCode background;
     bool dark;
   } cases[] = {{Rgb(127, 128, 127), true}, {Rgb(128, 128, 127), false}, {Rgb(255, 255, 255), false}};
   for (const auto& c : cases) {

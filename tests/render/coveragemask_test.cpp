@@ -7,19 +7,19 @@
 namespace lumvek {
 namespace {
 
-std::vector<std::vector<uint8_t>> Rows(TCoverageMask& mask) {
+std::vector<std::vector<uint8_t>> Rows(CoverageMask& mask) {
   std::vector<std::vector<uint8_t>> rows(mask.Height(), std::vector<uint8_t>(mask.Width()));
   for (int y = 0; y < mask.Height(); ++y) mask.TakeRow(y, rows[y].data());
   return rows;
 }
 
-std::vector<TMaskPoint> Rect(double x0, double y0, double x1, double y1, bool clockwise = false) {
+std::vector<MaskPoint> Rect(double x0, double y0, double x1, double y1, bool clockwise = false) {
   if (clockwise) return {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
 TEST(CoverageMask, PixelsGetTheCoveredArea) {
-  TCoverageMask mask;
+  CoverageMask mask;
   mask.Reset(8, 4);
   mask.AddContour(Rect(1, 1, 3, 2));      // two whole pixels
   mask.AddContour(Rect(4.5, 1, 5, 2));    // half of pixel 4
@@ -38,7 +38,7 @@ TEST(CoverageMask, PixelsGetTheCoveredArea) {
 }
 
 TEST(CoverageMask, OverlappingContoursFillTheirUnionWhateverTheirOrientation) {
-  TCoverageMask mask;
+  CoverageMask mask;
   mask.Reset(6, 3);
   mask.AddContour(Rect(0, 0, 4, 3));
   mask.AddContour(Rect(2, 0, 6, 3, true));
@@ -49,7 +49,7 @@ TEST(CoverageMask, OverlappingContoursFillTheirUnionWhateverTheirOrientation) {
 }
 
 TEST(CoverageMask, ContoursReachingBeyondTheBorders) {
-  TCoverageMask mask;
+  CoverageMask mask;
   mask.Reset(4, 4);
   mask.AddContour(Rect(-10, -10, 2, 2));     // only its lower right quarter is inside
   mask.AddContour({{-5, 3}, {9, 3}, {2, 8}});  // a triangle cut by three borders

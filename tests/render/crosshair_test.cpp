@@ -9,8 +9,8 @@ namespace {
 
 TEST(Crosshair, MeasuredValues) {
   SetLanguageIndex(1);
-  TCrosshair c;
-  c.Mode = TCrosshairMode::Measuring;
+  CrosshairState c;
+  c.Mode = CrosshairMode::Measuring;
   c.ShowDeltas = true;
   c.Reference = {0, 0};
   c.Position = {30000, 40000};
@@ -25,7 +25,7 @@ TEST(Crosshair, MeasuredValues) {
 }
 
 TEST(Crosshair, ArcDataAndPlainLines) {
-  TCrosshair c;
+  CrosshairState c;
   c.Position = {-12340, 5000};
   auto lines = CrosshairBoxLines(c, {10000, 0}, false);
   ASSERT_EQ(lines.size(), 2u);
@@ -41,14 +41,14 @@ TEST(Crosshair, ArcDataAndPlainLines) {
 }
 
 TEST(Crosshair, BoxStaysInsideTheArea) {
-  TCrosshair c;
+  CrosshairState c;
   c.BigText = true;
   c.ShowDeltas = true;
-  TBoxPlacement b = PlaceCrosshairBox(c, 100, 100, 800, 600, 120, false);
+  BoxPlacement b = PlaceCrosshairBox(c, 100, 100, 800, 600, 120, false);
   EXPECT_EQ(b.Height, 86);
   EXPECT_EQ(b.Left, 120);
   EXPECT_EQ(b.Top, 120);
-  c.Mode = TCrosshairMode::Measuring;
+  c.Mode = CrosshairMode::Measuring;
   EXPECT_EQ(PlaceCrosshairBox(c, 100, 100, 800, 600, 120, false).Height, 102);
   b = PlaceCrosshairBox(c, 790, 590, 800, 600, 120, false);
   EXPECT_EQ(b.Left, 790 - 120 - 20) << "near the right edge the box goes left";
@@ -58,11 +58,11 @@ TEST(Crosshair, BoxStaysInsideTheArea) {
 }
 
 TEST(Crosshair, PaintsRailsOnlyWhenCaught) {
-  TViewState view;
+  ViewState view;
   view.ClientWidth = 200;
   view.ClientHeight = 200;
   view.Zoom = 0.001;
-  TCrosshair c;
+  CrosshairState c;
   c.ShowBox = false;
   c.Position = {100000, -100000};  // pixel (100, 100)
   QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);

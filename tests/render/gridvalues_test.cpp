@@ -29,7 +29,7 @@ TEST(GridTag, TagsDecodeToMillimetres) {
 TEST(GridTag, TypedValuesEncodeAsTheMenusHoldThem) {
   const struct {
     const char* typed;
-    TGridUnit unit;
+    GridUnit unit;
     int32_t tag;
   } cases[] = {
       {"2.54", GridUnitMm, 10002545},        {"0.635", GridUnitMm, 10006354}, {"0,15875", GridUnitMm, 10158752},
@@ -67,7 +67,7 @@ TEST(GridSnap, PointsSnapThroughTheOrigin) {
     EXPECT_EQ(std::fmod(x - 1000, grid), 0) << c;
     EXPECT_LE(std::fabs(x - c), grid / 2) << c;
   }
-  const TPointF p = SnapToGrid(TPointF{13000, -13000}, TPointI{1000, -1000}, grid);
+  const PointF p = SnapToGrid(PointF{13000, -13000}, PointI{1000, -1000}, grid);
   EXPECT_EQ(p.x, 1000);
   EXPECT_EQ(p.y, -1000);
   EXPECT_EQ(SnapToGrid(30000, 1000, grid), 1000 + grid);

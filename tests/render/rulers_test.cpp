@@ -17,7 +17,7 @@ TEST(Rulers, TickTableFollowsThePixelsPerMillimetre) {
       {0.5, 10, 1},           {1.9999, 10, 1},    {2.0, 5, 1},
   };
   for (const auto& c : cases) {
-    const TRulerScale s = RulerScaleFor(c.zoom, false);
+    const RulerScale s = RulerScaleFor(c.zoom, false);
     EXPECT_EQ(s.LabelStep, c.label) << c.zoom;
     EXPECT_EQ(s.MinorStep, c.minor) << c.zoom;
     EXPECT_EQ(s.Unit, 10);
@@ -28,13 +28,13 @@ TEST(Rulers, TickTableFollowsThePixelsPerMillimetre) {
 }
 
 TEST(Rulers, TickLengths) {
-  TRulerScale fifths;  // labels every 5000: small ticks at every fifth
+  RulerScale fifths;  // labels every 5000: small ticks at every fifth
   fifths.LabelStep = 5000;
   fifths.MinorStep = 1000;
   EXPECT_EQ(RulerTickLength(10000, fifths, false), 14);
   EXPECT_EQ(RulerTickLength(-5000, fifths, true), 16);
   EXPECT_EQ(RulerTickLength(3000, fifths, false), 4);
-  TRulerScale tenths;  // labels every 1000: halves and tenths
+  RulerScale tenths;  // labels every 1000: halves and tenths
   tenths.LabelStep = 1000;
   tenths.MinorStep = 100;
   EXPECT_EQ(RulerTickLength(2000, tenths, false), 14);
@@ -46,7 +46,7 @@ TEST(Rulers, TickLengths) {
 }
 
 TEST(Rulers, TicksLandOnTheBoardPositions) {
-  TViewState v;
+  ViewState v;
   v.Zoom = 0.01;  // 100 pixels per mm: labels every mm, ticks every 0.1 mm
   v.ScrollX = 100;
   v.ClientWidth = 400;
@@ -67,7 +67,7 @@ TEST(Rulers, TicksLandOnTheBoardPositions) {
 }
 
 TEST(Rulers, VerticalTicksCountUpwardsFromTheOrigin) {
-  TViewState v;
+  ViewState v;
   v.Zoom = 0.01;
   v.ScrollY = 0;
   v.ClientHeight = 300;

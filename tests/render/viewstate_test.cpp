@@ -8,8 +8,8 @@
 namespace lumvek {
 namespace {
 
-TViewState View(double zoom, int scrollX, int scrollY) {
-  TViewState v;
+ViewState View(double zoom, int scrollX, int scrollY) {
+  ViewState v;
   v.Zoom = zoom;
   v.ScrollX = scrollX;
   v.ScrollY = scrollY;
@@ -21,11 +21,11 @@ TViewState View(double zoom, int scrollX, int scrollY) {
 }
 
 TEST(ViewState, WorldToScreenAndBack) {
-  const TViewState v = View(0.01, 300, 200);
+  const ViewState v = View(0.01, 300, 200);
   // y grows upwards on the board and downwards on the screen.
-  EXPECT_EQ(WorldToScreen(v, 50000, -30000), (TScreenPoint{500 - 300, 300 - 200}));
-  EXPECT_EQ(WorldToScreen(v, 0, 0), (TScreenPoint{-300, -200}));
-  const TPointF back = ScreenToWorld(v, 200, 100);
+  EXPECT_EQ(WorldToScreen(v, 50000, -30000), (ScreenPoint{500 - 300, 300 - 200}));
+  EXPECT_EQ(WorldToScreen(v, 0, 0), (ScreenPoint{-300, -200}));
+  const PointF back = ScreenToWorld(v, 200, 100);
   EXPECT_FLOAT_EQ(back.x, 50000);
   EXPECT_FLOAT_EQ(back.y, -30000);
 }
@@ -45,41 +45,41 @@ TEST(ViewState, ZoomIsRoundedAndLimited) {
 }
 
 TEST(ViewState, PaintAreaAndScrollIncrement) {
-  const TViewState v = View(0.001, 0, 0);
-  EXPECT_EQ(PaintAreaSize(v), (TPixelSize{1001, 801}));
-  EXPECT_EQ(ScrollIncrement(v), (TPixelSize{50, 37}));
+  const ViewState v = View(0.001, 0, 0);
+  EXPECT_EQ(PaintAreaSize(v), (PixelSize{1001, 801}));
+  EXPECT_EQ(ScrollIncrement(v), (PixelSize{50, 37}));
 }
 
 TEST(ViewState, SetZoomCentresThePointAndClampsTheScroll) {
-  TViewState v = View(0.001, 0, 0);
-  v = SetZoom(v, 0.01, TPointF{500000, -400000});  // the board centre
+  ViewState v = View(0.001, 0, 0);
+  v = SetZoom(v, 0.01, PointF{500000, -400000});  // the board centre
   EXPECT_EQ(v.Zoom, 0.01);
   EXPECT_EQ(v.ScrollX, 5000 - 400);
   EXPECT_EQ(v.ScrollY, 4000 - 300);
-  const TPointF centre = ViewCentre(v);
+  const PointF centre = ViewCentre(v);
   EXPECT_FLOAT_EQ(centre.x, 500000);
   EXPECT_FLOAT_EQ(centre.y, -400000);
   // Without a centre the point in the middle of the view stays there.
-  const TViewState in = SetZoom(v, 0.02);
+  const ViewState in = SetZoom(v, 0.02);
   EXPECT_FLOAT_EQ(ViewCentre(in).x, 500000);
   EXPECT_FLOAT_EQ(ViewCentre(in).y, -400000);
   // Near the corner the scroll bars stop at their ends.
-  const TViewState corner = SetZoom(v, 0.01, TPointF{0, 0});
+  const ViewState corner = SetZoom(v, 0.01, PointF{0, 0});
   EXPECT_EQ(corner.ScrollX, 0);
   EXPECT_EQ(corner.ScrollY, 0);
-  const TViewState far = SetZoom(v, 0.01, TPointF{1000000, -800000});
+  const ViewState far = SetZoom(v, 0.01, PointF{1000000, -800000});
   EXPECT_EQ(far.ScrollX, 10001 - 800);
   EXPECT_EQ(far.ScrollY, 8001 - 600);
   // A paint area smaller than the client is not scrolled.
-  const TViewState small = SetZoom(v, 0.0001, TPointF{900000, -700000});
+  const ViewState small = SetZoom(v, 0.0001, PointF{900000, -700000});
   EXPECT_EQ(small.ScrollX, 0);
   EXPECT_EQ(small.ScrollY, 0);
 }
 
 TEST(ViewState, BoardFitAndVisibleRectangle) {
-  const TViewState v = View(0.001, 0, 0);
+  const ViewState v = View(0.001, 0, 0);
   EXPECT_DOUBLE_EQ(BoardFitZoom(v), std::min(790.0 / 1000000, 590.0 / 800000));
-  const TRectI r = VisibleWorldRect(View(0.01, 1000, 500));
+  const RectI r = VisibleWorldRect(View(0.01, 1000, 500));
   EXPECT_EQ(r.MinX, 100000);
   EXPECT_EQ(r.MaxX, 180000);
   EXPECT_EQ(r.MaxY, -50000);
@@ -87,17 +87,17 @@ TEST(ViewState, BoardFitAndVisibleRectangle) {
 }
 
 TEST(ViewState, ScreenRectangleOfAnExtent) {
-  const TViewState v = View(0.01, 300, 200);
+  const ViewState v = View(0.01, 300, 200);
   // x 1.0..2.05 mm, y −3.0..−2.0 mm: pixels 100..205 − 300 across, 200..300 − 200 down.
-  EXPECT_EQ(ScreenRectOf(TRectI{10000, -30000, 20500, -20000}, v, 5), (TPixelRect{-205, -5, -90, 105}));
-  EXPECT_EQ(ScreenRectOf(TRectI{}, v, 5), TPixelRect{});
+  EXPECT_EQ(ScreenRectOf(RectI{10000, -30000, 20500, -20000}, v, 5), (PixelRect{-205, -5, -90, 105}));
+  EXPECT_EQ(ScreenRectOf(RectI{}, v, 5), PixelRect{});
 }
 
 
 TEST(ViewState, PointsAreClampedIntoTheBoard) {
-  const TViewState v = View(0.01, 0, 0);  // 100 × 80 mm
+  const ViewState v = View(0.01, 0, 0);  // 100 × 80 mm
   const struct {
-    TPointF in, out;
+    PointF in, out;
   } cases[] = {
       {{500, -600}, {500, -600}},          {{-20, 10}, {0, 0}},
       {{1200000, -900000}, {1000000, -800000}}, {{300000, 5}, {300000, 0}},
@@ -106,36 +106,36 @@ TEST(ViewState, PointsAreClampedIntoTheBoard) {
 }
 
 TEST(ViewState, ZoomKeepingPointHoldsTheBoardPointUnderThePixel) {
-  const TViewState v = View(0.01, 2000, 1500);
+  const ViewState v = View(0.01, 2000, 1500);
   const struct {
     double zoom;
-    TPointF point;
-    TScreenPoint at;
+    PointF point;
+    ScreenPoint at;
   } cases[] = {
       {0.013, {250000, -200000}, {100, 50}},
       {0.02, {400000, -350000}, {700, 550}},
       {0.005, {300000, -300000}, {400, 300}},
   };
   for (const auto& c : cases) {
-    const TViewState z = ZoomKeepingPoint(v, c.zoom, c.point, c.at);
+    const ViewState z = ZoomKeepingPoint(v, c.zoom, c.point, c.at);
     EXPECT_EQ(z.Zoom, LimitedZoom(c.zoom));
-    const TScreenPoint s = WorldToScreen(z, c.point);
+    const ScreenPoint s = WorldToScreen(z, c.point);
     EXPECT_NEAR(s.x, c.at.x, 0.5) << c.zoom;
     EXPECT_NEAR(s.y, c.at.y, 0.5) << c.zoom;
   }
   // Where the point cannot stay (the board's corner at the far side of the
   // view), the scroll bars stop at their ends.
-  const TViewState corner = ZoomKeepingPoint(v, 0.02, TPointF{0, 0}, TScreenPoint{400, 300});
+  const ViewState corner = ZoomKeepingPoint(v, 0.02, PointF{0, 0}, ScreenPoint{400, 300});
   EXPECT_EQ(corner.ScrollX, 0);
   EXPECT_EQ(corner.ScrollY, 0);
 }
 
 TEST(ViewState, ZoomToObjectsNeedsAnExtentOfFiftyUnits) {
-  const TViewState v = View(0.001, 0, 0);
-  for (const TRectI& degenerate : {TRectI{}, TRectI{100000, -200000, 100049, -100000},
-                                   TRectI{100000, -200000, 300000, -199951}})
+  const ViewState v = View(0.001, 0, 0);
+  for (const RectI& degenerate : {RectI{}, RectI{100000, -200000, 100049, -100000},
+                                   RectI{100000, -200000, 300000, -199951}})
     EXPECT_FALSE(ZoomedToObjects(v, degenerate).has_value());
-  const TRectI r{100000, -300000, 300000, -100000};  // 20 × 20 mm
+  const RectI r{100000, -300000, 300000, -100000};  // 20 × 20 mm
   const auto z = ZoomedToObjects(v, r);
   ASSERT_TRUE(z.has_value());
   EXPECT_EQ(z->Zoom, LimitedZoom(std::min(780.0 / 200000, 580.0 / 200000)));
@@ -144,18 +144,18 @@ TEST(ViewState, ZoomToObjectsNeedsAnExtentOfFiftyUnits) {
 }
 
 TEST(ViewState, ZoomToSelectionFillsEightyPercentWithinAllElements) {
-  const TViewState v = View(0.001, 0, 0);
-  const TRectI all{0, -800000, 1000000, 0};
+  const ViewState v = View(0.001, 0, 0);
+  const RectI all{0, -800000, 1000000, 0};
   const struct {
-    TRectI selection;
-    TRectI all;
+    RectI selection;
+    RectI all;
     double width, height;  // world extent that is fitted; 0: nothing happens
   } cases[] = {
       {{100000, -300000, 140000, -260000}, all, 50000, 50000},          // 4 mm scaled by 100/80
       {{100000, -300000, 140000, -260000}, {100000, -300000, 145000, -260000}, 45000, 40000},  // clamped
       {{100000, -300000, 100009, -200000}, all, 0, 0},                  // 9 units wide
       {{100000, -300000, 200000, -299991}, all, 0, 0},                  // 9 units high
-      {TRectI{}, all, 0, 0},
+      {RectI{}, all, 0, 0},
   };
   for (const auto& c : cases) {
     const auto z = ZoomedToSelection(v, c.selection, c.all, 80);
@@ -171,9 +171,9 @@ TEST(ViewState, ZoomToSelectionFillsEightyPercentWithinAllElements) {
 }
 
 TEST(ViewState, ZoomToFrameNeedsMoreThanEightPixels) {
-  const TViewState v = View(0.01, 1000, 800);
+  const ViewState v = View(0.01, 1000, 800);
   const struct {
-    TScreenPoint a, b;
+    ScreenPoint a, b;
     bool zooms;
   } cases[] = {
       {{100, 100}, {108, 200}, false}, {{100, 100}, {200, 108}, false}, {{100, 100}, {109, 109}, true},
@@ -185,7 +185,7 @@ TEST(ViewState, ZoomToFrameNeedsMoreThanEightPixels) {
     if (!z) continue;
     const double w = std::fabs(c.b.x - c.a.x), h = std::fabs(c.b.y - c.a.y);
     EXPECT_EQ(z->Zoom, LimitedZoom(0.01 * std::min(800 / w, 600 / h)));
-    const TPointF centre = ScreenToWorld(v, (c.a.x + c.b.x) / 2, (c.a.y + c.b.y) / 2);
+    const PointF centre = ScreenToWorld(v, (c.a.x + c.b.x) / 2, (c.a.y + c.b.y) / 2);
     EXPECT_NEAR(ViewCentre(*z).x, centre.x, 1 / z->Zoom);
     EXPECT_NEAR(ViewCentre(*z).y, centre.y, 1 / z->Zoom);
   }
@@ -196,7 +196,7 @@ TEST(ViewState, AutoScrollStepsOneIncrementTowardsTheEdge) {
   const struct {
     int scrollX, scrollY;
     double px, py;
-    TScrollStep step;
+    ScrollStep step;
   } cases[] = {
       {1000, 1000, 400, 300, {0, 0}},      // in the middle
       {1000, 1000, 792, 300, {50, 0}},     // within 8 pixels of the right edge

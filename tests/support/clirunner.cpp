@@ -27,7 +27,7 @@ std::string FileContents(const std::string& path) {
 
 std::string CliConfigFolder() { return TempPath("cli-config"); }
 
-TCliRun RunCli(const std::vector<std::string>& args) {
+CliRun RunCli(const std::vector<std::string>& args) {
   static int runs = 0;
   const std::string out = TempPath("cli-out-" + std::to_string(runs));
   const std::string err = TempPath("cli-err-" + std::to_string(runs));
@@ -37,14 +37,14 @@ TCliRun RunCli(const std::vector<std::string>& args) {
   for (const auto& a : args) command += " " + Quoted(a);
   command += " >" + Quoted(out) + " 2>" + Quoted(err) + " </dev/null";
   const int raw = std::system(command.c_str());
-  TCliRun run;
+  CliRun run;
   run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.Out = FileContents(out);
   run.Err = FileContents(err);
   return run;
 }
 
-TCliRun RunCliLine(const std::string& arguments) {
+CliRun RunCliLine(const std::string& arguments) {
   std::vector<std::string> args;
   std::istringstream words(arguments);
   for (std::string word; words >> word;) args.push_back(word);

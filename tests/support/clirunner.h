@@ -5,7 +5,7 @@
 
 namespace lumvek::testing {
 
-struct TCliRun {
+struct CliRun {
   int Status = -1;  // exit status; −1 when the program did not exit normally
   std::string Out;
   std::string Err;
@@ -14,11 +14,11 @@ struct TCliRun {
 // Runs lumvek-cli with the arguments (each passed as one word), capturing both
 // streams. The program sees CliConfigFolder() as its XDG config folder, so it
 // never reads the settings of the user running the tests.
-TCliRun RunCli(const std::vector<std::string>& args);
+CliRun RunCli(const std::vector<std::string>& args);
 
 // The same with the arguments given as one line split at blanks (for tests
 // whose arguments hold no blanks).
-TCliRun RunCliLine(const std::string& arguments);
+CliRun RunCliLine(const std::string& arguments);
 
 // The config folder of the runs; a test that wants settings writes
 // CliConfigFolder() + "/Lumvek60/LUMVEK60.INI" (and removes it afterwards).

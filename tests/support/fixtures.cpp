@@ -16,7 +16,7 @@
 
 namespace lumvek::testing {
 
-void AddPlaceholderStrokes(TObjekt& text) {
+void AddPlaceholderStrokes(Element& text) {
   text.Strokes.clear();
   const float h = text.SizeA > 0 ? text.SizeA : 10000;
   const size_t n = text.Text.empty() ? 1 : text.Text.size();
@@ -30,13 +30,13 @@ void AddPlaceholderStrokes(TObjekt& text) {
   }
 }
 
-TLayoutDocument MakeFixtureDocument() {
-  TLayoutDocument doc;
-  auto top = std::make_unique<TBoard>();
+LayoutDocument MakeFixtureDocument() {
+  LayoutDocument doc;
+  auto top = std::make_unique<Board>();
   top->Name = "Main board";
   top->Settings = NewBoardSettings(1000000, 800000, false);
   top->Settings.GroundPlane[LayerC2 - 1] = 1;
-  ObjektList& l = top->Objects;
+  ElementList& l = top->Objects;
 
   auto pad1 = NewPad({100000, -100000}, 8000, 4000, FormRound, LayerC1);
   pad1->ThroughPlated = 1;
@@ -49,7 +49,7 @@ TLayoutDocument MakeFixtureDocument() {
   auto smd = NewSmdPad({300000, -200000}, 15000, 8000, LayerC1);
   smd->Clearance = DefaultClearance;
   smd->Name = "Pin|1";
-  TObjekt *p1 = pad1.get(), *p2 = pad2.get(), *s1 = smd.get();
+  Element *p1 = pad1.get(), *p2 = pad2.get(), *s1 = smd.get();
   p1->Connections = {p2, s1};
   p2->Connections = {p1};
   s1->Connections = {p1};
@@ -68,11 +68,11 @@ TLayoutDocument MakeFixtureDocument() {
   zone->FlagB = 1;
   zone->FlagC = 0;
   zone->IntC = 1500;
-  for (TPointF p : {TPointF{400000, -400000}, TPointF{500000, -400000}, TPointF{450000, -500000}}) AddPoint(*zone, p);
+  for (PointF p : {PointF{400000, -400000}, PointF{500000, -400000}, PointF{450000, -500000}}) AddPoint(*zone, p);
   auto maskZone = NewZone(2000, LayerC2);
   maskZone->MaskCutout = 1;
-  for (TPointF p : {TPointF{600000, -400000}, TPointF{700000, -400000}, TPointF{700000, -500000},
-                    TPointF{650000, -550000}, TPointF{600000, -500000}})
+  for (PointF p : {PointF{600000, -400000}, PointF{700000, -400000}, PointF{700000, -500000},
+                    PointF{650000, -550000}, PointF{600000, -500000}})
     AddPoint(*maskZone, p);
 
   auto arc = NewCircle({500000, -300000}, 30000, 25000, LayerS1);
@@ -105,7 +105,7 @@ TLayoutDocument MakeFixtureDocument() {
   auto value = NewText({690000, -140000}, "4k7", 13000, 1, 1, false, false, 0, LayerS1);
   value->Form = 2;
   AddPlaceholderStrokes(*value);
-  for (TObjekt* e : {cp1.get(), cp2.get(), body.get(), id.get(), value.get()}) e->Component = 1;
+  for (Element* e : {cp1.get(), cp2.get(), body.get(), id.get(), value.get()}) e->Component = 1;
   cp1->Connections = {cp2.get()};
   cp2->Connections = {cp1.get()};
 
@@ -123,14 +123,14 @@ TLayoutDocument MakeFixtureDocument() {
   g3->Groups = {2};
 
   auto outline = NewTrack(0, LayerO);
-  for (TPointF p : {TPointF{0, 0}, TPointF{1000000, 0}, TPointF{1000000, -800000}, TPointF{0, -800000}, TPointF{0, 0}})
+  for (PointF p : {PointF{0, 0}, PointF{1000000, 0}, PointF{1000000, -800000}, PointF{0, -800000}, PointF{0, 0}})
     AddPoint(*outline, p);
 
   for (auto* list : {&pad1, &pad2, &smd, &routed, &zone, &maskZone, &arc, &disc, &label, &cp1, &cp2, &body, &id,
                      &value, &g1, &g2, &g3, &outline})
     l.push_back(std::move(*list));
 
-  auto inner = std::make_unique<TBoard>();
+  auto inner = std::make_unique<Board>();
   inner->Name = "Four layers";
   inner->Settings = NewBoardSettings(500000, 500000, true);
   inner->Settings.Multilayer = 1;
@@ -158,7 +158,7 @@ TLayoutDocument MakeFixtureDocument() {
   return doc;
 }
 
-std::string DescribeBoard(const TBoard& board) {
+std::string DescribeBoard(const Board& board) {
   std::ostringstream o;
   auto hex = [](const std::vector<uint8_t>& bytes) {
     std::string s;
@@ -169,22 +169,22 @@ std::string DescribeBoard(const TBoard& board) {
     }
     return s;
   };
-  TByteWriter settings;
+  ByteWriter settings;
   WriteSettingsRecord(settings, board.Settings);
   o << "board \"" << board.Name << "\" settings " << hex(settings.Bytes()) << "\n";
-  auto indexOf = [&](const TObjekt* p) { return IndexOf(board.Objects, p); };
+  auto indexOf = [&](const Element* p) { return IndexOf(board.Objects, p); };
   for (size_t i = 0; i < board.Objects.size(); ++i) {
-    const TObjekt& e = *board.Objects[i];
-    TByteWriter block;
-    WriteObjektBlock(block, e, false);
+    const Element& e = *board.Objects[i];
+    ByteWriter block;
+    WriteElementBlock(block, e, false);
     o << i << ": " << hex(block.Bytes()) << " text=\"" << e.Text << "\" name=\"" << e.Name << "\" groups=";
     for (int32_t g : e.Groups) o << g << ",";
     o << " points=";
     for (const auto& p : e.Points) o << p.x << "/" << p.y << ",";
     o << " strokes=" << e.Strokes.size();
     for (const auto& s : e.Strokes) {
-      TByteWriter sb;
-      WriteObjektBlock(sb, *s, false);
+      ByteWriter sb;
+      WriteElementBlock(sb, *s, false);
       o << " [" << hex(sb.Bytes()) << ":";
       for (const auto& p : s->Points) o << p.x << "/" << p.y << ",";
       o << "]";
@@ -193,14 +193,14 @@ std::string DescribeBoard(const TBoard& board) {
       o << " pp=" << e.PickPlaceOffsetX << "," << e.PickPlaceOffsetY << "," << int(e.PickPlaceCentre) << ","
         << e.PickPlaceRotation << ",\"" << e.Package << "\",\"" << e.Comment << "\"," << int(e.UsePickPlace);
     o << " connections=";
-    for (const TObjekt* c : e.Connections) o << indexOf(c) << ",";
+    for (const Element* c : e.Connections) o << indexOf(c) << ",";
     if (e.Routed) o << " routed=" << indexOf(e.RoutedFrom) << "->" << indexOf(e.RoutedTo);
     o << "\n";
   }
   return o.str();
 }
 
-std::string DescribeDocument(const TLayoutDocument& doc) {
+std::string DescribeDocument(const LayoutDocument& doc) {
   std::ostringstream o;
   o << "active " << doc.ActiveBoard << " title \"" << doc.Project.Title << "\" author \"" << doc.Project.Author
     << "\" company \"" << doc.Project.Company << "\" comment \"" << doc.Project.Comment << "\"\n";
@@ -248,11 +248,11 @@ namespace {
 
 // The temporary folder of this test program, removed when the program ends
 // unless LUMVEK_KEEP_TEST_FILES is set (to look at what a test wrote).
-class TTestFolder {
+class TestFolder {
  public:
-  TTestFolder()
+  TestFolder()
       : path_(std::filesystem::temp_directory_path() / ("lumvek-tests-" + std::to_string(::getpid()))) {}
-  ~TTestFolder() {
+  ~TestFolder() {
     if (std::getenv("LUMVEK_KEEP_TEST_FILES") != nullptr) return;
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
@@ -266,7 +266,7 @@ class TTestFolder {
 }  // namespace
 
 std::string TempPath(const std::string& name) {
-  static const TTestFolder folder;
+  static const TestFolder folder;
   std::filesystem::create_directories(folder.Path());
   return (folder.Path() / name).string();
 }

@@ -10,17 +10,17 @@ namespace lumvek::testing {
 // A document with two boards (the second multilayer) holding every element
 // kind, components with ID and value texts, nested groups, connections and a
 // routed track. Texts get simple strokes so they survive cleaning.
-TLayoutDocument MakeFixtureDocument();
+LayoutDocument MakeFixtureDocument();
 
 // Gives a text element one stroke per character (a short vertical bar), enough
 // for files and tests that do not look at the glyphs.
-void AddPlaceholderStrokes(TObjekt& text);
+void AddPlaceholderStrokes(Element& text);
 
 // A readable dump of everything a document file keeps (element blocks as
 // hex, strings, groups, points, strokes, component data, connections and
 // routed pads as list indices), so that a failed comparison shows the difference.
-std::string DescribeDocument(const TLayoutDocument& doc);
-std::string DescribeBoard(const TBoard& board);
+std::string DescribeDocument(const LayoutDocument& doc);
+std::string DescribeBoard(const Board& board);
 
 // Text exchange output with every PAD_ID and CONi number replaced by "#" and
 // the line number (from 0) of the pad statement it names, so that two exports

@@ -97,7 +97,7 @@ std::string GerbvComplaints(const std::string& file) {
   return messages;
 }
 
-TRendering::TRendering(const std::string& file, double widthMm, double heightMm, int dotsPerInch) {
+Rendering::Rendering(const std::string& file, double widthMm, double heightMm, int dotsPerInch) {
   const std::string png = TempPath("rendering.png");
   char window[64];
   std::snprintf(window, sizeof window, "%.4fx%.4f", widthMm / 25.4, heightMm / 25.4);
@@ -112,7 +112,7 @@ TRendering::TRendering(const std::string& file, double widthMm, double heightMm,
   dpi_ = dotsPerInch;
 }
 
-bool TRendering::Inked(double xMm, double yMm) const {
+bool Rendering::Inked(double xMm, double yMm) const {
   if (!Valid()) return false;
   const int x = int(std::floor(xMm / 25.4 * dpi_)), y = height_ - 1 - int(std::floor(yMm / 25.4 * dpi_));
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
@@ -120,7 +120,7 @@ bool TRendering::Inked(double xMm, double yMm) const {
   return rgb_[at] || rgb_[at + 1] || rgb_[at + 2];
 }
 
-size_t TRendering::InkedPixels() const {
+size_t Rendering::InkedPixels() const {
   size_t n = 0;
   for (size_t i = 0; i < rgb_.size(); i += 3) n += (rgb_[i] || rgb_[i + 1] || rgb_[i + 2]) ? 1 : 0;
   return n;

@@ -16,11 +16,11 @@ std::string GerbvComplaints(const std::string& file);
 
 // A picture of one file rendered by gerbv with its lower-left corner at
 // Gerber (0, 0).
-class TRendering {
+class Rendering {
  public:
   // widthMm × heightMm from Gerber (0, 0) at dotsPerInch; an empty picture
   // when gerbv or the decoding failed.
-  TRendering(const std::string& file, double widthMm, double heightMm, int dotsPerInch = 600);
+  Rendering(const std::string& file, double widthMm, double heightMm, int dotsPerInch = 600);
   bool Valid() const { return width_ > 0; }
   // Whether something is drawn at the Gerber point (in mm).
   bool Inked(double xMm, double yMm) const;

@@ -94,7 +94,7 @@ int DragSteps(int dy) {
   return k;
 }
 
-double ClampToLimits(double display, TSpinLimits limits) {
+double ClampToLimits(double display, SpinLimits limits) {
   if (display > limits.max) display = limits.max;
   if (display < limits.min) display = limits.min;
   return display;
@@ -110,19 +110,19 @@ double SnappedBy(double value, double steps, double unit) {
   return double(RoundHalfEven64((value + steps * unit) / unit)) * unit;
 }
 
-double Finished(double display, TSpinLimits limits) {
+double Finished(double display, SpinLimits limits) {
   return RoundToFourDecimals(ClampToLimits(display, limits));
 }
 
 }  // namespace
 
-double ClickStepped(double display, bool up, double step, bool coarse, bool fine, TSpinLimits limits) {
+double ClickStepped(double display, bool up, double step, bool coarse, bool fine, SpinLimits limits) {
   const double sign = up ? 1.0 : -1.0;
   if (!coarse || fine) return Finished(display + sign * step, limits);
   return Finished(SnappedBy(display, sign, 5 * step), limits);
 }
 
-double DragStepped(double display, int k, double step, bool coarse, bool fine, TSpinLimits limits) {
+double DragStepped(double display, int k, double step, bool coarse, bool fine, SpinLimits limits) {
   if (!coarse || fine) return Finished(display + k * step, limits);
   return Finished(SnappedBy(display, k, 10 * step), limits);
 }

@@ -45,12 +45,12 @@ bool UsesCoarseSteps(int decimals, double max, double step);
 // from two steps on, so that a quick move sweeps a wide range.
 int DragSteps(int dy);
 
-struct TSpinLimits {
+struct SpinLimits {
   double min = 0;
   double max = 99.9;
 };
 
-double ClampToLimits(double display, TSpinLimits limits);
+double ClampToLimits(double display, SpinLimits limits);
 
 // Rounded half to even at the fourth decimal, which removes the residue that
 // repeated additions of a binary step leave behind.
@@ -59,12 +59,12 @@ double RoundToFourDecimals(double display);
 // One click on the knob (or one key or wheel step): by one step when the field
 // has no coarse steps or fine is asked for (Ctrl), otherwise by five steps,
 // landing on a multiple of five steps. Clamped and rounded to four decimals.
-double ClickStepped(double display, bool up, double step, bool coarse, bool fine, TSpinLimits limits);
+double ClickStepped(double display, bool up, double step, bool coarse, bool fine, SpinLimits limits);
 
 // A drag of k steps (from DragSteps): by k steps when the field has no coarse
 // steps or fine is asked for, otherwise by k times ten steps, landing on a
 // multiple of ten steps. Clamped and rounded to four decimals.
-double DragStepped(double display, int k, double step, bool coarse, bool fine, TSpinLimits limits);
+double DragStepped(double display, int k, double step, bool coarse, bool fine, SpinLimits limits);
 
 // A millimetre limit as shown in mils: tenths of a mil rounded half to even,
 // then truncated to whole mils (0.05 mm → 2 mil, 99.99 mm → 3936 mil).

@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName("Lumvek 6.0");
   QApplication::setOrganizationName("Lumvek");
 
-  lumvek::TStartOptions options;
+  lumvek::StartOptions options;
   options.Arguments = arguments;
-  lumvek::TForm1 window(options);
+  lumvek::MainWindow window(options);
   if (window.ExportMode()) return window.RunCommandLineExport();
   window.show();
   return QApplication::exec();

@@ -6,35 +6,35 @@
 
 namespace lumvek {
 
-void TBoardTool::Enter() { status_ = {}; }
+void BoardTool::Enter() { status_ = {}; }
 
-void TBoardTool::Leave() {
+void BoardTool::Leave() {
   ResetCrosshair(host_);
   Report({});
 }
 
-bool TBoardTool::Key(QKeyEvent& event) { return MoveSelectionByArrowKey(host_, event.key(), event.modifiers()); }
+bool BoardTool::Key(QKeyEvent& event) { return MoveSelectionByArrowKey(host_, event.key(), event.modifiers()); }
 
-void TBoardTool::PaintOverlay(QPainter& painter) {
+void BoardTool::PaintOverlay(QPainter& painter) {
   PaintPreview(painter);
-  const TCrosshair& c = host_.Crosshair();
-  const TBoard* board = Board();
+  const CrosshairState& c = host_.Crosshair();
+  const Board* board = ActiveBoard();
   if (!c.Drawn || !board) return;
   bool leftUp = false;
   if (const auto last = DraftLastNode()) leftUp = c.Position.x < last->x && c.Position.y > last->y;
-  PaintCrosshair(painter, c, host_.View().View(), host_.View().ColourScheme(),
+  PaintCrosshair(painter, c, host_.View().View(), host_.View().Colours(),
                  {board->Settings.ZeroX, board->Settings.ZeroY}, leftUp);
 }
 
-double TBoardTool::Zoom() const { return host_.View().View().Zoom; }
+double BoardTool::Zoom() const { return host_.View().View().Zoom; }
 
-void TBoardTool::Report(const TToolStatus& status) {
+void BoardTool::Report(const ToolStatus& status) {
   if (status == status_) return;
   status_ = status;
   host_.SetToolStatus(status);
 }
 
-bool MoveSelectionByArrowKey(TToolHost& host, int key, Qt::KeyboardModifiers modifiers) {
+bool MoveSelectionByArrowKey(ToolHost& host, int key, Qt::KeyboardModifiers modifiers) {
   double ux = 0, uy = 0;
   switch (key) {
     case Qt::Key_Left: ux = -1; break;
@@ -43,7 +43,7 @@ bool MoveSelectionByArrowKey(TToolHost& host, int key, Qt::KeyboardModifiers mod
     case Qt::Key_Down: uy = -1; break;
     default: return false;
   }
-  TBoard* board = host.Board();
+  Board* board = host.ActiveBoard();
   if (!board || SelectedIndices(board->Objects).empty()) return false;
   // The full grid: Shift means half of it here whether or not the view
   // already halves its grid while Shift is held.

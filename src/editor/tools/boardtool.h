@@ -1,6 +1,6 @@
 #pragma once
-// TBoardTool: the common base of the drawing and editing tools. Beside the
-// TTool interface it draws the tool's overlay (its preview, then the
+// BoardTool: the common base of the drawing and editing tools. Beside the
+// Tool interface it draws the tool's overlay (its preview, then the
 // crosshair over it), tells whether a drawing operation is in progress, and
 // moves the selection with the arrow keys, which every mode without its own
 // use of them does.
@@ -13,9 +13,9 @@
 
 namespace lumvek {
 
-class TBoardTool : public TTool {
+class BoardTool : public Tool {
  public:
-  explicit TBoardTool(TToolHost& host) : host_(host) {}
+  explicit BoardTool(ToolHost& host) : host_(host) {}
 
   void Enter() override;
   // Resets the crosshair's flags and reports an idle status.
@@ -30,27 +30,27 @@ class TBoardTool : public TTool {
 
   // A multi-click or drag operation is in progress.
   virtual bool Drawing() const { return status_.Drawing; }
-  const TToolStatus& Status() const { return status_; }
+  const ToolStatus& Status() const { return status_; }
 
  protected:
   virtual void PaintPreview(QPainter& painter) { (void)painter; }
   // The last node of a track or zone under construction: the crosshair box
   // moves to the left of the cursor when it lies left of and above it.
-  virtual std::optional<TPointF> DraftLastNode() const { return std::nullopt; }
+  virtual std::optional<PointF> DraftLastNode() const { return std::nullopt; }
 
-  TToolHost& Host() const { return host_; }
-  TBoard* Board() const { return host_.Board(); }
+  ToolHost& Host() const { return host_; }
+  Board* ActiveBoard() const { return host_.ActiveBoard(); }
   double Zoom() const;
   // Reports the status to the window when it changed.
-  void Report(const TToolStatus& status);
+  void Report(const ToolStatus& status);
 
  private:
-  TToolHost& host_;
-  TToolStatus status_;
+  ToolHost& host_;
+  ToolStatus status_;
 };
 
 // Moves the selection of the active board by one grid step for an arrow key;
 // false (nothing done) for other keys or without a selection.
-bool MoveSelectionByArrowKey(TToolHost& host, int key, Qt::KeyboardModifiers modifiers);
+bool MoveSelectionByArrowKey(ToolHost& host, int key, Qt::KeyboardModifiers modifiers);
 
 }  // namespace lumvek

@@ -6,23 +6,23 @@
 
 namespace lumvek {
 
-bool TCircleTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
-  TBoard* board = Board();
+bool CircleTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
+  Board* board = ActiveBoard();
   if (!board) return false;
   switch (action) {
-    case TBoardMouseAction::Move:
+    case BoardMouseAction::Move:
       if (centre_) {
         Drag(GridPointOf(Host(), event));
       } else {
-        const TCapture cursor = ToolCursorPoint(Host(), event);
+        const Capture cursor = ToolCursorPoint(Host(), event);
         ShowCrosshair(Host(), cursor.Point, cursor.Caught);
       }
       return true;
-    case TBoardMouseAction::Press:
-    case TBoardMouseAction::DoubleClick: {
+    case BoardMouseAction::Press:
+    case BoardMouseAction::DoubleClick: {
       if (event.Button != Qt::LeftButton || centre_) return false;
       centre_ = ToolCursorPoint(Host(), event).Point;
-      TCrosshair& c = Host().Crosshair();
+      CrosshairState& c = Host().Crosshair();
       c.Reference = *centre_;
       c.ShowDeltas = true;
       c.ArcData = true;
@@ -31,12 +31,12 @@ bool TCircleTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event)
       Drag(*centre_);
       return true;
     }
-    case TBoardMouseAction::Release: {
+    case BoardMouseAction::Release: {
       if (event.Button != Qt::LeftButton || !centre_) return false;
       Drag(GridPointOf(Host(), event));
-      const TPointF centre = *centre_;
+      const PointF centre = *centre_;
       Cancel();
-      if (ObjektPtr circle =
+      if (ElementPtr circle =
               CircleFromDrag(centre, radiusPoint_, Host().ToolValues().TrackWidth, board->Settings.ActiveLayer)) {
         Host().RecordUndo();
         AppendNewElement(Host(), std::move(circle));
@@ -48,26 +48,26 @@ bool TCircleTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event)
   return false;
 }
 
-void TCircleTool::Cancel() {
+void CircleTool::Cancel() {
   if (!centre_) return;
   centre_.reset();
   ResetCrosshair(Host());
   Report({});
 }
 
-void TCircleTool::Drag(TPointF radiusPoint) {
+void CircleTool::Drag(PointF radiusPoint) {
   radiusPoint_ = radiusPoint;
   Host().Crosshair().Diameter = 2 * DraggedCircleRadius(*centre_, radiusPoint);
   ShowCrosshair(Host(), radiusPoint, false, false);
 }
 
-void TCircleTool::PaintPreview(QPainter& painter) {
+void CircleTool::PaintPreview(QPainter& painter) {
   if (!centre_) return;
   const double r = DraggedCircleRadius(*centre_, radiusPoint_);
   if (r <= 0) return;
   const double width = Host().ToolValues().TrackWidth;
-  const ObjektPtr ring = NewCircle(*centre_, float(r + width / 2), float(std::max(0.0, r - width / 2)),
-                                   Board()->Settings.ActiveLayer);
+  const ElementPtr ring = NewCircle(*centre_, float(r + width / 2), float(std::max(0.0, r - width / 2)),
+                                   ActiveBoard()->Settings.ActiveLayer);
   PaintPreviewElements(Host(), painter, {ring.get()});
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TCircleTool (mode 6): the press sets the centre (the cursor point), the
+// CircleTool (mode 6): the press sets the centre (the cursor point), the
 // drag the radius (the pointer on the grid, not with Ctrl, without capture;
 // the larger of the two coordinate differences), the release makes a full
 // ring of the current track width around that mid radius, when it is at
@@ -10,19 +10,19 @@
 
 namespace lumvek {
 
-class TCircleTool : public TBoardTool {
+class CircleTool : public BoardTool {
  public:
-  using TBoardTool::TBoardTool;
-  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  using BoardTool::BoardTool;
+  bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) override;
   void Cancel() override;
 
  protected:
   void PaintPreview(QPainter& painter) override;
 
  private:
-  void Drag(TPointF radiusPoint);
-  std::optional<TPointF> centre_;
-  TPointF radiusPoint_;
+  void Drag(PointF radiusPoint);
+  std::optional<PointF> centre_;
+  PointF radiusPoint_;
 };
 
 }  // namespace lumvek

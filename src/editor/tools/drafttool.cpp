@@ -15,21 +15,21 @@ int NextSilkscreenLayer(int layer) {
   }
 }
 
-bool TDraftTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
-  TBoard* board = Board();
+bool DraftTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
+  Board* board = ActiveBoard();
   if (!board) return false;
   if (draft_ && !Contains(*board, draft_)) {
     // The list was replaced under the tool (another board, undo): nothing to finish.
     draft_ = nullptr;
     Idle();
   }
-  const TCapture cursor = ToolCursorPoint(Host(), event);
+  const Capture cursor = ToolCursorPoint(Host(), event);
   switch (action) {
-    case TBoardMouseAction::Move:
+    case BoardMouseAction::Move:
       ShowCursor(cursor.Point, cursor.Caught);
       return true;
-    case TBoardMouseAction::Press:
-    case TBoardMouseAction::DoubleClick:  // a quick second click arrives as a double click
+    case BoardMouseAction::Press:
+    case BoardMouseAction::DoubleClick:  // a quick second click arrives as a double click
       if (event.Button == Qt::RightButton) {
         if (draft_)
           Finish();
@@ -46,21 +46,21 @@ bool TDraftTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) 
       }
       if (draft_) ShowCursor(cursor.Point, cursor.Caught);
       return true;
-    case TBoardMouseAction::Release:
+    case BoardMouseAction::Release:
       return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
   }
   return false;
 }
 
-bool TDraftTool::ClickWhileDrawing(TPointF cursor) { return AddDraftClick(*draft_, cursor, Host().BendMode()); }
+bool DraftTool::ClickWhileDrawing(PointF cursor) { return AddDraftClick(*draft_, cursor, Host().BendMode()); }
 
-bool TDraftTool::Key(QKeyEvent& event) {
-  TBoard* board = Board();
+bool DraftTool::Key(QKeyEvent& event) {
+  Board* board = ActiveBoard();
   if (draft_ && (!board || !Contains(*board, draft_))) {
     draft_ = nullptr;
     Idle();
   }
-  if (!draft_) return TBoardTool::Key(event);
+  if (!draft_) return BoardTool::Key(event);
   const int key = event.key();
   switch (key) {
     case Qt::Key_Space:
@@ -83,7 +83,7 @@ bool TDraftTool::Key(QKeyEvent& event) {
       if (const auto width = ChangedDraftWidth(draft_->IntA, wider, IsCtrl(event.modifiers()))) {
         draft_->IntA = *width;
         draft_->ShapeChanged = 1;
-        TNewElementValues values = Host().ToolValues();
+        NewElementValues values = Host().ToolValues();
         values.TrackWidth = *width;
         Host().SetToolValues(values);
         Host().ElementsChanged();
@@ -98,22 +98,22 @@ bool TDraftTool::Key(QKeyEvent& event) {
   }
 }
 
-void TDraftTool::Start(TPointF at, int layer) {
-  TLayoutDocument& doc = Host().Document();
+void DraftTool::Start(PointF at, int layer) {
+  LayoutDocument& doc = Host().Document();
   wasModified_ = doc.Modified;
   Host().RecordUndo();
-  ObjektPtr element = NewDraft(Host().ToolValues().TrackWidth, layer);
+  ElementPtr element = NewDraft(Host().ToolValues().TrackWidth, layer);
   AddPoint(*element, at);
   draft_ = AppendNewElement(Host(), std::move(element));
   Host().ElementsChanged();
   Report({.Drawing = true});
 }
 
-bool TDraftTool::Finish() {
+bool DraftTool::Finish() {
   if (!draft_) return false;
-  TObjekt* element = draft_;
+  Element* element = draft_;
   draft_ = nullptr;
-  TBoard* board = Board();
+  Board* board = ActiveBoard();
   bool kept = false;
   if (board && Contains(*board, element)) {
     if (HasEnoughNodes(*element)) CleanTrackNodes(*element, board->Objects, Host().Switches().OptimiseTracks);
@@ -133,7 +133,7 @@ bool TDraftTool::Finish() {
   return kept;
 }
 
-void TDraftTool::MoveDraftToLayer(int layer) {
+void DraftTool::MoveDraftToLayer(int layer) {
   draft_->Layer = uint8_t(layer);
   if (!IsCopperLayer(layer)) draft_->Cutout = 0;
   draft_->ShapeChanged = 1;
@@ -141,15 +141,15 @@ void TDraftTool::MoveDraftToLayer(int layer) {
   Host().ElementsChanged();
 }
 
-void TDraftTool::Idle() {
+void DraftTool::Idle() {
   Report({});
-  TCrosshair& c = Host().Crosshair();
+  CrosshairState& c = Host().Crosshair();
   if (c.ShowDeltas || c.ShowLine) ResetCrosshair(Host());
 }
 
-void TDraftTool::ShowCursor(TPointF cursor, bool caught) {
+void DraftTool::ShowCursor(PointF cursor, bool caught) {
   cursor_ = cursor;
-  TCrosshair& c = Host().Crosshair();
+  CrosshairState& c = Host().Crosshair();
   if (draft_ && !draft_->Points.empty()) {
     c.Reference = draft_->Points.back();
     c.ShowDeltas = true;
@@ -160,13 +160,13 @@ void TDraftTool::ShowCursor(TPointF cursor, bool caught) {
   ShowCrosshair(Host(), cursor, caught);
 }
 
-std::optional<TPointF> TDraftTool::DraftLastNode() const {
+std::optional<PointF> DraftTool::DraftLastNode() const {
   if (!draft_ || draft_->Points.empty()) return std::nullopt;
   return draft_->Points.back();
 }
 
-void TDraftTool::PaintPreview(QPainter& painter) {
-  const TBoard* board = Board();
+void DraftTool::PaintPreview(QPainter& painter) {
+  const Board* board = ActiveBoard();
   if (!board) return;
   if (!draft_) {
     PaintIdlePreview(painter);
@@ -175,7 +175,7 @@ void TDraftTool::PaintPreview(QPainter& painter) {
   if (!Contains(*board, draft_) || draft_->Points.empty()) return;
   // The segments from the last node through the bend point to the cursor.
   auto tail = NewTrack(draft_->IntA, draft_->Layer);
-  const TPointF last = draft_->Points.back();
+  const PointF last = draft_->Points.back();
   AddPoint(*tail, last);
   if (const auto bend = BendPoint(last, cursor_, Host().BendMode())) AddPoint(*tail, *bend);
   AddPoint(*tail, cursor_);

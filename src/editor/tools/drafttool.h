@@ -1,5 +1,5 @@
 #pragma once
-// TDraftTool: what the track tool (mode 1) and the zone tool (mode 5) share.
+// DraftTool: what the track tool (mode 1) and the zone tool (mode 5) share.
 // The first left click records an undo step and appends a new element with
 // one node at the cursor point; further clicks add the bend point of the
 // current bend mode and the cursor point; Space cycles the bend mode, Delete
@@ -12,24 +12,24 @@
 
 namespace lumvek {
 
-class TDraftTool : public TBoardTool {
+class DraftTool : public BoardTool {
  public:
-  using TBoardTool::TBoardTool;
+  using BoardTool::BoardTool;
 
-  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) override;
   bool Key(QKeyEvent& event) override;
   void Cancel() override { Finish(); }
   bool Drawing() const override { return draft_ != nullptr; }
 
   // The element under construction (in the active board's list), or null.
-  const TObjekt* Draft() const { return draft_; }
+  const Element* Draft() const { return draft_; }
 
  protected:
   // A new, empty track or zone of the width on the layer.
-  virtual ObjektPtr NewDraft(int32_t width, int layer) = 0;
+  virtual ElementPtr NewDraft(int32_t width, int layer) = 0;
   // A left click while drawing; returns whether the element changed. The zone
   // tool closes the zone on its first node.
-  virtual bool ClickWhileDrawing(TPointF cursor);
+  virtual bool ClickWhileDrawing(PointF cursor);
   // Keys of one tool only (F9); the common keys are handled before.
   virtual bool DraftKey(QKeyEvent& event) { return (void)event, false; }
   // Idle: what the cursor shows before the first click.
@@ -38,19 +38,19 @@ class TDraftTool : public TBoardTool {
   virtual void NodesAdded() {}
 
   void PaintPreview(QPainter& painter) override;
-  std::optional<TPointF> DraftLastNode() const override;
+  std::optional<PointF> DraftLastNode() const override;
 
   // Records an undo step and starts a new element at the point on the layer.
-  void Start(TPointF at, int layer);
+  void Start(PointF at, int layer);
   // Finishes the element: cleaned and kept with enough nodes, otherwise
   // removed with its undo step. Returns whether it was kept.
   bool Finish();
   // Moves the element under construction and the active layer to `layer`.
   void MoveDraftToLayer(int layer);
-  void ShowCursor(TPointF cursor, bool caught);
+  void ShowCursor(PointF cursor, bool caught);
 
-  TObjekt* draft_ = nullptr;
-  TPointF cursor_;
+  Element* draft_ = nullptr;
+  PointF cursor_;
   bool wasModified_ = false;  // the document's flag before the undo step of the draft
 
  private:

@@ -20,30 +20,30 @@ namespace {
 
 double GridSteps(double value, double grid) { return grid > 0 ? RoundHalfEven64(value / grid) * grid : value; }
 
-std::unordered_set<const TObjekt*> ElementsOf(const TBoard& board) {
-  std::unordered_set<const TObjekt*> set;
+std::unordered_set<const Element*> ElementsOf(const Board& board) {
+  std::unordered_set<const Element*> set;
   for (const auto& e : board.Objects) set.insert(e.get());
   return set;
 }
 
 // ---- Moving the selection ----
 
-class TMoveDrag : public TEditDrag {
+class MoveDrag : public EditDrag {
  public:
-  TMoveDrag(TToolHost& host, TPointF press, TPointF reference) : TEditDrag(host), press_(press), reference_(reference) {
-    if (const TBoard* board = host.Board()) bounds_ = SelectionBounds(board->Objects);
+  MoveDrag(ToolHost& host, PointF press, PointF reference) : EditDrag(host), press_(press), reference_(reference) {
+    if (const Board* board = host.ActiveBoard()) bounds_ = SelectionBounds(board->Objects);
   }
 
-  void Move(const TBoardMouseEvent& event) override {
-    TBoard* board = host_.Board();
+  void Move(const BoardMouseEvent& event) override {
+    Board* board = host_.ActiveBoard();
     if (!board) return;
     if (!started_) {
       // The first move starts the move: the rubber-band nodes are found now.
       started_ = true;
-      const TRubberBandSettings bands = RubberBands(host_);
+      const RubberBandSettings bands = RubberBands(host_);
       bands_ = FindRubberBandNodes(board->Objects, bands.Level, bands.Multilayer);
     }
-    TMoveRequest request;
+    MoveRequest request;
     request.SelectionBounds = bounds_;
     request.Reference = reference_;
     request.Press = press_;
@@ -55,7 +55,7 @@ class TMoveDrag : public TEditDrag {
     request.Ctrl = IsCtrl(event.Modifiers);
     request.Shift = IsShift(event.Modifiers);
     offset_ = MoveOffset(*board, request);
-    TCrosshair& c = host_.Crosshair();
+    CrosshairState& c = host_.Crosshair();
     c.Reference = reference_;
     c.ShowDeltas = true;
     c.ShowLine = true;
@@ -63,10 +63,10 @@ class TMoveDrag : public TEditDrag {
                   false, true);
   }
 
-  void Release(const TBoardMouseEvent& event) override {
+  void Release(const BoardMouseEvent& event) override {
     if (!started_) return;
     Move(event);
-    TBoard* board = host_.Board();
+    Board* board = host_.ActiveBoard();
     if (!board || (offset_.Dx == 0 && offset_.Dy == 0)) return;
     host_.RecordUndo();
     MoveSelection(board->Objects, offset_.Dx, offset_.Dy, RubberBands(host_));
@@ -74,26 +74,26 @@ class TMoveDrag : public TEditDrag {
   }
 
   void Paint(QPainter& painter) override {
-    const TBoard* board = host_.Board();
+    const Board* board = host_.ActiveBoard();
     if (!started_ || !board) return;
-    std::vector<const TObjekt*> moved;
+    std::vector<const Element*> moved;
     for (const auto& e : board->Objects)
       if (e->Selected) moved.push_back(e.get());
     PaintPreviewElements(host_, painter, moved, offset_.Dx, offset_.Dy);
     // The tracks stretched along, as copies with their attached nodes moved.
     const auto alive = ElementsOf(*board);
-    std::map<const TObjekt*, ObjektPtr> stretched;
-    for (const TRubberBandNode& node : bands_) {
+    std::map<const Element*, ElementPtr> stretched;
+    for (const RubberBandNode& node : bands_) {
       if (!alive.contains(node.Track) || node.Node >= node.Track->Points.size()) continue;
-      ObjektPtr& copy = stretched[node.Track];
+      ElementPtr& copy = stretched[node.Track];
       if (!copy) {
         copy = NewTrack(node.Track->IntA, node.Track->Layer);
         copy->Points = node.Track->Points;
       }
-      TPointF& p = copy->Points[node.Node];
+      PointF& p = copy->Points[node.Node];
       p = {float(p.x + offset_.Dx), float(p.y + offset_.Dy)};
     }
-    std::vector<const TObjekt*> tracks;
+    std::vector<const Element*> tracks;
     for (const auto& [track, copy] : stretched) tracks.push_back(copy.get());
     if (!tracks.empty()) {
       QColor colour = ElementColour(host_, *tracks.front());
@@ -102,32 +102,32 @@ class TMoveDrag : public TEditDrag {
     }
   }
 
-  TToolStatus Status() const override { return {.Drawing = true, .Moving = started_}; }
+  ToolStatus Status() const override { return {.Drawing = true, .Moving = started_}; }
 
  private:
-  TPointF press_, reference_;
-  TRectI bounds_;
+  PointF press_, reference_;
+  RectI bounds_;
   bool started_ = false;
-  std::vector<TRubberBandNode> bands_;
-  TMoveOffset offset_;
+  std::vector<RubberBandNode> bands_;
+  MoveResult offset_;
 };
 
 // ---- Selection frame ----
 
-class TFrameDrag : public TEditDrag {
+class FrameSelectDrag : public EditDrag {
  public:
-  TFrameDrag(TToolHost& host, TPointF press, bool single) : TEditDrag(host), press_(press), corner_(press), single_(single) {}
+  FrameSelectDrag(ToolHost& host, PointF press, bool single) : EditDrag(host), press_(press), corner_(press), single_(single) {}
 
-  void Move(const TBoardMouseEvent& event) override {
+  void Move(const BoardMouseEvent& event) override {
     corner_ = event.World;
     ShowCrosshair(host_, corner_, false, false);
   }
 
-  void Release(const TBoardMouseEvent& event) override {
+  void Release(const BoardMouseEvent& event) override {
     corner_ = event.World;
-    TBoard* board = host_.Board();
+    Board* board = host_.ActiveBoard();
     if (!board || corner_ == press_) return;
-    TRectI frame;
+    RectI frame;
     frame.Include(press_.x, press_.y);
     frame.Include(corner_.x, corner_.y);
     FrameSelect(*board, frame, single_);
@@ -135,9 +135,9 @@ class TFrameDrag : public TEditDrag {
   }
 
   void Paint(QPainter& painter) override {
-    const TViewState& view = host_.View().View();
-    const TScreenPoint a = WorldToScreen(view, press_), b = WorldToScreen(view, corner_);
-    const bool dark = IsDarkBackground(host_.View().ColourScheme());
+    const ViewState& view = host_.View().View();
+    const ScreenPoint a = WorldToScreen(view, press_), b = WorldToScreen(view, corner_);
+    const bool dark = IsDarkBackground(host_.View().Colours());
     painter.save();
     QPen pen(dark ? Qt::white : Qt::black, 1, Qt::DotLine);
     painter.setPen(pen);
@@ -146,25 +146,25 @@ class TFrameDrag : public TEditDrag {
     painter.restore();
   }
 
-  TToolStatus Status() const override { return {.Drawing = true, .FrameDrag = true}; }
+  ToolStatus Status() const override { return {.Drawing = true, .FrameDrag = true}; }
 
  private:
-  TPointF press_, corner_;
+  PointF press_, corner_;
   bool single_;
 };
 
 // ---- A node of a track or zone ----
 
-class TNodeDrag : public TEditDrag {
+class NodeDrag : public EditDrag {
  public:
-  TNodeDrag(TToolHost& host, TObjekt& element, int node, const TBoardMouseEvent& press)
-      : TEditDrag(host), element_(&element), press_(press.World), pressClient_(press.Client) {
+  NodeDrag(ToolHost& host, Element& element, int node, const BoardMouseEvent& press)
+      : EditDrag(host), element_(&element), press_(press.World), pressClient_(press.Client) {
     working_ = NewObject();
     CopyObject(element, *working_);
     const size_t n = element.Points.size();
     if (node >= EdgeNodeBase) {
       const size_t segment = size_t(node - EdgeNodeBase);
-      const TPointF a = element.Points[segment], b = element.Points[(segment + 1) % n];
+      const PointF a = element.Points[segment], b = element.Points[(segment + 1) % n];
       start_ = {(a.x + b.x) / 2, (a.y + b.y) / 2};
       if (IsAlt(press.Modifiers)) {
         segment_ = segment;
@@ -179,11 +179,11 @@ class TNodeDrag : public TEditDrag {
     }
   }
 
-  void Move(const TBoardMouseEvent& event) override {
-    const TBoard* board = host_.Board();
+  void Move(const BoardMouseEvent& event) override {
+    const Board* board = host_.ActiveBoard();
     if (!board) return;
     const bool ctrl = IsCtrl(event.Modifiers), shift = IsShift(event.Modifiers), alt = IsAlt(event.Modifiers);
-    TPointF p = start_;
+    PointF p = start_;
     const QPoint fromPress = event.Client - pressClient_;
     const bool nearPress = std::hypot(fromPress.x(), fromPress.y()) <= 10;
     if (!(inserted_ && nearPress)) {
@@ -195,21 +195,21 @@ class TNodeDrag : public TEditDrag {
       const size_t n = working_->Points.size();
       const double dx = double(p.x) - start_.x, dy = double(p.y) - start_.y;
       for (size_t i : {*segment_, (*segment_ + 1) % n}) {
-        const TPointF original = element_->Points[i];
+        const PointF original = element_->Points[i];
         working_->Points[i] = {float(original.x + dx), float(original.y + dy)};
       }
     } else {
       working_->Points[node_] = p;
     }
-    TCrosshair& c = host_.Crosshair();
+    CrosshairState& c = host_.Crosshair();
     c.Reference = start_;
     c.ShowDeltas = true;
     ShowCrosshair(host_, p, false, false);
   }
 
-  void Release(const TBoardMouseEvent& event) override {
+  void Release(const BoardMouseEvent& event) override {
     Move(event);
-    TBoard* board = host_.Board();
+    Board* board = host_.ActiveBoard();
     if (!board || !Contains(*board, element_)) return;
     // A new node dropped where it was made is no node at all.
     if (inserted_ && position_ == start_) return;
@@ -226,19 +226,19 @@ class TNodeDrag : public TEditDrag {
   // Capture (skipping the selection); otherwise Alt's 45° guides; otherwise,
   // unless Ctrl, the grid: through the zero point for a new node, in whole
   // steps from its start for an existing one (and for a dragged segment).
-  TPointF Snapped(const TBoard& board, TPointF p, bool ctrl, bool shift, bool alt) const {
+  PointF Snapped(const Board& board, PointF p, bool ctrl, bool shift, bool alt) const {
     if (host_.Switches().AutoCapture && !(ctrl && shift)) {
-      TCaptureRequest request;
+      CaptureRequest request;
       request.Zoom = host_.View().View().Zoom;
       request.SkipSelected = true;
       request.Index = host_.View().ElementIndex();
-      const TCapture caught = AutoCapture(board, p, request);
+      const Capture caught = AutoCapture(board, p, request);
       if (caught.Caught) return caught.Point;
     }
     if (alt && !segment_) {
       const auto [previous, next] = Neighbours();
       if (ctrl) {
-        std::optional<TPointF> best;
+        std::optional<PointF> best;
         for (const auto& neighbour : {previous, next}) {
           if (!neighbour) continue;
           const auto onRay = AngleRayPoint(p, *neighbour);
@@ -257,11 +257,11 @@ class TNodeDrag : public TEditDrag {
   }
 
   // The nodes next to the dragged one in the working copy (zones wrap around).
-  std::pair<std::optional<TPointF>, std::optional<TPointF>> Neighbours() const {
+  std::pair<std::optional<PointF>, std::optional<PointF>> Neighbours() const {
     const auto& points = working_->Points;
     const size_t n = points.size();
     const bool closed = working_->Kind == KindZone;
-    std::optional<TPointF> previous, next;
+    std::optional<PointF> previous, next;
     if (node_ > 0)
       previous = points[node_ - 1];
     else if (closed && n > 1)
@@ -273,12 +273,12 @@ class TNodeDrag : public TEditDrag {
     return {previous, next};
   }
 
-  TObjekt* element_;
-  ObjektPtr working_;
-  TPointF press_;
+  Element* element_;
+  ElementPtr working_;
+  PointF press_;
   QPoint pressClient_;
-  TPointF start_;
-  TPointF position_;
+  PointF start_;
+  PointF position_;
   size_t node_ = 0;
   bool inserted_ = false;
   std::optional<size_t> segment_;  // Alt on a segment middle: its first node
@@ -286,16 +286,16 @@ class TNodeDrag : public TEditDrag {
 
 // ---- An arc handle ----
 
-class TArcHandleDrag : public TEditDrag {
+class ArcHandleDrag : public EditDrag {
  public:
-  TArcHandleDrag(TToolHost& host, TObjekt& circle, int handle) : TEditDrag(host), circle_(&circle), handle_(handle) {
+  ArcHandleDrag(ToolHost& host, Element& circle, int handle) : EditDrag(host), circle_(&circle), handle_(handle) {
     working_ = NewObject();
     CopyObject(circle, *working_);
   }
 
-  void Move(const TBoardMouseEvent& event) override {
+  void Move(const BoardMouseEvent& event) override {
     const bool ctrl = IsCtrl(event.Modifiers);
-    const TObjekt& c = *circle_;
+    const Element& c = *circle_;
     if (IsAlt(event.Modifiers)) {
       // The mid radius follows the pointer; the ring keeps its width.
       const double mid = ArcHandleRadius(c, event.World, host_.View().Grid(), ctrl);
@@ -314,7 +314,7 @@ class TArcHandleDrag : public TEditDrag {
       working_->SizeA = float(mid + half);
       working_->SizeB = float(std::max(0.0, mid - half));
     }
-    TCrosshair& cross = host_.Crosshair();
+    CrosshairState& cross = host_.Crosshair();
     cross.ShowDeltas = true;
     cross.ArcData = true;
     cross.StartAngle = working_->IntB / 1000.0;
@@ -323,12 +323,12 @@ class TArcHandleDrag : public TEditDrag {
     ShowCrosshair(host_, event.World, false, false);
   }
 
-  void Release(const TBoardMouseEvent& event) override {
+  void Release(const BoardMouseEvent& event) override {
     Move(event);
-    TBoard* board = host_.Board();
+    Board* board = host_.ActiveBoard();
     if (!board || !Contains(*board, circle_)) return;
-    TObjekt& c = *circle_;
-    const TObjekt& w = *working_;
+    Element& c = *circle_;
+    const Element& w = *working_;
     if (c.IntA == w.IntA && c.IntB == w.IntB && c.SizeA == w.SizeA && c.SizeB == w.SizeB) return;
     host_.RecordUndo();
     c.IntA = w.IntA;
@@ -342,32 +342,32 @@ class TArcHandleDrag : public TEditDrag {
   void Paint(QPainter& painter) override { PaintPreviewElements(host_, painter, {working_.get()}); }
 
  private:
-  TObjekt* circle_;
+  Element* circle_;
   int handle_;
-  ObjektPtr working_;
+  ElementPtr working_;
 };
 
 // ---- The origin mark ----
 
-class TOriginDrag : public TEditDrag {
+class OriginDrag : public EditDrag {
  public:
-  explicit TOriginDrag(TToolHost& host) : TEditDrag(host) {
-    if (const TBoard* board = host.Board())
+  explicit OriginDrag(ToolHost& host) : EditDrag(host) {
+    if (const Board* board = host.ActiveBoard())
       position_ = {float(board->Settings.ZeroX), float(board->Settings.ZeroY)};
-    host.Crosshair().Mode = TCrosshairMode::MovingOrigin;
+    host.Crosshair().Mode = CrosshairMode::MovingOrigin;
   }
 
-  void Move(const TBoardMouseEvent& event) override {
-    const TCapture cursor = ToolCursorPoint(host_, event);
+  void Move(const BoardMouseEvent& event) override {
+    const Capture cursor = ToolCursorPoint(host_, event);
     position_ = ClampedIntoBoard(host_.View().View(), cursor.Point);
     ShowCrosshair(host_, position_, cursor.Caught, false);
   }
 
-  void Release(const TBoardMouseEvent& event) override {
+  void Release(const BoardMouseEvent& event) override {
     Move(event);
-    TBoard* board = host_.Board();
+    Board* board = host_.ActiveBoard();
     if (!board) return;
-    const TPointI origin = Rounded(position_);
+    const PointI origin = Rounded(position_);
     if (origin.x == board->Settings.ZeroX && origin.y == board->Settings.ZeroY) return;
     host_.RecordUndo();
     SetOrigin(*board, origin);
@@ -376,27 +376,27 @@ class TOriginDrag : public TEditDrag {
   }
 
  private:
-  TPointF position_;
+  PointF position_;
 };
 
 }  // namespace
 
-std::unique_ptr<TEditDrag> MakeMoveDrag(TToolHost& host, TPointF press, TPointF reference) {
-  return std::make_unique<TMoveDrag>(host, press, reference);
+std::unique_ptr<EditDrag> MakeMoveDrag(ToolHost& host, PointF press, PointF reference) {
+  return std::make_unique<MoveDrag>(host, press, reference);
 }
 
-std::unique_ptr<TEditDrag> MakeFrameDrag(TToolHost& host, TPointF press, bool singleElements) {
-  return std::make_unique<TFrameDrag>(host, press, singleElements);
+std::unique_ptr<EditDrag> MakeFrameDrag(ToolHost& host, PointF press, bool singleElements) {
+  return std::make_unique<FrameSelectDrag>(host, press, singleElements);
 }
 
-std::unique_ptr<TEditDrag> MakeNodeDrag(TToolHost& host, TObjekt& element, int node, const TBoardMouseEvent& press) {
-  return std::make_unique<TNodeDrag>(host, element, node, press);
+std::unique_ptr<EditDrag> MakeNodeDrag(ToolHost& host, Element& element, int node, const BoardMouseEvent& press) {
+  return std::make_unique<NodeDrag>(host, element, node, press);
 }
 
-std::unique_ptr<TEditDrag> MakeArcHandleDrag(TToolHost& host, TObjekt& circle, int handle) {
-  return std::make_unique<TArcHandleDrag>(host, circle, handle);
+std::unique_ptr<EditDrag> MakeArcHandleDrag(ToolHost& host, Element& circle, int handle) {
+  return std::make_unique<ArcHandleDrag>(host, circle, handle);
 }
 
-std::unique_ptr<TEditDrag> MakeOriginDrag(TToolHost& host) { return std::make_unique<TOriginDrag>(host); }
+std::unique_ptr<EditDrag> MakeOriginDrag(ToolHost& host) { return std::make_unique<OriginDrag>(host); }
 
 }  // namespace lumvek

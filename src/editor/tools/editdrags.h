@@ -13,29 +13,29 @@
 
 namespace lumvek {
 
-class TEditDrag {
+class EditDrag {
  public:
-  explicit TEditDrag(TToolHost& host) : host_(host) {}
-  virtual ~TEditDrag() = default;
-  virtual void Move(const TBoardMouseEvent& event) = 0;
-  virtual void Release(const TBoardMouseEvent& event) = 0;
+  explicit EditDrag(ToolHost& host) : host_(host) {}
+  virtual ~EditDrag() = default;
+  virtual void Move(const BoardMouseEvent& event) = 0;
+  virtual void Release(const BoardMouseEvent& event) = 0;
   virtual void Paint(QPainter& painter) { (void)painter; }
-  virtual TToolStatus Status() const { return {.Drawing = true, .Moving = true}; }
+  virtual ToolStatus Status() const { return {.Drawing = true, .Moving = true}; }
 
  protected:
-  TToolHost& host_;
+  ToolHost& host_;
 };
 
 // A press on a selected element at `press`; `reference` is the point the move
 // is measured from (the element's point nearest to the press).
-std::unique_ptr<TEditDrag> MakeMoveDrag(TToolHost& host, TPointF press, TPointF reference);
+std::unique_ptr<EditDrag> MakeMoveDrag(ToolHost& host, PointF press, PointF reference);
 // A press on empty space; singleElements (Alt) selects elements without their units.
-std::unique_ptr<TEditDrag> MakeFrameDrag(TToolHost& host, TPointF press, bool singleElements);
+std::unique_ptr<EditDrag> MakeFrameDrag(ToolHost& host, PointF press, bool singleElements);
 // A press on node `node` of a track or zone (EdgeNodeBase + i for the middle
 // of segment i); alt drags a segment middle as the whole segment.
-std::unique_ptr<TEditDrag> MakeNodeDrag(TToolHost& host, TObjekt& element, int node, const TBoardMouseEvent& press);
+std::unique_ptr<EditDrag> MakeNodeDrag(ToolHost& host, Element& element, int node, const BoardMouseEvent& press);
 // A press on the start (0) or stop (1) handle of a circle.
-std::unique_ptr<TEditDrag> MakeArcHandleDrag(TToolHost& host, TObjekt& circle, int handle);
-std::unique_ptr<TEditDrag> MakeOriginDrag(TToolHost& host);
+std::unique_ptr<EditDrag> MakeArcHandleDrag(ToolHost& host, Element& circle, int handle);
+std::unique_ptr<EditDrag> MakeOriginDrag(ToolHost& host);
 
 }  // namespace lumvek

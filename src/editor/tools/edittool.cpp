@@ -12,10 +12,10 @@ namespace lumvek {
 
 namespace {
 
-bool HasHandles(const TObjekt& e) { return e.Kind == KindTrack || e.Kind == KindZone || e.Kind == KindCircle; }
+bool HasHandles(const Element& e) { return e.Kind == KindTrack || e.Kind == KindZone || e.Kind == KindCircle; }
 
 // The single selected element, or −1.
-int SingleSelected(const ObjektList& list) {
+int SingleSelected(const ElementList& list) {
   int found = -1;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i]->Selected) continue;
@@ -27,7 +27,7 @@ int SingleSelected(const ObjektList& list) {
 
 }  // namespace
 
-TNewElementValues ValuesOfSelection(const ObjektList& list, TNewElementValues values) {
+NewElementValues ValuesOfSelection(const ElementList& list, NewElementValues values) {
   bool width = false, pad = false, smd = false;
   for (const auto& e : list) {
     if (!e->Selected) continue;
@@ -50,10 +50,10 @@ TNewElementValues ValuesOfSelection(const ObjektList& list, TNewElementValues va
   return values;
 }
 
-bool TEditTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
-  if (!Board()) return false;
+bool EditTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
+  if (!ActiveBoard()) return false;
   switch (action) {
-    case TBoardMouseAction::Move:
+    case BoardMouseAction::Move:
       if (drag_ && event.Buttons.testFlag(Qt::LeftButton)) {
         drag_->Move(event);
         Report(drag_->Status());
@@ -61,18 +61,18 @@ bool TEditTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
         Hover(event);
       }
       return true;
-    case TBoardMouseAction::Press:
+    case BoardMouseAction::Press:
       if (drag_) return true;  // a second button while dragging is ignored
       if (event.Button == Qt::LeftButton) Press(event);
       if (event.Button == Qt::RightButton) RightPress(event);
       return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
-    case TBoardMouseAction::Release:
+    case BoardMouseAction::Release:
       if (event.Button != Qt::LeftButton || !drag_) return false;
       drag_->Release(event);
       EndDrag();
       Hover(event);
       return true;
-    case TBoardMouseAction::DoubleClick:
+    case BoardMouseAction::DoubleClick:
       if (event.Button != Qt::LeftButton || drag_) return false;
       DoubleClick(event);
       return true;
@@ -80,11 +80,11 @@ bool TEditTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
   return false;
 }
 
-void TEditTool::Press(const TBoardMouseEvent& event) {
-  TBoard* board = Board();
-  ObjektList& list = board->Objects;
-  const TViewState& view = Host().View().View();
-  const TScreenPoint origin = WorldToScreen(view, board->Settings.ZeroX, board->Settings.ZeroY);
+void EditTool::Press(const BoardMouseEvent& event) {
+  Board* board = ActiveBoard();
+  ElementList& list = board->Objects;
+  const ViewState& view = Host().View().View();
+  const ScreenPoint origin = WorldToScreen(view, board->Settings.ZeroX, board->Settings.ZeroY);
   if (std::fabs(event.Client.x() - origin.x) <= OriginGrabPixels &&
       std::fabs(event.Client.y() - origin.y) <= OriginGrabPixels) {
     drag_ = MakeOriginDrag(Host());
@@ -102,7 +102,7 @@ void TEditTool::Press(const TBoardMouseEvent& event) {
     Report(drag_->Status());
     return;
   }
-  TObjekt& element = *list[hit];
+  Element& element = *list[hit];
   const bool wasSelected = element.Selected != 0;
   if (!wasSelected && !shift) DeselectAll(list);
   SelectElement(list, hit, shift ? !wasSelected : true, alt);
@@ -117,17 +117,17 @@ void TEditTool::Press(const TBoardMouseEvent& event) {
       return;
     }
   }
-  TPointF reference = NearestPoint(element, event.World);
-  if (reference == TPointF{-1, -1}) reference = event.World;  // kinds without a snapping point
+  PointF reference = NearestPoint(element, event.World);
+  if (reference == PointF{-1, -1}) reference = event.World;  // kinds without a snapping point
   drag_ = MakeMoveDrag(Host(), event.World, reference);
   Report(drag_->Status());
 }
 
-void TEditTool::RightPress(const TBoardMouseEvent& event) {
-  TBoard* board = Board();
-  ObjektList& list = board->Objects;
+void EditTool::RightPress(const BoardMouseEvent& event) {
+  Board* board = ActiveBoard();
+  ElementList& list = board->Objects;
   const double zoom = Zoom();
-  const TPointI at = Rounded(event.World);
+  const PointI at = Rounded(event.World);
   const int hit = PickAt(Host(), at);
   if (hit >= 0 && !list[hit]->Selected) {
     DeselectAll(list);
@@ -145,21 +145,21 @@ void TEditTool::RightPress(const TBoardMouseEvent& event) {
   Host().OpenElementMenu({hit, event.World, event.Client});
 }
 
-void TEditTool::DoubleClick(const TBoardMouseEvent& event) {
-  TBoard* board = Board();
+void EditTool::DoubleClick(const BoardMouseEvent& event) {
+  Board* board = ActiveBoard();
   const int hit = PickAt(Host(), Rounded(event.World));
   if (hit >= 0) {
-    TObjekt& element = *board->Objects[hit];
+    Element& element = *board->Objects[hit];
     if (element.Component != 0 && !IsAlt(event.Modifiers)) {
       Host().RecordUndo();
-      if (Host().RunComponentDialog(element.Component) == TComponentDialogOutcome::Cancelled)
+      if (Host().RunComponentDialog(element.Component) == ComponentDialogOutcome::Cancelled)
         Host().DropLastUndo();
       else
         Host().ElementsChanged();
       return;
     }
     if (element.Kind == KindText) {
-      TTextDialogValues values = TextDialogValuesOf(element);
+      TextDialogValues values = TextDialogValuesOf(element);
       if (Host().RunTextDialog(values, false)) {
         Host().RecordUndo();
         ApplyTextDialogValues(element, values);
@@ -169,33 +169,33 @@ void TEditTool::DoubleClick(const TBoardMouseEvent& event) {
     }
   }
   if (!Host().Switches().DoubleClickTakesValues) return;
-  const TNewElementValues current = Host().ToolValues();
-  const TNewElementValues taken = ValuesOfSelection(board->Objects, current);
+  const NewElementValues current = Host().ToolValues();
+  const NewElementValues taken = ValuesOfSelection(board->Objects, current);
   if (!(taken == current)) Host().SetToolValues(taken);
 }
 
-void TEditTool::Hover(const TBoardMouseEvent& event) {
-  const TBoard* board = Board();
+void EditTool::Hover(const BoardMouseEvent& event) {
+  const Board* board = ActiveBoard();
   bool overNode = false;
   const int single = SingleSelected(board->Objects);
   if (single >= 0 && HasHandles(*board->Objects[single]))
     overNode = NodeAt(*board->Objects[single], Rounded(event.World), Zoom()) >= 0;
   Report({.NodeCursor = overNode});
-  const TCapture cursor = ToolCursorPoint(Host(), event);
+  const Capture cursor = ToolCursorPoint(Host(), event);
   ShowCrosshair(Host(), cursor.Point, cursor.Caught);
 }
 
-void TEditTool::EndDrag() {
+void EditTool::EndDrag() {
   drag_.reset();
   ResetCrosshair(Host());
   Report({});
 }
 
-void TEditTool::Cancel() {
+void EditTool::Cancel() {
   if (drag_) EndDrag();
 }
 
-void TEditTool::PaintPreview(QPainter& painter) {
+void EditTool::PaintPreview(QPainter& painter) {
   if (drag_) drag_->Paint(painter);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TEditTool (mode 0): selecting and editing with the mouse. A left press near
+// EditTool (mode 0): selecting and editing with the mouse. A left press near
 // the origin mark drags the origin; on an element it selects it (Shift
 // toggles, Alt takes the element without its unit) and a drag moves the
 // selection, or, on a node handle of the single selected track, zone or arc,
@@ -15,10 +15,10 @@
 
 namespace lumvek {
 
-class TEditTool : public TBoardTool {
+class EditTool : public BoardTool {
  public:
-  using TBoardTool::TBoardTool;
-  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  using BoardTool::BoardTool;
+  bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) override;
   // Drops a drag without applying it.
   void Cancel() override;
 
@@ -26,13 +26,13 @@ class TEditTool : public TBoardTool {
   void PaintPreview(QPainter& painter) override;
 
  private:
-  void Press(const TBoardMouseEvent& event);
-  void RightPress(const TBoardMouseEvent& event);
-  void DoubleClick(const TBoardMouseEvent& event);
-  void Hover(const TBoardMouseEvent& event);
+  void Press(const BoardMouseEvent& event);
+  void RightPress(const BoardMouseEvent& event);
+  void DoubleClick(const BoardMouseEvent& event);
+  void Hover(const BoardMouseEvent& event);
   void EndDrag();
 
-  std::unique_ptr<TEditDrag> drag_;
+  std::unique_ptr<EditDrag> drag_;
 };
 
 // How close (pixels, in x and in y) a press must be to the origin mark to drag it.
@@ -42,6 +42,6 @@ constexpr int OriginGrabPixels = 8;
 // become the tool values (track width from tracks, zones and circles, outer
 // and drill diameter from pads, width and height from SMD pads). Returns the
 // values, unchanged when nothing suitable is selected.
-TNewElementValues ValuesOfSelection(const ObjektList& list, TNewElementValues values);
+NewElementValues ValuesOfSelection(const ElementList& list, NewElementValues values);
 
 }  // namespace lumvek

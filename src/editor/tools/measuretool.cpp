@@ -4,19 +4,19 @@
 
 namespace lumvek {
 
-bool TMeasureTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
-  if (!Board()) return false;
-  const TCapture cursor = ToolCursorPoint(Host(), event);
+bool MeasureTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
+  if (!ActiveBoard()) return false;
+  const Capture cursor = ToolCursorPoint(Host(), event);
   switch (action) {
-    case TBoardMouseAction::Move:
+    case BoardMouseAction::Move:
       ShowCrosshair(Host(), cursor.Point, cursor.Caught);
       return true;
-    case TBoardMouseAction::Press:
-    case TBoardMouseAction::DoubleClick: {
+    case BoardMouseAction::Press:
+    case BoardMouseAction::DoubleClick: {
       if (event.Button != Qt::LeftButton || start_) return false;
       start_ = ClampedIntoBoard(Host().View().View(), cursor.Point);
-      TCrosshair& c = Host().Crosshair();
-      c.Mode = TCrosshairMode::Measuring;
+      CrosshairState& c = Host().Crosshair();
+      c.Mode = CrosshairMode::Measuring;
       c.Reference = *start_;
       c.ShowDeltas = true;
       c.ArcData = false;
@@ -24,7 +24,7 @@ bool TMeasureTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event
       ShowCrosshair(Host(), *start_, cursor.Caught);
       return true;
     }
-    case TBoardMouseAction::Release:
+    case BoardMouseAction::Release:
       if (event.Button != Qt::LeftButton || !start_) return false;
       Cancel();
       ShowCrosshair(Host(), cursor.Point, cursor.Caught);
@@ -33,7 +33,7 @@ bool TMeasureTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event
   return false;
 }
 
-void TMeasureTool::Cancel() {
+void MeasureTool::Cancel() {
   if (!start_) return;
   start_.reset();
   ResetCrosshair(Host());

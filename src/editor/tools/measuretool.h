@@ -1,7 +1,7 @@
 #pragma once
-// TMeasureTool (mode 13): press at the start (the cursor point, kept inside
+// MeasureTool (mode 13): press at the start (the cursor point, kept inside
 // the board), drag to the end (placement rule); the crosshair measures
-// (offsets, distance, the acute angle to the horizontal) and P_ExtraKoordinaten
+// (offsets, distance, the acute angle to the horizontal) and ExtraCoordinatesPanel
 // shows dX, dY and the distance. The release ends measuring; nothing is kept.
 #include <optional>
 
@@ -9,14 +9,14 @@
 
 namespace lumvek {
 
-class TMeasureTool : public TBoardTool {
+class MeasureTool : public BoardTool {
  public:
-  using TBoardTool::TBoardTool;
-  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  using BoardTool::BoardTool;
+  bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) override;
   void Cancel() override;
 
  private:
-  std::optional<TPointF> start_;
+  std::optional<PointF> start_;
 };
 
 }  // namespace lumvek

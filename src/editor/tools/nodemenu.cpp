@@ -5,8 +5,8 @@
 
 namespace lumvek {
 
-TNodeMenuItems NodeMenuItems(const TObjekt& element, int node) {
-  TNodeMenuItems items;
+NodeMenuChoices NodeMenuItems(const Element& element, int node) {
+  NodeMenuChoices items;
   const bool valid = node >= 0 && size_t(node) < element.Points.size();
   items.SnapNode = items.SnapAllNodes = valid;
   if (!valid) return items;
@@ -16,37 +16,37 @@ TNodeMenuItems NodeMenuItems(const TObjekt& element, int node) {
   return items;
 }
 
-bool RunNodeCommand(TToolHost& host, const TNodeMenuRequest& request, TNodeCommand command) {
-  TBoard* board = host.Board();
+bool RunNodeCommand(ToolHost& host, const NodeMenuRequest& request, NodeCommand command) {
+  Board* board = host.ActiveBoard();
   if (!board || request.Element < 0 || request.Element >= int(board->Objects.size())) return false;
-  TObjekt& element = *board->Objects[request.Element];
+  Element& element = *board->Objects[request.Element];
   if (element.Kind != KindTrack && element.Kind != KindZone) return false;
-  const TNodeMenuItems items = NodeMenuItems(element, request.Node);
+  const NodeMenuChoices items = NodeMenuItems(element, request.Node);
   const size_t node = size_t(std::max(request.Node, 0));
-  const TPointI origin{board->Settings.ZeroX, board->Settings.ZeroY};
+  const PointI origin{board->Settings.ZeroX, board->Settings.ZeroY};
   const double grid = host.View().Grid();
   switch (command) {
-    case TNodeCommand::RemoveNode:
+    case NodeCommand::RemoveNode:
       if (!items.RemoveNode) return false;
       host.RecordUndo();
       RemoveNode(element, node);
       break;
-    case TNodeCommand::SnapNode:
+    case NodeCommand::SnapNode:
       if (!items.SnapNode) return false;
       host.RecordUndo();
       SnapNodeToGrid(element, node, grid, origin);
       break;
-    case TNodeCommand::SnapAllNodes:
+    case NodeCommand::SnapAllNodes:
       if (!items.SnapAllNodes) return false;
       host.RecordUndo();
       SnapAllNodesToGrid(element, grid, origin);
       break;
-    case TNodeCommand::SplitTrack:
+    case NodeCommand::SplitTrack:
       if (!items.SplitTrack) return false;
       host.RecordUndo();
       SplitTrack(board->Objects, element, node);
       break;
-    case TNodeCommand::JoinTracks: {
+    case NodeCommand::JoinTracks: {
       if (!items.JoinTracks) return false;
       const bool wasModified = host.Document().Modified;
       host.RecordUndo();

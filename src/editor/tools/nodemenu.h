@@ -9,22 +9,22 @@
 
 namespace lumvek {
 
-enum class TNodeCommand { RemoveNode, SnapNode, SnapAllNodes, SplitTrack, JoinTracks };
+enum class NodeCommand { RemoveNode, SnapNode, SnapAllNodes, SplitTrack, JoinTracks };
 
-struct TNodeMenuItems {
+struct NodeMenuChoices {
   bool RemoveNode = false;   // tracks with more than 2 nodes, zones with more than 3
   bool SnapNode = true;
   bool SnapAllNodes = true;
   bool SplitTrack = false;   // tracks, a node neither first nor last
   bool JoinTracks = false;   // tracks, the first or last node
-  bool operator==(const TNodeMenuItems&) const = default;
+  bool operator==(const NodeMenuChoices&) const = default;
 };
 
-TNodeMenuItems NodeMenuItems(const TObjekt& element, int node);
+NodeMenuChoices NodeMenuItems(const Element& element, int node);
 
 // Carries out the command on the request's element of the active board.
 // Returns whether the board changed; joining without a partner shows
 // "No track found to join." and changes nothing.
-bool RunNodeCommand(TToolHost& host, const TNodeMenuRequest& request, TNodeCommand command);
+bool RunNodeCommand(ToolHost& host, const NodeMenuRequest& request, NodeCommand command);
 
 }  // namespace lumvek

@@ -1,5 +1,5 @@
 #pragma once
-// TPadTool (mode 2) and TSmdPadTool (mode 14): a preview of the pad at the
+// PadTool (mode 2) and SmdPadTool (mode 14): a preview of the pad at the
 // cursor point, a left click places one (one undo step each; it is drawn at
 // once and not selected), the arrow keys change the sizes of the next pads,
 // a right click returns to edit mode.
@@ -7,45 +7,45 @@
 
 namespace lumvek {
 
-class TPlaceOneTool : public TBoardTool {
+class PlaceOneTool : public BoardTool {
  public:
-  using TBoardTool::TBoardTool;
-  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  using BoardTool::BoardTool;
+  bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) override;
   // Arrow keys change the sizes; Ctrl makes the step ten times larger.
   bool Key(QKeyEvent& event) override;
 
  protected:
   // The element a click at `at` places on the active board's layer.
-  virtual ObjektPtr MakeElement(TPointF at, int layer) const = 0;
+  virtual ElementPtr MakeElement(PointF at, int layer) const = 0;
   // An arrow key; false when the size would leave its range.
-  virtual bool ChangeSize(TNewElementValues& values, int key, bool ctrl) const = 0;
+  virtual bool ChangeSize(NewElementValues& values, int key, bool ctrl) const = 0;
   void PaintPreview(QPainter& painter) override;
 
  private:
-  TPointF cursor_;
+  PointF cursor_;
   bool hasCursor_ = false;
 };
 
-class TPadTool : public TPlaceOneTool {
+class PadTool : public PlaceOneTool {
  public:
-  using TPlaceOneTool::TPlaceOneTool;
+  using PlaceOneTool::PlaceOneTool;
 
  protected:
   // The current form, outer and drill diameter; a via when new pads are vias
   // and the layer is a copper layer.
-  ObjektPtr MakeElement(TPointF at, int layer) const override;
+  ElementPtr MakeElement(PointF at, int layer) const override;
   // Up/Down the outer diameter, Left/Right the drill.
-  bool ChangeSize(TNewElementValues& values, int key, bool ctrl) const override;
+  bool ChangeSize(NewElementValues& values, int key, bool ctrl) const override;
 };
 
-class TSmdPadTool : public TPlaceOneTool {
+class SmdPadTool : public PlaceOneTool {
  public:
-  using TPlaceOneTool::TPlaceOneTool;
+  using PlaceOneTool::PlaceOneTool;
 
  protected:
-  ObjektPtr MakeElement(TPointF at, int layer) const override;
+  ElementPtr MakeElement(PointF at, int layer) const override;
   // Left/Right the width, Up/Down the height.
-  bool ChangeSize(TNewElementValues& values, int key, bool ctrl) const override;
+  bool ChangeSize(NewElementValues& values, int key, bool ctrl) const override;
 };
 
 }  // namespace lumvek

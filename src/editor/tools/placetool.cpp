@@ -7,23 +7,23 @@
 
 namespace lumvek {
 
-void TPlaceTool::Enter() {
-  TBoardTool::Enter();
+void PlaceTool::Enter() {
+  BoardTool::Enter();
   started_ = false;
   dx_ = dy_ = 0;
 }
 
-void TPlaceTool::Follow(const TBoardMouseEvent& event) {
-  const TBoard* board = Board();
-  const ObjektList& set = Host().Clipboard();
+void PlaceTool::Follow(const BoardMouseEvent& event) {
+  const Board* board = ActiveBoard();
+  const ElementList& set = Host().Clipboard();
   if (!board || set.empty()) return;
   const bool ctrl = IsCtrl(event.Modifiers);
   const double grid = Host().View().Grid();
   if (!started_) {
     bounds_ = {};
     for (const auto& e : set) bounds_.Unite(BoundingBox(*e));
-    reference_ = bounds_.IsEmpty() ? TPointF{}
-                                   : TPointF{float((double(bounds_.MinX) + bounds_.MaxX) / 2),
+    reference_ = bounds_.IsEmpty() ? PointF{}
+                                   : PointF{float((double(bounds_.MinX) + bounds_.MaxX) / 2),
                                              float((double(bounds_.MinY) + bounds_.MaxY) / 2)};
     startDx_ = double(event.World.x) - reference_.x;
     startDy_ = double(event.World.y) - reference_.y;
@@ -35,7 +35,7 @@ void TPlaceTool::Follow(const TBoardMouseEvent& event) {
     firstPointer_ = event.World;
     started_ = true;
   }
-  TMoveRequest request;
+  MoveRequest request;
   if (!bounds_.IsEmpty())
     request.SelectionBounds = {RoundHalfEven(bounds_.MinX + startDx_), RoundHalfEven(bounds_.MinY + startDy_),
                                RoundHalfEven(bounds_.MaxX + startDx_), RoundHalfEven(bounds_.MaxY + startDy_)};
@@ -48,25 +48,25 @@ void TPlaceTool::Follow(const TBoardMouseEvent& event) {
   request.CaptureOn = Host().Switches().AutoCapture;
   request.Ctrl = ctrl;
   request.Shift = IsShift(event.Modifiers);
-  const TMoveOffset offset = MoveOffset(*board, request);
+  const MoveResult offset = MoveOffset(*board, request);
   dx_ = startDx_ + offset.Dx;
   dy_ = startDy_ + offset.Dy;
-  TCrosshair& c = Host().Crosshair();
+  CrosshairState& c = Host().Crosshair();
   c.Reference = request.Reference;
   c.ShowLine = true;
   c.ShowDeltas = true;
   ShowCrosshair(Host(), {float(reference_.x + dx_), float(reference_.y + dy_)}, offset.Caught, false, true);
 }
 
-bool TPlaceTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
-  TBoard* board = Board();
+bool PlaceTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
+  Board* board = ActiveBoard();
   if (!board) return false;
   switch (action) {
-    case TBoardMouseAction::Move:
+    case BoardMouseAction::Move:
       Follow(event);
       return true;
-    case TBoardMouseAction::Press:
-    case TBoardMouseAction::DoubleClick:
+    case BoardMouseAction::Press:
+    case BoardMouseAction::DoubleClick:
       if (event.Button == Qt::RightButton) {
         Cancel();
         Host().SetToolMode(ToolCode::Edit);
@@ -81,15 +81,15 @@ bool TPlaceTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) 
       started_ = false;
       Host().SetToolMode(ToolCode::Edit);
       return true;
-    case TBoardMouseAction::Release:
+    case BoardMouseAction::Release:
       return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
   }
   return false;
 }
 
-void TPlaceTool::PaintPreview(QPainter& painter) {
+void PlaceTool::PaintPreview(QPainter& painter) {
   if (!started_) return;
-  std::vector<const TObjekt*> set;
+  std::vector<const Element*> set;
   for (const auto& e : Host().Clipboard()) set.push_back(e.get());
   PaintPreviewElements(Host(), painter, set, dx_, dy_);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TPlaceTool (mode 12): the floating set of paste and duplicate. On the first
+// PlaceTool (mode 12): the floating set of paste and duplicate. On the first
 // mouse move the centre of the clipboard's bounds is put under the pointer
 // (in whole grid steps from where the elements were, unless Ctrl); then the
 // set follows the pointer as a moved selection does: kept inside the board,
@@ -10,26 +10,26 @@
 
 namespace lumvek {
 
-class TPlaceTool : public TBoardTool {
+class PlaceTool : public BoardTool {
  public:
-  using TBoardTool::TBoardTool;
+  using BoardTool::BoardTool;
   void Enter() override;
-  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) override;
   void Cancel() override { started_ = false; }
 
   // The offset of the set from where the clipboard's elements lie.
-  TPointF Offset() const { return {float(dx_), float(dy_)}; }
+  PointF Offset() const { return {float(dx_), float(dy_)}; }
 
  protected:
   void PaintPreview(QPainter& painter) override;
 
  private:
-  void Follow(const TBoardMouseEvent& event);
+  void Follow(const BoardMouseEvent& event);
 
   bool started_ = false;
-  TRectI bounds_;        // of the clipboard's elements
-  TPointF reference_;    // the centre of bounds_
-  TPointF firstPointer_;
+  RectI bounds_;        // of the clipboard's elements
+  PointF reference_;    // the centre of bounds_
+  PointF firstPointer_;
   double startDx_ = 0, startDy_ = 0;
   double dx_ = 0, dy_ = 0;
 };

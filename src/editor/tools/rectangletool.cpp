@@ -5,28 +5,28 @@
 
 namespace lumvek {
 
-bool TRectangleTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
-  if (!Board()) return false;
-  const TCapture cursor = ToolCursorPoint(Host(), event);
+bool RectangleTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
+  if (!ActiveBoard()) return false;
+  const Capture cursor = ToolCursorPoint(Host(), event);
   switch (action) {
-    case TBoardMouseAction::Move:
+    case BoardMouseAction::Move:
       if (start_) corner_ = cursor.Point;
       ShowCrosshair(Host(), cursor.Point, cursor.Caught);
       return true;
-    case TBoardMouseAction::Press:
-    case TBoardMouseAction::DoubleClick: {
+    case BoardMouseAction::Press:
+    case BoardMouseAction::DoubleClick: {
       if (event.Button != Qt::LeftButton || start_) return false;
       start_ = corner_ = cursor.Point;
-      TCrosshair& c = Host().Crosshair();
+      CrosshairState& c = Host().Crosshair();
       c.Reference = *start_;
       c.ShowDeltas = true;
       Report({.Drawing = true});
       ShowCrosshair(Host(), cursor.Point, cursor.Caught);
       return true;
     }
-    case TBoardMouseAction::Release: {
+    case BoardMouseAction::Release: {
       if (event.Button != Qt::LeftButton || !start_) return false;
-      ObjektPtr rectangle = MakeRectangle(cursor.Point);
+      ElementPtr rectangle = MakeRectangle(cursor.Point);
       Cancel();
       if (rectangle) {
         Host().RecordUndo();
@@ -39,20 +39,20 @@ bool TRectangleTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& eve
   return false;
 }
 
-void TRectangleTool::Cancel() {
+void RectangleTool::Cancel() {
   if (!start_) return;
   start_.reset();
   ResetCrosshair(Host());
   Report({});
 }
 
-ObjektPtr TRectangleTool::MakeRectangle(TPointF corner) const {
+ElementPtr RectangleTool::MakeRectangle(PointF corner) const {
   const auto corners = RectangleCorners(*start_, corner);
   if (!corners) return nullptr;
-  const TToolSwitches switches = Host().Switches();
+  const ToolSwitches switches = Host().Switches();
   const int32_t width = Host().ToolValues().TrackWidth;
-  const int layer = Board()->Settings.ActiveLayer;
-  ObjektPtr e;
+  const int layer = ActiveBoard()->Settings.ActiveLayer;
+  ElementPtr e;
   if (switches.CutoutRectangle) {
     e = NewZone(width, CutoutLayer(layer));
     e->Cutout = 1;
@@ -61,14 +61,14 @@ ObjektPtr TRectangleTool::MakeRectangle(TPointF corner) const {
   } else {
     e = NewTrack(width, layer);
   }
-  for (TPointF p : *corners) AddPoint(*e, p);
+  for (PointF p : *corners) AddPoint(*e, p);
   if (e->Kind == KindTrack) AddPoint(*e, corners->front());  // closed: the start corner again
   return e;
 }
 
-void TRectangleTool::PaintPreview(QPainter& painter) {
+void RectangleTool::PaintPreview(QPainter& painter) {
   if (!start_) return;
-  if (const ObjektPtr rectangle = MakeRectangle(corner_)) PaintPreviewElements(Host(), painter, {rectangle.get()});
+  if (const ElementPtr rectangle = MakeRectangle(corner_)) PaintPreviewElements(Host(), painter, {rectangle.get()});
 }
 
 }  // namespace lumvek

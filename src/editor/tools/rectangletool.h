@@ -1,5 +1,5 @@
 #pragma once
-// TRectangleTool (mode 17): press at one corner, drag to the other (both by
+// RectangleTool (mode 17): press at one corner, drag to the other (both by
 // the placement rule), release makes a rectangle of the current width: a
 // closed track or a zone as Popup_Rechteck chooses, or a ground-plane cut-out
 // zone while the cut-out button is down. Corners 1000 units apart or closer
@@ -10,10 +10,10 @@
 
 namespace lumvek {
 
-class TRectangleTool : public TBoardTool {
+class RectangleTool : public BoardTool {
  public:
-  using TBoardTool::TBoardTool;
-  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  using BoardTool::BoardTool;
+  bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) override;
   void Cancel() override;
 
  protected:
@@ -21,9 +21,9 @@ class TRectangleTool : public TBoardTool {
 
  private:
   // The element for the corners, or null when they are too close.
-  ObjektPtr MakeRectangle(TPointF corner) const;
-  std::optional<TPointF> start_;
-  TPointF corner_;
+  ElementPtr MakeRectangle(PointF corner) const;
+  std::optional<PointF> start_;
+  PointF corner_;
 };
 
 }  // namespace lumvek

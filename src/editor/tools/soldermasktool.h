@@ -1,17 +1,17 @@
 #pragma once
-// TSolderMaskTool (mode 15): the element under the pointer on C1 or C2 (vias
+// SolderMaskTool (mode 15): the element under the pointer on C1 or C2 (vias
 // count on both), other than a solder-mask cut-out zone, is highlighted; a
 // left click toggles its solder-mask flag (one undo step) and deselects it.
 #include "editor/tools/boardtool.h"
 
 namespace lumvek {
 
-class TExtentIndex;
+class ExtentIndex;
 
-class TSolderMaskTool : public TBoardTool {
+class SolderMaskTool : public BoardTool {
  public:
-  using TBoardTool::TBoardTool;
-  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  using BoardTool::BoardTool;
+  bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) override;
   void Leave() override;
   int Hovered() const { return hovered_; }
 
@@ -23,6 +23,6 @@ class TSolderMaskTool : public TBoardTool {
 };
 
 // The element a click of the solder-mask tool at p changes, or −1.
-int SolderMaskTarget(const TBoard& board, TPointI p, double zoom, const TExtentIndex* index = nullptr);
+int SolderMaskTarget(const Board& board, PointI p, double zoom, const ExtentIndex* index = nullptr);
 
 }  // namespace lumvek

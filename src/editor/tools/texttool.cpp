@@ -14,20 +14,20 @@ std::string TextNotMadeMessage() {
 
 std::string TextNotMadeTitle() { return "Layout-text"; }
 
-void TTextTool::Enter() {
-  TBoardTool::Enter();
+void TextTool::Enter() {
+  BoardTool::Enter();
   floating_.reset();
-  const TBoard* board = Board();
+  const Board* board = ActiveBoard();
   if (!board) return;
   const int layer = board->Settings.ActiveLayer;
   values_.MirrorVertical = false;
   values_.MirrorHorizontal = layer == LayerC2 || layer == LayerS2;
-  const TCrosshair& c = Host().Crosshair();
+  const CrosshairState& c = Host().Crosshair();
   position_ = c.Drawn ? c.Position : ViewCentre(Host().View().View());
   if (!OpenDialog()) Host().SetToolMode(ToolCode::Edit);
 }
 
-bool TTextTool::OpenDialog() {
+bool TextTool::OpenDialog() {
   if (!Host().RunTextDialog(values_, true)) return false;
   number_ = values_.Numbering ? values_.Start : -1;
   if (MakeFloating()) return true;
@@ -35,8 +35,8 @@ bool TTextTool::OpenDialog() {
   return false;
 }
 
-bool TTextTool::MakeFloating() {
-  const TBoard* board = Board();
+bool TextTool::MakeFloating() {
+  const Board* board = ActiveBoard();
   // A blank string would be laid out as a dot: it makes no text here.
   if (!board || values_.Text.find_first_not_of(" \t") == std::string::npos) return false;
   floating_ = MakeDialogText(values_, position_, board->Settings.ActiveLayer, number_);
@@ -48,27 +48,27 @@ bool TTextTool::MakeFloating() {
   return true;
 }
 
-void TTextTool::FollowPointer(TPointF p) {
+void TextTool::FollowPointer(PointF p) {
   position_ = p;
-  const TBoard* board = Board();
+  const Board* board = ActiveBoard();
   if (!floating_ || !board) return;
   Move(*floating_, double(p.x) - floating_->X, double(p.y) - floating_->Y);
   // The whole text stays on the board.
-  const TPointF inside = ShiftIntoBoard(*board, BoundingBox(*floating_));
+  const PointF inside = ShiftIntoBoard(*board, BoundingBox(*floating_));
   if (inside.x != 0 || inside.y != 0) Move(*floating_, inside.x, inside.y);
   Host().View().UpdateOverlay();
 }
 
-bool TTextTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
-  if (!Board()) return false;
-  const TPointF at = GridPointOf(Host(), event);
+bool TextTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
+  if (!ActiveBoard()) return false;
+  const PointF at = GridPointOf(Host(), event);
   switch (action) {
-    case TBoardMouseAction::Move:
+    case BoardMouseAction::Move:
       FollowPointer(at);
       ShowCrosshair(Host(), at, false);
       return true;
-    case TBoardMouseAction::Press:
-    case TBoardMouseAction::DoubleClick:
+    case BoardMouseAction::Press:
+    case BoardMouseAction::DoubleClick:
       if (event.Button == Qt::RightButton) {
         Cancel();
         Host().SetToolMode(ToolCode::Edit);
@@ -78,13 +78,13 @@ bool TTextTool::Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) {
       FollowPointer(at);
       Place();
       return true;
-    case TBoardMouseAction::Release:
+    case BoardMouseAction::Release:
       return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
   }
   return false;
 }
 
-void TTextTool::Place() {
+void TextTool::Place() {
   Host().RecordUndo();
   floating_->Selected = 0;
   AppendNewElement(Host(), std::move(floating_));
@@ -98,7 +98,7 @@ void TTextTool::Place() {
   Host().SetToolMode(ToolCode::Edit);
 }
 
-void TTextTool::PaintPreview(QPainter& painter) {
+void TextTool::PaintPreview(QPainter& painter) {
   if (floating_) PaintPreviewElements(Host(), painter, {floating_.get()});
 }
 

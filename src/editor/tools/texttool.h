@@ -1,5 +1,5 @@
 #pragma once
-// TTextTool (mode 7): entering the mode opens the text dialog; the text it
+// TextTool (mode 7): entering the mode opens the text dialog; the text it
 // makes follows the pointer (on the grid unless Ctrl, kept inside the board)
 // until a left click places it (one undo step, nothing selected). Then, with
 // numbering on, the next text with the number increased follows the pointer;
@@ -10,17 +10,17 @@
 
 namespace lumvek {
 
-class TTextTool : public TBoardTool {
+class TextTool : public BoardTool {
  public:
-  using TBoardTool::TBoardTool;
+  using BoardTool::BoardTool;
   // Opens the dialog (vertical mirror off, horizontal mirror on the bottom
   // layers C2 and S2); without a text the mode falls back to edit mode.
   void Enter() override;
-  bool Mouse(TBoardMouseAction action, const TBoardMouseEvent& event) override;
+  bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) override;
   void Cancel() override { floating_.reset(); }
 
   // The text following the pointer, not yet on the board; null for none.
-  const TObjekt* Floating() const { return floating_.get(); }
+  const Element* Floating() const { return floating_.get(); }
 
  protected:
   void PaintPreview(QPainter& painter) override;
@@ -30,13 +30,13 @@ class TTextTool : public TBoardTool {
   // (cancelled, or the warning about a text that cannot be made was shown).
   bool OpenDialog();
   bool MakeFloating();
-  void FollowPointer(TPointF p);
+  void FollowPointer(PointF p);
   void Place();
 
-  TTextDialogValues values_;
+  TextDialogValues values_;
   int number_ = -1;  // the number appended to the text; −1 without numbering
-  TPointF position_;
-  ObjektPtr floating_;
+  PointF position_;
+  ElementPtr floating_;
 };
 
 // The warning when the dialog produced no text, and its title.

@@ -1,5 +1,5 @@
 #pragma once
-// TToolHost: the narrow interface through which the drawing and editing tools
+// ToolHost: the narrow interface through which the drawing and editing tools
 // talk to the main window. A tool never reaches for a widget of the window:
 // it reads the document, the board view, the tool-panel values and the
 // window's switches here, and asks the window to record undo steps, repaint,
@@ -17,36 +17,36 @@
 
 namespace lumvek {
 
-class TBoardView;
+class BoardView;
 
 // What new elements get: the values of the tool panel's fields, in world
 // units (the pad sizes are diameters).
-struct TNewElementValues {
-  int32_t TrackWidth = 8000;  // SE_Breite: tracks, zone outlines, circle rings
-  int32_t PadOuter = 18000;   // SE_Aussen
-  int32_t PadDrill = 6000;    // SE_Innen, never above PadOuter
-  int PadForm = FormRound;    // 1..9, LAForm_Popup
-  bool NewPadsAreVias = false;  // Durchkontaktierung1 (F12)
-  int32_t SmdX = 9000;          // SE_SMDPad_X
-  int32_t SmdY = 18000;         // SE_SMDPad_Y
-  int32_t Clearance = DefaultClearance;  // SE_FreistanzOffset
-  bool operator==(const TNewElementValues&) const = default;
+struct NewElementValues {
+  int32_t TrackWidth = 8000;  // WidthEdit: tracks, zone outlines, circle rings
+  int32_t PadOuter = 18000;   // PadOuterEdit
+  int32_t PadDrill = 6000;    // PadDrillEdit, never above PadOuter
+  int PadForm = FormRound;    // 1..9, PadFormMenu
+  bool NewPadsAreVias = false;  // ThroughPadAction (F12)
+  int32_t SmdX = 9000;          // SmdWidthEdit
+  int32_t SmdY = 18000;         // SmdHeightEdit
+  int32_t Clearance = DefaultClearance;  // ClearanceEdit
+  bool operator==(const NewElementValues&) const = default;
 };
 
 // The window's switches and settings the tools follow.
-struct TToolSwitches {
-  bool AutoCapture = true;        // SB_Fang
-  int RubberBandLevel = 0;        // SB_Gummiband: 0 off, 1 pad centres, 2 pad outlines
-  bool CutoutZone = false;        // SB_Sperrflaeche_Polygon is down: zones become ground-plane cut-outs
-  bool CutoutRectangle = false;   // SB_Sperrflaeche_Rect is down: rectangles become cut-out zones
+struct ToolSwitches {
+  bool AutoCapture = true;        // CaptureButton
+  int RubberBandLevel = 0;        // RubberBandButton: 0 off, 1 pad centres, 2 pad outlines
+  bool CutoutZone = false;        // CutoutPolygonButton is down: zones become ground-plane cut-outs
+  bool CutoutRectangle = false;   // CutoutRectangleButton is down: rectangles become cut-out zones
   bool RectangleAsZone = false;   // Popup_Rechteck: "Zone" chosen instead of "Track"
-  bool OptimiseTracks = true;     // setting TracksOptimieren
-  bool DoubleClickTakesValues = true;  // setting DoppelklickZumFangen
+  bool OptimiseTracks = true;     // setting OptimiseTrackNodes
+  bool DoubleClickTakesValues = true;  // setting DoubleClickTakesSizes
 };
 
 // What the window shows about the current tool: the help line, the node
 // cursor and the modifier-key panel depend on it.
-struct TToolStatus {
+struct ToolStatus {
   // A multi-click or drag operation is in progress (EditorState's drawing
   // flag): a track or zone under construction, a frame, move, node, origin,
   // circle, rectangle or measure drag.
@@ -54,44 +54,44 @@ struct TToolStatus {
   bool NodeCursor = false;  // edit mode: the pointer is over a node of the single selected track, zone or arc
   bool FrameDrag = false;   // edit mode: a selection frame is being dragged
   bool Moving = false;      // edit mode: a selection is moved or a node, handle or the origin dragged
-  bool operator==(const TToolStatus&) const = default;
+  bool operator==(const ToolStatus&) const = default;
 };
 
 // A right click on a node handle of the single selected track or zone.
-struct TNodeMenuRequest {
+struct NodeMenuRequest {
   int Element = -1;  // index in the active board's list
   int Node = -1;     // node index (below EdgeNodeBase)
-  TPointF At;        // board point of the click
+  PointF At;        // board point of the click
   QPoint Client;     // pixels in the drawing area, where the menu opens
 };
 
 // A right click anywhere else: the context menu PopupMenu.
-struct TElementMenuRequest {
+struct ElementMenuRequest {
   int Element = -1;  // the right-clicked element, −1 for none
-  TPointF At;
+  PointF At;
   QPoint Client;
 };
 
-class TToolHost {
+class ToolHost {
  public:
-  virtual ~TToolHost() = default;
+  virtual ~ToolHost() = default;
 
   // ---- Document and view ----
-  virtual TLayoutDocument& Document() = 0;
-  TBoard* Board() { return Document().Active(); }
+  virtual LayoutDocument& Document() = 0;
+  Board* ActiveBoard() { return Document().Active(); }
   // The drawing area: zoom, grid (with the half grid of Shift applied), the
   // last frame for previews, UpdateOverlay() to repaint only the overlay.
-  virtual TBoardView& View() = 0;
+  virtual BoardView& View() = 0;
 
   // ---- Tool values and switches ----
-  virtual TNewElementValues ToolValues() const = 0;
+  virtual NewElementValues ToolValues() const = 0;
   // The tools changed tool values (arrow keys while drawing or placing, a
   // double click taking the sizes of the selection): they become the current
   // and the remembered values and the fields show them. Unlike a change typed
   // into a field, this never applies them to the selected elements and
   // records no undo step.
-  virtual void SetToolValues(const TNewElementValues& values) = 0;
-  virtual TToolSwitches Switches() const = 0;
+  virtual void SetToolValues(const NewElementValues& values) = 0;
+  virtual ToolSwitches Switches() const = 0;
   // BendMode 0..4 of tracks and zones (EditorState); setting it also shows
   // BendModeLabel(mode) in the modifier-key panel (L_Key_Leer3).
   virtual int BendMode() const = 0;
@@ -117,18 +117,18 @@ class TToolHost {
   // back to edit mode when its dialog is cancelled); the window's SetToolMode
   // must therefore allow a nested call from Enter() and not undo its effect.
   virtual void SetToolMode(int mode) = 0;
-  virtual void SetToolStatus(const TToolStatus& status) = 0;
+  virtual void SetToolStatus(const ToolStatus& status) = 0;
   // SetActiveLayer of the window (F9 and F11 while a track or zone is drawn).
   virtual void SetActiveLayer(int layer) = 0;
   // The one clipboard list of element copies (paste, duplicate, macros).
-  virtual ObjektList& Clipboard() = 0;
+  virtual ElementList& Clipboard() = 0;
   // The window's cursor overlay; its look (FK_ settings) is set by the window,
   // the tools set position, mode, reference point and texts. Drawn means
   // "show it"; the window clears it when the pointer leaves the drawing area.
-  virtual TCrosshair& Crosshair() = 0;
-  // P_ExtraKoordinaten: the offset lines (dX, dY, distance or the arc data)
+  virtual CrosshairState& Crosshair() = 0;
+  // ExtraCoordinatesPanel: the offset lines (dX, dY, distance or the arc data)
   // while measuring and moving; an empty list hides the panel.
-  virtual void ShowExtraCoordinates(const std::vector<TBoxLine>& lines) = 0;
+  virtual void ShowExtraCoordinates(const std::vector<BoxLine>& lines) = 0;
 
   // ---- Questions, menus, dialogs (never a modal box from a tool) ----
   // A Yes/No question titled with the program name; true for Yes.
@@ -136,17 +136,17 @@ class TToolHost {
   // An information or warning box.
   virtual void Inform(const std::string& title, const std::string& text) = 0;
   // The node menu KnotenPopup at the click; its items run RunNodeCommand.
-  virtual void OpenNodeMenu(const TNodeMenuRequest& request) = 0;
+  virtual void OpenNodeMenu(const NodeMenuRequest& request) = 0;
   // The context menu PopupMenu, remembering the element and the click position.
-  virtual void OpenElementMenu(const TElementMenuRequest& request) = 0;
-  // The text dialog TLinienText_Dlg with the values; OK stores the edited
+  virtual void OpenElementMenu(const ElementMenuRequest& request) = 0;
+  // The text dialog TextDialog with the values; OK stores the edited
   // values and returns true. newText offers the numbering (placing new texts);
   // editing an existing text hides it.
-  virtual bool RunTextDialog(TTextDialogValues& values, bool newText) = 0;
-  // The component dialog TBezWertDlg for an existing component of the active
+  virtual bool RunTextDialog(TextDialogValues& values, bool newText) = 0;
+  // The component dialog ComponentDialog for an existing component of the active
   // board, carried out with RunComponentDialog (componentdialog.h). The caller
   // records the undo step before and drops it when the result is Cancelled.
-  virtual TComponentDialogOutcome RunComponentDialog(uint16_t component) = 0;
+  virtual ComponentDialogOutcome RunComponentDialog(uint16_t component) = 0;
 };
 
 }  // namespace lumvek

@@ -13,19 +13,19 @@
 
 namespace lumvek {
 
-TBoardTools MakeBoardTools(TToolHost& host) {
-  TBoardTools tools;
-  tools[ToolCode::Edit] = std::make_unique<TEditTool>(host);
-  tools[ToolCode::Track] = std::make_unique<TTrackTool>(host);
-  tools[ToolCode::Pad] = std::make_unique<TPadTool>(host);
-  tools[ToolCode::Zone] = std::make_unique<TZoneTool>(host);
-  tools[ToolCode::Circle] = std::make_unique<TCircleTool>(host);
-  tools[ToolCode::Text] = std::make_unique<TTextTool>(host);
-  tools[ToolCode::Place] = std::make_unique<TPlaceTool>(host);
-  tools[ToolCode::Measure] = std::make_unique<TMeasureTool>(host);
-  tools[ToolCode::SmdPad] = std::make_unique<TSmdPadTool>(host);
-  tools[ToolCode::SolderMask] = std::make_unique<TSolderMaskTool>(host);
-  tools[ToolCode::Rectangle] = std::make_unique<TRectangleTool>(host);
+BoardTools MakeBoardTools(ToolHost& host) {
+  BoardTools tools;
+  tools[ToolCode::Edit] = std::make_unique<EditTool>(host);
+  tools[ToolCode::Track] = std::make_unique<TrackTool>(host);
+  tools[ToolCode::Pad] = std::make_unique<PadTool>(host);
+  tools[ToolCode::Zone] = std::make_unique<ZoneTool>(host);
+  tools[ToolCode::Circle] = std::make_unique<CircleTool>(host);
+  tools[ToolCode::Text] = std::make_unique<TextTool>(host);
+  tools[ToolCode::Place] = std::make_unique<PlaceTool>(host);
+  tools[ToolCode::Measure] = std::make_unique<MeasureTool>(host);
+  tools[ToolCode::SmdPad] = std::make_unique<SmdPadTool>(host);
+  tools[ToolCode::SolderMask] = std::make_unique<SolderMaskTool>(host);
+  tools[ToolCode::Rectangle] = std::make_unique<RectangleTool>(host);
   return tools;
 }
 

@@ -5,13 +5,13 @@
 // handled by the board view itself; connection, test and autoroute modes have
 // tools of their own elsewhere.
 //
-// How the window drives them (it implements TToolHost for them):
+// How the window drives them (it implements ToolHost for them):
 // - SetToolMode: the old mode's tool gets Cancel() (a track or zone under
 //   construction is finished, a floating text or set dropped, a drag ended)
 //   and then Leave(); the new mode's tool gets Enter() last. The text tool's
 //   Enter() opens the text dialog and may call SetToolMode(0) from there.
-// - Mouse: TBoardView::ToolMouseHandler forwards to the current tool's Mouse().
-// - Paint: TBoardView::PaintOverlay calls the current tool's PaintOverlay(),
+// - Mouse: BoardView::ToolMouseHandler forwards to the current tool's Mouse().
+// - Paint: BoardView::PaintOverlay calls the current tool's PaintOverlay(),
 //   which draws the preview and the crosshair over the last frame.
 // - Keys of the drawing area go to the current tool's Key() before the
 //   window's own handling (Space, Delete, the arrows, F9 and F11 mean
@@ -24,8 +24,8 @@
 
 namespace lumvek {
 
-using TBoardTools = std::map<int, std::unique_ptr<TBoardTool>>;
+using BoardTools = std::map<int, std::unique_ptr<BoardTool>>;
 
-TBoardTools MakeBoardTools(TToolHost& host);
+BoardTools MakeBoardTools(ToolHost& host);
 
 }  // namespace lumvek

@@ -18,44 +18,44 @@ std::string MakeViaQuestion() {
              "Transformer la pastille en pastille traversante (via) ?"});
 }
 
-TObjekt* ThroughHolePadAt(const TBoard& board, TPointF p) {
+Element* ThroughHolePadAt(const Board& board, PointF p) {
   for (auto it = board.Objects.rbegin(); it != board.Objects.rend(); ++it) {
-    TObjekt& e = **it;
+    Element& e = **it;
     if (e.Kind != KindPad || !IsCopperLayer(e.Layer)) continue;
     if (std::fabs(double(e.X) - p.x) <= e.SizeA && std::fabs(double(e.Y) - p.y) <= e.SizeA) return &e;
   }
   return nullptr;
 }
 
-std::vector<const TObjekt*> ConnectedPads(const TObjekt& pad) {
-  std::vector<const TObjekt*> found{&pad};
-  std::set<const TObjekt*> seen{&pad};
+std::vector<const Element*> ConnectedPads(const Element& pad) {
+  std::vector<const Element*> found{&pad};
+  std::set<const Element*> seen{&pad};
   for (size_t i = 0; i < found.size(); ++i)
-    for (const TObjekt* partner : found[i]->Connections)
+    for (const Element* partner : found[i]->Connections)
       if (partner && seen.insert(partner).second) found.push_back(partner);
   return found;
 }
 
-void TTrackTool::Enter() {
-  TDraftTool::Enter();
+void TrackTool::Enter() {
+  DraftTool::Enter();
   via_.reset();
 }
 
-void TTrackTool::Cancel() {
+void TrackTool::Cancel() {
   via_.reset();
-  TDraftTool::Cancel();
+  DraftTool::Cancel();
 }
 
-bool TTrackTool::Key(QKeyEvent& event) {
+bool TrackTool::Key(QKeyEvent& event) {
   const int key = event.key();
   const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
   if (arrow && !Drawing()) return false;
-  return TDraftTool::Key(event);
+  return DraftTool::Key(event);
 }
 
-ObjektPtr TTrackTool::NewDraft(int32_t width, int layer) { return NewTrack(width, layer); }
+ElementPtr TrackTool::NewDraft(int32_t width, int layer) { return NewTrack(width, layer); }
 
-bool TTrackTool::DraftKey(QKeyEvent& event) {
+bool TrackTool::DraftKey(QKeyEvent& event) {
   if (event.key() != Qt::Key_F9 || IsCtrl(event.modifiers())) return false;
   if (via_ && draft_->Points.size() == 1)
     TakeBackVia();
@@ -64,17 +64,17 @@ bool TTrackTool::DraftKey(QKeyEvent& event) {
   return true;
 }
 
-void TTrackTool::SetVia() {
-  TBoard* board = Board();
-  const TPointF node = draft_->Points.back();
+void TrackTool::SetVia() {
+  Board* board = ActiveBoard();
+  const PointF node = draft_->Points.back();
   const int trackLayer = draft_->Layer;
-  TViaStep step;
+  ViaStep step;
   step.PreviousLayer = board->Settings.ActiveLayer;
   step.Node = node;
-  TObjekt* track = draft_;
+  Element* track = draft_;
   step.Previous = Finish() ? track : nullptr;
 
-  if (TObjekt* pad = ThroughHolePadAt(*board, node)) {
+  if (Element* pad = ThroughHolePadAt(*board, node)) {
     if (!pad->ThroughPlated && Host().AskYesNo(MakeViaQuestion())) {
       Host().RecordUndo();
       pad->ThroughPlated = 1;
@@ -84,9 +84,9 @@ void TTrackTool::SetVia() {
       Host().ElementsChanged();
     }
   } else {
-    const TNewElementValues values = Host().ToolValues();
+    const NewElementValues values = Host().ToolValues();
     Host().RecordUndo();
-    ObjektPtr created = NewPad(node, values.PadOuter / 2.0f, values.PadDrill / 2.0f, values.PadForm,
+    ElementPtr created = NewPad(node, values.PadOuter / 2.0f, values.PadDrill / 2.0f, values.PadForm,
                                IsCopperLayer(trackLayer) ? trackLayer : LayerC1);
     created->ThroughPlated = 1;
     step.Pad = AppendNewElement(Host(), std::move(created));
@@ -101,10 +101,10 @@ void TTrackTool::SetVia() {
   via_ = step;
 }
 
-void TTrackTool::TakeBackVia() {
-  const TViaStep step = *via_;
+void TrackTool::TakeBackVia() {
+  const ViaStep step = *via_;
   via_.reset();
-  TBoard* board = Board();
+  Board* board = ActiveBoard();
   // The new track holds only its first node: it goes with its undo step.
   RemoveElement(*board, draft_);
   draft_ = nullptr;
@@ -130,9 +130,9 @@ void TTrackTool::TakeBackVia() {
   ShowCursor(cursor_, Host().Crosshair().Caught);
 }
 
-void TTrackTool::PaintIdlePreview(QPainter& painter) {
-  const TBoard* board = Board();
-  const TCrosshair& c = Host().Crosshair();
+void TrackTool::PaintIdlePreview(QPainter& painter) {
+  const Board* board = ActiveBoard();
+  const CrosshairState& c = Host().Crosshair();
   if (!board || !c.Drawn) return;
   // A pad with rubber bands under the cursor shows the pads it connects to.
   const int picked = PickAt(Host(), Rounded(c.Position), true);
@@ -142,11 +142,11 @@ void TTrackTool::PaintIdlePreview(QPainter& painter) {
     PaintElementsInColour(Host(), painter, ConnectedPads(*board->Objects[picked]), highlight);
   }
   // A disc of the width the track will have (at least 2 pixels in radius).
-  const TViewState& view = Host().View().View();
-  const TScreenPoint at = WorldToScreen(view, c.Position);
+  const ViewState& view = Host().View().View();
+  const ScreenPoint at = WorldToScreen(view, c.Position);
   const double radius = std::max(Host().ToolValues().TrackWidth / 2.0 * view.Zoom, 2.0);
   QColor colour = [&] {
-    const TColour layer = LayerColour(Host().View().ColourScheme(), board->Settings.ActiveLayer);
+    const ColourCode layer = LayerColour(Host().View().Colours(), board->Settings.ActiveLayer);
     return QColor(RedOf(layer), GreenOf(layer), BlueOf(layer), 200);
   }();
   painter.save();

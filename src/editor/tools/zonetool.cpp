@@ -10,25 +10,25 @@ int CutoutLayer(int layer) {
   return layer;
 }
 
-ObjektPtr TZoneTool::NewDraft(int32_t width, int layer) {
+ElementPtr ZoneTool::NewDraft(int32_t width, int layer) {
   const bool cutout = Host().Switches().CutoutZone;
-  ObjektPtr zone = NewZone(width, cutout ? CutoutLayer(layer) : layer);
+  ElementPtr zone = NewZone(width, cutout ? CutoutLayer(layer) : layer);
   zone->Cutout = cutout ? 1 : 0;
   return zone;
 }
 
-bool TZoneTool::ClickWhileDrawing(TPointF cursor) {
+bool ZoneTool::ClickWhileDrawing(PointF cursor) {
   switch (AddZoneClick(*draft_, cursor, Host().BendMode())) {
-    case TZoneClick::Added: return true;
-    case TZoneClick::Closed: Finish(); return false;
-    case TZoneClick::Ignored: return false;
+    case ZoneClick::Added: return true;
+    case ZoneClick::Closed: Finish(); return false;
+    case ZoneClick::Ignored: return false;
   }
   return false;
 }
 
-bool TZoneTool::DraftKey(QKeyEvent& event) {
+bool ZoneTool::DraftKey(QKeyEvent& event) {
   if (event.key() != Qt::Key_F9 || IsCtrl(event.modifiers())) return false;
-  MoveDraftToLayer(OtherOuterCopperLayer(Board()->Settings.ActiveLayer));
+  MoveDraftToLayer(OtherOuterCopperLayer(ActiveBoard()->Settings.ActiveLayer));
   return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TZoneTool (mode 5): zones drawn node by node like tracks, with the current
+// ZoneTool (mode 5): zones drawn node by node like tracks, with the current
 // width as their outline width. With the cut-out button down the zone is a
 // ground-plane cut-out (and moves from a silkscreen layer to its copper
 // layer). A click on the first node closes the zone; F9 moves a zone being
@@ -8,13 +8,13 @@
 
 namespace lumvek {
 
-class TZoneTool : public TDraftTool {
+class ZoneTool : public DraftTool {
  public:
-  using TDraftTool::TDraftTool;
+  using DraftTool::DraftTool;
 
  protected:
-  ObjektPtr NewDraft(int32_t width, int layer) override;
-  bool ClickWhileDrawing(TPointF cursor) override;
+  ElementPtr NewDraft(int32_t width, int layer) override;
+  bool ClickWhileDrawing(PointF cursor) override;
   bool DraftKey(QKeyEvent& event) override;
 };
 

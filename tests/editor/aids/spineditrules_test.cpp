@@ -74,7 +74,7 @@ TEST(SpinEditRules, DragStepsAccelerate) {
 }
 
 TEST(SpinEditRules, ClickAndDragSteps) {
-  const TSpinLimits limits{0, 99.99};
+  const SpinLimits limits{0, 99.99};
   // A two-decimal field with step 0.01 steps coarsely.
   EXPECT_DOUBLE_EQ(ClickStepped(1.23, true, 0.01, true, false, limits), 1.30);
   EXPECT_DOUBLE_EQ(ClickStepped(1.23, true, 0.01, true, true, limits), 1.24);

@@ -11,20 +11,20 @@ namespace {
 
 using namespace lumvek::testing;
 
-TObjekt* AddPad(TFakeHost& host, TPointF at, int32_t group = 0) {
+Element* AddPad(FakeHost& host, PointF at, int32_t group = 0) {
   host.List().push_back(NewPad(at, 8000, 3000, FormRound, LayerC1));
   if (group) AddGroup(*host.List().back(), group);
   return host.List().back().get();
 }
 
-TObjekt* AddTrack(TFakeHost& host, std::vector<TPointF> nodes, int kind = KindTrack) {
+Element* AddTrack(FakeHost& host, std::vector<PointF> nodes, int kind = KindTrack) {
   host.List().push_back(kind == KindTrack ? NewTrack(8000, LayerC1) : NewZone(8000, LayerC1));
   host.List().back()->Points = std::move(nodes);
   return host.List().back().get();
 }
 
-TNodeMenuRequest Request(int element, int node) {
-  TNodeMenuRequest request;
+NodeMenuRequest Request(int element, int node) {
+  NodeMenuRequest request;
   request.Element = element;
   request.Node = node;
   return request;
@@ -33,7 +33,7 @@ TNodeMenuRequest Request(int element, int node) {
 TEST(EditTool, ClicksSelectUnitsShiftTogglesAltTakesOneElement) {
   const struct {
     const char* What;
-    std::vector<std::pair<TPointF, Qt::KeyboardModifiers>> Clicks;
+    std::vector<std::pair<PointF, Qt::KeyboardModifiers>> Clicks;
     std::vector<bool> Selected;  // grouped pad A, grouped pad B, lone pad C
   } cases[] = {
       {"click", {{Mm(10, -10), Qt::NoModifier}}, {true, true, false}},
@@ -48,7 +48,7 @@ TEST(EditTool, ClicksSelectUnitsShiftTogglesAltTakesOneElement) {
        {true, true, false}},
   };
   for (const auto& c : cases) {
-    TFakeHost host;
+    FakeHost host;
     AddPad(host, Mm(10, -10), 1);
     AddPad(host, Mm(20, -10), 1);
     AddPad(host, Mm(30, -10));
@@ -60,11 +60,11 @@ TEST(EditTool, ClicksSelectUnitsShiftTogglesAltTakesOneElement) {
 }
 
 TEST(EditTool, FrameSelectThenMoveStretchesAnUnselectedTrack) {
-  TFakeHost host;
+  FakeHost host;
   host.switches.RubberBandLevel = 1;
-  TObjekt* pad = AddPad(host, Mm(20, -20));
-  TObjekt* track = AddTrack(host, {Mm(20, -20), Mm(50, -20)});
-  TObjekt* far = AddPad(host, Mm(80, -50));
+  Element* pad = AddPad(host, Mm(20, -20));
+  Element* track = AddTrack(host, {Mm(20, -20), Mm(50, -20)});
+  Element* far = AddPad(host, Mm(80, -50));
 
   host.Drag(Mm(15, -15), Mm(25, -25));
   EXPECT_TRUE(pad->Selected);
@@ -75,8 +75,8 @@ TEST(EditTool, FrameSelectThenMoveStretchesAnUnselectedTrack) {
   ASSERT_FALSE(track->Selected);
 
   host.Drag(Mm(20, -20), Mm(25.1, -22.2));
-  EXPECT_EQ((TPointF{pad->X, pad->Y}), Mm(25, -22)) << "whole grid steps";
-  EXPECT_EQ(track->Points, (std::vector<TPointF>{Mm(25, -22), Mm(50, -20)})) << "the attached end follows";
+  EXPECT_EQ((PointF{pad->X, pad->Y}), Mm(25, -22)) << "whole grid steps";
+  EXPECT_EQ(track->Points, (std::vector<PointF>{Mm(25, -22), Mm(50, -20)})) << "the attached end follows";
   EXPECT_FALSE(track->Selected);
   EXPECT_EQ(host.UndoCount(), 1u);
   EXPECT_TRUE(host.doc.Modified);
@@ -86,8 +86,8 @@ TEST(EditTool, FrameSelectThenMoveStretchesAnUnselectedTrack) {
 }
 
 TEST(EditTool, MovingAgainstTheBoardEdgeStopsThere) {
-  TFakeHost host;
-  TObjekt* pad = AddPad(host, Mm(20, -20));
+  FakeHost host;
+  Element* pad = AddPad(host, Mm(20, -20));
   host.Click(Mm(20, -20));
   host.Drag(Mm(20, -20), Mm(-30, 10));
   EXPECT_GE(pad->X, pad->SizeA);
@@ -98,9 +98,9 @@ TEST(EditTool, MovingAgainstTheBoardEdgeStopsThere) {
 TEST(EditTool, NodesOfTheSelectedTrackAreDragged) {
   const struct {
     const char* What;
-    TPointF From, To;
+    PointF From, To;
     Qt::KeyboardModifiers Modifiers;
-    std::vector<TPointF> Nodes;
+    std::vector<PointF> Nodes;
   } cases[] = {
       {"corner", Mm(30, -10), Mm(30.2, -19.9), Qt::NoModifier, {Mm(10, -10), Mm(30, -20), Mm(30, -30)}},
       {"segment middle inserts a node", Mm(20, -10), Mm(20, -15), Qt::NoModifier,
@@ -112,8 +112,8 @@ TEST(EditTool, NodesOfTheSelectedTrackAreDragged) {
       {"alt guides to 45°", Mm(30, -10), Mm(49.45, -10.3), Qt::AltModifier, {Mm(10, -10), Mm(50, -10), Mm(30, -30)}},
   };
   for (const auto& c : cases) {
-    TFakeHost host;
-    TObjekt* track = AddTrack(host, {Mm(10, -10), Mm(30, -10), Mm(30, -30)});
+    FakeHost host;
+    Element* track = AddTrack(host, {Mm(10, -10), Mm(30, -10), Mm(30, -30)});
     host.Click(Mm(15, -10));
     ASSERT_TRUE(track->Selected);
     host.Drag(c.From, c.To, c.Modifiers);
@@ -123,8 +123,8 @@ TEST(EditTool, NodesOfTheSelectedTrackAreDragged) {
 }
 
 TEST(EditTool, ANewNodeLeftWhereItWasMadeIsNoNode) {
-  TFakeHost host;
-  TObjekt* track = AddTrack(host, {Mm(10, -10), Mm(30, -10)});
+  FakeHost host;
+  Element* track = AddTrack(host, {Mm(10, -10), Mm(30, -10)});
   host.Click(Mm(15, -10));
   host.Drag(Mm(20, -10), Mm(20.05, -10.05));  // within 10 pixels of the press
   EXPECT_EQ(track->Points.size(), 2u);
@@ -132,21 +132,21 @@ TEST(EditTool, ANewNodeLeftWhereItWasMadeIsNoNode) {
 }
 
 TEST(EditTool, RightClickOnANodeAsksForTheNodeMenu) {
-  TFakeHost host;
+  FakeHost host;
   AddPad(host, Mm(70, -40));
-  TObjekt* track = AddTrack(host, {Mm(10, -10), Mm(30, -10), Mm(30, -30)});
+  Element* track = AddTrack(host, {Mm(10, -10), Mm(30, -10), Mm(30, -30)});
   host.Click(Mm(30, -10), Qt::RightButton);
   ASSERT_EQ(host.nodeMenus.size(), 1u) << "a right click selects the track and finds its node";
-  const TNodeMenuRequest request = host.nodeMenus[0];
+  const NodeMenuRequest request = host.nodeMenus[0];
   EXPECT_EQ(request.Element, 1);
   EXPECT_EQ(request.Node, 1);
   EXPECT_EQ(NodeMenuItems(*track, request.Node),
-            (TNodeMenuItems{.RemoveNode = true, .SplitTrack = true, .JoinTracks = false}));
+            (NodeMenuChoices{.RemoveNode = true, .SplitTrack = true, .JoinTracks = false}));
 
-  EXPECT_TRUE(RunNodeCommand(host, request, TNodeCommand::RemoveNode));
-  EXPECT_EQ(track->Points, (std::vector<TPointF>{Mm(10, -10), Mm(30, -30)}));
+  EXPECT_TRUE(RunNodeCommand(host, request, NodeCommand::RemoveNode));
+  EXPECT_EQ(track->Points, (std::vector<PointF>{Mm(10, -10), Mm(30, -30)}));
   EXPECT_EQ(host.UndoCount(), 1u);
-  EXPECT_FALSE(RunNodeCommand(host, Request(1, 0), TNodeCommand::RemoveNode)) << "a track keeps two nodes";
+  EXPECT_FALSE(RunNodeCommand(host, Request(1, 0), NodeCommand::RemoveNode)) << "a track keeps two nodes";
   EXPECT_EQ(host.UndoCount(), 1u);
 
   host.Click(Mm(70, -40), Qt::RightButton);
@@ -160,21 +160,21 @@ TEST(EditTool, RightClickOnANodeAsksForTheNodeMenu) {
 }
 
 TEST(EditTool, JoiningWithoutAPartnerTellsSo) {
-  TFakeHost host;
+  FakeHost host;
   AddTrack(host, {Mm(10, -10), Mm(30, -10)});
   AddTrack(host, {Mm(30.19, -10), Mm(50, -10)});
   AddTrack(host, {Mm(10, -40), Mm(30, -40)});
-  EXPECT_TRUE(RunNodeCommand(host, Request(0, 1), TNodeCommand::JoinTracks));
+  EXPECT_TRUE(RunNodeCommand(host, Request(0, 1), NodeCommand::JoinTracks));
   EXPECT_EQ(OfKind(host.List(), KindTrack).size(), 2u);
   EXPECT_EQ(host.UndoCount(), 1u);
-  EXPECT_FALSE(RunNodeCommand(host, Request(1, 1), TNodeCommand::JoinTracks));
+  EXPECT_FALSE(RunNodeCommand(host, Request(1, 1), NodeCommand::JoinTracks));
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.UndoCount(), 1u);
 }
 
 TEST(EditTool, ArcHandlesTurnInStepsAndAltChangesTheRadius) {
   const struct {
-    TPointF To;
+    PointF To;
     Qt::KeyboardModifiers Modifiers;
     int32_t Stop;
     float Outer, Inner;
@@ -184,9 +184,9 @@ TEST(EditTool, ArcHandlesTurnInStepsAndAltChangesTheRadius) {
       {Mm(62.2, -30), Qt::AltModifier, 0, 125000, 115000},  // mid radius 12 mm, the ring keeps its width
   };
   for (const auto& c : cases) {
-    TFakeHost host;
+    FakeHost host;
     host.List().push_back(NewCircle(Mm(50, -30), 105000, 95000, LayerC1));
-    TObjekt* circle = host.List().back().get();
+    Element* circle = host.List().back().get();
     host.Click(Mm(40, -30));
     ASSERT_TRUE(circle->Selected);
     host.Drag(Mm(60, -30), c.To, c.Modifiers);  // the stop handle at 0°
@@ -199,7 +199,7 @@ TEST(EditTool, ArcHandlesTurnInStepsAndAltChangesTheRadius) {
 }
 
 TEST(EditTool, TheOriginMarkIsDragged) {
-  TFakeHost host;
+  FakeHost host;
   host.Drag(Mm(0.04, -59.96), Mm(10.3, -49.6));
   EXPECT_EQ(host.B().Settings.ZeroX, 100000);
   EXPECT_EQ(host.B().Settings.ZeroY, -500000);
@@ -209,14 +209,14 @@ TEST(EditTool, TheOriginMarkIsDragged) {
 }
 
 TEST(EditTool, ArrowKeysMoveTheSelection) {
-  TFakeHost host;
-  TObjekt* pad = AddPad(host, Mm(20, -20));
+  FakeHost host;
+  Element* pad = AddPad(host, Mm(20, -20));
   EXPECT_FALSE(host.Key(Qt::Key_Right)) << "nothing selected";
   host.Click(Mm(20, -20));
   const struct {
     int Key;
     Qt::KeyboardModifiers Modifiers;
-    TPointF At;
+    PointF At;
   } keys[] = {{Qt::Key_Right, Qt::NoModifier, Mm(21, -20)},
               {Qt::Key_Up, Qt::ControlModifier, Mm(21, -19.9)},
               {Qt::Key_Left, Qt::ShiftModifier, Mm(20.5, -19.9)},
@@ -231,22 +231,22 @@ TEST(EditTool, ArrowKeysMoveTheSelection) {
 
 TEST(EditTool, DoubleClicks) {
   // On a component: its dialog; Cancel drops the undo step.
-  for (auto outcome : {TComponentDialogOutcome::Cancelled, TComponentDialogOutcome::Applied}) {
-    TFakeHost host;
-    TObjekt* pad = AddPad(host, Mm(20, -20));
+  for (auto outcome : {ComponentDialogOutcome::Cancelled, ComponentDialogOutcome::Applied}) {
+    FakeHost host;
+    Element* pad = AddPad(host, Mm(20, -20));
     pad->Component = 3;
     host.componentOutcome = outcome;
     host.Click(Mm(20, -20));
     host.DoubleClick(Mm(20, -20));
     EXPECT_EQ(host.componentDialogs, std::vector<uint16_t>{3});
-    EXPECT_EQ(host.UndoCount(), outcome == TComponentDialogOutcome::Applied ? 1u : 0u);
+    EXPECT_EQ(host.UndoCount(), outcome == ComponentDialogOutcome::Applied ? 1u : 0u);
   }
   // On a text: the text dialog with its values; OK rebuilds it.
   {
-    TFakeHost host;
-    host.List().push_back(MakeDialogText(TTextDialogValues{.Text = "OLD"}, Mm(20, -20), LayerC1));
-    const TPointF inside = host.List()[0]->Strokes.at(0)->Points.at(0);
-    TTextDialogValues edited{.Text = "NEW"};
+    FakeHost host;
+    host.List().push_back(MakeDialogText(TextDialogValues{.Text = "OLD"}, Mm(20, -20), LayerC1));
+    const PointF inside = host.List()[0]->Strokes.at(0)->Points.at(0);
+    TextDialogValues edited{.Text = "NEW"};
     host.textAnswers = {edited};
     host.DoubleClick(inside);
     ASSERT_EQ(host.textDialogs.size(), 1u);
@@ -257,10 +257,10 @@ TEST(EditTool, DoubleClicks) {
   }
   // Elsewhere: the sizes of the selection become the tool values.
   for (bool takes : {true, false}) {
-    TFakeHost host;
+    FakeHost host;
     host.switches.DoubleClickTakesValues = takes;
     host.List().push_back(NewSmdPad(Mm(60, -20), 5000, 12000, LayerC1));
-    TObjekt* track = AddTrack(host, {Mm(10, -10), Mm(30, -10)});
+    Element* track = AddTrack(host, {Mm(10, -10), Mm(30, -10)});
     track->IntA = 12000;
     host.Click(Mm(60, -20));
     host.Click(Mm(20, -10), Qt::LeftButton, Qt::ShiftModifier);
@@ -273,7 +273,7 @@ TEST(EditTool, DoubleClicks) {
 }
 
 TEST(EditTool, TheNodeCursorShowsOverNodesOfTheSelectedTrack) {
-  TFakeHost host;
+  FakeHost host;
   AddTrack(host, {Mm(10, -10), Mm(30, -10)});
   host.Move(Mm(30, -10));
   EXPECT_FALSE(host.status.NodeCursor) << "not selected";

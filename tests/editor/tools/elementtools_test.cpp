@@ -19,7 +19,7 @@ TEST(PadTools, ClickPlacesAPadWithTheToolValues) {
     bool ThroughPlated;
   } cases[] = {{false, LayerC1, false}, {true, LayerC1, true}, {true, LayerC2, true}, {true, LayerS1, false}};
   for (const auto& c : cases) {
-    TFakeHost host;
+    FakeHost host;
     host.values.NewPadsAreVias = c.Vias;
     host.values.PadForm = FormOctagon;
     host.B().Settings.ActiveLayer = c.Layer;
@@ -27,8 +27,8 @@ TEST(PadTools, ClickPlacesAPadWithTheToolValues) {
     host.Click(Mm(20.2, -20.1));
     const auto pads = OfKind(host.List(), KindPad);
     ASSERT_EQ(pads.size(), 1u);
-    const TObjekt& pad = *pads[0];
-    EXPECT_EQ((TPointF{pad.X, pad.Y}), Mm(20, -20)) << "on the grid";
+    const Element& pad = *pads[0];
+    EXPECT_EQ((PointF{pad.X, pad.Y}), Mm(20, -20)) << "on the grid";
     EXPECT_EQ(pad.SizeA, 9000);
     EXPECT_EQ(pad.SizeB, 3000);
     EXPECT_EQ(pad.Form, FormOctagon);
@@ -41,7 +41,7 @@ TEST(PadTools, ClickPlacesAPadWithTheToolValues) {
 }
 
 TEST(PadTools, ArrowKeysChangeTheSizesOfTheNextPads) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::Pad);
   const struct {
     int Key;
@@ -66,7 +66,7 @@ TEST(PadTools, ArrowKeysChangeTheSizesOfTheNextPads) {
 }
 
 TEST(PadTools, SmdPadsAndTheirKeys) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::SmdPad);
   host.Key(Qt::Key_Right);
   host.Key(Qt::Key_Up, Qt::ControlModifier);
@@ -82,20 +82,20 @@ TEST(PadTools, SmdPadsAndTheirKeys) {
 }
 
 TEST(ZoneTool, ClosedOnItsFirstNodeWithoutADuplicate) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::Zone);
-  for (TPointF p : {Mm(10, -10), Mm(30, -10), Mm(30, -30)}) host.Click(p);
+  for (PointF p : {Mm(10, -10), Mm(30, -10), Mm(30, -30)}) host.Click(p);
   host.Click(Mm(10.1, -10.1));  // caught by the first node
   const auto zones = OfKind(host.List(), KindZone);
   ASSERT_EQ(zones.size(), 1u);
-  EXPECT_EQ(zones[0]->Points, (std::vector<TPointF>{Mm(10, -10), Mm(30, -10), Mm(30, -30)}));
-  EXPECT_FALSE(host.Tool()->Drawing());
+  EXPECT_EQ(zones[0]->Points, (std::vector<PointF>{Mm(10, -10), Mm(30, -10), Mm(30, -30)}));
+  EXPECT_FALSE(host.CurrentTool()->Drawing());
   EXPECT_EQ(host.UndoCount(), 1u);
   EXPECT_EQ(host.mode, ToolCode::Zone);
 }
 
 TEST(ZoneTool, ZonesNeedThreeNodesAndCutoutsGoToCopper) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::Zone);
   host.Click(Mm(10, -10));
   host.Click(Mm(30, -10));
@@ -108,11 +108,11 @@ TEST(ZoneTool, ZonesNeedThreeNodesAndCutoutsGoToCopper) {
     int Layer;
   } cutouts[] = {{LayerS1, LayerC1}, {LayerS2, LayerC2}, {LayerC2, LayerC2}};
   for (const auto& c : cutouts) {
-    TFakeHost cut;
+    FakeHost cut;
     cut.switches.CutoutZone = true;
     cut.B().Settings.ActiveLayer = c.Active;
     cut.SetToolMode(ToolCode::Zone);
-    for (TPointF p : {Mm(10, -10), Mm(30, -10), Mm(30, -30)}) cut.Click(p);
+    for (PointF p : {Mm(10, -10), Mm(30, -10), Mm(30, -30)}) cut.Click(p);
     cut.Key(Qt::Key_Escape);
     const auto zones = OfKind(cut.List(), KindZone);
     ASSERT_EQ(zones.size(), 1u);
@@ -122,7 +122,7 @@ TEST(ZoneTool, ZonesNeedThreeNodesAndCutoutsGoToCopper) {
 }
 
 TEST(ZoneTool, F9MovesTheZoneToTheOtherCopperLayer) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::Zone);
   host.Click(Mm(10, -10));
   const auto zones = OfKind(host.List(), KindZone);
@@ -136,7 +136,7 @@ TEST(ZoneTool, F9MovesTheZoneToTheOtherCopperLayer) {
 
 TEST(CircleTool, DragMakesARingOfTheTrackWidth) {
   const struct {
-    TPointF To;
+    PointF To;
     bool Made;
     float Outer, Inner;
   } cases[] = {
@@ -145,14 +145,14 @@ TEST(CircleTool, DragMakesARingOfTheTrackWidth) {
       {Mm(20.04, -20), false, 0, 0},       // the grid leaves no radius
   };
   for (const auto& c : cases) {
-    TFakeHost host;
+    FakeHost host;
     host.SetToolMode(ToolCode::Circle);
     host.Drag(Mm(20, -20), c.To);
     const auto circles = OfKind(host.List(), KindCircle);
     ASSERT_EQ(circles.size(), c.Made ? 1u : 0u);
     EXPECT_EQ(host.UndoCount(), c.Made ? 1u : 0u);
     if (!c.Made) continue;
-    EXPECT_EQ((TPointF{circles[0]->X, circles[0]->Y}), Mm(20, -20));
+    EXPECT_EQ((PointF{circles[0]->X, circles[0]->Y}), Mm(20, -20));
     EXPECT_EQ(circles[0]->SizeA, c.Outer);
     EXPECT_EQ(circles[0]->SizeB, c.Inner);
     EXPECT_EQ(circles[0]->IntA, circles[0]->IntB) << "a full ring";
@@ -172,32 +172,32 @@ TEST(RectangleTool, TrackZoneOrCutout) {
       {false, true, LayerS1, KindZone, LayerC1, 4},
   };
   for (const auto& c : cases) {
-    TFakeHost host;
+    FakeHost host;
     host.switches.RectangleAsZone = c.AsZone;
     host.switches.CutoutRectangle = c.Cutout;
     host.B().Settings.ActiveLayer = c.Active;
     host.SetToolMode(ToolCode::Rectangle);
     host.Drag(Mm(10, -10), Mm(30, -20));
     ASSERT_EQ(host.List().size(), 1u);
-    const TObjekt& e = *host.List()[0];
+    const Element& e = *host.List()[0];
     EXPECT_EQ(e.Kind, c.Kind);
     EXPECT_EQ(e.Layer, c.Layer);
     EXPECT_EQ(e.Cutout != 0, c.Cutout);
     EXPECT_EQ(e.IntA, 8000);
-    std::vector<TPointF> nodes{Mm(10, -10), Mm(30, -10), Mm(30, -20), Mm(10, -20), Mm(10, -10)};
+    std::vector<PointF> nodes{Mm(10, -10), Mm(30, -10), Mm(30, -20), Mm(10, -20), Mm(10, -10)};
     nodes.resize(c.Nodes);
     EXPECT_EQ(e.Points, nodes);
     EXPECT_EQ(host.UndoCount(), 1u);
   }
-  TFakeHost tiny;
+  FakeHost tiny;
   tiny.SetToolMode(ToolCode::Rectangle);
   tiny.Drag(Mm(10, -10), Mm(10, -10), Qt::ControlModifier);
   EXPECT_TRUE(tiny.List().empty());
   EXPECT_EQ(tiny.UndoCount(), 0u);
 }
 
-TTextDialogValues TextValues(const std::string& text, bool numbering = false, int start = 1) {
-  TTextDialogValues v;
+TextDialogValues TextValues(const std::string& text, bool numbering = false, int start = 1) {
+  TextDialogValues v;
   v.Text = text;
   v.Height = 20000;
   v.Numbering = numbering;
@@ -206,7 +206,7 @@ TTextDialogValues TextValues(const std::string& text, bool numbering = false, in
 }
 
 TEST(TextTool, PlacesTheDialogsTextAndOpensTheDialogAgain) {
-  TFakeHost host;
+  FakeHost host;
   host.B().Settings.ActiveLayer = LayerC2;
   host.textAnswers = {TextValues("AB"), std::nullopt};
   host.SetToolMode(ToolCode::Text);
@@ -220,7 +220,7 @@ TEST(TextTool, PlacesTheDialogsTextAndOpensTheDialogAgain) {
   const auto texts = OfKind(host.List(), KindText);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0]->Text, "AB");
-  EXPECT_EQ((TPointF{texts[0]->X, texts[0]->Y}), Mm(40, -30)) << "on the grid";
+  EXPECT_EQ((PointF{texts[0]->X, texts[0]->Y}), Mm(40, -30)) << "on the grid";
   EXPECT_EQ(texts[0]->Layer, LayerC2);
   EXPECT_FALSE(texts[0]->Selected);
   EXPECT_EQ(host.UndoCount(), 1u);
@@ -229,7 +229,7 @@ TEST(TextTool, PlacesTheDialogsTextAndOpensTheDialogAgain) {
 }
 
 TEST(TextTool, NumberingPlacesOneTextAfterTheOther) {
-  TFakeHost host;
+  FakeHost host;
   host.textAnswers = {TextValues("R", true, 5)};
   host.SetToolMode(ToolCode::Text);
   host.Click(Mm(10, -10));
@@ -245,13 +245,13 @@ TEST(TextTool, NumberingPlacesOneTextAfterTheOther) {
 }
 
 TEST(TextTool, StaysOnTheBoardAndNeedsAText) {
-  TFakeHost host;
+  FakeHost host;
   host.textAnswers = {TextValues("WIDE TEXT")};
   host.SetToolMode(ToolCode::Text);
   host.Move(Mm(99, -1));
-  const TObjekt* floating = static_cast<TTextTool*>(host.Tool())->Floating();
+  const Element* floating = static_cast<TextTool*>(host.CurrentTool())->Floating();
   ASSERT_NE(floating, nullptr);
-  const TRectI box = BoundingBox(*floating);
+  const RectI box = BoundingBox(*floating);
   EXPECT_LE(box.MaxX, 1000000);
   EXPECT_LE(box.MaxY, 0);
   EXPECT_GE(box.MinX, 0);
@@ -259,7 +259,7 @@ TEST(TextTool, StaysOnTheBoardAndNeedsAText) {
   EXPECT_TRUE(host.List().empty());
   EXPECT_EQ(host.mode, ToolCode::Edit);
 
-  TFakeHost empty;
+  FakeHost empty;
   empty.textAnswers = {TextValues("   ")};
   empty.SetToolMode(ToolCode::Text);
   ASSERT_EQ(empty.messages.size(), 1u);

@@ -23,16 +23,16 @@
 namespace lumvek::testing {
 
 // A board point given in millimetres.
-inline TPointF Mm(double x, double y) { return {float(x * 10000), float(y * 10000)}; }
+inline PointF Mm(double x, double y) { return {float(x * 10000), float(y * 10000)}; }
 
-class TFakeHost : public TToolHost {
+class FakeHost : public ToolHost {
  public:
   // A 100 × 60 mm board, active layer C1, grid 1 mm, 0.005 pixels per unit
   // (a pixel is 0.02 mm), scrolled to the upper left corner.
-  TFakeHost() {
-    doc.Boards.push_back(std::make_unique<TBoard>());
+  FakeHost() {
+    doc.Boards.push_back(std::make_unique<Board>());
     doc.ActiveBoard = 0;
-    TBoard& b = *doc.Boards[0];
+    Board& b = *doc.Boards[0];
     b.Name = "Test";
     b.Settings = NewBoardSettings(1000000, 600000, false);
     b.Settings.ActiveLayer = LayerC1;
@@ -44,53 +44,53 @@ class TFakeHost : public TToolHost {
     view.SetZoom(0.005);
     view.ScrollTo(0, 0);
     view.SetGrid(10000);
-    view.ToolMouseHandler = [this](TBoardMouseAction action, const TBoardMouseEvent& event) {
-      return tools.contains(mode) && Tool()->Mouse(action, event);
+    view.ToolMouseHandler = [this](BoardMouseAction action, const BoardMouseEvent& event) {
+      return tools.contains(mode) && CurrentTool()->Mouse(action, event);
     };
     view.PaintOverlay = [this](QPainter& painter) {
-      if (tools.contains(mode)) Tool()->PaintOverlay(painter);
+      if (tools.contains(mode)) CurrentTool()->PaintOverlay(painter);
     };
     tools = MakeBoardTools(*this);
-    Tool()->Enter();
+    CurrentTool()->Enter();
   }
 
-  TBoard& B() { return *doc.Boards[0]; }
-  ObjektList& List() { return B().Objects; }
-  TBoardTool* Tool() { return tools.at(mode).get(); }
+  Board& B() { return *doc.Boards[0]; }
+  ElementList& List() { return B().Objects; }
+  BoardTool* CurrentTool() { return tools.at(mode).get(); }
   size_t UndoCount() { return B().UndoSteps.size(); }
 
   // ---- Driving the tools ----
-  TBoardMouseEvent Event(TPointF world, Qt::MouseButton button, Qt::MouseButtons held,
+  BoardMouseEvent Event(PointF world, Qt::MouseButton button, Qt::MouseButtons held,
                          Qt::KeyboardModifiers modifiers) {
-    TBoardMouseEvent e;
+    BoardMouseEvent e;
     e.World = world;
-    const TScreenPoint s = WorldToScreen(view.View(), world);
+    const ScreenPoint s = WorldToScreen(view.View(), world);
     e.Client = QPoint(int(std::lround(s.x)), int(std::lround(s.y)));
     e.Button = button;
     e.Buttons = held;
     e.Modifiers = modifiers;
     return e;
   }
-  bool Move(TPointF p, Qt::MouseButtons held = Qt::NoButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    return Tool()->Mouse(TBoardMouseAction::Move, Event(p, Qt::NoButton, held, m));
+  bool Move(PointF p, Qt::MouseButtons held = Qt::NoButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return CurrentTool()->Mouse(BoardMouseAction::Move, Event(p, Qt::NoButton, held, m));
   }
-  bool Press(TPointF p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    return Tool()->Mouse(TBoardMouseAction::Press, Event(p, button, button, m));
+  bool Press(PointF p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return CurrentTool()->Mouse(BoardMouseAction::Press, Event(p, button, button, m));
   }
-  bool Release(TPointF p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    return Tool()->Mouse(TBoardMouseAction::Release, Event(p, button, Qt::NoButton, m));
+  bool Release(PointF p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return CurrentTool()->Mouse(BoardMouseAction::Release, Event(p, button, Qt::NoButton, m));
   }
-  bool DoubleClick(TPointF p, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    return Tool()->Mouse(TBoardMouseAction::DoubleClick, Event(p, Qt::LeftButton, Qt::LeftButton, m));
+  bool DoubleClick(PointF p, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return CurrentTool()->Mouse(BoardMouseAction::DoubleClick, Event(p, Qt::LeftButton, Qt::LeftButton, m));
   }
   // A move to the point, a press and a release there.
-  void Click(TPointF p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  void Click(PointF p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
     Move(p, Qt::NoButton, m);
     Press(p, button, m);
     Release(p, button, m);
   }
   // Press at `from`, moves with the left button held (halfway, then to `to`), release at `to`.
-  void Drag(TPointF from, TPointF to, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  void Drag(PointF from, PointF to, Qt::KeyboardModifiers m = Qt::NoModifier) {
     Move(from, Qt::NoButton, m);
     Press(from, Qt::LeftButton, m);
     Move({(from.x + to.x) / 2, (from.y + to.y) / 2}, Qt::LeftButton, m);
@@ -101,21 +101,21 @@ class TFakeHost : public TToolHost {
   // and returns to edit mode.
   bool Key(int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QKeyEvent event(QEvent::KeyPress, key, m);
-    if (Tool()->Key(event)) return true;
+    if (CurrentTool()->Key(event)) return true;
     if (key == Qt::Key_Escape) {
-      Tool()->Cancel();
+      CurrentTool()->Cancel();
       SetToolMode(ToolCode::Edit);
       return true;
     }
     return false;
   }
 
-  // ---- TToolHost ----
-  TLayoutDocument& Document() override { return doc; }
-  TBoardView& View() override { return view; }
-  TNewElementValues ToolValues() const override { return values; }
-  void SetToolValues(const TNewElementValues& v) override { values = v; }
-  TToolSwitches Switches() const override { return switches; }
+  // ---- ToolHost ----
+  LayoutDocument& Document() override { return doc; }
+  BoardView& View() override { return view; }
+  NewElementValues ToolValues() const override { return values; }
+  void SetToolValues(const NewElementValues& v) override { values = v; }
+  ToolSwitches Switches() const override { return switches; }
   int BendMode() const override { return bendMode; }
   void SetBendMode(int m) override {
     bendMode = m;
@@ -138,8 +138,8 @@ class TFakeHost : public TToolHost {
   void SetToolMode(int m) override {
     const int old = mode;
     if (tools.contains(old)) {
-      Tool()->Cancel();
-      Tool()->Leave();
+      CurrentTool()->Cancel();
+      CurrentTool()->Leave();
     }
     const bool keeps = (old == 0 && m == 3) || (old == 3 && m == 0) || (old == 8 && m == 0) ||
                        (old == ToolCode::Place && m == ToolCode::Edit);
@@ -147,13 +147,13 @@ class TFakeHost : public TToolHost {
     mode = m;
     modes.push_back(m);
     view.SetToolMode(m);
-    if (tools.contains(m)) Tool()->Enter();
+    if (tools.contains(m)) CurrentTool()->Enter();
   }
-  void SetToolStatus(const TToolStatus& s) override { status = s; }
+  void SetToolStatus(const ToolStatus& s) override { status = s; }
   void SetActiveLayer(int layer) override { B().Settings.ActiveLayer = layer; }
-  ObjektList& Clipboard() override { return clipboard; }
-  TCrosshair& Crosshair() override { return crosshair; }
-  void ShowExtraCoordinates(const std::vector<TBoxLine>& lines) override { extraLines = lines; }
+  ElementList& Clipboard() override { return clipboard; }
+  CrosshairState& Crosshair() override { return crosshair; }
+  void ShowExtraCoordinates(const std::vector<BoxLine>& lines) override { extraLines = lines; }
   bool AskYesNo(const std::string& text) override {
     questions.push_back(text);
     if (yesNo.empty()) return false;
@@ -162,9 +162,9 @@ class TFakeHost : public TToolHost {
     return answer;
   }
   void Inform(const std::string& title, const std::string& text) override { messages.push_back(title + ": " + text); }
-  void OpenNodeMenu(const TNodeMenuRequest& request) override { nodeMenus.push_back(request); }
-  void OpenElementMenu(const TElementMenuRequest& request) override { elementMenus.push_back(request); }
-  bool RunTextDialog(TTextDialogValues& v, bool newText) override {
+  void OpenNodeMenu(const NodeMenuRequest& request) override { nodeMenus.push_back(request); }
+  void OpenElementMenu(const ElementMenuRequest& request) override { elementMenus.push_back(request); }
+  bool RunTextDialog(TextDialogValues& v, bool newText) override {
     textDialogs.push_back({v, newText});
     if (textAnswers.empty()) return false;
     const auto answer = textAnswers.front();
@@ -173,44 +173,44 @@ class TFakeHost : public TToolHost {
     v = *answer;
     return true;
   }
-  TComponentDialogOutcome RunComponentDialog(uint16_t component) override {
+  ComponentDialogOutcome RunComponentDialog(uint16_t component) override {
     componentDialogs.push_back(component);
     return componentOutcome;
   }
 
   // ---- State ----
-  TLayoutDocument doc;
-  TBoardView view;
-  TBoardTools tools;
+  LayoutDocument doc;
+  BoardView view;
+  BoardTools tools;
   int mode = ToolCode::Edit;
   std::vector<int> modes;  // every mode set by SetToolMode
-  TNewElementValues values;
-  TToolSwitches switches;
+  NewElementValues values;
+  ToolSwitches switches;
   int bendMode = 0;
   std::string bendLabel = "[1/5]";
-  TToolStatus status;
-  ObjektList clipboard;
-  TCrosshair crosshair;
-  std::vector<TBoxLine> extraLines;
+  ToolStatus status;
+  ElementList clipboard;
+  CrosshairState crosshair;
+  std::vector<BoxLine> extraLines;
   int elementsChanged = 0, selectionChanged = 0;
 
   std::deque<bool> yesNo;
   std::vector<std::string> questions, messages;
-  std::vector<TNodeMenuRequest> nodeMenus;
-  std::vector<TElementMenuRequest> elementMenus;
-  std::deque<std::optional<TTextDialogValues>> textAnswers;  // nullopt: Cancel
-  struct TTextDialogCall {
-    TTextDialogValues Values;
+  std::vector<NodeMenuRequest> nodeMenus;
+  std::vector<ElementMenuRequest> elementMenus;
+  std::deque<std::optional<TextDialogValues>> textAnswers;  // nullopt: Cancel
+  struct TextDialogCall {
+    TextDialogValues Values;
     bool NewText;
   };
-  std::vector<TTextDialogCall> textDialogs;
-  TComponentDialogOutcome componentOutcome = TComponentDialogOutcome::Applied;
+  std::vector<TextDialogCall> textDialogs;
+  ComponentDialogOutcome componentOutcome = ComponentDialogOutcome::Applied;
   std::vector<uint16_t> componentDialogs;
 };
 
 // The elements of a kind, in board order.
-inline std::vector<TObjekt*> OfKind(ObjektList& list, int kind) {
-  std::vector<TObjekt*> found;
+inline std::vector<Element*> OfKind(ElementList& list, int kind) {
+  std::vector<Element*> found;
   for (auto& e : list)
     if (e->Kind == kind) found.push_back(e.get());
   return found;

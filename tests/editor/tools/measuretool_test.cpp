@@ -9,15 +9,15 @@ namespace {
 
 using namespace lumvek::testing;
 
-std::string Line(const std::vector<TBoxLine>& lines, const std::string& label) {
-  for (const TBoxLine& l : lines)
+std::string Line(const std::vector<BoxLine>& lines, const std::string& label) {
+  for (const BoxLine& l : lines)
     if (l.Label == label) return l.Value;
   return "(none)";
 }
 
 TEST(MeasureTool, DistanceAndAngleWhileTheButtonIsHeld) {
   const struct {
-    TPointF End;
+    PointF End;
     std::string Dx, Dy, Distance, Angle;
   } cases[] = {
       {Mm(13, -6), "3.000 mm", "4.000 mm", "5.000 mm", "53.1°"},  // 3 mm right, 4 mm up
@@ -25,19 +25,19 @@ TEST(MeasureTool, DistanceAndAngleWhileTheButtonIsHeld) {
       {Mm(6, -10), "-4.000 mm", "0.000 mm", "4.000 mm", "0°"},    // straight left
   };
   for (const auto& c : cases) {
-    TFakeHost host;
+    FakeHost host;
     host.SetToolMode(ToolCode::Measure);
     host.Move(Mm(10, -10));
     host.Press(Mm(10, -10));
     EXPECT_TRUE(host.status.Drawing);
     host.Move(c.End, Qt::LeftButton);
-    EXPECT_EQ(host.crosshair.Mode, TCrosshairMode::Measuring);
+    EXPECT_EQ(host.crosshair.Mode, CrosshairMode::Measuring);
     EXPECT_EQ(Line(host.extraLines, "dX:"), c.Dx);
     EXPECT_EQ(Line(host.extraLines, "dY:"), c.Dy);
     EXPECT_EQ(Line(host.extraLines, "Dist:"), c.Distance);
     EXPECT_EQ(Line(host.extraLines, "Angle:"), c.Angle);
     host.Release(c.End);
-    EXPECT_EQ(host.crosshair.Mode, TCrosshairMode::Plain);
+    EXPECT_EQ(host.crosshair.Mode, CrosshairMode::Plain);
     EXPECT_TRUE(host.extraLines.empty()) << "the panel is hidden again";
     EXPECT_TRUE(host.List().empty());
     EXPECT_EQ(host.UndoCount(), 0u);
@@ -45,7 +45,7 @@ TEST(MeasureTool, DistanceAndAngleWhileTheButtonIsHeld) {
 }
 
 TEST(MeasureTool, TheStartStaysOnTheBoard) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::Measure);
   host.Press(Mm(-5, 5), Qt::LeftButton, Qt::ControlModifier);
   EXPECT_EQ(host.crosshair.Reference, Mm(0, 0));
@@ -58,7 +58,7 @@ namespace lumvek {
 namespace {
 
 TEST(Crosshair, MoveEraseAndCaptureMark) {
-  testing::TFakeHost host;
+  testing::FakeHost host;
   MoveCrosshair(host, testing::Mm(10, -10));
   EXPECT_TRUE(host.Crosshair().Drawn);
   EXPECT_EQ(host.Crosshair().Position, testing::Mm(10, -10));

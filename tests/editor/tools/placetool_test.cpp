@@ -13,8 +13,8 @@ namespace {
 using namespace lumvek::testing;
 
 // Two grouped pads 4 mm apart, copied to the clipboard.
-void CopyGroupOfTwoPads(TFakeHost& host) {
-  for (TPointF p : {Mm(20, -20), Mm(24, -20)}) {
+void CopyGroupOfTwoPads(FakeHost& host) {
+  for (PointF p : {Mm(20, -20), Mm(24, -20)}) {
     host.List().push_back(NewPad(p, 8000, 3000, FormRound, LayerC1));
     AddGroup(*host.List().back(), 1);
     host.List().back()->Selected = 1;
@@ -23,18 +23,18 @@ void CopyGroupOfTwoPads(TFakeHost& host) {
 }
 
 TEST(PlaceTool, PastingTwiceGivesTwoIndependentGroups) {
-  TFakeHost host;
+  FakeHost host;
   CopyGroupOfTwoPads(host);
-  for (TPointF at : {Mm(50.2, -30.1), Mm(70, -40)}) {
+  for (PointF at : {Mm(50.2, -30.1), Mm(70, -40)}) {
     host.SetToolMode(ToolCode::Place);
     host.Click(at);
     EXPECT_EQ(host.mode, ToolCode::Edit);
   }
   ASSERT_EQ(host.List().size(), 6u);
   // The centre of the set lands on the pointer, in whole grid steps.
-  EXPECT_EQ((TPointF{host.List()[2]->X, host.List()[2]->Y}), Mm(48, -30));
-  EXPECT_EQ((TPointF{host.List()[3]->X, host.List()[3]->Y}), Mm(52, -30));
-  EXPECT_EQ((TPointF{host.List()[4]->X, host.List()[4]->Y}), Mm(68, -40));
+  EXPECT_EQ((PointF{host.List()[2]->X, host.List()[2]->Y}), Mm(48, -30));
+  EXPECT_EQ((PointF{host.List()[3]->X, host.List()[3]->Y}), Mm(52, -30));
+  EXPECT_EQ((PointF{host.List()[4]->X, host.List()[4]->Y}), Mm(68, -40));
   std::set<int32_t> groups;
   for (const auto& e : host.List()) groups.insert(e->Groups.back());
   EXPECT_EQ(groups, (std::set<int32_t>{1, 2, 3}));
@@ -44,15 +44,15 @@ TEST(PlaceTool, PastingTwiceGivesTwoIndependentGroups) {
 }
 
 TEST(PlaceTool, FollowsThePointerInsideTheBoardAndCancels) {
-  TFakeHost host;
+  FakeHost host;
   CopyGroupOfTwoPads(host);
   host.SetToolMode(ToolCode::Place);
-  auto* tool = static_cast<TPlaceTool*>(host.Tool());
+  auto* tool = static_cast<PlaceTool*>(host.CurrentTool());
   host.Move(Mm(50, -30));
   host.Move(Mm(53.4, -30.2));
   EXPECT_EQ(tool->Offset(), Mm(31, -10)) << "whole grid steps from the start";
   host.Move(Mm(200, 50));
-  const TPointF offset = tool->Offset();
+  const PointF offset = tool->Offset();
   EXPECT_LE(24 * 10000 + offset.x + 8000, 1000000) << "the set stays on the board";
   EXPECT_LE(-20 * 10000 + offset.y + 8000, 0);
   host.Click(Mm(60, -30), Qt::RightButton);

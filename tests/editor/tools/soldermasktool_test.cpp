@@ -10,7 +10,7 @@ namespace {
 using namespace lumvek::testing;
 
 TEST(SolderMaskTool, ClicksToggleTheMaskOfOuterCopper) {
-  TFakeHost host;
+  FakeHost host;
   host.List().push_back(NewPad(Mm(10, -10), 8000, 3000, FormRound, LayerC1));  // in the mask by default
   host.List().push_back(NewTrack(8000, LayerC2));
   host.List().back()->Points = {Mm(20, -10), Mm(40, -10)};
@@ -18,10 +18,10 @@ TEST(SolderMaskTool, ClicksToggleTheMaskOfOuterCopper) {
   host.List().back()->Points = {Mm(20, -30), Mm(40, -30)};
   host.List()[0]->Selected = 1;
   host.SetToolMode(ToolCode::SolderMask);
-  auto* tool = static_cast<TSolderMaskTool*>(host.Tool());
+  auto* tool = static_cast<SolderMaskTool*>(host.CurrentTool());
 
   const struct {
-    TPointF At;
+    PointF At;
     int Hovered;
     uint8_t PadMask, TrackMask;
     size_t Steps;

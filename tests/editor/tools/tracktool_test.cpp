@@ -10,13 +10,13 @@ namespace {
 
 using namespace lumvek::testing;
 
-TObjekt* OnlyTrack(TFakeHost& host) {
+Element* OnlyTrack(FakeHost& host) {
   const auto tracks = OfKind(host.List(), KindTrack);
   return tracks.size() == 1 ? tracks.front() : nullptr;
 }
 
 TEST(TrackTool, ThreeClicksAndARightClickMakeATrack) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::Track);
   host.Click(Mm(10, -10));
   EXPECT_TRUE(host.status.Drawing);
@@ -25,9 +25,9 @@ TEST(TrackTool, ThreeClicksAndARightClickMakeATrack) {
   host.Click(Mm(30, -30));
   host.Click(Mm(30, -30), Qt::RightButton);
 
-  TObjekt* track = OnlyTrack(host);
+  Element* track = OnlyTrack(host);
   ASSERT_NE(track, nullptr);
-  EXPECT_EQ(track->Points, (std::vector<TPointF>{Mm(10, -10), Mm(30, -10), Mm(30, -30)}));
+  EXPECT_EQ(track->Points, (std::vector<PointF>{Mm(10, -10), Mm(30, -10), Mm(30, -30)}));
   EXPECT_EQ(track->IntA, 8000);
   EXPECT_EQ(track->Layer, LayerC1);
   EXPECT_EQ(track->Clearance, DefaultClearance);
@@ -45,7 +45,7 @@ TEST(TrackTool, SpaceCyclesTheBendModes) {
   const struct {
     int Spaces;
     std::string Label;
-    std::vector<TPointF> Nodes;
+    std::vector<PointF> Nodes;
   } cases[] = {
       {0, "[1/5]", {Mm(10, -10), Mm(16, -10), Mm(20, -14)}},
       {1, "[2/5]", {Mm(10, -10), Mm(14, -14), Mm(20, -14)}},
@@ -55,18 +55,18 @@ TEST(TrackTool, SpaceCyclesTheBendModes) {
       {5, "[1/5]", {Mm(10, -10), Mm(16, -10), Mm(20, -14)}},
   };
   for (const auto& c : cases) {
-    TFakeHost host;
+    FakeHost host;
     host.SetToolMode(ToolCode::Track);
     host.Click(Mm(10, -10));
     for (int i = 0; i < c.Spaces; ++i) EXPECT_TRUE(host.Key(Qt::Key_Space));
     EXPECT_EQ(host.bendLabel, c.Label);
     host.Click(Mm(20, -14));
     host.Key(Qt::Key_Escape);
-    TObjekt* track = OnlyTrack(host);
+    Element* track = OnlyTrack(host);
     ASSERT_NE(track, nullptr) << c.Spaces;
     EXPECT_EQ(track->Points, c.Nodes) << c.Spaces << " presses of Space";
   }
-  TFakeHost idle;
+  FakeHost idle;
   idle.SetToolMode(ToolCode::Track);
   EXPECT_FALSE(idle.Key(Qt::Key_Space)) << "idle, Space is the window's temporary zoom";
 }
@@ -80,7 +80,7 @@ TEST(TrackTool, TracksWithOneNodeGoWithTheirUndoStep) {
   } cases[] = {{"escape", 1, 0}, {"right click", 1, 0}, {"mode change", 1, 0},
                {"escape", 2, 1}, {"right click", 2, 1}, {"mode change", 2, 1}};
   for (const auto& c : cases) {
-    TFakeHost host;
+    FakeHost host;
     host.SetToolMode(ToolCode::Track);
     host.Click(Mm(10, -10));
     if (c.Clicks == 2) host.Click(Mm(20, -10));
@@ -91,31 +91,31 @@ TEST(TrackTool, TracksWithOneNodeGoWithTheirUndoStep) {
     EXPECT_EQ(OfKind(host.List(), KindTrack).size(), c.Tracks) << how << " after " << c.Clicks;
     EXPECT_EQ(host.UndoCount(), c.Tracks) << how;
     EXPECT_EQ(host.doc.Modified, c.Tracks == 1) << how;
-    EXPECT_FALSE(host.Tool()->Drawing());
+    EXPECT_FALSE(host.CurrentTool()->Drawing());
   }
 }
 
 TEST(TrackTool, CaptureTakesAPadCentreUnlessCtrlAndShiftAreHeld) {
   const struct {
     Qt::KeyboardModifiers Modifiers;
-    TPointF First;
+    PointF First;
   } cases[] = {
       {Qt::NoModifier, Mm(20, -20)},
       {Qt::ControlModifier, Mm(20, -20)},                      // no grid, capture still on
       {Qt::ControlModifier | Qt::ShiftModifier, Mm(20.3, -20.2)},  // neither grid nor capture
   };
   for (const auto& c : cases) {
-    TFakeHost host;
+    FakeHost host;
     host.List().push_back(NewPad(Mm(20, -20), 8000, 3000, FormRound, LayerC1));
     host.SetToolMode(ToolCode::Track);
     host.Click(Mm(20.3, -20.2), Qt::LeftButton, c.Modifiers);
     host.Click(Mm(40, -20));
     host.Key(Qt::Key_Escape);
-    TObjekt* track = OnlyTrack(host);
+    Element* track = OnlyTrack(host);
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->Points.front(), c.First) << int(c.Modifiers);
   }
-  TFakeHost off;
+  FakeHost off;
   off.List().push_back(NewPad(Mm(20, -20), 8000, 3000, FormRound, LayerC1));
   off.switches.AutoCapture = false;
   off.SetToolMode(ToolCode::Track);
@@ -125,13 +125,13 @@ TEST(TrackTool, CaptureTakesAPadCentreUnlessCtrlAndShiftAreHeld) {
 }
 
 TEST(TrackTool, DeleteAndArrowKeysWhileDrawing) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::Track);
   EXPECT_FALSE(host.Key(Qt::Key_Right)) << "idle, the arrows do nothing in track mode";
-  for (TPointF p : {Mm(10, -10), Mm(20, -10), Mm(30, -10)}) host.Click(p);
-  TObjekt* track = OnlyTrack(host);
+  for (PointF p : {Mm(10, -10), Mm(20, -10), Mm(30, -10)}) host.Click(p);
+  Element* track = OnlyTrack(host);
   ASSERT_NE(track, nullptr);
-  ASSERT_EQ(static_cast<TTrackTool*>(host.Tool())->Draft(), track);
+  ASSERT_EQ(static_cast<TrackTool*>(host.CurrentTool())->Draft(), track);
   EXPECT_TRUE(host.Key(Qt::Key_Delete));
   EXPECT_EQ(track->Points.size(), 2u);
   host.Key(Qt::Key_Delete);
@@ -158,31 +158,31 @@ TEST(TrackTool, DeleteAndArrowKeysWhileDrawing) {
 }
 
 TEST(TrackTool, F9SetsAViaAndASecondF9TakesItBack) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::Track);
   host.Click(Mm(10, -10));
   host.Click(Mm(30, -10));
-  const TObjekt* first = static_cast<TTrackTool*>(host.Tool())->Draft();
+  const Element* first = static_cast<TrackTool*>(host.CurrentTool())->Draft();
   EXPECT_TRUE(host.Key(Qt::Key_F9));
 
   const auto pads = OfKind(host.List(), KindPad);
   ASSERT_EQ(pads.size(), 1u);
-  EXPECT_EQ(TPointF(pads[0]->X, pads[0]->Y), Mm(30, -10));
+  EXPECT_EQ(PointF(pads[0]->X, pads[0]->Y), Mm(30, -10));
   EXPECT_TRUE(pads[0]->ThroughPlated);
   EXPECT_EQ(pads[0]->SizeA, 9000) << "the current pad outer diameter";
   EXPECT_EQ(host.B().Settings.ActiveLayer, LayerC2);
-  const TObjekt* second = static_cast<TTrackTool*>(host.Tool())->Draft();
+  const Element* second = static_cast<TrackTool*>(host.CurrentTool())->Draft();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   EXPECT_EQ(second->Layer, LayerC2);
-  EXPECT_EQ(second->Points, std::vector<TPointF>{Mm(30, -10)});
+  EXPECT_EQ(second->Points, std::vector<PointF>{Mm(30, -10)});
   EXPECT_EQ(host.UndoCount(), 3u) << "first track, via, second track";
 
   EXPECT_TRUE(host.Key(Qt::Key_F9));
   EXPECT_TRUE(OfKind(host.List(), KindPad).empty());
   EXPECT_EQ(OfKind(host.List(), KindTrack).size(), 1u);
   EXPECT_EQ(host.B().Settings.ActiveLayer, LayerC1);
-  EXPECT_EQ(static_cast<TTrackTool*>(host.Tool())->Draft(), first) << "drawing goes on with the first track";
+  EXPECT_EQ(static_cast<TrackTool*>(host.CurrentTool())->Draft(), first) << "drawing goes on with the first track";
   EXPECT_EQ(host.UndoCount(), 1u);
 
   // After a via and a node on the new layer, F9 sets the next via.
@@ -195,7 +195,7 @@ TEST(TrackTool, F9SetsAViaAndASecondF9TakesItBack) {
 
 TEST(TrackTool, F9OnAnExistingPadAsksBeforeMakingItAVia) {
   for (bool yes : {true, false}) {
-    TFakeHost host;
+    FakeHost host;
     host.List().push_back(NewPad(Mm(30, -10), 8000, 3000, FormRound, LayerC1));
     host.yesNo.push_back(yes);
     host.SetToolMode(ToolCode::Track);
@@ -215,10 +215,10 @@ TEST(TrackTool, F9OnAnExistingPadAsksBeforeMakingItAVia) {
 }
 
 TEST(TrackTool, F11MovesTheTrackToTheNextSilkscreenLayer) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::Track);
   host.Click(Mm(10, -10));
-  const TObjekt* track = static_cast<TTrackTool*>(host.Tool())->Draft();
+  const Element* track = static_cast<TrackTool*>(host.CurrentTool())->Draft();
   for (int layer : {LayerS1, LayerS2, LayerO, LayerS1}) {
     EXPECT_TRUE(host.Key(Qt::Key_F11));
     EXPECT_EQ(track->Layer, layer);
@@ -228,7 +228,7 @@ TEST(TrackTool, F11MovesTheTrackToTheNextSilkscreenLayer) {
 
 TEST(TrackTool, OffsetsFromTheLastNodeGoToThePanelWhenTheBoxIsOff) {
   for (bool box : {true, false}) {
-    TFakeHost host;
+    FakeHost host;
     host.crosshair.ShowBox = box;
     host.SetToolMode(ToolCode::Track);
     host.Click(Mm(10, -10));
@@ -258,22 +258,22 @@ TEST(TrackTool, ConnectedPadsFollowRubberBands) {
   a->Connections = {b.get()};
   b->Connections = {a.get(), c.get()};
   c->Connections = {b.get()};
-  EXPECT_EQ(ConnectedPads(*a), (std::vector<const TObjekt*>{a.get(), b.get(), c.get()}));
-  EXPECT_EQ(ConnectedPads(*d), std::vector<const TObjekt*>{d.get()});
+  EXPECT_EQ(ConnectedPads(*a), (std::vector<const Element*>{a.get(), b.get(), c.get()}));
+  EXPECT_EQ(ConnectedPads(*d), std::vector<const Element*>{d.get()});
 }
 
 // The real drawing widget: clicks through the view reach the tool, and the
 // overlay (preview and crosshair) paints over the frame.
 TEST(TrackTool, DrawnThroughTheDrawingWidget) {
-  TFakeHost host;
+  FakeHost host;
   host.SetToolMode(ToolCode::Track);
-  QWidget* box = host.view.PaintBox();
-  auto at = [&](TPointF p) {
-    const TScreenPoint s = WorldToScreen(host.view.View(), p);
+  QWidget* box = host.view.Canvas();
+  auto at = [&](PointF p) {
+    const ScreenPoint s = WorldToScreen(host.view.View(), p);
     return QPoint(int(std::lround(s.x)), int(std::lround(s.y)));
   };
   const QImage before = box->grab().toImage();
-  for (TPointF p : {Mm(2, -2), Mm(6, -2), Mm(6, -5)}) {
+  for (PointF p : {Mm(2, -2), Mm(6, -2), Mm(6, -5)}) {
     testing::Move(box, at(p), Qt::NoButton);
     testing::Click(box, at(p), Qt::LeftButton);
   }
@@ -281,9 +281,9 @@ TEST(TrackTool, DrawnThroughTheDrawingWidget) {
   const QImage drawing = box->grab().toImage();
   EXPECT_NE(drawing, before) << "the track, its preview and the crosshair show";
   testing::Click(box, at(Mm(9, -5)), Qt::RightButton);
-  TObjekt* track = OnlyTrack(host);
+  Element* track = OnlyTrack(host);
   ASSERT_NE(track, nullptr);
-  EXPECT_EQ(track->Points, (std::vector<TPointF>{Mm(2, -2), Mm(6, -2), Mm(6, -5)}));
+  EXPECT_EQ(track->Points, (std::vector<PointF>{Mm(2, -2), Mm(6, -2), Mm(6, -5)}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -25,7 +25,7 @@ namespace {
 bool knobDragActive = false;
 bool knobDragCoarse = false;
 std::function<void()> helpTextRefresh;
-const TLumvekSpinEdit60* dragOwner = nullptr;
+const UnitSpinEdit* dragOwner = nullptr;
 
 constexpr int KnobSize = 13;
 constexpr int WheelNotch = 120;  // angle delta of one wheel notch
@@ -54,7 +54,7 @@ void SetColours(QWidget* widget, QPalette::ColorRole background, QColor back, QC
 
 }  // namespace
 
-TLumvekSpinEdit60::TLumvekSpinEdit60(QWidget* parent) : QWidget(parent) {
+UnitSpinEdit::UnitSpinEdit(QWidget* parent) : QWidget(parent) {
   panel_ = new QFrame(this);
   panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel_->setLineWidth(1);
@@ -88,7 +88,7 @@ TLumvekSpinEdit60::TLumvekSpinEdit60(QWidget* parent) : QWidget(parent) {
   LayOut();
 }
 
-TLumvekSpinEdit60::~TLumvekSpinEdit60() {
+UnitSpinEdit::~UnitSpinEdit() {
   FollowUnitSetting(nullptr);
   if (dragOwner == this) {
     knobDragActive = false;
@@ -96,29 +96,29 @@ TLumvekSpinEdit60::~TLumvekSpinEdit60() {
   }
 }
 
-void TLumvekSpinEdit60::SetNachkommaStellen(int decimals) {
+void UnitSpinEdit::SetDecimals(int decimals) {
   decimals_ = decimals;
   if (!edit_->text().isEmpty()) StoreAndShow(value_);
 }
 
-double TLumvekSpinEdit60::GetValue() {
+double UnitSpinEdit::GetValue() {
   NormaliseEditText();
   return DisplayToMm(value_, mil_);
 }
 
-void TLumvekSpinEdit60::SetValue(double mm) {
+void UnitSpinEdit::SetValue(double mm) {
   value_ = ClampToLimits(MmToDisplay(mm, mil_), {min_, max_});
   const QString text = QString::fromStdString(FormatSpinValue(value_, decimals_));
   if (edit_->text() != text) edit_->setText(text);
 }
 
-int32_t TLumvekSpinEdit60::GetWorldUnits() { return MmToWorldUnits(GetValue()); }
-void TLumvekSpinEdit60::SetWorldUnits(int32_t units) { SetValue(WorldUnitsToMm(units)); }
+int32_t UnitSpinEdit::GetWorldUnits() { return MmToWorldUnits(GetValue()); }
+void UnitSpinEdit::SetWorldUnits(int32_t units) { SetValue(WorldUnitsToMm(units)); }
 
-QString TLumvekSpinEdit60::GetText() const { return edit_->text(); }
-void TLumvekSpinEdit60::SetText(const QString& text) { edit_->setText(text); }
+QString UnitSpinEdit::GetText() const { return edit_->text(); }
+void UnitSpinEdit::SetText(const QString& text) { edit_->setText(text); }
 
-void TLumvekSpinEdit60::SetMIL(bool on) {
+void UnitSpinEdit::SetMIL(bool on) {
   if (on == mil_) return;
   const bool noCommonValue = edit_->text().isEmpty();
   const double mm = GetValue();
@@ -139,7 +139,7 @@ void TLumvekSpinEdit60::SetMIL(bool on) {
   LayOut();
 }
 
-void TLumvekSpinEdit60::FollowUnitSetting(TUnitSetting* setting) {
+void UnitSpinEdit::FollowUnitSetting(UnitSetting* setting) {
   if (unitSetting_) unitSetting_->Unsubscribe(unitSubscription_);
   unitSetting_ = setting;
   unitSubscription_ = 0;
@@ -148,47 +148,47 @@ void TLumvekSpinEdit60::FollowUnitSetting(TUnitSetting* setting) {
   SetMIL(setting->Mil());
 }
 
-void TLumvekSpinEdit60::SetEditTextColor(QColor colour) {
+void UnitSpinEdit::SetEditTextColor(QColor colour) {
   textColour_ = colour;
   ApplyColours();
 }
 
-void TLumvekSpinEdit60::SetEditBKColor(QColor colour) {
+void UnitSpinEdit::SetEditBackgroundColor(QColor colour) {
   backgroundColour_ = colour;
   ApplyColours();
 }
 
-void TLumvekSpinEdit60::SetMitEinheit(bool on) {
+void UnitSpinEdit::SetShowsUnit(bool on) {
   withUnit_ = on;
   unitLabel_->setVisible(on);
   LayOut();
 }
 
-void TLumvekSpinEdit60::SetBigFont(bool on) {
+void UnitSpinEdit::SetBigFont(bool on) {
   bigFont_ = on;
   ApplyFont();
   LayOut();
 }
 
-bool TLumvekSpinEdit60::CoarseSteps() const { return UsesCoarseSteps(decimals_, max_, step_); }
+bool UnitSpinEdit::CoarseSteps() const { return UsesCoarseSteps(decimals_, max_, step_); }
 
-bool TLumvekSpinEdit60::KnobDragActive() { return knobDragActive; }
-bool TLumvekSpinEdit60::KnobDragCoarse() { return knobDragCoarse; }
-void TLumvekSpinEdit60::SetHelpTextRefresh(std::function<void()> refresh) { helpTextRefresh = std::move(refresh); }
+bool UnitSpinEdit::KnobDragActive() { return knobDragActive; }
+bool UnitSpinEdit::KnobDragCoarse() { return knobDragCoarse; }
+void UnitSpinEdit::SetHelpTextRefresh(std::function<void()> refresh) { helpTextRefresh = std::move(refresh); }
 
-QSize TLumvekSpinEdit60::sizeHint() const {
+QSize UnitSpinEdit::sizeHint() const {
   const int labelWidth = withUnit_ ? unitLabel_->sizeHint().width() + 4 : 0;
   return {edit_->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 8 + KnobSize + labelWidth,
           std::max(KnobSize, edit_->fontMetrics().height() + 6)};
 }
 
-bool TLumvekSpinEdit60::eventFilter(QObject* watched, QEvent* event) {
+bool UnitSpinEdit::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_) return EditEvent(event);
   if (watched == knob_) return KnobEvent(event);
   return QWidget::eventFilter(watched, event);
 }
 
-bool TLumvekSpinEdit60::EditEvent(QEvent* event) {
+bool UnitSpinEdit::EditEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
       EnterEdit();  // does nothing when coming back from another window or a menu
@@ -226,7 +226,7 @@ bool TLumvekSpinEdit60::EditEvent(QEvent* event) {
   }
 }
 
-bool TLumvekSpinEdit60::KnobEvent(QEvent* event) {
+bool UnitSpinEdit::KnobEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::Enter:
       knob_->setPixmap(KnobPicture(true));
@@ -258,21 +258,21 @@ bool TLumvekSpinEdit60::KnobEvent(QEvent* event) {
   }
 }
 
-void TLumvekSpinEdit60::resizeEvent(QResizeEvent* event) {
+void UnitSpinEdit::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayOut();
 }
 
-void TLumvekSpinEdit60::changeEvent(QEvent* event) {
+void UnitSpinEdit::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) ApplyColours();
 }
 
-void TLumvekSpinEdit60::wheelEvent(QWheelEvent* event) { WheelStep(event); }
+void UnitSpinEdit::wheelEvent(QWheelEvent* event) { WheelStep(event); }
 
 // One click step per notch, whether the wheel turns over the edit, the knob or
 // the rest of the field.
-void TLumvekSpinEdit60::WheelStep(QWheelEvent* event) {
+void UnitSpinEdit::WheelStep(QWheelEvent* event) {
   // Wheels with fine resolution send fractions of a notch; they add up.
   wheelRemainder_ += event->angleDelta().y();
   const bool fine = event->modifiers() & Qt::ControlModifier;
@@ -287,7 +287,7 @@ void TLumvekSpinEdit60::WheelStep(QWheelEvent* event) {
   event->accept();
 }
 
-void TLumvekSpinEdit60::EnterEdit() {
+void UnitSpinEdit::EnterEdit() {
   if (editing_) return;
   editing_ = true;
   firstTypingPending_ = true;
@@ -296,7 +296,7 @@ void TLumvekSpinEdit60::EnterEdit() {
   Raise(OnEditEnter);
 }
 
-void TLumvekSpinEdit60::LeaveEdit() {
+void UnitSpinEdit::LeaveEdit() {
   if (!editing_) return;
   editing_ = false;
   firstTypingPending_ = false;
@@ -318,11 +318,11 @@ void TLumvekSpinEdit60::LeaveEdit() {
   Raise(OnEditExit);
 }
 
-void TLumvekSpinEdit60::KnobPress(Qt::MouseButton button, int y) {
+void UnitSpinEdit::KnobPress(Qt::MouseButton button, int y) {
   if (button != Qt::LeftButton) return;
   knobPressed_ = true;
   moved_ = false;
-  Raise(OnRadMouseDown);
+  Raise(OnKnobMouseDown);
   knobDragActive = true;
   knobDragCoarse = CoarseSteps();
   dragOwner = this;
@@ -330,7 +330,7 @@ void TLumvekSpinEdit60::KnobPress(Qt::MouseButton button, int y) {
   lastY_ = y;
 }
 
-void TLumvekSpinEdit60::KnobMove(int y, bool fine) {
+void UnitSpinEdit::KnobMove(int y, bool fine) {
   if (!knobPressed_) return;
   const int dy = lastY_ - y;  // upwards positive
   const int k = DragSteps(dy);
@@ -344,7 +344,7 @@ void TLumvekSpinEdit60::KnobMove(int y, bool fine) {
   Raise(OnEditChange);
 }
 
-void TLumvekSpinEdit60::KnobRelease(Qt::MouseButton button, bool fine) {
+void UnitSpinEdit::KnobRelease(Qt::MouseButton button, bool fine) {
   if (button == Qt::RightButton) {
     ClickStep(false, fine);
     return;
@@ -356,10 +356,10 @@ void TLumvekSpinEdit60::KnobRelease(Qt::MouseButton button, bool fine) {
   knobDragActive = false;
   dragOwner = nullptr;
   Raise(helpTextRefresh);
-  Raise(OnRadMouseUp);
+  Raise(OnKnobMouseUp);
 }
 
-void TLumvekSpinEdit60::ClickStep(bool up, bool fine) {
+void UnitSpinEdit::ClickStep(bool up, bool fine) {
   Raise(OnBackup);
   StoreAndShow(ClickStepped(CurrentDisplayValue(), up, step_, CoarseSteps(), fine, {min_, max_}));
   Raise(OnEditChange);
@@ -367,18 +367,18 @@ void TLumvekSpinEdit60::ClickStep(bool up, bool fine) {
 
 // Steps start from what the field shows, so a number typed and not yet left is
 // the one stepped; an empty or unreadable text steps the stored value.
-double TLumvekSpinEdit60::CurrentDisplayValue() const {
+double UnitSpinEdit::CurrentDisplayValue() const {
   QString text = edit_->text();
   text.replace(QLocale::system().decimalPoint(), QStringLiteral("."));
   return ParseSpinText(text.toStdString(), mil_).value_or(value_);
 }
 
-void TLumvekSpinEdit60::StoreAndShow(double display) {
+void UnitSpinEdit::StoreAndShow(double display) {
   value_ = display;
   edit_->setText(QString::fromStdString(FormatSpinValue(value_, decimals_)));
 }
 
-void TLumvekSpinEdit60::NormaliseEditText() {
+void UnitSpinEdit::NormaliseEditText() {
   QString text = edit_->text();
   text.replace(QLocale::system().decimalPoint(), QStringLiteral("."));
   text.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -388,7 +388,7 @@ void TLumvekSpinEdit60::NormaliseEditText() {
   edit_->setCursorPosition(caret);
 }
 
-void TLumvekSpinEdit60::ApplyColours() {
+void UnitSpinEdit::ApplyColours() {
   QColor back = backgroundColour_, text = textColour_;
   if (!isEnabled()) {
     back = QColor(0x80, 0x80, 0x80);
@@ -401,13 +401,13 @@ void TLumvekSpinEdit60::ApplyColours() {
   SetColours(edit_, QPalette::Base, back, text);
 }
 
-void TLumvekSpinEdit60::ApplyFont() {
+void UnitSpinEdit::ApplyFont() {
   const QFont font(QStringLiteral("Tahoma"), bigFont_ ? 9 : 8);
   edit_->setFont(font);
   unitLabel_->setFont(font);
 }
 
-void TLumvekSpinEdit60::LayOut() {
+void UnitSpinEdit::LayOut() {
   const int labelWidth = withUnit_ ? unitLabel_->sizeHint().width() : 0;
   const int panelWidth = std::max(0, width() - KnobSize - (withUnit_ ? labelWidth + 4 : 0));
   panel_->setGeometry(0, 0, panelWidth, height());
@@ -417,7 +417,7 @@ void TLumvekSpinEdit60::LayOut() {
   if (withUnit_) unitLabel_->setGeometry(panelWidth + KnobSize + 4, 0, labelWidth, height());
 }
 
-void TLumvekSpinEdit60::Raise(const std::function<void()>& event) {
+void UnitSpinEdit::Raise(const std::function<void()>& event) {
   if (event) event();
 }
 

@@ -1,4 +1,4 @@
-#include "editor/drillinfodialog.h"
+#include "editor/drilllistdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,23 +16,23 @@
 namespace lumvek {
 
 namespace {
-QString Text(const TTriple& triple) { return QString::fromStdString(Tr(triple)); }
+QString Text(const Triple& triple) { return QString::fromStdString(Tr(triple)); }
 }  // namespace
 
-TBohrInfoDlg::TBohrInfoDlg(const TBoard& board, bool mil, QWidget* parent)
+DrillListDialog::DrillListDialog(const Board& board, bool mil, QWidget* parent)
     : QDialog(parent), board_(board), mil_(mil) {
   setWindowTitle(Text({"Bohrungen", "Drillings", "Perçages"}));
   ShowMessage = [this](const QString& message) { QMessageBox::information(this, "Lumvek", message); };
   auto* layout = new QVBoxLayout(this);
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setReadOnly(true);
+  listText_ = new QPlainTextEdit(this);
+  listText_->setReadOnly(true);
   // The columns are aligned with blanks.
-  Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  Memo1->setMinimumSize(260, 240);
-  layout->addWidget(Memo1);
-  CB_Bohrungen = new QCheckBox(Text({"Einfache Bohrungen", "Simple drillings", "Perçages simples"}), this);
-  CB_Vias = new QCheckBox(Text({"Durchkontaktierungen", "Through-holes", "Trous métallisés"}), this);
-  for (QCheckBox* box : {CB_Bohrungen, CB_Vias}) {
+  listText_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  listText_->setMinimumSize(260, 240);
+  layout->addWidget(listText_);
+  SimpleDrillingsBox = new QCheckBox(Text({"Einfache Bohrungen", "Simple drillings", "Perçages simples"}), this);
+  ViasBox = new QCheckBox(Text({"Durchkontaktierungen", "Through-holes", "Trous métallisés"}), this);
+  for (QCheckBox* box : {SimpleDrillingsBox, ViasBox}) {
     box->setChecked(true);
     connect(box, &QCheckBox::clicked, this, [this] { ListDrillings(); });
     layout->addWidget(box);
@@ -49,19 +49,19 @@ TBohrInfoDlg::TBohrInfoDlg(const TBoard& board, bool mil, QWidget* parent)
   layout->addLayout(buttons);
 }
 
-void TBohrInfoDlg::ListDrillings() {
-  TDrillListOptions options;
-  options.SimpleDrillings = CB_Bohrungen->isChecked();
-  options.ThroughPads = CB_Vias->isChecked();
+void DrillListDialog::ListDrillings() {
+  DrillListOptions options;
+  options.SimpleDrillings = SimpleDrillingsBox->isChecked();
+  options.ThroughPads = ViasBox->isChecked();
   QStringList lines;
   for (const std::string& line : DrillListLines(BuildDrillList(board_, options), mil_))
     lines << QString::fromStdString(line);
-  Memo1->setPlainText(lines.join('\n'));
+  listText_->setPlainText(lines.join('\n'));
 }
 
-QString TBohrInfoDlg::ListText() const { return Memo1->toPlainText(); }
+QString DrillListDialog::ListText() const { return listText_->toPlainText(); }
 
-void TBohrInfoDlg::CopyToClipboard() {
+void DrillListDialog::CopyToClipboard() {
   QApplication::clipboard()->setText(ListText());
   ShowMessage(Text({"Der Text ist jetzt in der Zwischenablage", "The text is now in the clipboard",
                     "Le texte est maintenant dans le presse-papiers"}));

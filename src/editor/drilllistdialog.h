@@ -1,5 +1,5 @@
 #pragma once
-// TBohrInfoDlg: the drill list of the active board (holes per diameter and
+// DrillListDialog: the drill list of the active board (holes per diameter and
 // the total), with a button that copies it to the clipboard.
 #include <QDialog>
 #include <functional>
@@ -11,10 +11,10 @@ class QPlainTextEdit;
 
 namespace lumvek {
 
-class TBohrInfoDlg : public QDialog {
+class DrillListDialog : public QDialog {
   Q_OBJECT
  public:
-  TBohrInfoDlg(const TBoard& board, bool mil, QWidget* parent = nullptr);
+  DrillListDialog(const Board& board, bool mil, QWidget* parent = nullptr);
 
   // Fills the list from the board with the two hole switches.
   void ListDrillings();
@@ -23,13 +23,13 @@ class TBohrInfoDlg : public QDialog {
   void CopyToClipboard();
 
   std::function<void(const QString&)> ShowMessage;
-  QCheckBox* CB_Bohrungen = nullptr;
-  QCheckBox* CB_Vias = nullptr;
+  QCheckBox* SimpleDrillingsBox = nullptr;
+  QCheckBox* ViasBox = nullptr;
 
  private:
-  const TBoard& board_;
+  const Board& board_;
   bool mil_;
-  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* listText_ = nullptr;
 };
 
 }  // namespace lumvek

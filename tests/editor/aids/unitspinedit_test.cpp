@@ -1,4 +1,4 @@
-#include "editor/aids/lumvekspinedit60.h"
+#include "editor/aids/unitspinedit.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ class SpinEditTest : public ::testing::Test {
   void SetUp() override {
     window_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window_.get());
-    spin_ = new TLumvekSpinEdit60(window_.get());
+    spin_ = new UnitSpinEdit(window_.get());
     other_ = new QLineEdit(window_.get());
     layout->addWidget(spin_);
     layout->addWidget(other_);
@@ -32,8 +32,8 @@ class SpinEditTest : public ::testing::Test {
     spin_->OnBackup = [this] { log_ += "backup "; };
     spin_->OnEditEnter = [this] { log_ += "enter "; };
     spin_->OnEditExit = [this] { log_ += "exit "; };
-    spin_->OnRadMouseDown = [this] { log_ += "down "; };
-    spin_->OnRadMouseUp = [this] { log_ += "up "; };
+    spin_->OnKnobMouseDown = [this] { log_ += "down "; };
+    spin_->OnKnobMouseUp = [this] { log_ += "up "; };
     window_->show();
     QApplication::setActiveWindow(window_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -68,13 +68,13 @@ class SpinEditTest : public ::testing::Test {
   void MakeTwoDecimalField() {
     spin_->SetMax(99.99);
     spin_->SetStep(0.01);
-    spin_->SetNachkommaStellen(2);
+    spin_->SetDecimals(2);
   }
 
   std::string Text() const { return spin_->GetText().toStdString(); }
 
   std::unique_ptr<QWidget> window_;
-  TLumvekSpinEdit60* spin_ = nullptr;
+  UnitSpinEdit* spin_ = nullptr;
   QLineEdit* other_ = nullptr;
   std::string log_;
 };
@@ -83,13 +83,13 @@ TEST_F(SpinEditTest, Defaults) {
   EXPECT_EQ(spin_->Min(), 0);
   EXPECT_EQ(spin_->Max(), 99.9);
   EXPECT_EQ(spin_->Step(), 0.1);
-  EXPECT_EQ(spin_->NachkommaStellen(), 1);
+  EXPECT_EQ(spin_->Decimals(), 1);
   EXPECT_EQ(spin_->GetValue(), 0);
   EXPECT_EQ(Text(), "0.0");
   EXPECT_EQ(spin_->EditTextColor(), QColor(0xFF, 0xFF, 0x00));
-  EXPECT_EQ(spin_->EditBKColor(), QColor(0, 0, 0));
+  EXPECT_EQ(spin_->EditBackgroundColor(), QColor(0, 0, 0));
   EXPECT_FALSE(spin_->MIL());
-  EXPECT_FALSE(spin_->MitEinheit());
+  EXPECT_FALSE(spin_->ShowsUnit());
   EXPECT_FALSE(spin_->BigFont());
   EXPECT_TRUE(spin_->isEnabled());
   EXPECT_EQ(spin_->Edit()->maxLength(), 7);
@@ -174,11 +174,11 @@ TEST_F(SpinEditTest, CoarseKnobClicksAndDrags) {
     SendKnob(QEvent::MouseButtonPress, c.button, 50, c.modifiers);
     if (c.dy) SendKnob(QEvent::MouseMove, c.button, 50 - c.dy, c.modifiers);
     if (c.button == Qt::LeftButton && c.dy) {
-      EXPECT_TRUE(TLumvekSpinEdit60::KnobDragActive()) << c.name;
+      EXPECT_TRUE(UnitSpinEdit::KnobDragActive()) << c.name;
     }
     SendKnob(QEvent::MouseButtonRelease, c.button, 50 - c.dy, c.modifiers);
     EXPECT_EQ(Text(), c.shown) << c.name;
-    EXPECT_FALSE(TLumvekSpinEdit60::KnobDragActive()) << c.name;
+    EXPECT_FALSE(UnitSpinEdit::KnobDragActive()) << c.name;
   }
 }
 
@@ -215,9 +215,9 @@ TEST_F(SpinEditTest, LimitsClampEveryInput) {
 TEST_F(SpinEditTest, SwitchingToMilKeepsTheValue) {
   spin_->SetMin(0.05);
   MakeTwoDecimalField();
-  spin_->SetMitEinheit(true);
+  spin_->SetShowsUnit(true);
   spin_->SetValue(1.6);
-  TUnitSetting units;
+  UnitSetting units;
   spin_->FollowUnitSetting(&units);
   units.SetMil(true);
   EXPECT_TRUE(spin_->MIL());
@@ -226,7 +226,7 @@ TEST_F(SpinEditTest, SwitchingToMilKeepsTheValue) {
   EXPECT_EQ(spin_->Min(), 2);
   EXPECT_EQ(spin_->Max(), 3936);
   EXPECT_EQ(spin_->Step(), 0.1);
-  EXPECT_EQ(spin_->NachkommaStellen(), 1);
+  EXPECT_EQ(spin_->Decimals(), 1);
   EXPECT_NEAR(spin_->GetValue(), 1.6, 1e-4);
   units.SetMil(false);
   EXPECT_EQ(Text(), "1.60");

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "model/objekt.h"
+#include "model/element.h"
 
 namespace lumvek {
 namespace {
 
-TEST(Objekt, ConstructorsSetTheirDefaults) {
+TEST(Element, ConstructorsSetTheirDefaults) {
   auto pad = NewPad({10, 20}, 8000, 4000, FormOctagon, LayerC1);
   EXPECT_EQ(pad->Kind, KindPad);
   EXPECT_EQ(pad->Points.size(), 8u);
@@ -18,8 +18,8 @@ TEST(Objekt, ConstructorsSetTheirDefaults) {
 
   auto smd = NewSmdPad({0, 0}, 20, 10, LayerC1);
   ASSERT_EQ(smd->Points.size(), 4u);
-  EXPECT_EQ(smd->Points[0], (TPointF{-10, 5}));
-  EXPECT_EQ(smd->Points[2], (TPointF{10, -5}));
+  EXPECT_EQ(smd->Points[0], (PointF{-10, 5}));
+  EXPECT_EQ(smd->Points[2], (PointF{10, -5}));
   EXPECT_EQ(smd->IntB, 0x55);
 
   auto zone = NewZone(3000, LayerC2);
@@ -39,7 +39,7 @@ TEST(Objekt, ConstructorsSetTheirDefaults) {
   EXPECT_TRUE(circle->Points.empty());
 }
 
-TEST(Objekt, BareHoleComparesRoundedRadii) {
+TEST(Element, BareHoleComparesRoundedRadii) {
   const struct {
     float outer, drill;
     bool bare;
@@ -52,7 +52,7 @@ TEST(Objekt, BareHoleComparesRoundedRadii) {
   EXPECT_FALSE(IsBareHole(*smd));
 }
 
-TEST(Objekt, ThroughPlatedPadsAreOnEveryCopperLayerOfTheBoard) {
+TEST(Element, ThroughPlatedPadsAreOnEveryCopperLayerOfTheBoard) {
   auto via = NewPad({0, 0}, 6000, 3000, FormRound, LayerC1);
   via->ThroughPlated = 1;
   EXPECT_TRUE(IsOnLayer(*via, LayerC2, false));
@@ -64,7 +64,7 @@ TEST(Objekt, ThroughPlatedPadsAreOnEveryCopperLayerOfTheBoard) {
   EXPECT_TRUE(IsOnLayer(*pad, LayerC1, false));
 }
 
-TEST(Objekt, ThermalMasksHaveOneBytePerCopperLayer) {
+TEST(Element, ThermalMasksHaveOneBytePerCopperLayer) {
   auto pad = NewPad({0, 0}, 6000, 3000, FormRound, LayerC1);
   pad->IntB = 0x44332211;
   EXPECT_EQ(ThermalMaskOf(*pad, LayerC1), 0x11);
@@ -77,7 +77,7 @@ TEST(Objekt, ThermalMasksHaveOneBytePerCopperLayer) {
   EXPECT_EQ(static_cast<uint32_t>(pad->IntB), 0x44F02211u);
 }
 
-TEST(Objekt, CopyIsDeepAndMarksTheSource) {
+TEST(Element, CopyIsDeepAndMarksTheSource) {
   auto text = NewText({0, 0}, "A", 10000, 1, 1, false, false, 0, LayerS1);
   text->Form = 1;
   text->Package = "SOT23";
@@ -87,7 +87,7 @@ TEST(Objekt, CopyIsDeepAndMarksTheSource) {
   text->Strokes.push_back(std::move(stroke));
   text->Groups = {3, 4};
 
-  TObjekt copy;
+  Element copy;
   CopyObject(*text, copy);
   EXPECT_EQ(text->CopiedMark, 1);
   EXPECT_EQ(copy.Package, "SOT23");
@@ -99,13 +99,13 @@ TEST(Objekt, CopyIsDeepAndMarksTheSource) {
 
   // Component data travels only with an ID text.
   text->Form = 2;
-  TObjekt plain;
+  Element plain;
   CopyObject(*text, plain);
   EXPECT_EQ(plain.Package, "");
 }
 
-ObjektList TwoConnectedPadsAndATrack() {
-  ObjektList list;
+ElementList TwoConnectedPadsAndATrack() {
+  ElementList list;
   list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
   list.push_back(NewPad({10, 0}, 8000, 4000, FormRound, LayerC1));
   list.push_back(NewTrack(2000, LayerC1));
@@ -117,25 +117,25 @@ ObjektList TwoConnectedPadsAndATrack() {
   return list;
 }
 
-TEST(Objekt, CopyObjectListRelinksReferencesAmongTheCopies) {
-  ObjektList source = TwoConnectedPadsAndATrack();
+TEST(Element, CopyObjectListRelinksReferencesAmongTheCopies) {
+  ElementList source = TwoConnectedPadsAndATrack();
   source[0]->Selected = 1;
-  ObjektList target;
+  ElementList target;
   target.push_back(NewTrack(1, LayerC1));  // disposed by the copy
   CopyObjectList(target, source);
   ASSERT_EQ(target.size(), 3u);
-  EXPECT_EQ(target[0]->Connections, std::vector<TObjekt*>{target[1].get()});
-  EXPECT_EQ(target[1]->Connections, std::vector<TObjekt*>{target[0].get()});
+  EXPECT_EQ(target[0]->Connections, std::vector<Element*>{target[1].get()});
+  EXPECT_EQ(target[1]->Connections, std::vector<Element*>{target[0].get()});
   EXPECT_EQ(target[2]->RoutedFrom, target[0].get());
   EXPECT_EQ(target[2]->RoutedTo, target[1].get());
   EXPECT_EQ(target[0]->Selected, 0);
 }
 
-TEST(Objekt, CopyingOnlyOneOfTwoConnectedPadsDropsTheConnection) {
-  ObjektList source = TwoConnectedPadsAndATrack();
-  ObjektList target;
+TEST(Element, CopyingOnlyOneOfTwoConnectedPadsDropsTheConnection) {
+  ElementList source = TwoConnectedPadsAndATrack();
+  ElementList target;
   target.push_back(NewTrack(1, LayerC1));
-  const size_t first = AppendCopies(target, source, [&](const TObjekt& e) { return &e != source[1].get(); });
+  const size_t first = AppendCopies(target, source, [&](const Element& e) { return &e != source[1].get(); });
   EXPECT_EQ(first, 1u);
   ASSERT_EQ(target.size(), 3u);
   EXPECT_TRUE(target[1]->Connections.empty());
@@ -143,9 +143,9 @@ TEST(Objekt, CopyingOnlyOneOfTwoConnectedPadsDropsTheConnection) {
   EXPECT_EQ(target[2]->RoutedTo, nullptr);
 }
 
-TEST(Objekt, CopySuppressionStopsCopyObjectList) {
-  ObjektList source = TwoConnectedPadsAndATrack();
-  ObjektList target;
+TEST(Element, CopySuppressionStopsCopyObjectList) {
+  ElementList source = TwoConnectedPadsAndATrack();
+  ElementList target;
   {
     CopySuppression suppress;
     CopyObjectList(target, source);
@@ -155,10 +155,10 @@ TEST(Objekt, CopySuppressionStopsCopyObjectList) {
   EXPECT_EQ(target.size(), 3u);
 }
 
-TEST(Objekt, RemoveObjectsDropsReferencesToTheRemoved) {
-  ObjektList list = TwoConnectedPadsAndATrack();
-  TObjekt* keep = list[0].get();
-  EXPECT_EQ(RemoveObjects(list, [](const TObjekt& e) { return e.X == 10; }), 1u);
+TEST(Element, RemoveObjectsDropsReferencesToTheRemoved) {
+  ElementList list = TwoConnectedPadsAndATrack();
+  Element* keep = list[0].get();
+  EXPECT_EQ(RemoveObjects(list, [](const Element& e) { return e.X == 10; }), 1u);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].get(), keep);
   EXPECT_TRUE(keep->Connections.empty());
@@ -166,21 +166,21 @@ TEST(Objekt, RemoveObjectsDropsReferencesToTheRemoved) {
   EXPECT_EQ(list[1]->RoutedFrom, keep);
 }
 
-TEST(Objekt, ElementUnitJoinsComponentsAndOutermostGroups) {
-  ObjektList list;
+TEST(Element, ElementUnitJoinsComponentsAndOutermostGroups) {
+  ElementList list;
   for (int i = 0; i < 5; ++i) list.push_back(NewTrack(100, LayerC1));
   list[0]->Component = 2;
   list[1]->Component = 2;
   list[2]->Groups = {1, 7};
   list[3]->Groups = {7};
   list[4]->Groups = {1};
-  EXPECT_EQ(ElementUnit(list, *list[1]), (std::vector<TObjekt*>{list[1].get(), list[0].get()}));
-  EXPECT_EQ(ElementUnit(list, *list[3]), (std::vector<TObjekt*>{list[3].get(), list[2].get()}));
-  EXPECT_EQ(ElementUnit(list, *list[4]), (std::vector<TObjekt*>{list[4].get()}));
+  EXPECT_EQ(ElementUnit(list, *list[1]), (std::vector<Element*>{list[1].get(), list[0].get()}));
+  EXPECT_EQ(ElementUnit(list, *list[3]), (std::vector<Element*>{list[3].get(), list[2].get()}));
+  EXPECT_EQ(ElementUnit(list, *list[4]), (std::vector<Element*>{list[4].get()}));
 }
 
-TEST(Objekt, NormalisationCopiesTheTopMaskUnlessSpokesArePerLayer) {
-  ObjektList list;
+TEST(Element, NormalisationCopiesTheTopMaskUnlessSpokesArePerLayer) {
+  ElementList list;
   list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
   list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
   list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerS1));

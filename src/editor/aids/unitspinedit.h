@@ -24,12 +24,12 @@ class QLineEdit;
 
 namespace lumvek {
 
-class TUnitSetting;
+class UnitSetting;
 
-class TLumvekSpinEdit60 : public QWidget {
+class UnitSpinEdit : public QWidget {
  public:
-  explicit TLumvekSpinEdit60(QWidget* parent = nullptr);
-  ~TLumvekSpinEdit60() override;
+  explicit UnitSpinEdit(QWidget* parent = nullptr);
+  ~UnitSpinEdit() override;
 
   double Min() const { return min_; }
   void SetMin(double display) { min_ = display; }
@@ -37,8 +37,8 @@ class TLumvekSpinEdit60 : public QWidget {
   void SetMax(double display) { max_ = display; }
   double Step() const { return step_; }
   void SetStep(double display) { step_ = display; }
-  int NachkommaStellen() const { return decimals_; }
-  void SetNachkommaStellen(int decimals);
+  int Decimals() const { return decimals_; }
+  void SetDecimals(int decimals);
 
   // The stored value in mm (divided by 39.37 in mil mode). Reading normalises
   // the edit's decimal separator to ".", keeping the caret.
@@ -59,14 +59,14 @@ class TLumvekSpinEdit60 : public QWidget {
   bool MIL() const { return mil_; }
   void SetMIL(bool on);
   // Follows the program's unit switch from now on (nullptr: stop following).
-  void FollowUnitSetting(TUnitSetting* setting);
+  void FollowUnitSetting(UnitSetting* setting);
 
   QColor EditTextColor() const { return textColour_; }
   void SetEditTextColor(QColor colour);
-  QColor EditBKColor() const { return backgroundColour_; }
-  void SetEditBKColor(QColor colour);
-  bool MitEinheit() const { return withUnit_; }
-  void SetMitEinheit(bool on);
+  QColor EditBackgroundColor() const { return backgroundColour_; }
+  void SetEditBackgroundColor(QColor colour);
+  bool ShowsUnit() const { return withUnit_; }
+  void SetShowsUnit(bool on);
   bool BigFont() const { return bigFont_; }
   void SetBigFont(bool on);
   void SetEnabled(bool on) { setEnabled(on); }
@@ -91,8 +91,8 @@ class TLumvekSpinEdit60 : public QWidget {
   std::function<void()> OnEditEnter;
   std::function<void()> OnEditExit;
   std::function<void()> OnBackup;
-  std::function<void()> OnRadMouseDown;
-  std::function<void()> OnRadMouseUp;
+  std::function<void()> OnKnobMouseDown;
+  std::function<void()> OnKnobMouseUp;
 
   // The parts, for tests and for the main window's hint handling.
   QLineEdit* Edit() const { return edit_; }
@@ -153,7 +153,7 @@ class TLumvekSpinEdit60 : public QWidget {
   int lastY_ = 0;
   int wheelRemainder_ = 0;
 
-  TUnitSetting* unitSetting_ = nullptr;
+  UnitSetting* unitSetting_ = nullptr;
   int unitSubscription_ = 0;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// TObjekt: one drawable element of a board (pad, SMD pad, track, zone, circle
+// Element: one drawable element of a board (pad, SMD pad, track, zone, circle
 // or arc, stroke-font text). All kinds share one record; the fields of the
 // persistent block are read differently per kind (see the comments below).
 //
@@ -12,7 +12,7 @@
 
 namespace lumvek {
 
-enum TKind : uint8_t {
+enum ElementKind : uint8_t {
   KindLegacyLine = 1,  // only while an old document is read; becomes a track
   KindPad = 2,
   KindLegacyText = 3,  // system-font text from old documents, kept as read
@@ -23,7 +23,7 @@ enum TKind : uint8_t {
   KindSmdPad = 8,
 };
 
-enum TLayer : uint8_t {
+enum LayerCode : uint8_t {
   LayerC1 = 1,  // copper top
   LayerS1 = 2,  // silkscreen top
   LayerC2 = 3,  // copper bottom
@@ -34,7 +34,7 @@ enum TLayer : uint8_t {
 };
 constexpr int LayerCount = 7;
 
-enum TPadForm : uint8_t {
+enum PadShape : uint8_t {
   FormRound = 1,
   FormOctagon = 2,
   FormSquare = 3,
@@ -55,18 +55,18 @@ inline bool IsCopperLayer(int layer) {
   return layer == LayerC1 || layer == LayerC2 || layer == LayerI1 || layer == LayerI2;
 }
 
-struct TPointF {
+struct PointF {
   float x = 0;
   float y = 0;
-  bool operator==(const TPointF&) const = default;
+  bool operator==(const PointF&) const = default;
 };
 
-struct TObjekt;
-using ObjektPtr = std::unique_ptr<TObjekt>;
-using ObjektList = std::vector<ObjektPtr>;
+struct Element;
+using ElementPtr = std::unique_ptr<Element>;
+using ElementList = std::vector<ElementPtr>;
 
-struct TObjekt {
-  // ---- Persistent block (77 bytes in files; see files/objektblock.h) ----
+struct Element {
+  // ---- Persistent block (77 bytes in files; see files/recordcodec.h) ----
   uint8_t Kind = 0;
   float X = 0;      // position (pad, text), centre (circle)
   float Y = 0;
@@ -93,10 +93,10 @@ struct TObjekt {
   uint8_t MaskCutout = 0;  // zone on C1/C2 that is a solder-mask cut-out
 
   // ---- Variable parts, owned by the element ----
-  std::vector<TPointF> Points;       // kinds 2, 4, 6, 8
+  std::vector<PointF> Points;       // kinds 2, 4, 6, 8
   std::vector<int32_t> Groups;       // innermost first, outermost last
-  std::vector<TObjekt*> Connections; // pads and SMD pads: rubber-band partners in the same list
-  ObjektList Strokes;                // texts: track elements made by the stroke font
+  std::vector<Element*> Connections; // pads and SMD pads: rubber-band partners in the same list
+  ElementList Strokes;                // texts: track elements made by the stroke font
   std::string Text;                  // UTF-8 in memory, Windows-1252 in files
   std::string Name;
 
@@ -114,9 +114,9 @@ struct TObjekt {
   int32_t PartnerIndex = -1;  // partner pad while an old document is upgraded
   uint8_t DrawState = 0;
   uint8_t CopiedMark = 0;
-  TObjekt* RoutedFrom = nullptr;  // routed track: the two pads it joins
-  TObjekt* RoutedTo = nullptr;
-  std::vector<TObjekt*> DrcPartners;
+  Element* RoutedFrom = nullptr;  // routed track: the two pads it joins
+  Element* RoutedTo = nullptr;
+  std::vector<Element*> DrcPartners;
   uint8_t DrcFlag = 0;
   int32_t ImportId = -1;
   uint8_t DragState = 0;
@@ -125,36 +125,36 @@ struct TObjekt {
 };
 
 // ---- Construction ----
-ObjektPtr NewObject();
-ObjektPtr NewTrack(int32_t width, int layer);
-ObjektPtr NewZone(int32_t lineWidth, int layer);
-ObjektPtr NewPad(TPointF centre, float outerRadius, float drillRadius, int form, int layer);
-ObjektPtr NewSmdPad(TPointF centre, float sizeX, float sizeY, int layer);
-ObjektPtr NewCircle(TPointF centre, float outerRadius, float innerRadius, int layer);
-ObjektPtr NewText(TPointF position, const std::string& text, float height, float weight, int32_t style,
+ElementPtr NewObject();
+ElementPtr NewTrack(int32_t width, int layer);
+ElementPtr NewZone(int32_t lineWidth, int layer);
+ElementPtr NewPad(PointF centre, float outerRadius, float drillRadius, int form, int layer);
+ElementPtr NewSmdPad(PointF centre, float sizeX, float sizeY, int layer);
+ElementPtr NewCircle(PointF centre, float outerRadius, float innerRadius, int layer);
+ElementPtr NewText(PointF position, const std::string& text, float height, float weight, int32_t style,
                   bool mirrorHorizontally, bool mirrorVertically, int32_t rotation, int layer);
 
 // Frees the element and everything it owns; references to it held by other
 // elements stay (callers remove them, e.g. with RemoveObjects).
-void DisposeObject(ObjektPtr& element);
-void ClearObjectList(ObjektList& list);
-void AddPoint(TObjekt& element, TPointF point);
-void AddGroup(TObjekt& element, int32_t number);
+void DisposeObject(ElementPtr& element);
+void ClearObjectList(ElementList& list);
+void AddPoint(Element& element, PointF point);
+void AddGroup(Element& element, int32_t number);
 
 // ---- Copying ----
 // Deep copy of source into target; marks the source as copied (CopiedMark).
-void CopyObject(TObjekt& source, TObjekt& target);
+void CopyObject(Element& source, Element& target);
 // Disposes target's elements, then appends a copy of every source element with
 // references re-linked among the copies. Does nothing while copying is suppressed.
-void CopyObjectList(ObjektList& target, ObjektList& source);
+void CopyObjectList(ElementList& target, ElementList& source);
 // Appends copies of the source elements for which `take` is true to the end of
 // target, re-linking references among the copies (references to elements not
 // copied are dropped). Returns the index of the first copy.
 template <typename Pred>
-size_t AppendCopies(ObjektList& target, ObjektList& source, Pred take);
+size_t AppendCopies(ElementList& target, ElementList& source, Pred take);
 // Rewrites the references of target[first..] that point into source, following
 // the copied marks of the source elements.
-void RelinkCopies(ObjektList& target, size_t first, const ObjektList& source);
+void RelinkCopies(ElementList& target, size_t first, const ElementList& source);
 
 // While a CopySuppression object lives, CopyObjectList does nothing (the stroke
 // font uses this while it builds strokes).
@@ -168,41 +168,41 @@ class CopySuppression {
 bool IsCopySuppressed();
 
 // ---- Queries ----
-inline bool IsIdText(const TObjekt& e) { return e.Kind == KindText && (e.Form & 1) != 0; }
-inline bool IsValueText(const TObjekt& e) { return e.Kind == KindText && (e.Form & 2) != 0; }
-bool IsBareHole(const TObjekt& e);
-bool IsOnLayer(const TObjekt& e, int layer, bool multilayerBoard);
-uint8_t ThermalMaskOf(const TObjekt& e, int layer);
-void SetThermalMask(TObjekt& e, uint8_t mask, int layer);
-inline bool IsFlatStart(const TObjekt& e) { return (e.Form & 1) != 0; }
-inline bool IsFlatEnd(const TObjekt& e) { return (e.Form & 2) != 0; }
+inline bool IsIdText(const Element& e) { return e.Kind == KindText && (e.Form & 1) != 0; }
+inline bool IsValueText(const Element& e) { return e.Kind == KindText && (e.Form & 2) != 0; }
+bool IsBareHole(const Element& e);
+bool IsOnLayer(const Element& e, int layer, bool multilayerBoard);
+uint8_t ThermalMaskOf(const Element& e, int layer);
+void SetThermalMask(Element& e, uint8_t mask, int layer);
+inline bool IsFlatStart(const Element& e) { return (e.Form & 1) != 0; }
+inline bool IsFlatEnd(const Element& e) { return (e.Form & 2) != 0; }
 inline bool HasPoints(int kind) {
   return kind == KindPad || kind == KindZone || kind == KindTrack || kind == KindSmdPad;
 }
-inline bool IsAnyPad(const TObjekt& e) { return e.Kind == KindPad || e.Kind == KindSmdPad; }
+inline bool IsAnyPad(const Element& e) { return e.Kind == KindPad || e.Kind == KindSmdPad; }
 // ID and value texts can be hidden; every other element is shown.
-inline bool IsHiddenText(const TObjekt& e) { return (IsIdText(e) || IsValueText(e)) && e.FlagA == 0; }
+inline bool IsHiddenText(const Element& e) { return (IsIdText(e) || IsValueText(e)) && e.FlagA == 0; }
 
 // The element together with every other element that selects and moves with it:
 // same non-zero component number, or same positive outermost group number.
-std::vector<TObjekt*> ElementUnit(const ObjektList& list, const TObjekt& element);
+std::vector<Element*> ElementUnit(const ElementList& list, const Element& element);
 
 // ---- List maintenance ----
-int IndexOf(const ObjektList& list, const TObjekt* element);
+int IndexOf(const ElementList& list, const Element* element);
 // Removes (and frees) the elements for which `remove` is true, and drops every
 // reference to them held by the remaining elements. `remove` is asked exactly
 // once per element, in list order.
 template <typename Pred>
-size_t RemoveObjects(ObjektList& list, Pred remove);
+size_t RemoveObjects(ElementList& list, Pred remove);
 // Drops references (connections, routed pads) to elements for which `gone` is true.
-void DropReferences(ObjektList& list, const std::vector<const TObjekt*>& gone);
+void DropReferences(ElementList& list, const std::vector<const Element*>& gone);
 
 // Thermal normalisation after a document was read.
-void NormaliseAfterReading(ObjektList& list);
+void NormaliseAfterReading(ElementList& list);
 
 // ---- Template implementations ----
 template <typename Pred>
-size_t AppendCopies(ObjektList& target, ObjektList& source, Pred take) {
+size_t AppendCopies(ElementList& target, ElementList& source, Pred take) {
   for (auto& e : source) e->CopiedMark = 0;
   const size_t first = target.size();
   for (auto& e : source) {
@@ -218,9 +218,9 @@ size_t AppendCopies(ObjektList& target, ObjektList& source, Pred take) {
 }
 
 template <typename Pred>
-size_t RemoveObjects(ObjektList& list, Pred remove) {
+size_t RemoveObjects(ElementList& list, Pred remove) {
   std::vector<char> doomed(list.size(), 0);
-  std::vector<const TObjekt*> gone;
+  std::vector<const Element*> gone;
   for (size_t i = 0; i < list.size(); ++i)
     if (remove(*list[i])) {
       doomed[i] = 1;

@@ -1,4 +1,4 @@
-#include "model/objekt.h"
+#include "model/element.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +17,9 @@ CopySuppression::CopySuppression() { ++g_copySuppression; }
 CopySuppression::~CopySuppression() { --g_copySuppression; }
 bool IsCopySuppressed() { return g_copySuppression > 0; }
 
-ObjektPtr NewObject() { return std::make_unique<TObjekt>(); }
+ElementPtr NewObject() { return std::make_unique<Element>(); }
 
-ObjektPtr NewTrack(int32_t width, int layer) {
+ElementPtr NewTrack(int32_t width, int layer) {
   auto e = NewObject();
   e->Kind = KindTrack;
   e->IntA = width;
@@ -27,7 +27,7 @@ ObjektPtr NewTrack(int32_t width, int layer) {
   return e;
 }
 
-ObjektPtr NewZone(int32_t lineWidth, int layer) {
+ElementPtr NewZone(int32_t lineWidth, int layer) {
   auto e = NewObject();
   e->Kind = KindZone;
   e->IntA = lineWidth;
@@ -38,7 +38,7 @@ ObjektPtr NewZone(int32_t lineWidth, int layer) {
   return e;
 }
 
-ObjektPtr NewPad(TPointF centre, float outerRadius, float drillRadius, int form, int layer) {
+ElementPtr NewPad(PointF centre, float outerRadius, float drillRadius, int form, int layer) {
   auto e = NewObject();
   e->Kind = KindPad;
   e->X = centre.x;
@@ -55,7 +55,7 @@ ObjektPtr NewPad(TPointF centre, float outerRadius, float drillRadius, int form,
   return e;
 }
 
-ObjektPtr NewSmdPad(TPointF centre, float sizeX, float sizeY, int layer) {
+ElementPtr NewSmdPad(PointF centre, float sizeX, float sizeY, int layer) {
   auto e = NewObject();
   e->Kind = KindSmdPad;
   e->X = centre.x;
@@ -71,7 +71,7 @@ ObjektPtr NewSmdPad(TPointF centre, float sizeX, float sizeY, int layer) {
   return e;
 }
 
-ObjektPtr NewCircle(TPointF centre, float outerRadius, float innerRadius, int layer) {
+ElementPtr NewCircle(PointF centre, float outerRadius, float innerRadius, int layer) {
   auto e = NewObject();
   e->Kind = KindCircle;
   e->X = centre.x;
@@ -82,7 +82,7 @@ ObjektPtr NewCircle(TPointF centre, float outerRadius, float innerRadius, int la
   return e;
 }
 
-ObjektPtr NewText(TPointF position, const std::string& text, float height, float weight, int32_t style,
+ElementPtr NewText(PointF position, const std::string& text, float height, float weight, int32_t style,
                   bool mirrorHorizontally, bool mirrorVertically, int32_t rotation, int layer) {
   auto e = NewObject();
   e->Kind = KindText;
@@ -100,15 +100,15 @@ ObjektPtr NewText(TPointF position, const std::string& text, float height, float
   return e;
 }
 
-void DisposeObject(ObjektPtr& element) { element.reset(); }
+void DisposeObject(ElementPtr& element) { element.reset(); }
 
-void ClearObjectList(ObjektList& list) { list.clear(); }
+void ClearObjectList(ElementList& list) { list.clear(); }
 
-void AddPoint(TObjekt& element, TPointF point) { element.Points.push_back(point); }
+void AddPoint(Element& element, PointF point) { element.Points.push_back(point); }
 
-void AddGroup(TObjekt& element, int32_t number) { element.Groups.push_back(number); }
+void AddGroup(Element& element, int32_t number) { element.Groups.push_back(number); }
 
-void CopyObject(TObjekt& source, TObjekt& target) {
+void CopyObject(Element& source, Element& target) {
   // The persistent block and the strings.
   target.Kind = source.Kind;
   target.X = source.X;
@@ -138,7 +138,7 @@ void CopyObject(TObjekt& source, TObjekt& target) {
   target.Name = source.Name;
   target.PadMargin = source.PadMargin;
 
-  target.Points = HasPoints(source.Kind) ? source.Points : std::vector<TPointF>{};
+  target.Points = HasPoints(source.Kind) ? source.Points : std::vector<PointF>{};
   if (source.Kind == KindZone) target.ShapeChanged = 1;
   target.Strokes.clear();
   for (auto& stroke : source.Strokes) {
@@ -156,17 +156,17 @@ void CopyObject(TObjekt& source, TObjekt& target) {
     target.Comment = source.Comment;
     target.UsePickPlace = source.UsePickPlace;
   }
-  target.Connections = IsAnyPad(source) ? source.Connections : std::vector<TObjekt*>{};
+  target.Connections = IsAnyPad(source) ? source.Connections : std::vector<Element*>{};
   target.RoutedFrom = source.RoutedFrom;
   target.RoutedTo = source.RoutedTo;
   target.DrawState = 0;
   source.CopiedMark = 1;
 }
 
-void RelinkCopies(ObjektList& target, size_t first, const ObjektList& source) {
+void RelinkCopies(ElementList& target, size_t first, const ElementList& source) {
   // Source element -> its copy. The copies were appended in source order, one
   // per marked source element, so the k-th marked element maps to target[first + k].
-  std::unordered_map<const TObjekt*, TObjekt*> copyOf;
+  std::unordered_map<const Element*, Element*> copyOf;
   size_t k = first;
   for (const auto& e : source) {
     if (!e->CopiedMark) continue;
@@ -174,34 +174,34 @@ void RelinkCopies(ObjektList& target, size_t first, const ObjektList& source) {
     copyOf.emplace(e.get(), target[k].get());
     ++k;
   }
-  auto map = [&](TObjekt* ref) -> TObjekt* {
+  auto map = [&](Element* ref) -> Element* {
     if (!ref) return nullptr;
     auto it = copyOf.find(ref);
     return it == copyOf.end() ? nullptr : it->second;
   };
   for (size_t i = first; i < target.size(); ++i) {
-    TObjekt& c = *target[i];
-    std::vector<TObjekt*> kept;
+    Element& c = *target[i];
+    std::vector<Element*> kept;
     kept.reserve(c.Connections.size());
-    for (TObjekt* p : c.Connections)
-      if (TObjekt* m = map(p)) kept.push_back(m);
+    for (Element* p : c.Connections)
+      if (Element* m = map(p)) kept.push_back(m);
     c.Connections = std::move(kept);
     c.RoutedFrom = map(c.RoutedFrom);
     c.RoutedTo = map(c.RoutedTo);
   }
 }
 
-void CopyObjectList(ObjektList& target, ObjektList& source) {
+void CopyObjectList(ElementList& target, ElementList& source) {
   if (IsCopySuppressed()) return;
   ClearObjectList(target);
-  AppendCopies(target, source, [](const TObjekt&) { return true; });
+  AppendCopies(target, source, [](const Element&) { return true; });
 }
 
-bool IsBareHole(const TObjekt& e) {
+bool IsBareHole(const Element& e) {
   return e.Kind == KindPad && RoundHalfEven(e.SizeB) >= RoundHalfEven(e.SizeA);
 }
 
-bool IsOnLayer(const TObjekt& e, int layer, bool multilayerBoard) {
+bool IsOnLayer(const Element& e, int layer, bool multilayerBoard) {
   if (e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(layer)) {
     if (layer == LayerC1 || layer == LayerC2) return true;
     return multilayerBoard;
@@ -221,13 +221,13 @@ int MaskShift(int layer) {
 }
 }  // namespace
 
-uint8_t ThermalMaskOf(const TObjekt& e, int layer) {
+uint8_t ThermalMaskOf(const Element& e, int layer) {
   const int shift = MaskShift(layer);
   if (shift < 0) return 0;
   return static_cast<uint8_t>((static_cast<uint32_t>(e.IntB) >> shift) & 0xFFu);
 }
 
-void SetThermalMask(TObjekt& e, uint8_t mask, int layer) {
+void SetThermalMask(Element& e, uint8_t mask, int layer) {
   const int shift = MaskShift(layer);
   if (shift < 0) return;
   uint32_t v = static_cast<uint32_t>(e.IntB);
@@ -235,9 +235,9 @@ void SetThermalMask(TObjekt& e, uint8_t mask, int layer) {
   e.IntB = static_cast<int32_t>(v);
 }
 
-std::vector<TObjekt*> ElementUnit(const ObjektList& list, const TObjekt& element) {
-  std::vector<TObjekt*> unit;
-  TObjekt* self = nullptr;
+std::vector<Element*> ElementUnit(const ElementList& list, const Element& element) {
+  std::vector<Element*> unit;
+  Element* self = nullptr;
   for (const auto& e : list)
     if (e.get() == &element) self = e.get();
   if (self) unit.push_back(self);
@@ -251,28 +251,28 @@ std::vector<TObjekt*> ElementUnit(const ObjektList& list, const TObjekt& element
   return unit;
 }
 
-int IndexOf(const ObjektList& list, const TObjekt* element) {
+int IndexOf(const ElementList& list, const Element* element) {
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == element) return static_cast<int>(i);
   return -1;
 }
 
-void DropReferences(ObjektList& list, const std::vector<const TObjekt*>& gone) {
+void DropReferences(ElementList& list, const std::vector<const Element*>& gone) {
   if (gone.empty()) return;
-  std::vector<const TObjekt*> sorted(gone);
+  std::vector<const Element*> sorted(gone);
   std::sort(sorted.begin(), sorted.end());
-  auto isGone = [&](const TObjekt* p) { return p && std::binary_search(sorted.begin(), sorted.end(), p); };
+  auto isGone = [&](const Element* p) { return p && std::binary_search(sorted.begin(), sorted.end(), p); };
   for (auto& e : list) {
     if (!e->Connections.empty())
-      std::erase_if(e->Connections, [&](TObjekt* p) { return isGone(p); });
+      std::erase_if(e->Connections, [&](Element* p) { return isGone(p); });
     if (isGone(e->RoutedFrom)) e->RoutedFrom = nullptr;
     if (isGone(e->RoutedTo)) e->RoutedTo = nullptr;
     if (!e->DrcPartners.empty())
-      std::erase_if(e->DrcPartners, [&](TObjekt* p) { return isGone(p); });
+      std::erase_if(e->DrcPartners, [&](Element* p) { return isGone(p); });
   }
 }
 
-void NormaliseAfterReading(ObjektList& list) {
+void NormaliseAfterReading(ElementList& list) {
   for (auto& e : list) {
     if (e->Kind == KindPad) {
       if (!IsCopperLayer(e->Layer)) {

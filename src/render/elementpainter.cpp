@@ -1,4 +1,4 @@
-#include "render/objectpainter.h"
+#include "render/elementpainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -25,7 +25,7 @@ const QPointF kOctagon[8] = {{1, 0}, {0.70711, 0.70711}, {0, 1}, {-0.70711, 0.70
 constexpr double kBatchPixels = 64;
 
 // Twice the signed area of a contour; positive when it runs counter-clockwise (y up).
-double SignedArea2(const TContour& c) {
+double SignedArea2(const Contour& c) {
   double area = 0;
   const size_t n = c.size();
   for (size_t i = 0, j = n - 1; i < n; j = i++) area += double(c[j].x) * c[i].y - double(c[i].x) * c[j].y;
@@ -33,12 +33,12 @@ double SignedArea2(const TContour& c) {
 }
 }  // namespace
 
-TObjectPainter::TObjectPainter(QPainter& painter, const TViewState& view)
+ElementPainter::ElementPainter(QPainter& painter, const ViewState& view)
     : painter_(painter), zoom_(view.Zoom), scrollX_(view.ScrollX), scrollY_(view.ScrollY) {
   pendingFill_.setFillRule(Qt::WindingFill);
 }
 
-void TObjectPainter::SetStroke(const QColor& colour, double widthPixels) {
+void ElementPainter::SetStroke(const QColor& colour, double widthPixels) {
   const double width = std::max(widthPixels, 1.0);
   const QPen& pen = painter_.pen();
   if (pen.style() != Qt::SolidLine || pen.widthF() != width || pen.color() != colour ||
@@ -47,7 +47,7 @@ void TObjectPainter::SetStroke(const QColor& colour, double widthPixels) {
   painter_.setBrush(Qt::NoBrush);
 }
 
-void TObjectPainter::FillDisc(QPointF centre, double radius, const QColor& colour) {
+void ElementPainter::FillDisc(QPointF centre, double radius, const QColor& colour) {
   SetFill(colour);
   if (radius >= kSmallDisc) {
     painter_.drawEllipse(centre, radius, radius);
@@ -61,12 +61,12 @@ void TObjectPainter::FillDisc(QPointF centre, double radius, const QColor& colou
   painter_.drawPolygon(octagon, 8);
 }
 
-void TObjectPainter::SetFill(const QColor& colour) {
+void ElementPainter::SetFill(const QColor& colour) {
   painter_.setPen(Qt::NoPen);
   painter_.setBrush(colour);
 }
 
-void TObjectPainter::Draw(const TObjekt& e, const QColor& colour) {
+void ElementPainter::Draw(const Element& e, const QColor& colour) {
   switch (e.Kind) {
     case KindTrack: DrawTrack(e, colour); break;
     case KindZone: DrawZone(e, colour); break;
@@ -79,7 +79,7 @@ void TObjectPainter::Draw(const TObjekt& e, const QColor& colour) {
   }
 }
 
-void TObjectPainter::FlatEnd(QPointF end, QPointF towards, double widthPixels, const QColor& colour) {
+void ElementPainter::FlatEnd(QPointF end, QPointF towards, double widthPixels, const QColor& colour) {
   double dx = end.x() - towards.x(), dy = end.y() - towards.y();
   const double length = std::hypot(dx, dy);
   if (length > 0) {
@@ -96,7 +96,7 @@ void TObjectPainter::FlatEnd(QPointF end, QPointF towards, double widthPixels, c
   painter_.drawPolygon(square, 4);
 }
 
-void TObjectPainter::MapPolyline(const std::vector<TPointF>& points) {
+void ElementPainter::MapPolyline(const std::vector<PointF>& points) {
   points_.clear();
   for (size_t i = 0; i < points.size(); ++i) {
     const QPointF p = Map(points[i]);
@@ -109,7 +109,7 @@ void TObjectPainter::MapPolyline(const std::vector<TPointF>& points) {
   if (points_.size() == 2 && points_[0] == points_[1]) points_[1] += QPointF(0.0001, 0);
 }
 
-void TObjectPainter::DrawTrack(const TObjekt& track, const QColor& colour) {
+void ElementPainter::DrawTrack(const Element& track, const QColor& colour) {
   if (track.Points.empty()) return;
   MapPolyline(track.Points);
   const bool coincide = std::all_of(points_.begin(), points_.end(), [&](QPointF p) { return p == points_[0]; });
@@ -131,7 +131,7 @@ void TObjectPainter::DrawTrack(const TObjekt& track, const QColor& colour) {
   }
 }
 
-void TObjectPainter::DrawZone(const TObjekt& zone, const QColor& colour) {
+void ElementPainter::DrawZone(const Element& zone, const QColor& colour) {
   if (zone.Points.empty()) return;
   points_.clear();
   for (const auto& p : zone.Points) points_.push_back(Map(p));
@@ -151,7 +151,7 @@ void TObjectPainter::DrawZone(const TObjekt& zone, const QColor& colour) {
   painter_.drawPolygon(points_.data(), int(points_.size()), Qt::OddEvenFill);
 }
 
-void TObjectPainter::DrawMaskCutoutZone(const TObjekt& zone, const QColor& outline, const QColor& hatch) {
+void ElementPainter::DrawMaskCutoutZone(const Element& zone, const QColor& outline, const QColor& hatch) {
   if (zone.Points.size() < 3) return;
   QPolygonF polygon;
   for (const auto& p : zone.Points) polygon << Map(p);
@@ -178,7 +178,7 @@ void TObjectPainter::DrawMaskCutoutZone(const TObjekt& zone, const QColor& outli
   painter_.drawPolygon(polygon);
 }
 
-void TObjectPainter::DrawPad(const TObjekt& pad, const QColor& colour) {
+void ElementPainter::DrawPad(const Element& pad, const QColor& colour) {
   if (IsBareHole(pad) || pad.Points.size() < 2) return;
   if (pad.Form == FormRound) {
     FillDisc(Map(pad.X, pad.Y), Pixels(pad.SizeA), colour);
@@ -193,7 +193,7 @@ void TObjectPainter::DrawPad(const TObjekt& pad, const QColor& colour) {
   }
 }
 
-void TObjectPainter::DrawSmdPad(const TObjekt& smd, const QColor& colour) {
+void ElementPainter::DrawSmdPad(const Element& smd, const QColor& colour) {
   if (smd.Points.size() < 3) return;
   points_.clear();
   for (const auto& p : smd.Points) points_.push_back(Map(p));
@@ -201,7 +201,7 @@ void TObjectPainter::DrawSmdPad(const TObjekt& smd, const QColor& colour) {
   painter_.drawPolygon(points_.data(), int(points_.size()));
 }
 
-void TObjectPainter::DrawCircle(const TObjekt& circle, const QColor& colour) {
+void ElementPainter::DrawCircle(const Element& circle, const QColor& colour) {
   const double radius = Pixels((double(circle.SizeA) + circle.SizeB) / 2);
   const double width = Pixels(double(circle.SizeA) - circle.SizeB);
   const double start = circle.IntB / 1000.0;
@@ -221,7 +221,7 @@ void TObjectPainter::DrawCircle(const TObjekt& circle, const QColor& colour) {
   painter_.drawPath(arc);
 }
 
-void TObjectPainter::DrawText(const TObjekt& text, const QColor& colour) {
+void ElementPainter::DrawText(const Element& text, const QColor& colour) {
   if (!seamless_) {
     // Segment by segment: round caps on every segment make the round joins,
     // and Qt strokes single lines much faster than joined paths.
@@ -271,7 +271,7 @@ void TObjectPainter::DrawText(const TObjekt& text, const QColor& colour) {
   flush();
 }
 
-void TObjectPainter::DrawLegacyText(const TObjekt& label, const QColor& colour) {
+void ElementPainter::DrawLegacyText(const Element& label, const QColor& colour) {
   const double height = Pixels(std::fabs(double(label.IntA)));
   if (height < 1 || label.Text.empty()) return;
   QFont font(QStringLiteral("Arial"));
@@ -286,7 +286,7 @@ void TObjectPainter::DrawLegacyText(const TObjekt& label, const QColor& colour) 
   painter_.restore();
 }
 
-void TObjectPainter::AddContour(const TContour& contour, const QColor& colour) {
+void ElementPainter::AddContour(const Contour& contour, const QColor& colour) {
   if (contour.size() < 3) return;
   if (colour != pendingColour_ || pendingContours_ >= kBatchContours ||
       pendingBox_.width() > kBatchPixels || pendingBox_.height() > kBatchPixels) {
@@ -313,11 +313,11 @@ void TObjectPainter::AddContour(const TContour& contour, const QColor& colour) {
   ++pendingContours_;
 }
 
-void TObjectPainter::AddOutline(const TOutline& outline, const QColor& colour) {
+void ElementPainter::AddOutline(const Outline& outline, const QColor& colour) {
   for (const auto& c : outline) AddContour(c, colour);
 }
 
-void TObjectPainter::FlushOutlines() {
+void ElementPainter::FlushOutlines() {
   if (pendingContours_ == 0) return;
   SetFill(pendingColour_);
   painter_.drawPath(pendingFill_);
