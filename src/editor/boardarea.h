@@ -1,9 +1,9 @@
 #pragma once
 // BoardArea: the centre of the main window around the drawing area: the
-// horizontal ruler HScalePaintBox on top, the vertical ruler VScalePaintbox at
-// the left, the unit button SB_Einheit in the corner ("mm"/"mil", toggles the
-// unit setting) and the board view. The rulers follow zoom, scroll, grid
-// origin and unit; the ruler markers HMarker/VMarker show the cursor position.
+// horizontal ruler on top, the vertical ruler at the left, the unit button in
+// the corner ("mm"/"mil", toggles the unit setting) and the board view. The
+// rulers follow zoom, scroll, grid origin and unit; the ruler markers show the
+// cursor position.
 //
 // The rulers map client pixel x of the view to ruler pixel x + 26 and client
 // y to ruler y + 2, so the view's client area sits at (26, 27) of this widget
@@ -26,16 +26,16 @@ class BoardArea : public QWidget {
   ~BoardArea() override;
 
   BoardView& View() { return *view_; }
-  QAbstractButton& UnitButton();    // SB_Einheit
+  QAbstractButton& UnitButton();
   // Ruler markers at a board point. They follow the cursor by themselves;
   // the window may place them at the snapped point after each CursorMoved.
   void ShowMarkers(PointF world);
   void HideMarkers();
 
-  QWidget* HorizontalRuler() const { return hRuler_; }  // HScalePaintBox
-  QWidget* VerticalRuler() const { return vRuler_; }    // VScalePaintbox
-  QWidget* HorizontalMarker() const { return hMarker_; }  // HMarker
-  QWidget* VerticalMarker() const { return vMarker_; }    // VMarker
+  QWidget* HorizontalRuler() const { return hRuler_; }
+  QWidget* VerticalRuler() const { return vRuler_; }
+  QWidget* HorizontalMarker() const { return hMarker_; }
+  QWidget* VerticalMarker() const { return vMarker_; }
 
   void ToggleUnit();
 

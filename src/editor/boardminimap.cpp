@@ -12,7 +12,7 @@ namespace lumvek {
 
 namespace {
 
-// SH_Zoom: the frame's outline; the map underneath handles the mouse.
+// The frame of the visible area: only its outline; the map underneath handles the mouse.
 class ZoomFrame : public QWidget {
  public:
   ZoomFrame(const BoardView& view, QWidget* parent) : QWidget(parent), view_(view) {

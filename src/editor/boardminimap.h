@@ -1,6 +1,6 @@
 #pragma once
-// BoardMiniMap: the board mini map of the tool panel (SH_Platine) with the
-// frame of the visible area (SH_Zoom). The larger board side is 80 pixels;
+// BoardMiniMap: the board mini map of the tool panel with the frame of the
+// visible area. The larger board side is 80 pixels;
 // dragging the frame scrolls the view, a click on the frame zooms in by 1.4,
 // a right click zooms out by 1.4 (both push the zoom history).
 #include <QPoint>
@@ -35,7 +35,7 @@ class BoardMiniMap : public QWidget {
  public:
   explicit BoardMiniMap(BoardView& view, QWidget* parent = nullptr);  // follows ViewChanged
 
-  // SH_Zoom in widget pixels, as last placed.
+  // The frame of the visible area in widget pixels, as last placed.
   QRect FrameGeometry() const;
 
  protected:
@@ -48,7 +48,7 @@ class BoardMiniMap : public QWidget {
   void PlaceFrame();
 
   BoardView& view_;
-  QWidget* frame_ = nullptr;  // SH_Zoom
+  QWidget* frame_ = nullptr;  // the frame of the visible area
   bool dragging_ = false;
   bool moved_ = false;
   QPoint pressedAt_;

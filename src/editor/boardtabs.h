@@ -1,5 +1,5 @@
 #pragma once
-// BoardTabs (TabSet): one tab per board in document order. Dragging a tab
+// BoardTabs: one tab per board in document order. Dragging a tab
 // with the left button onto another tab asks to move the board there; while
 // hovering, the target tab's caption gets "►" appended when the board would
 // go to its right and "◄ " prefixed when to its left. A right click selects

@@ -21,7 +21,7 @@ namespace lumvek {
 
 namespace {
 
-// PaintBox1: as large as the visible client area; hands its events to the view.
+// The canvas: as large as the visible client area; hands its events to the view.
 class DrawingArea : public QWidget {
  public:
   DrawingArea(BoardView& view, QWidget* parent) : QWidget(parent), view_(view) {
@@ -34,14 +34,14 @@ class DrawingArea : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    view_.PaintBox1Paint(painter);
+    view_.CanvasPaint(painter);
   }
-  void mousePressEvent(QMouseEvent* event) override { view_.PaintBox1MouseDown(event); }
-  void mouseMoveEvent(QMouseEvent* event) override { view_.PaintBox1MouseMove(event); }
-  void mouseReleaseEvent(QMouseEvent* event) override { view_.PaintBox1MouseUp(event); }
+  void mousePressEvent(QMouseEvent* event) override { view_.CanvasMouseDown(event); }
+  void mouseMoveEvent(QMouseEvent* event) override { view_.CanvasMouseMove(event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { view_.CanvasMouseUp(event); }
   void mouseDoubleClickEvent(QMouseEvent* event) override { view_.CanvasDoubleClick(event); }
-  void wheelEvent(QWheelEvent* event) override { view_.PaintBox1Wheel(event); }
-  void leaveEvent(QEvent*) override { view_.PaintBox1Leave(); }
+  void wheelEvent(QWheelEvent* event) override { view_.CanvasWheel(event); }
+  void leaveEvent(QEvent*) override { view_.CanvasLeave(); }
 
  private:
   BoardView& view_;
@@ -392,7 +392,7 @@ void BoardView::SetToolMode(int mode) {
 
 // ---- Painting ----
 
-void BoardView::PaintBox1Paint(QPainter& painter) {
+void BoardView::CanvasPaint(QPainter& painter) {
   if (!frameValid_) {
     if (board_) {
       BoardPainter boardPainter(*board_, view_, colours_, options_, &cache_);
@@ -447,7 +447,7 @@ bool BoardView::DispatchToTool(BoardMouseAction action, const BoardMouseEvent& e
   return ToolMouseHandler && ToolMouseHandler(action, event);
 }
 
-void BoardView::PaintBox1MouseDown(QMouseEvent* event) {
+void BoardView::CanvasMouseDown(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton) {
     panning_ = true;
     panLast_ = event->position().toPoint();
@@ -462,7 +462,7 @@ void BoardView::PaintBox1MouseDown(QMouseEvent* event) {
     DispatchToTool(BoardMouseAction::Press, e);
 }
 
-void BoardView::PaintBox1MouseMove(QMouseEvent* event) {
+void BoardView::CanvasMouseMove(QMouseEvent* event) {
   if (panning_) {
     // The board follows the pointer.
     const QPoint at = event->position().toPoint();
@@ -485,7 +485,7 @@ void BoardView::PaintBox1MouseMove(QMouseEvent* event) {
   }
 }
 
-void BoardView::PaintBox1MouseUp(QMouseEvent* event) {
+void BoardView::CanvasMouseUp(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton) {
     panning_ = false;
     return;
@@ -506,16 +506,16 @@ void BoardView::PaintBox1MouseUp(QMouseEvent* event) {
 // zoom mode the second click zooms once more; tools get it as it is.
 void BoardView::CanvasDoubleClick(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton || InZoomMode()) {
-    PaintBox1MouseDown(event);
+    CanvasMouseDown(event);
     return;
   }
   if (panning_) return;
   DispatchToTool(BoardMouseAction::DoubleClick, MouseEventOf(*event, BoardMouseAction::DoubleClick));
 }
 
-void BoardView::PaintBox1Leave() { emit CursorLeft(); }
+void BoardView::CanvasLeave() { emit CursorLeft(); }
 
-void BoardView::PaintBox1Wheel(QWheelEvent* event) {
+void BoardView::CanvasWheel(QWheelEvent* event) {
   event->accept();  // the scroll area must not scroll on the wheel
   if (panning_ || !board_) return;
   const int delta = event->angleDelta().y();

@@ -1,12 +1,12 @@
 #pragma once
-// BoardView: the scrolled drawing area of the main window (ScrollBoxEx1 with
-// the drawing widget PaintBox1), its zoom, scrolling, panning, the per-board
+// BoardView: the scrolled drawing area of the main window (a scroll area with
+// the drawing widget, the canvas), its zoom, scrolling, panning, the per-board
 // zoom history and the grid.
 //
 // The paint area is virtual. At the largest zoom a 500 mm board is 10 million
 // pixels wide, far beyond what a widget (or a window-system surface) can be, so
 // the scroll area holds no content widget: its scroll bars get the ranges the
-// paint area (board × zoom + 1) would give them, and PaintBox1 is exactly as
+// paint area (board × zoom + 1) would give them, and the canvas is exactly as
 // large as the visible client area and paints the part of the board the scroll
 // position shows. ViewState carries zoom, scroll and client size, and all the
 // arithmetic lives in render/viewstate.h.
@@ -48,7 +48,7 @@ enum class BoardMouseAction { Press, Move, Release, DoubleClick };
 
 class ZoomTool;
 
-constexpr int ZoomModeTool = 3;       // SB_Zoom
+constexpr int ZoomModeTool = 3;       // the zoom tool
 constexpr int PhotoViewTool = 16;     // behaves as the zoom mode on the board
 constexpr double ClickZoomFactor = 1.4;
 constexpr double WheelZoomFactor = 1.3;
@@ -138,7 +138,7 @@ class BoardView : public QScrollArea {
   // The last frame as painted (client-sized), for previews drawn over it.
   const QImage& LastFrame() const { return frame_; }
 
-  QWidget* Canvas() const;  // PaintBox1: keyboard focus and the cursor are set on it
+  QWidget* Canvas() const;  // keyboard focus and the cursor are set on it
   // The view handles zoom-mode clicks and frames itself in modes 3 and 16.
   void SetToolMode(int mode);
   int ToolMode() const { return toolMode_; }
@@ -158,21 +158,21 @@ class BoardView : public QScrollArea {
   // A monotonic clock in nanoseconds for the wheel's minimum interval.
   std::function<int64_t()> Clock;
 
-  // Event handlers of PaintBox1 (public so that the paint box can forward to
+  // Event handlers of the canvas (public so that the canvas can forward to
   // them; tests drive the widget itself).
-  void PaintBox1Paint(QPainter& painter);
-  void PaintBox1MouseDown(QMouseEvent* event);
-  void PaintBox1MouseMove(QMouseEvent* event);
-  void PaintBox1MouseUp(QMouseEvent* event);
+  void CanvasPaint(QPainter& painter);
+  void CanvasMouseDown(QMouseEvent* event);
+  void CanvasMouseMove(QMouseEvent* event);
+  void CanvasMouseUp(QMouseEvent* event);
   void CanvasDoubleClick(QMouseEvent* event);
-  void PaintBox1Wheel(QWheelEvent* event);
-  void PaintBox1Leave();
+  void CanvasWheel(QWheelEvent* event);
+  void CanvasLeave();
 
  signals:
   void CursorMoved(lumvek::PointF world);  // the pointer moved over the drawing area
   void CursorLeft();                        // the pointer left the drawing area
   void ViewChanged();                       // zoom or scroll position changed
-  void GridChanged(double units);           // grid value changed (caption of SB_Raster)
+  void GridChanged(double units);           // grid value changed (caption of the grid button)
   void ZoomHistoryChanged();                // "Zoom previous" may have become (un)available
   void AutoScrolled(int dx, int dy);        // the view scrolled by this many pixels during a drag
   void DisplayChanged();                    // unit, colours or grid style changed (rulers, mini map)

@@ -19,7 +19,7 @@ class DrillListDialog : public QDialog {
   // Fills the list from the board with the two hole switches.
   void ListDrillings();
   QString ListText() const;
-  // Button1: the list to the clipboard, then the confirmation.
+  // The clipboard button: the list to the clipboard, then the confirmation.
   void CopyToClipboard();
 
   std::function<void(const QString&)> ShowMessage;

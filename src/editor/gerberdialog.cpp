@@ -104,7 +104,7 @@ void GerberDialog::BuildControls() {
     swatch->setFixedSize(12, 12);
     swatches_[kind - 1] = swatch;
     QCheckBox* box = Box(KindCaptions[kind - 1], KindBoxNames[kind - 1], this);
-    connect(box, &QCheckBox::clicked, this, [this] { RebuildNames(); });  // CB_K1Click
+    connect(box, &QCheckBox::clicked, this, [this] { RebuildNames(); });
     kindBoxes_[kind - 1] = box;
     auto* name = new QLineEdit(this);
     name->setMinimumWidth(260);
@@ -174,7 +174,7 @@ void GerberDialog::BuildControls() {
   auto* prefixRow = new QHBoxLayout;
   prefixRow->addWidget(new QLabel(Text({"Präfix:", "Prefix:", "Préfixe :"}), this));
   prefixEdit_ = new QLineEdit(this);
-  connect(prefixEdit_, &QLineEdit::textEdited, this, [this] { RebuildNames(); });  // E_PrefixChange
+  connect(prefixEdit_, &QLineEdit::textEdited, this, [this] { RebuildNames(); });
   prefixRow->addWidget(prefixEdit_, 1);
   auto* suffixes = new QPushButton(Text({"Dateiendungen...", "File extensions...", "Extensions..."}), this);
   connect(suffixes, &QPushButton::clicked, this, [this] { EditFileNames(); });

@@ -36,7 +36,7 @@ struct GerberDialogContext {
 class GerberDialog : public QDialog {
   Q_OBJECT
  public:
-  // FormCreate: the texts and the four mask offsets from the settings store,
+  // On construction: the texts and the four mask offsets from the settings store,
   // which the dialog keeps a reference to (the suffix dialog works on it).
   GerberDialog(IniFile& settings, UnitSetting& unit, QWidget* parent = nullptr);
 
@@ -50,7 +50,7 @@ class GerberDialog : public QDialog {
   void SetFolder(const std::string& folder);
   QString LogText() const;
 
-  // OKBtnClick: writes the checked files into the folder.
+  // The create button: writes the checked files into the folder.
   void Export();
   // The mask offsets into the "Gerber" section (when the main window closes).
   void WriteSettings(IniFile& settings) const;

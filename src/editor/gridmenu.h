@@ -1,5 +1,5 @@
 #pragma once
-// GridMenu (RasterPopup), the drop-down of the grid button SB_Raster: the
+// GridMenu, the drop-down of the grid button: the
 // standard grids, the metric grids, the user grids with "Add new grid
 // value..." and "Remove", the grid hotkeys, the grid style, the subdivision
 // marking and "Show grid".
@@ -29,7 +29,7 @@ struct GridMenuSettings {  // owned by the window (EditorSettings fields)
   std::array<int32_t, 9>* GridHotkeys;
   bool* Visible;
   bool* Dots;
-  int* Marking;  // Rastersichtbar1, R_Linien/R_Punkte, RM_*
+  int* Marking;  // every how many lines (or dots) one is emphasised; 0 none
 };
 
 // The grid entries of the menu, in menu order.
@@ -37,13 +37,13 @@ inline constexpr std::array<int32_t, 8> StandardGridTags{23968753, 20793754, 101
                                                          10006354, 10001275, 10002545, 10005085};
 inline constexpr std::array<int32_t, 11> MetricGridTags{10000104, 10000204, 10000254, 10000504, 10000105, 10000205,
                                                         10000255, 10000505, 10001005, 10002005, 10002505};
-inline constexpr std::array<int, 5> GridMarkings{0, 2, 4, 5, 10};  // RM_Aus, RM_2, RM_4, RM_5, RM_10
+inline constexpr std::array<int, 5> GridMarkings{0, 2, 4, 5, 10};  // off, 2, 4, 5, 10
 
 // "2.54 mm (100 mil)": the value in the current unit, then in the other one.
 std::string GridEntryText(double units, bool mil);
 // Whether a grid tag names the grid (units), compared at 1e-8 mm.
 bool GridTagMatches(int32_t tag, double gridUnits);
-// Caption of SB_Raster for a grid value (GridButtonCaption in the current unit).
+// Caption of the grid button for a grid value (GridButtonCaption in the current unit).
 QString GridButtonText(double units, bool mil);
 
 class GridMenu : public QMenu {
@@ -72,7 +72,7 @@ class GridMenu : public QMenu {
 
  signals:
   void GridStyleChanged();      // visible/dots/marking changed: the window stores and repaints
-  void GridHotkeysRequested();  // "Hotkeys" entry (Hotkeys1); the dialog comes in a later issue
+  void GridHotkeysRequested();  // "Hotkeys" entry; the dialog comes in a later issue
 
  private:
   QAction* AddGridEntry(QMenu& menu, int32_t tag);

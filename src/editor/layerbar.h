@@ -1,7 +1,6 @@
 #pragma once
-// LayerBar (Layers): one visibility button (SB_K1, SB_B1, SB_K2, SB_B2,
-// SB_I1, SB_I2, SB_U) and one active-layer radio button (RB_K1 ... RB_U) per
-// layer; the tag of each is the layer code. The bar only shows and reports:
+// LayerBar: one visibility button and one active-layer radio button per
+// layer (K1, B1, K2, B2, I1, I2, U in the German interface); the tag of each is the layer code. The bar only shows and reports:
 // the window applies the rules (layerrules.h) to the active board.
 #include <QWidget>
 #include <array>

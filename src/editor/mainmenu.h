@@ -1,8 +1,8 @@
 #pragma once
-// The main menu MainMenu1 and the toolbar ToolBar1 of the main window: every
+// The main menu and the toolbar of the main window: every
 // item in order with its caption in the current language and its shortcut.
 // Menu items and toolbar buttons of the same command share one QAction, named
-// after the command's handler without "Click" (UndoAction, OpenAction, ...).
+// after the command with "Action" appended (UndoAction, OpenAction, ...).
 // Everything starts disabled; the window enables what it implements.
 #include <QAction>
 #include <array>
@@ -15,28 +15,28 @@ class QToolBar;
 namespace lumvek {
 
 struct MainMenu {
-  // File (FileMenu)
+  // File
   QMenu* FileMenu = nullptr;
   QAction *NewDocumentAction, *OpenAction, *SaveAction, *SaveAsAction, *SaveAsMacroAction, *AutoSaveAction, *GerberImportAction;
   QAction *GerberExportAction, *DrillDataAction, *IsolationMillingAction, *BitmapExportAction, *JpegExportAction, *GifExportAction, *EmfExportAction;
   QAction *DirectoriesAction, *PrinterSetupAction, *PrintAction, *ExitAction;
   QAction* RecentSeparator = nullptr;  // the recent files go between it and ExitAction
-  // Edit (Bearbeiten1)
+  // Edit
   QAction *UndoAction, *RedoAction, *CopyAction, *CutAction, *PasteAction, *DuplicateAction, *DeleteAction, *SelectAllAction;
-  // Board (Platine1)
+  // Board
   QAction *AddBoardAction, *BoardPropertiesAction, *CopyBoardAction, *DeleteBoardAction, *BoardToRightEndAction,
       *BoardToLeftEndAction, *BoardOneRightAction, *BoardOneLeftAction, *ImportBoardsAction, *SaveBoardAction;
-  // Functions (Funktionen1)
+  // Functions
   QAction *RotateAction, *MirrorHorizontalAction, *MirrorVerticalAction, *GroupAction, *UngroupAction, *ChangeSideAction;
   std::array<QAction*, 7> SetToLayerActions{};  // layer codes 1..7 at index code − 1
   QAction *SnapToGridAction, *TileAction;
-  // Extras (Extras1)
+  // Extras
   QAction *ProjectInfoAction, *ListDrillingsAction, *ScannedCopyAction, *FootprintWizardAction, *ResetSolderMaskAction, *ClearConnectionsAction,
       *DeleteOutsideAction, *TextImportAction, *TextExportAction, *DefinePluginAction, *RunPluginAction;
-  // Options (Optionen1)
+  // Options
   QAction *GeneralSettingsAction, *MacroPanelAction, *PropertiesPanelAction, *DrcPanelAction, *ComponentsPanelAction, *SelectorPanelAction;
   QAction *ZoomBoardAction, *ZoomObjectsAction, *ZoomSelectionAction, *ZoomPreviousAction;
-  // Help (Info1)
+  // Help
   QAction *HelpIndexAction, *UpdateCheckAction, *AboutAction;
   // Through pad (F12), in the pad-form popup and active window-wide.
   QAction* ThroughPadAction = nullptr;
@@ -45,14 +45,14 @@ struct MainMenu {
   QAction *RotateButtonAction, *AlignAction, *SnapToGridButtonAction, *ZoomAction, *TransparentAction, *TemplateAction;
   QMenu* ZoomMenu = nullptr;
 
-  // The popup of the board tabs (BoardTabMenu), sharing the Board menu's actions.
+  // The popup of the board tabs, sharing the Board menu's actions.
   QMenu* BoardTabMenu = nullptr;
 
   std::vector<QAction*> All;  // every action above, for enabling in bulk
 };
 
-// Builds the menu bar of the window and the toolbar (inside the page scroller
-// PageScroller1). Every action starts disabled.
+// Builds the menu bar of the window and the toolbar. Every action starts
+// disabled.
 MainMenu BuildMainMenu(QMainWindow& window);
 
 }  // namespace lumvek

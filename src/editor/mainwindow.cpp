@@ -77,7 +77,7 @@ const DockInfo Docks[] = {
 
 MainWindow::MainWindow(StartOptions options, QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainWindow");
-  // Start-up in the order of FormCreate: language, settings, command line,
+  // Start-up in this order: language, settings, command line,
   // window and first board, defaults and settings, origin, delayed start-up.
   ReadStartSettings(options);
   commandLine_ = ParseCommandLine(options.Arguments);
@@ -481,16 +481,16 @@ int MainWindow::RunCommandLineExport() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // FormCloseQuery: closing only when the document may be closed.
+  // Closing only when the document may be closed.
   if (!ExportMode() && !CloseDocument()) {
     event->ignore();
     return;
   }
-  FormClose();
+  FinishClosing();
   event->accept();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::FinishClosing() {
   autoSaveTimer_.stop();
   if (!ExportMode()) WriteSettings();
 }

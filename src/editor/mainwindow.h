@@ -94,7 +94,7 @@ class MainWindow : public QMainWindow, public ToolHost {
   // ---- Layers ----
   void SetActiveLayer(int layer) override;
   void SetViewLayer(int layer);
-  void SwitchLayerVisibility(int layer);  // SB_K1Click ... SB_UClick
+  void SwitchLayerVisibility(int layer);  // a visibility button of the layer bar
   void ToggleGroundPlane();
 
   void UpdateCommands();
@@ -129,7 +129,7 @@ class MainWindow : public QMainWindow, public ToolHost {
   void AskUserRotationAngle();
   double RotationAngle() const;
   void SetRotationAngle(double degrees, bool user);
-  void MirrorSelectionCommand(bool horizontal);   // SB_HSpiegelnClick / SB_VSpiegelnClick
+  void MirrorSelectionCommand(bool horizontal);
   void AlignSelectionCommand(int tag);      // 1 top .. 6 vertical centre
   void SnapSelectionToGridCommand();           // snap to grid
   void GroupSelection();
@@ -144,7 +144,7 @@ class MainWindow : public QMainWindow, public ToolHost {
   void DeleteElementsOutsideBoard();
   void ResetSolderMaskCommand();
   ElementList& Clipboard() override { return clipboard_; }
-  // The context menu PopupMenu for a right click (element −1: none) at a
+  // The context menu for a right click (element −1: none) at a
   // board point; client is the click in drawing-area pixels.
   void ShowElementMenu(int element, PointF at, QPoint client);
   // Tests look at the menu instead of it being shown modally.
@@ -203,7 +203,7 @@ class MainWindow : public QMainWindow, public ToolHost {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;  // FormCloseQuery, then FormClose
+  void closeEvent(QCloseEvent* event) override;  // the save question, then FinishClosing
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -214,7 +214,7 @@ class MainWindow : public QMainWindow, public ToolHost {
   void ConnectMenu();
   void ConnectPanels();
   void ApplySettings();
-  void FormClose();
+  void FinishClosing();
   void WriteSettings();
   void PlaceWindow();
   ColourScheme LoadColourScheme() const;
@@ -280,13 +280,13 @@ class MainWindow : public QMainWindow, public ToolHost {
   std::optional<PointF> cursor_;
   ElementList clipboard_;          // copies of elements; survives board switches
   double rotationAngle_ = 45;     // degrees of Rotate
-  QMenu* rotationAnglePopup_ = nullptr;  // WinkelPopup of RotateButtonAction
+  QMenu* rotationAnglePopup_ = nullptr;  // the angle drop-down of RotateButtonAction
   QAction* userAngleAction_ = nullptr;
-  QMenu* alignPopup_ = nullptr;  // AusrichtenPopup of AlignAction
+  QMenu* alignPopup_ = nullptr;  // the drop-down of AlignAction
   CrosshairState crosshair_;
   bool unitsOutsideBoard_ = false;  // enables "Delete elements outside the board"
   ToolStatus toolStatus_;
-  bool rectangleAsZone_ = false;  // Popup_Rechteck: rectangles become zones
+  bool rectangleAsZone_ = false;  // the rectangle popup chose zones instead of tracks
   std::function<void(QMenu&)> nodeMenuHook_;
   int popupElement_ = -1;             // the element the context menu was opened for
   PointF popupPoint_;
@@ -306,11 +306,11 @@ class MainWindow : public QMainWindow, public ToolHost {
   BoardMiniMap* miniMap_ = nullptr;
   GridMenu* gridMenu_ = nullptr;
   std::vector<QAction*> recentActions_;
-  std::map<std::string, QDockWidget*> docks_;  // P_Makro, P_DRC, ... (placeholders)
+  std::map<std::string, QDockWidget*> docks_;  // the macro, DRC, ... panels (placeholders)
 
-  QTimer splashTimer_;    // SplashTimer: 100 ms, once
-  QTimer modeTimer_;     // ModusTimer: 10 ms, once
-  QTimer autoSaveTimer_;  // AutoSaveTimer
+  QTimer splashTimer_;    // the delayed start-up: 100 ms, once
+  QTimer modeTimer_;      // EnterDelayedDialogMode: 10 ms, once
+  QTimer autoSaveTimer_;  // AutoSaveNow
 };
 
 }  // namespace lumvek

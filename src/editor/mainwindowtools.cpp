@@ -104,7 +104,7 @@ void MainWindow::SetToolModeKeepingMask(int requested, bool keepMaskView) {
 }
 
 void MainWindow::ToolButtonClicked(int mode) {
-  // SB_LineTextClick and SB_VieleckClick: the button repaints as pressed
+  // The text and special-form tools: the button repaints as pressed
   // before their dialog would open.
   if (mode == ModeText || mode == ModeSpecialForm) {
     modeTimer_.start();

@@ -1,5 +1,5 @@
 #pragma once
-// StatusPanel (Statusbar): the coordinates XLabel/YLabel, the layer bar, the
+// StatusPanel: the coordinates XLabel/YLabel, the layer bar, the
 // ground-plane group GroundPlaneGroup, the template buttons, CaptureButton and
 // RubberBandButton in the first row; the help line HelpLabel, the modifier-key
 // panel and the second coordinate panel ExtraCoordinatesPanel in the second.

@@ -1,6 +1,5 @@
 #pragma once
-// ToolPanel (ToolPanel): the left tool panel with the tool buttons
-// (FlowPanel1), the grid button gridButton_, the value fields WidthEdit,
+// ToolPanel: the left tool panel with the tool buttons, the grid button, the value fields WidthEdit,
 // PadOuterEdit, PadDrillEdit, SmdWidthEdit, SmdHeightEdit, the button FlipSmdButton, the
 // favourite buttons with their popups and the place of the board mini map.
 // The panel builds and shows; the window decides what a click does.
@@ -26,7 +25,7 @@ class ToolPanel : public QWidget {
  public:
   ToolPanel(UnitSetting& unit, QWidget* parent = nullptr);
 
-  // The button of a tool mode (0 is SB_Standard); nullptr for modes without one.
+  // The button of a tool mode (0 is the edit tool); nullptr for modes without one.
   QToolButton* ToolButton(int mode) const;
   // Presses a tool button without running its click handler.
   void PressToolButton(int mode);

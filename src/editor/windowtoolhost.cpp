@@ -30,7 +30,7 @@ void MainWindow::InstallBoardTools() {
     if (auto it = tools_.find(state_.ToolMode); it != tools_.end())
       if (auto* tool = dynamic_cast<BoardTool*>(it->second.get())) tool->PaintOverlay(painter);
   };
-  // Popup_Rechteck: the rectangle tool draws a track or a zone.
+  // The rectangle popup: the rectangle tool draws a track or a zone.
   if (QToolButton* button = toolPanel_->ToolButton(ModeRectangle)) {
     auto* popup = new QMenu(button);
     popup->setObjectName("RectanglePopup");

@@ -36,7 +36,7 @@ const std::vector<SmdFavourite> DefaultSmdFavourites{{3000, 3000},  {5000, 6000}
                                                       {8000, 9000},  {9000, 16000},  {10000, 12000},
                                                       {12000, 17000}, {12000, 27000}, {12000, 32000}};
 
-// The plain keys of the Optionen section, read and written alike.
+// The plain keys of the "Optionen" section, read and written alike.
 struct FlagKey {
   const char* Key;
   bool EditorSettings::*Member;

@@ -49,7 +49,7 @@ struct SmdFavourite {
 struct EditorSettings {
   WindowPlacement Window;
 
-  // Section Optionen.
+  // Section "Optionen" (the keys are listed in editorsettings.cpp).
   bool AutoSave = false;
   int AutoSaveTime = 300000;  // ms
   int ColourSchemeIndex = 0;         // 0 standard, 1..3 user schemes
@@ -98,14 +98,14 @@ struct EditorSettings {
   int ExportBitmapDPI = 6;
   bool ExportBitmapColour = true;
 
-  // Section Settings: the remembered tool values.
+  // Section "Settings": the remembered tool values.
   int32_t Track = 8000;
   int32_t PadOuter = 18000;  // pad outer diameter
   int32_t PadDrill = 6000;   // pad drill diameter
   int32_t SmdX = 9000;
   int32_t SmdY = 18000;
 
-  // Section Ordner.
+  // Section "Ordner".
   FolderSetting LayoutFolder, GerberFolder, BitmapFolder, TemplateFolder, HpglFolder;
   bool SameFolderForAll = true;
   std::string MacroRoot;    // an existing folder; default settings folder + "Makros"
@@ -142,9 +142,10 @@ std::string DefaultToolHotkeys(int language);
 // default list; reading a list stops at the first missing or unusable entry.
 EditorSettings LoadEditorSettings(const IniFile& ini, int language, const SettingsPlaces& places);
 
-// Writes what the editor owns: Window (placement only when not maximised),
-// Optionen, Settings, Ordner, MRU, RasterHotkeys, the favourite and grid lists
-// (each section rewritten completely), Plugin and Excellon/FileExtension.
+// Writes what the editor owns: the sections "Window" (placement only when not
+// maximised), "Optionen", "Settings", "Ordner", "MRU", "RasterHotkeys", the
+// favourite and grid lists (each section rewritten completely), "Plugin" and
+// "Excellon"/"FileExtension".
 // Other sections of the store are left as they are.
 void SaveEditorSettings(const EditorSettings& settings, IniFile& ini);
 

@@ -25,12 +25,12 @@ enum class DrillSide {
 // The options of the drill dialog. The first eight are kept in the settings
 // (section "Excellon", keys in the comments); the rest live while the program runs.
 struct ExcellonOptions {
-  DrillFormat Format = DrillFormat::Inch24;  // MM32, MM33, Zoll
-  bool DeleteLeadingZeros = false;             // Zero
-  bool DecimalPoint = false;                   // Komma
+  DrillFormat Format = DrillFormat::Inch24;  // keys "MM32", "MM33", "Zoll"
+  bool DeleteLeadingZeros = false;             // "Zero"
+  bool DecimalPoint = false;                   // "Komma"
   bool M71 = false;                            // M71 / M72 instead of METRIC / INCH
-  bool SuppressG90 = false;                    // G90
-  bool SuppressComments = false;               // Kommentare
+  bool SuppressG90 = false;                    // "G90"
+  bool SuppressComments = false;               // "Kommentare"
   bool SimpleDrillings = true;
   bool ThroughHoles = true;
   DrillSide Side = DrillSide::Top;

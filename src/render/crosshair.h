@@ -30,7 +30,7 @@ struct CrosshairState {
   double StartAngle = 0, StopAngle = 0;  // degrees
   double Diameter = 0;                   // units
   std::string ElementName;
-  // Settings FK_TextBox, FK_Diagonal, FK_TextBig, FK_Transparent, FK_TextBlack.
+  // Settings "FK_TextBox", "FK_Diagonal", "FK_TextBig", "FK_Transparent", "FK_TextBlack".
   bool ShowBox = true;
   bool Diagonals = false;
   bool BigText = false;

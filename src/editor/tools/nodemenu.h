@@ -1,9 +1,8 @@
 #pragma once
-// The node menu KnotenPopup of a selected track or zone: which items are
-// enabled for the clicked node, and carrying out the chosen item
-// (Knotenentfernen1Click, AmRasterausrichten2Click,
-// AlleKnotenamRasterausrichten1Click, Trennen1Click, Verbinden1Click), each
-// with one undo step. The menu itself is the window's; its items call
+// The node menu of a selected track or zone: which items are enabled for the
+// clicked node, and carrying out the chosen item (remove the node, snap it or
+// all nodes to the grid, split the track, join two tracks), each with one
+// undo step. The menu itself is the window's; its items call
 // RunNodeCommand with the request the edit tool handed to OpenNodeMenu.
 #include "editor/tools/toolhost.h"
 

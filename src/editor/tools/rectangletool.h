@@ -1,7 +1,7 @@
 #pragma once
 // RectangleTool (mode 17): press at one corner, drag to the other (both by
 // the placement rule), release makes a rectangle of the current width: a
-// closed track or a zone as Popup_Rechteck chooses, or a ground-plane cut-out
+// closed track or a zone as the rectangle popup chooses, or a ground-plane cut-out
 // zone while the cut-out button is down. Corners 1000 units apart or closer
 // make nothing.
 #include <optional>

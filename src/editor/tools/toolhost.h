@@ -39,7 +39,7 @@ struct ToolSwitches {
   int RubberBandLevel = 0;        // RubberBandButton: 0 off, 1 pad centres, 2 pad outlines
   bool CutoutZone = false;        // CutoutPolygonButton is down: zones become ground-plane cut-outs
   bool CutoutRectangle = false;   // CutoutRectangleButton is down: rectangles become cut-out zones
-  bool RectangleAsZone = false;   // Popup_Rechteck: "Zone" chosen instead of "Track"
+  bool RectangleAsZone = false;   // the rectangle popup: "Zone" chosen instead of "Track"
   bool OptimiseTracks = true;     // setting OptimiseTrackNodes
   bool DoubleClickTakesValues = true;  // setting DoubleClickTakesSizes
 };
@@ -65,7 +65,7 @@ struct NodeMenuRequest {
   QPoint Client;     // pixels in the drawing area, where the menu opens
 };
 
-// A right click anywhere else: the context menu PopupMenu.
+// A right click anywhere else: the context menu.
 struct ElementMenuRequest {
   int Element = -1;  // the right-clicked element, −1 for none
   PointF At;
@@ -93,7 +93,7 @@ class ToolHost {
   virtual void SetToolValues(const NewElementValues& values) = 0;
   virtual ToolSwitches Switches() const = 0;
   // BendMode 0..4 of tracks and zones (EditorState); setting it also shows
-  // BendModeLabel(mode) in the modifier-key panel (L_Key_Leer3).
+  // BendModeLabel(mode) in the modifier-key panel.
   virtual int BendMode() const = 0;
   virtual void SetBendMode(int mode) = 0;
 
@@ -135,9 +135,9 @@ class ToolHost {
   virtual bool AskYesNo(const std::string& text) = 0;
   // An information or warning box.
   virtual void Inform(const std::string& title, const std::string& text) = 0;
-  // The node menu KnotenPopup at the click; its items run RunNodeCommand.
+  // The node menu at the click; its items run RunNodeCommand.
   virtual void OpenNodeMenu(const NodeMenuRequest& request) = 0;
-  // The context menu PopupMenu, remembering the element and the click position.
+  // The context menu, remembering the element and the click position.
   virtual void OpenElementMenu(const ElementMenuRequest& request) = 0;
   // The text dialog TextDialog with the values; OK stores the edited
   // values and returns true. newText offers the numbering (placing new texts);
