@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "tools/boardbuilder.h"
 
 namespace lumvek {

@@ -10,6 +10,7 @@
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
 #include "files/fileerror.h"
+#include "geometry/padshapes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "model/board.h"
 
 namespace lumvek {

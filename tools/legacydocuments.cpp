@@ -7,6 +7,7 @@
 #include "files/bytewriter.h"
 #include "files/documentwriter.h"
 #include "files/recordcodec.h"
+#include "geometry/padshapes.h"
 #include "model/element.h"
 
 namespace lumvek {

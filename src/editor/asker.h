@@ -9,23 +9,12 @@
 #include "editor/componentdialog.h"
 #include "editor/textdialog.h"
 #include "model/boardcommands.h"
+#include "edit/message.h"
 #include "model/document.h"
 
 namespace lumvek {
 
 class UnitSetting;
-
-enum class Answer { Ok, Cancel, Yes, No };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MessageIcon { None, Information, Warning, Error, Question };
-
-// A message as the commands produce it; lines are separated by "\r" as in
-// the texts of the system.
-struct Message {
-  std::string Title;
-  std::string Text;
-  MessageIcon Icon = MessageIcon::Information;
-};
 
 class Asker {
  public:

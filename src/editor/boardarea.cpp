@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "editor/unitsetting.h"
-#include "geometry/rounding.h"
+#include "edit/unitsetting.h"
+#include "model/rounding.h"
 #include "render/rulers.h"
 
 namespace lumvek {

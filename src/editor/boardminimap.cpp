@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "editor/boardview.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "render/qtconvert.h"
 
 namespace lumvek {

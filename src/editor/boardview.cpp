@@ -12,9 +12,9 @@
 
 #include "editor/zoomtool.h"
 #include "geometry/queries.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "render/boardpainter.h"
-#include "render/gridvalues.h"
+#include "edit/gridvalues.h"
 #include "render/qtconvert.h"
 
 namespace lumvek {

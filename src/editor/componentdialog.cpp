@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 
 #include "editor/aids/unitspinedit.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "model/language.h"
-#include "model/textalignment.h"
+#include "edit/textalignment.h"
 
 namespace lumvek {
 

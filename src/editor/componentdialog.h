@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "editor/componentfields.h"
+#include "edit/componentfields.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,7 @@
 // and split. The arrow is the platform's own.
 #include <QCursor>
 
-#include "editor/toolmodes.h"
+#include "edit/toolmodes.h"
 
 namespace lumvek {
 

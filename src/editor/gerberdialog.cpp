@@ -17,7 +17,7 @@
 
 #include "editor/aids/unitspinedit.h"
 #include "editor/gerbernamesdialog.h"
-#include "editor/unitsetting.h"
+#include "edit/unitsetting.h"
 #include "files/fileerror.h"
 #include "output/camsettings.h"
 #include "output/gerberkinds.h"

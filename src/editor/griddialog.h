@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "render/gridvalues.h"
+#include "edit/gridvalues.h"
 
 class QComboBox;
 class QLineEdit;

@@ -6,9 +6,9 @@
 #include "editor/boardview.h"
 #include "editor/griddialog.h"
 #include "editor/gridmenustyle.h"
-#include "editor/unitsetting.h"
+#include "edit/unitsetting.h"
 #include "model/language.h"
-#include "render/gridvalues.h"
+#include "edit/gridvalues.h"
 
 namespace lumvek {
 

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "editor/toolmodes.h"
+#include "edit/toolmodes.h"
 
 namespace lumvek {
 

@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "editor/glyphs.h"
-#include "editor/layerrules.h"
+#include "edit/layerrules.h"
 
 namespace lumvek {
 

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "editor/glyphs.h"
-#include "editor/layerrules.h"
+#include "edit/layerrules.h"
 #include "model/language.h"
 
 namespace lumvek {

@@ -22,14 +22,14 @@
 #include "editor/boardminimap.h"
 #include "editor/boardtabs.h"
 #include "editor/boardview.h"
-#include "editor/draftrules.h"
+#include "edit/draftrules.h"
 #include "editor/drilldialog.h"
 #include "editor/gerberdialog.h"
 #include "editor/gridmenu.h"
 #include "editor/keypanel.h"
 #include "editor/layerbar.h"
-#include "editor/layerrules.h"
-#include "editor/selectionrules.h"
+#include "edit/layerrules.h"
+#include "edit/selectionrules.h"
 #include "editor/statuspanel.h"
 #include "editor/tool.h"
 #include "editor/toolpanel.h"
@@ -41,8 +41,8 @@
 #include "output/camsettings.h"
 #include "model/boardcommands.h"
 #include "model/language.h"
-#include "model/listcleaning.h"
-#include "render/gridvalues.h"
+#include "files/listcleaning.h"
+#include "edit/gridvalues.h"
 
 namespace lumvek {
 

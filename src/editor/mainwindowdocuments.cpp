@@ -8,7 +8,7 @@
 #include "editor/boardtabs.h"
 #include "editor/boardview.h"
 #include "editor/layerbar.h"
-#include "editor/layerrules.h"
+#include "edit/layerrules.h"
 #include "editor/mainwindow.h"
 #include "editor/tool.h"
 #include "editor/statuspanel.h"

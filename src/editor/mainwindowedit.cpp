@@ -10,17 +10,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "edit/textalignment.h"
 #include "editor/boardview.h"
-#include "editor/drawingrules.h"
-#include "editor/editcommands.h"
+#include "edit/drawingrules.h"
+#include "edit/editcommands.h"
 #include "editor/mainwindow.h"
-#include "editor/selectionrules.h"
+#include "edit/selectionrules.h"
 #include "editor/tool.h"
 #include "editor/tools/toolsupport.h"
 #include "geometry/strokefont.h"
 #include "model/components.h"
 #include "model/language.h"
-#include "model/listcleaning.h"
+#include "files/listcleaning.h"
 #include "model/undo.h"
 
 namespace lumvek {
@@ -210,7 +211,7 @@ void MainWindow::EditComponent(int clicked) {
     if (asker_->Ask({ProgramName(), question, MessageIcon::Question}, MessageButtons::OkCancel) != Answer::Ok) return;
     RecordUndo();
     ComponentTextStyle style;
-    const uint16_t made = MakeComponent(list, style, BuildTextStrokes);
+    const uint16_t made = MakeComponentWithAlignedTexts(list, style);
     if (made == 0) {
       DropLastUndo();
       return;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "editor/aids/unitspinedit.h"
-#include "editor/unitsetting.h"
+#include "edit/unitsetting.h"
 #include "geometry/units.h"
 #include "model/language.h"
 

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "editor/aids/unitspinedit.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "geometry/strokefont.h"
 #include "model/language.h"
 

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "editor/aids/unitspinedit.h"
-#include "editor/favourites.h"
+#include "edit/favourites.h"
 #include "editor/glyphs.h"
-#include "editor/toolmodes.h"
-#include "editor/unitsetting.h"
+#include "edit/toolmodes.h"
+#include "edit/unitsetting.h"
 #include "model/language.h"
 
 namespace lumvek {

@@ -3,7 +3,7 @@
 #include <QPen>
 
 #include "editor/boardview.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

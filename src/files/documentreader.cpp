@@ -12,11 +12,11 @@
 #include "files/documentwriter.h"
 #include "files/recordcodec.h"
 #include "geometry/padshapes.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "model/boardcommands.h"
 #include "model/components.h"
 #include "model/language.h"
-#include "model/listcleaning.h"
+#include "files/listcleaning.h"
 
 namespace lumvek {
 

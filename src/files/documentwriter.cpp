@@ -18,7 +18,7 @@
 #include "files/recordcodec.h"
 #include "model/components.h"
 #include "model/language.h"
-#include "model/listcleaning.h"
+#include "files/listcleaning.h"
 
 namespace lumvek {
 

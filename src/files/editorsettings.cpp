@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

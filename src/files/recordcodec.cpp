@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "files/codepage.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

@@ -11,7 +11,8 @@
 #include "files/codepage.h"
 #include "files/fileerror.h"
 #include "files/recordcodec.h"
-#include "geometry/rounding.h"
+#include "geometry/padshapes.h"
+#include "model/rounding.h"
 #include "geometry/strokefont.h"
 #include "geometry/transform.h"
 

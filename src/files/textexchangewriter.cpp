@@ -6,7 +6,7 @@
 
 #include "files/codepage.h"
 #include "geometry/padshapes.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

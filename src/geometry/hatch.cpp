@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/queries.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

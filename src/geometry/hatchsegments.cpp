@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

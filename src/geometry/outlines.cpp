@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "geometry/padshapes.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

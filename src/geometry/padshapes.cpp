@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 
@@ -132,6 +132,39 @@ PointF SmdCentre(const Element& smd) {
   if (smd.Points.size() < 3) return {smd.X, smd.Y};
   return {static_cast<float>((double(smd.Points[0].x) + smd.Points[2].x) / 2),
           static_cast<float>((double(smd.Points[0].y) + smd.Points[2].y) / 2)};
+}
+
+ElementPtr NewPad(PointF centre, float outerRadius, float drillRadius, int form, int layer) {
+  auto e = NewObject();
+  e->Kind = KindPad;
+  e->X = centre.x;
+  e->Y = centre.y;
+  e->SizeA = outerRadius;
+  e->SizeB = drillRadius;
+  e->Form = static_cast<uint8_t>(form);
+  e->Layer = static_cast<uint8_t>(layer);
+  e->Points = PadShapePoints(centre, outerRadius, form, 0);
+  e->SolderMask = 1;
+  e->IntB = DefaultPadSpokeMasks;
+  e->IntC = 100;
+  e->ThermalMarker = ThermalMarkerValid;
+  return e;
+}
+
+ElementPtr NewSmdPad(PointF centre, float sizeX, float sizeY, int layer) {
+  auto e = NewObject();
+  e->Kind = KindSmdPad;
+  e->X = centre.x;
+  e->Y = centre.y;
+  e->SizeA = sizeX;
+  e->SizeB = sizeY;
+  e->Layer = static_cast<uint8_t>(layer);
+  e->Points = SmdCorners(centre, sizeX, sizeY);
+  e->SolderMask = 1;
+  e->IntB = DefaultSmdSpokeMask;
+  e->IntC = 100;
+  e->ThermalMarker = ThermalMarkerValid;
+  return e;
 }
 
 }  // namespace lumvek

@@ -1,5 +1,6 @@
 #pragma once
-// Point rotation and the outline points of pads and SMD pads.
+// Point rotation, the outline points of pads and SMD pads, and new pads and
+// SMD pads (their outline is part of the element).
 // Angles of pads and SMD pads are degrees clockwise as seen on the board
 // (y up, so an edge pointing to the lower right has a positive angle).
 #include <vector>
@@ -35,5 +36,11 @@ void RebuildPad(Element& pad, int newForm, double margin);
 std::vector<PointF> SmdCorners(PointF centre, double w, double h);
 double SmdAngle(const Element& smd);    // clockwise direction from corner 0 to corner 1, degrees
 PointF SmdCentre(const Element& smd);  // midpoint of corners 0 and 2
+
+// ---- New pads (the other element kinds are made in model/element.h) ----
+// A through-hole pad of the form at rotation 0 with the default thermal spokes
+// and solder mask.
+ElementPtr NewPad(PointF centre, float outerRadius, float drillRadius, int form, int layer);
+ElementPtr NewSmdPad(PointF centre, float sizeX, float sizeY, int layer);
 
 }  // namespace lumvek

@@ -7,7 +7,7 @@
 #include "geometry/outlines.h"
 #include "geometry/padshapes.h"
 #include "geometry/polygon.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "geometry/spokes.h"
 
 namespace lumvek {

@@ -6,7 +6,7 @@
 
 #include "geometry/queries.h"
 #include "geometry/padshapes.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "model/utf8.h"
 
 namespace lumvek {

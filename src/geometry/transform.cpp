@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/padshapes.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "geometry/units.h"
 
 namespace lumvek {

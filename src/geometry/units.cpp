@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

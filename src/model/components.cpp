@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "model/textalignment.h"
-
 namespace lumvek {
 
 int32_t LargestOuterGroup(const ElementList& list) {
@@ -130,7 +128,6 @@ uint16_t MakeComponent(ElementList& list, const ComponentTextStyle& style, const
     if (buildStrokes) buildStrokes(*text);
     list.push_back(std::move(text));
   }
-  if (buildStrokes) AlignComponentTexts(list, number, false);
   return number;
 }
 

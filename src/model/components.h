@@ -49,8 +49,9 @@ int DefaultComponentTextLayer(const std::vector<const Element*>& selection);
 // is selected or a selected element already belongs to a component. Otherwise
 // removes the elements from their groups, gives them a new component number
 // (largest + 1), appends an ID and a value text and returns the new number.
-// With a stroke builder the texts are laid out and aligned automatically;
-// without one they stay at the origin without strokes.
+// With a stroke builder the texts are laid out; without one they stay at the
+// origin without strokes. Placing them beside the component is the editing
+// floor's (MakeComponentWithAlignedTexts in edit/textalignment.h).
 uint16_t MakeComponent(ElementList& list, const ComponentTextStyle& style, const StrokeBuilder& buildStrokes);
 
 // Elements of a component, in list order.

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "geometry/padshapes.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 
@@ -35,39 +34,6 @@ ElementPtr NewZone(int32_t lineWidth, int layer) {
   e->ShapeChanged = 1;
   e->FlagC = 1;
   e->IntC = lineWidth;
-  return e;
-}
-
-ElementPtr NewPad(PointF centre, float outerRadius, float drillRadius, int form, int layer) {
-  auto e = NewObject();
-  e->Kind = KindPad;
-  e->X = centre.x;
-  e->Y = centre.y;
-  e->SizeA = outerRadius;
-  e->SizeB = drillRadius;
-  e->Form = static_cast<uint8_t>(form);
-  e->Layer = static_cast<uint8_t>(layer);
-  e->Points = PadShapePoints(centre, outerRadius, form, 0);
-  e->SolderMask = 1;
-  e->IntB = DefaultPadSpokeMasks;
-  e->IntC = 100;
-  e->ThermalMarker = ThermalMarkerValid;
-  return e;
-}
-
-ElementPtr NewSmdPad(PointF centre, float sizeX, float sizeY, int layer) {
-  auto e = NewObject();
-  e->Kind = KindSmdPad;
-  e->X = centre.x;
-  e->Y = centre.y;
-  e->SizeA = sizeX;
-  e->SizeB = sizeY;
-  e->Layer = static_cast<uint8_t>(layer);
-  e->Points = SmdCorners(centre, sizeX, sizeY);
-  e->SolderMask = 1;
-  e->IntB = DefaultSmdSpokeMask;
-  e->IntC = 100;
-  e->ThermalMarker = ThermalMarkerValid;
   return e;
 }
 

@@ -128,8 +128,6 @@ struct Element {
 ElementPtr NewObject();
 ElementPtr NewTrack(int32_t width, int layer);
 ElementPtr NewZone(int32_t lineWidth, int layer);
-ElementPtr NewPad(PointF centre, float outerRadius, float drillRadius, int form, int layer);
-ElementPtr NewSmdPad(PointF centre, float sizeX, float sizeY, int layer);
 ElementPtr NewCircle(PointF centre, float outerRadius, float innerRadius, int layer);
 ElementPtr NewText(PointF position, const std::string& text, float height, float weight, int32_t style,
                   bool mirrorHorizontally, bool mirrorVertically, int32_t rotation, int layer);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

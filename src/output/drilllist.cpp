@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "geometry/bounds.h"
+#include "geometry/padshapes.h"
 #include "geometry/polygon.h"
 #include "geometry/queries.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "model/language.h"
 
 namespace lumvek {

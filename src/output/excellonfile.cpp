@@ -6,7 +6,7 @@
 
 #include "files/documentwriter.h"
 #include "geometry/queries.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "output/camorigin.h"
 
 namespace lumvek {

@@ -5,7 +5,7 @@
 #include "files/documentwriter.h"
 #include "files/fileerror.h"
 #include "geometry/groundplane.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "output/gerberfile.h"
 
 namespace lumvek {

@@ -8,7 +8,7 @@
 #include "geometry/hatchsegments.h"
 #include "geometry/outlines.h"
 #include "geometry/padshapes.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "geometry/spokes.h"
 
 namespace lumvek {

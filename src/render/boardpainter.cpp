@@ -11,7 +11,7 @@
 #include "geometry/queries.h"
 #include "render/gridpainter.h"
 #include "render/groundplanepainter.h"
-#include "render/layerorder.h"
+#include "edit/layerorder.h"
 #include "render/elementpainter.h"
 #include "render/qtconvert.h"
 #include "render/overlays.h"

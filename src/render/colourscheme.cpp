@@ -1,6 +1,6 @@
 #include "render/colourscheme.h"
 
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "geometry/groundplane.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "geometry/spokes.h"
 
 namespace lumvek {

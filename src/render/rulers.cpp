@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

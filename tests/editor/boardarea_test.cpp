@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "editor/unitsetting.h"
+#include "edit/unitsetting.h"
 #include "editor/viewtesting.h"
 #include "render/rulers.h"
 

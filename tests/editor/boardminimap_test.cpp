@@ -6,7 +6,7 @@
 
 #include "editor/boardview.h"
 #include "editor/viewtesting.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 namespace {

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "editor/viewtesting.h"
+#include "geometry/padshapes.h"
 #include "render/boardpainter.h"
-#include "render/gridvalues.h"
+#include "edit/gridvalues.h"
 #include "render/qtconvert.h"
 
 namespace lumvek {

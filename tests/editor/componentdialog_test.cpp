@@ -9,7 +9,8 @@
 #include <QTimer>
 
 #include "editor/aids/unitspinedit.h"
-#include "editor/unitsetting.h"
+#include "edit/unitsetting.h"
+#include "geometry/padshapes.h"
 #include "geometry/strokefont.h"
 #include "model/language.h"
 

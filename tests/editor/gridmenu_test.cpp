@@ -8,7 +8,7 @@
 
 #include "editor/boardview.h"
 #include "editor/gridmenustyle.h"
-#include "editor/unitsetting.h"
+#include "edit/unitsetting.h"
 #include "model/language.h"
 
 namespace lumvek {

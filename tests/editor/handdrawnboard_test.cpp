@@ -10,7 +10,7 @@
 
 #include "editor/boardview.h"
 #include "editor/mainwindow.h"
-#include "editor/selectionrules.h"
+#include "edit/selectionrules.h"
 #include "files/documentreader.h"
 #include "model/components.h"
 #include "model/undo.h"

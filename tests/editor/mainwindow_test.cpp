@@ -17,7 +17,7 @@
 #include "editor/boardtabs.h"
 #include "editor/boardview.h"
 #include "editor/layerbar.h"
-#include "editor/layerrules.h"
+#include "edit/layerrules.h"
 #include "editor/statuspanel.h"
 #include "editor/tool.h"
 #include "editor/toolpanel.h"

@@ -8,7 +8,7 @@
 
 #include "editor/boardview.h"
 #include "editor/mainwindow.h"
-#include "editor/selectionrules.h"
+#include "edit/selectionrules.h"
 #include "editor/statuspanel.h"
 #include "model/language.h"
 #include "render/viewstate.h"

@@ -6,7 +6,8 @@
 #include <QMenu>
 
 #include "editor/mainwindow.h"
-#include "editor/selectionrules.h"
+#include "edit/selectionrules.h"
+#include "geometry/padshapes.h"
 #include "model/components.h"
 #include "model/language.h"
 #include "model/undo.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "editor/aids/unitspinedit.h"
-#include "editor/unitsetting.h"
+#include "edit/unitsetting.h"
 #include "model/language.h"
 
 namespace lumvek {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "geometry/padshapes.h"
 #include "model/board.h"
 
 namespace lumvek::testing {

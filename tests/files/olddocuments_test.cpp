@@ -7,6 +7,7 @@
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
 #include "files/recordcodec.h"
+#include "geometry/padshapes.h"
 #include "model/language.h"
 #include "support/fixtures.h"
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "geometry/extentindex.h"
+#include "geometry/padshapes.h"
 #include "geometry/queries.h"
 #include "support/fixtures.h"
 

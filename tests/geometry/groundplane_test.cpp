@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/groundplane.h"
+#include "geometry/padshapes.h"
 #include "geometry/spokes.h"
 #include "geometry/units.h"
 

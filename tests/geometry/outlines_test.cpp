@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/outlines.h"
+#include "geometry/padshapes.h"
 #include "geometry/polygon.h"
 #include "geometry/queries.h"
 

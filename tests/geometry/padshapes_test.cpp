@@ -58,5 +58,23 @@ TEST(PadShapes, SmdCornersCentreAndAngle) {
   EXPECT_NEAR(SmdAngle(*smd), 90, 1e-9);
 }
 
+TEST(PadShapes, NewPadsGetTheirOutlineAndDefaults) {
+  auto pad = NewPad({10, 20}, 8000, 4000, FormOctagon, LayerC1);
+  EXPECT_EQ(pad->Kind, KindPad);
+  EXPECT_EQ(pad->Points.size(), 8u);
+  EXPECT_EQ(pad->SolderMask, 1);
+  EXPECT_EQ(pad->IntB, 0x55555555);
+  EXPECT_EQ(pad->IntC, 100);
+  EXPECT_EQ(pad->ThermalMarker, ThermalMarkerValid);
+  EXPECT_EQ(pad->Drawn, 1);
+  EXPECT_EQ(pad->ImportId, -1);
+
+  auto smd = NewSmdPad({0, 0}, 20, 10, LayerC1);
+  ASSERT_EQ(smd->Points.size(), 4u);
+  EXPECT_EQ(smd->Points[0], (PointF{-10, 5}));
+  EXPECT_EQ(smd->Points[2], (PointF{10, -5}));
+  EXPECT_EQ(smd->IntB, 0x55);
+}
+
 }  // namespace
 }  // namespace lumvek

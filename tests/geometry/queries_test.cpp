@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "geometry/padshapes.h"
 #include "geometry/polygon.h"
 #include "geometry/queries.h"
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "geometry/padshapes.h"
 #include "geometry/queries.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "geometry/strokefont.h"
 #include "model/components.h"
 

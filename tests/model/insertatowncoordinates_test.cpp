@@ -1,3 +1,4 @@
+#include "geometry/padshapes.h"
 #include "model/insertatowncoordinates.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "geometry/padshapes.h"
 #include "model/boardcommands.h"
 #include "model/undo.h"
 

@@ -1,3 +1,4 @@
+#include "geometry/padshapes.h"
 #include "output/drilllist.h"
 
 #include <gtest/gtest.h>

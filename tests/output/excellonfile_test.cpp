@@ -1,3 +1,4 @@
+#include "geometry/padshapes.h"
 #include "output/excellonfile.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "geometry/padshapes.h"
 #include "output/gerberexport.h"
 
 #include <gtest/gtest.h>

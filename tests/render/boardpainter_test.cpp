@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "geometry/padshapes.h"
 #include "geometry/strokefont.h"
 #include "render/boardpainter.h"
 #include "render/boardviewcache.h"

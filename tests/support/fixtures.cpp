@@ -11,7 +11,8 @@
 
 #include "files/bytewriter.h"
 #include "files/recordcodec.h"
-#include "geometry/rounding.h"
+#include "geometry/padshapes.h"
+#include "model/rounding.h"
 #include "model/components.h"
 
 namespace lumvek::testing {

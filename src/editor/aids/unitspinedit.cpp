@@ -14,8 +14,8 @@
 #include <cmath>
 #include <utility>
 
-#include "editor/aids/spineditrules.h"
-#include "editor/unitsetting.h"
+#include "edit/spineditrules.h"
+#include "edit/unitsetting.h"
 
 namespace lumvek {
 

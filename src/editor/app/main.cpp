@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/documentcommands.h"
+#include "edit/documentcommands.h"
 #include "editor/mainwindow.h"
 
 namespace {

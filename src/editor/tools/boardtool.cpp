@@ -1,7 +1,7 @@
 #include "editor/tools/boardtool.h"
 
 #include "editor/boardview.h"
-#include "editor/selectionrules.h"
+#include "edit/selectionrules.h"
 #include "render/crosshair.h"
 
 namespace lumvek {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/draftrules.h"
+#include "edit/draftrules.h"
 
 namespace lumvek {
 

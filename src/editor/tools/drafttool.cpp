@@ -1,7 +1,7 @@
 #include "editor/tools/drafttool.h"
 
 #include "editor/boardview.h"
-#include "editor/draftrules.h"
+#include "edit/draftrules.h"
 
 namespace lumvek {
 

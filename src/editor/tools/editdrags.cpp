@@ -6,13 +6,13 @@
 #include <unordered_set>
 
 #include "editor/boardview.h"
-#include "editor/moverules.h"
-#include "editor/rubberbands.h"
-#include "editor/selectionrules.h"
+#include "edit/moverules.h"
+#include "edit/rubberbands.h"
+#include "edit/selectionrules.h"
 #include "geometry/queries.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 #include "render/colourscheme.h"
-#include "render/gridvalues.h"
+#include "edit/gridvalues.h"
 
 namespace lumvek {
 

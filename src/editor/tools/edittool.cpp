@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "editor/boardview.h"
-#include "editor/selectionrules.h"
+#include "edit/selectionrules.h"
 #include "geometry/queries.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

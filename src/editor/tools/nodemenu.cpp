@@ -1,7 +1,7 @@
 #include "editor/tools/nodemenu.h"
 
 #include "editor/boardview.h"
-#include "editor/nodecommands.h"
+#include "edit/nodecommands.h"
 
 namespace lumvek {
 

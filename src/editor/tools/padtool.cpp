@@ -1,7 +1,8 @@
 #include "editor/tools/padtool.h"
 
 #include "editor/boardview.h"
-#include "editor/draftrules.h"
+#include "edit/draftrules.h"
+#include "geometry/padshapes.h"
 
 namespace lumvek {
 

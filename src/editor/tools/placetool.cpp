@@ -1,9 +1,9 @@
 #include "editor/tools/placetool.h"
 
 #include "editor/boardview.h"
-#include "editor/moverules.h"
+#include "edit/moverules.h"
 #include "geometry/queries.h"
-#include "geometry/rounding.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

@@ -1,6 +1,6 @@
 #include "editor/tools/rectangletool.h"
 
-#include "editor/draftrules.h"
+#include "edit/draftrules.h"
 #include "editor/tools/zonetool.h"
 
 namespace lumvek {

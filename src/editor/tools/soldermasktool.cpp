@@ -1,7 +1,7 @@
 #include "editor/tools/soldermasktool.h"
 
 #include "editor/boardview.h"
-#include "editor/selectionrules.h"
+#include "edit/selectionrules.h"
 #include "render/colourscheme.h"
 
 namespace lumvek {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "editor/selectionrules.h"
+#include "edit/selectionrules.h"
 #include "geometry/queries.h"
 #include "render/boardpainter.h"
-#include "render/gridvalues.h"
+#include "edit/gridvalues.h"
 #include "render/elementpainter.h"
 
 namespace lumvek {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "editor/boardview.h"
-#include "editor/drawingrules.h"
-#include "editor/editcommands.h"
+#include "edit/drawingrules.h"
+#include "edit/editcommands.h"
 #include "editor/tools/toolhost.h"
 
 namespace lumvek {

@@ -5,7 +5,8 @@
 #include <set>
 
 #include "editor/boardview.h"
-#include "editor/selectionrules.h"
+#include "edit/selectionrules.h"
+#include "geometry/padshapes.h"
 #include "geometry/queries.h"
 #include "model/language.h"
 #include "render/colourscheme.h"

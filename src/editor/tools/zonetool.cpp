@@ -1,6 +1,6 @@
 #include "editor/tools/zonetool.h"
 
-#include "editor/draftrules.h"
+#include "edit/draftrules.h"
 
 namespace lumvek {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/unitsetting.h"
+#include "edit/unitsetting.h"
 
 namespace lumvek {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "editor/tools/fakehost.h"
 #include "editor/tools/nodemenu.h"
+#include "geometry/padshapes.h"
 #include "geometry/queries.h"
 
 namespace lumvek {

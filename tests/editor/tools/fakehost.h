@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "editor/boardview.h"
-#include "editor/selectionrules.h"
+#include "edit/selectionrules.h"
 #include "editor/tools/toolset.h"
 #include "geometry/units.h"
 #include "model/undo.h"

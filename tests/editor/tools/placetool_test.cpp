@@ -4,8 +4,9 @@
 
 #include <set>
 
-#include "editor/editcommands.h"
+#include "edit/editcommands.h"
 #include "editor/tools/fakehost.h"
+#include "geometry/padshapes.h"
 
 namespace lumvek {
 namespace {

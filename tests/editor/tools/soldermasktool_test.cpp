@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/tools/fakehost.h"
+#include "geometry/padshapes.h"
 
 namespace lumvek {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "editor/tools/fakehost.h"
 #include "editor/viewtesting.h"
+#include "geometry/padshapes.h"
 
 namespace lumvek {
 namespace {
