@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "edit/documentcommands.h"
-#include "editor/mainwindow.h"
+#include "editor/window/mainwindow.h"
 
 namespace {
 

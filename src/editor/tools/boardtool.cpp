@@ -1,6 +1,6 @@
 #include "editor/tools/boardtool.h"
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "edit/selectionrules.h"
 #include "render/crosshair.h"
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <optional>
 
-#include "editor/tool.h"
+#include "editor/tools/tool.h"
 #include "editor/tools/toolhost.h"
 #include "editor/tools/toolsupport.h"
 

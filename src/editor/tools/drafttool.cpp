@@ -1,6 +1,6 @@
 #include "editor/tools/drafttool.h"
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "edit/draftrules.h"
 
 namespace lumvek {

@@ -5,7 +5,7 @@
 #include <map>
 #include <unordered_set>
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "edit/moverules.h"
 #include "edit/rubberbands.h"
 #include "edit/selectionrules.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "edit/selectionrules.h"
 #include "geometry/queries.h"
 #include "model/rounding.h"

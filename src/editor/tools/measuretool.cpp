@@ -1,6 +1,6 @@
 #include "editor/tools/measuretool.h"
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 
 namespace lumvek {
 

@@ -1,6 +1,6 @@
 #include "editor/tools/nodemenu.h"
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "edit/nodecommands.h"
 
 namespace lumvek {

@@ -1,6 +1,6 @@
 #include "editor/tools/padtool.h"
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "edit/draftrules.h"
 #include "geometry/padshapes.h"
 

@@ -1,6 +1,6 @@
 #include "editor/tools/placetool.h"
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "edit/moverules.h"
 #include "geometry/queries.h"
 #include "model/rounding.h"

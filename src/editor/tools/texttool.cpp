@@ -1,6 +1,6 @@
 #include "editor/tools/texttool.h"
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "geometry/queries.h"
 #include "geometry/transform.h"
 #include "model/language.h"

@@ -5,7 +5,7 @@
 // numbering on, the next text with the number increased follows the pointer;
 // otherwise the dialog opens again for the next text. Cancelling the dialog,
 // a right click or Escape drops the floating text and ends in edit mode.
-#include "editor/textdialog.h"
+#include "editor/dialogs/textdialog.h"
 #include "editor/tools/boardtool.h"
 
 namespace lumvek {

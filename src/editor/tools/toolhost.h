@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/componentdialog.h"
-#include "editor/textdialog.h"
+#include "editor/dialogs/componentdialog.h"
+#include "editor/dialogs/textdialog.h"
 #include "model/document.h"
 #include "render/crosshair.h"
 

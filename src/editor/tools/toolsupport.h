@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "edit/drawingrules.h"
 #include "edit/editcommands.h"
 #include "editor/tools/toolhost.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "edit/selectionrules.h"
 #include "geometry/padshapes.h"
 #include "geometry/queries.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/boardview.h"
+#include "editor/view/boardview.h"
 #include "edit/selectionrules.h"
 #include "editor/tools/toolset.h"
 #include "geometry/units.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/tools/fakehost.h"
-#include "editor/viewtesting.h"
+#include "editor/view/viewtesting.h"
 #include "geometry/padshapes.h"
 
 namespace lumvek {

@@ -1,0 +1,25 @@
+#pragma once
+// Tool: the interface of one tool mode of the drawing area. The window keeps
+// one tool per mode and dispatches the drawing area's mouse events to the tool
+// of the current mode; the drawing and editing tools implement it (they arrive
+// with the drawing issue, until then no mode has a tool and clicks do nothing
+// outside the zoom mode, which the view handles itself).
+#include <QKeyEvent>
+
+#include "editor/view/boardview.h"
+
+namespace lumvek {
+
+class Tool {
+ public:
+  virtual ~Tool() = default;
+  virtual void Enter() {}
+  virtual void Leave() {}
+  // Returns whether the event was handled.
+  virtual bool Mouse(BoardMouseAction action, const BoardMouseEvent& event) = 0;
+  virtual bool Key(QKeyEvent& event) { return (void)event, false; }
+  // Escape or a change of mode: drop whatever is under construction.
+  virtual void Cancel() {}
+};
+
+}  // namespace lumvek

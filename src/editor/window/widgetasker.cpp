@@ -1,0 +1,125 @@
+#include "editor/window/widgetasker.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <iostream>
+
+#include "editor/dialogs/newboarddialog.h"
+#include "editor/dialogs/projectinfodialog.h"
+
+namespace lumvek {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: return QMessageBox::Ok;
+    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+Answer FirstAnswer(MessageButtons buttons) {
+  return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? Answer::Ok : Answer::Yes;
+}
+
+}  // namespace
+
+QString MessageText(const std::string& text) {
+  QString q = QString::fromStdString(text);
+  q.replace("\r\n", "\n");
+  q.replace('\r', '\n');
+  return q;
+}
+
+bool WidgetAsker::Headless() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == "offscreen" || platform == "minimal";
+}
+
+Answer WidgetAsker::Ask(const Message& message, MessageButtons buttons) {
+  if (Headless()) {
+    std::cerr << MessageText(message.Text).toStdString() << std::endl;
+    return FirstAnswer(buttons);
+  }
+  QMessageBox box(BoxIcon(message.Icon), QString::fromStdString(message.Title), MessageText(message.Text),
+                  BoxButtons(buttons), parent_);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
+  }
+}
+
+std::string WidgetAsker::OpenFileName(const std::string& title, const std::string& folder, const std::string& filter) {
+  return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), QString::fromStdString(folder),
+                                      QString::fromStdString(filter))
+      .toStdString();
+}
+
+std::string WidgetAsker::SaveFileName(const std::string& title, const std::string& folder,
+                                       const std::string& suggestedName, const std::string& filter,
+                                       const std::string& defaultSuffix) {
+  QFileDialog dialog(parent_, QString::fromStdString(title), QString::fromStdString(folder),
+                     QString::fromStdString(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+  if (!suggestedName.empty()) dialog.selectFile(QString::fromStdString(suggestedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<NewBoardRequest> WidgetAsker::NewBoard(UnitSetting& unit, bool originTopLeft) {
+  return RunNewBoardDialog(parent_, unit, originTopLeft);
+}
+
+bool WidgetAsker::AskProjectInfo(ProjectInfo& info) { return RunProjectInfoDialog(parent_, info); }
+
+std::optional<std::string> WidgetAsker::AskText(const std::string& title, const std::string& label,
+                                                 const std::string& initial) {
+  if (Headless()) return std::nullopt;
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent_, QString::fromStdString(title), QString::fromStdString(label),
+                                             QLineEdit::Normal, QString::fromStdString(initial), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+bool WidgetAsker::EditText(TextDialogValues& values, bool newText, bool limitHeight) {
+  if (Headless()) return false;
+  TextDialog dialog(parent_);
+  dialog.SetValues(values);
+  dialog.SetLimitHeight(limitHeight);
+  dialog.SetNumberingAvailable(newText);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  values = dialog.Values();
+  return true;
+}
+
+ComponentDialogOutcome WidgetAsker::EditComponent(UnitSetting& unit, ElementList& list, uint16_t component,
+                                                    bool existing) {
+  if (Headless()) return ComponentDialogOutcome::Cancelled;
+  ComponentDialog dialog(unit, parent_);
+  return RunComponentDialog(dialog, list, component, existing, [this](const QString& question) {
+    return Ask({"Lumvek", question.toStdString(), MessageIcon::Question}, MessageButtons::YesNo) == Answer::Yes;
+  });
+}
+
+}  // namespace lumvek
