@@ -4,8 +4,6 @@
 // from bytes, saving to a file (clean-up, encoding, atomic write with fsync)
 // and opening it again. Prints the median and the minimum of each step; it
 // never fails on time.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "bench/bigboard.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/rounding.h"
 #include "model/board.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

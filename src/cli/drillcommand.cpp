@@ -5,8 +5,8 @@
 
 #include "cli/arguments.h"
 #include "cli/boardchoice.h"
-#include "cli/drillwarning.h"
 #include "cli/commands.h"
+#include "cli/drillwarning.h"
 #include "files/documentreader.h"
 #include "output/excellonfile.h"
 

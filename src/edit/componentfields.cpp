@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "model/rounding.h"
 #include "geometry/strokefont.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

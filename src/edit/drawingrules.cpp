@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "edit/gridvalues.h"
 #include "edit/selectionrules.h"
 #include "geometry/extentindex.h"
 #include "geometry/queries.h"
 #include "model/rounding.h"
-#include "edit/gridvalues.h"
 
 namespace lumvek {
 

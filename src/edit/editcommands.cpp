@@ -5,14 +5,14 @@
 #include <map>
 #include <set>
 
+#include "edit/gridvalues.h"
 #include "edit/rubberbands.h"
 #include "edit/selectionrules.h"
+#include "files/listcleaning.h"
 #include "geometry/queries.h"
-#include "model/rounding.h"
 #include "geometry/transform.h"
 #include "model/components.h"
-#include "files/listcleaning.h"
-#include "edit/gridvalues.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "model/rounding.h"
 #include "geometry/units.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "edit/drawingrules.h"
-#include "model/language.h"
 #include "edit/gridvalues.h"
+#include "model/language.h"
 
 namespace lumvek {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "geometry/extentindex.h"
 #include "edit/layerorder.h"
+#include "geometry/extentindex.h"
 
 namespace lumvek {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "model/rounding.h"
 #include "geometry/units.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

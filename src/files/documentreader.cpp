@@ -10,13 +10,13 @@
 #include "files/bytereader.h"
 #include "files/codepage.h"
 #include "files/documentwriter.h"
+#include "files/listcleaning.h"
 #include "files/recordcodec.h"
 #include "geometry/padshapes.h"
-#include "model/rounding.h"
 #include "model/boardcommands.h"
 #include "model/components.h"
 #include "model/language.h"
-#include "files/listcleaning.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

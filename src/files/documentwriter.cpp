@@ -4,21 +4,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
-#include <unordered_map>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 #include "files/bytewriter.h"
 #include "files/codepage.h"
 #include "files/fileerror.h"
+#include "files/listcleaning.h"
 #include "files/recordcodec.h"
 #include "model/components.h"
 #include "model/language.h"
-#include "files/listcleaning.h"
 
 namespace lumvek {
 

@@ -1,11 +1,10 @@
 #include "files/settingsfolder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "files/fileerror.h"
 #include "files/inifile.h"

@@ -12,9 +12,9 @@
 #include "files/fileerror.h"
 #include "files/recordcodec.h"
 #include "geometry/padshapes.h"
-#include "model/rounding.h"
 #include "geometry/strokefont.h"
 #include "geometry/transform.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

@@ -7,8 +7,8 @@
 #include "geometry/outlines.h"
 #include "geometry/padshapes.h"
 #include "geometry/polygon.h"
-#include "model/rounding.h"
 #include "geometry/spokes.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "geometry/queries.h"
 #include "geometry/padshapes.h"
+#include "geometry/queries.h"
 #include "model/rounding.h"
 #include "model/utf8.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "geometry/padshapes.h"
-#include "model/rounding.h"
 #include "geometry/units.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

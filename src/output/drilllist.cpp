@@ -7,8 +7,8 @@
 #include "geometry/padshapes.h"
 #include "geometry/polygon.h"
 #include "geometry/queries.h"
-#include "model/rounding.h"
 #include "model/language.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

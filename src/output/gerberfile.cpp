@@ -8,8 +8,8 @@
 #include "geometry/hatchsegments.h"
 #include "geometry/outlines.h"
 #include "geometry/padshapes.h"
-#include "model/rounding.h"
 #include "geometry/spokes.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

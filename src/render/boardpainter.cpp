@@ -7,14 +7,14 @@
 #include <functional>
 #include <latch>
 
+#include "edit/layerorder.h"
 #include "geometry/groundplane.h"
 #include "geometry/queries.h"
+#include "render/elementpainter.h"
 #include "render/gridpainter.h"
 #include "render/groundplanepainter.h"
-#include "edit/layerorder.h"
-#include "render/elementpainter.h"
-#include "render/qtconvert.h"
 #include "render/overlays.h"
+#include "render/qtconvert.h"
 #include "render/transparency.h"
 
 namespace lumvek {

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "geometry/groundplane.h"
-#include "model/rounding.h"
 #include "geometry/spokes.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

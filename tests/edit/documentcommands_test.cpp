@@ -1,9 +1,8 @@
 #include "edit/documentcommands.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "files/documentwriter.h"
 #include "model/boardcommands.h"

@@ -4,9 +4,9 @@
 
 #include "edit/rubberbands.h"
 #include "edit/selectionrules.h"
+#include "files/listcleaning.h"
 #include "geometry/padshapes.h"
 #include "model/components.h"
-#include "files/listcleaning.h"
 
 namespace lumvek {
 namespace {

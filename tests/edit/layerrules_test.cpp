@@ -1,9 +1,9 @@
 #include "edit/layerrules.h"
-#include "geometry/padshapes.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
+
+#include "geometry/padshapes.h"
 
 namespace lumvek {
 namespace {

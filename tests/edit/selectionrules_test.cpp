@@ -1,7 +1,8 @@
 #include "edit/selectionrules.h"
-#include "geometry/padshapes.h"
 
 #include <gtest/gtest.h>
+
+#include "geometry/padshapes.h"
 
 namespace lumvek {
 namespace {

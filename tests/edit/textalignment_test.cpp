@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "edit/textalignment.h"
 #include "geometry/padshapes.h"
 #include "geometry/strokefont.h"
 #include "model/components.h"
-#include "edit/textalignment.h"
 
 namespace lumvek {
 namespace {

@@ -1,8 +1,7 @@
 #include "edit/toolvalues.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "geometry/padshapes.h"
 #include "model/boardcommands.h"

@@ -1,7 +1,6 @@
 #include "edit/unitsetting.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace lumvek {

@@ -1,11 +1,10 @@
 // The editor tests drive widgets, which need a QApplication; they run without a
 // display on the offscreen platform and read and write numbers in the C locale
 // whatever the machine's settings.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLocale>
 #include <clocale>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,8 +1,7 @@
 // Version-5 documents hold lengths in old units as floats. Whatever numbers
 // such a file holds, a document that reads must also save and read again.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "files/bytewriter.h"

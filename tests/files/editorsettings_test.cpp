@@ -1,8 +1,7 @@
 #include "files/editorsettings.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace lumvek {
 namespace {

@@ -1,9 +1,8 @@
 #include "files/inifile.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,5 @@
 // Documents of versions 0 to 5, assembled byte by byte, and their upgrade.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "files/bytewriter.h"

@@ -1,8 +1,7 @@
 #include "files/textexchangereader.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,8 +1,7 @@
 #include "files/textexchangewriter.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "geometry/padshapes.h"
 #include "support/fixtures.h"

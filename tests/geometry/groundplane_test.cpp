@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "geometry/groundplane.h"
 #include "geometry/padshapes.h"

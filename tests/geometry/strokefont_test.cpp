@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "geometry/padshapes.h"
 #include "geometry/queries.h"
-#include "model/rounding.h"
 #include "geometry/strokefont.h"
 #include "model/components.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

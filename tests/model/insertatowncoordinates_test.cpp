@@ -1,10 +1,9 @@
 #include "geometry/padshapes.h"
-#include "model/insertatowncoordinates.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
+#include "model/insertatowncoordinates.h"
 #include "support/fixtures.h"
 
 namespace lumvek {

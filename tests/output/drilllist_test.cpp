@@ -1,9 +1,9 @@
 #include "geometry/padshapes.h"
-#include "output/drilllist.h"
 
 #include <gtest/gtest.h>
 
 #include "model/language.h"
+#include "output/drilllist.h"
 
 namespace lumvek {
 namespace {

@@ -1,10 +1,9 @@
 #include "geometry/padshapes.h"
-#include "output/excellonfile.h"
-
-#include <gtest/gtest.h>
 
 #include <fstream>
+#include <gtest/gtest.h>
 
+#include "output/excellonfile.h"
 #include "output/gerbertesting.h"
 #include "support/fixtures.h"
 #include "support/gerbv.h"

@@ -1,12 +1,11 @@
 #include "geometry/padshapes.h"
-#include "output/gerberexport.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "files/fileerror.h"
+#include "output/gerberexport.h"
 #include "output/gerbertesting.h"
 #include "support/fixtures.h"
 #include "support/gerbv.h"

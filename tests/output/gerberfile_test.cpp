@@ -1,7 +1,6 @@
 #include "output/gerberfile.h"
 
 #include <gtest/gtest.h>
-
 #include <locale>
 
 #include "geometry/hatchsegments.h"

@@ -1,8 +1,7 @@
 // Pixel probes on small hand-made boards: a 4 × 4 mm board at 100 pixels per
 // mm, so that one pixel is 100 units and shapes are tens of pixels large.
-#include <gtest/gtest.h>
-
 #include <QImage>
+#include <gtest/gtest.h>
 
 #include "geometry/padshapes.h"
 #include "geometry/strokefont.h"

@@ -1,10 +1,9 @@
 // The render tests paint with QPainter, which needs an application object for
 // fonts; they run without a display on the offscreen platform and format
 // numbers in the C locale whatever the machine's settings.
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
 #include <clocale>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

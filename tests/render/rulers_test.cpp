@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <QImage>
+#include <gtest/gtest.h>
 
 #include "render/rulers.h"
 

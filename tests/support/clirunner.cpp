@@ -1,10 +1,9 @@
 #include "support/clirunner.h"
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
 
 #include "support/fixtures.h"
 

@@ -12,8 +12,8 @@
 #include "files/bytewriter.h"
 #include "files/recordcodec.h"
 #include "geometry/padshapes.h"
-#include "model/rounding.h"
 #include "model/components.h"
+#include "model/rounding.h"
 
 namespace lumvek::testing {
 

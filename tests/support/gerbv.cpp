@@ -1,12 +1,11 @@
 #include "support/gerbv.h"
 
-#include <zlib.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <zlib.h>
 
 #include "support/fixtures.h"
 

@@ -3,12 +3,12 @@
 #include <QActionGroup>
 #include <cmath>
 
-#include "editor/view/boardview.h"
-#include "editor/dialogs/griddialog.h"
-#include "editor/bars/gridmenustyle.h"
-#include "edit/unitsetting.h"
-#include "model/language.h"
 #include "edit/gridvalues.h"
+#include "edit/unitsetting.h"
+#include "editor/bars/gridmenustyle.h"
+#include "editor/dialogs/griddialog.h"
+#include "editor/view/boardview.h"
+#include "model/language.h"
 
 namespace lumvek {
 

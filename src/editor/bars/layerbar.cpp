@@ -4,8 +4,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "editor/bars/glyphs.h"
 #include "edit/layerrules.h"
+#include "editor/bars/glyphs.h"
 
 namespace lumvek {
 

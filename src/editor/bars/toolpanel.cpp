@@ -7,11 +7,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor/aids/unitspinedit.h"
 #include "edit/favourites.h"
-#include "editor/bars/glyphs.h"
 #include "edit/toolmodes.h"
 #include "edit/unitsetting.h"
+#include "editor/aids/unitspinedit.h"
+#include "editor/bars/glyphs.h"
 #include "model/language.h"
 
 namespace lumvek {

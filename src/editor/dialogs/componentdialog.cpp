@@ -1,7 +1,5 @@
 #include "editor/dialogs/componentdialog.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,11 +13,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "editor/aids/unitspinedit.h"
-#include "model/rounding.h"
-#include "model/language.h"
 #include "edit/textalignment.h"
+#include "editor/aids/unitspinedit.h"
+#include "model/language.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

@@ -15,13 +15,13 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "edit/unitsetting.h"
 #include "editor/aids/unitspinedit.h"
 #include "editor/dialogs/gerbernamesdialog.h"
-#include "edit/unitsetting.h"
 #include "files/fileerror.h"
+#include "model/language.h"
 #include "output/camsettings.h"
 #include "output/gerberkinds.h"
-#include "model/language.h"
 
 namespace lumvek {
 

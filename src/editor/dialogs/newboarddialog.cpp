@@ -10,8 +10,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "editor/aids/unitspinedit.h"
 #include "edit/unitsetting.h"
+#include "editor/aids/unitspinedit.h"
 #include "geometry/units.h"
 #include "model/language.h"
 

@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "editor/aids/unitspinedit.h"
-#include "model/rounding.h"
 #include "geometry/strokefont.h"
 #include "model/language.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 

@@ -1,7 +1,7 @@
 #include "editor/tools/boardtool.h"
 
-#include "editor/view/boardview.h"
 #include "edit/selectionrules.h"
+#include "editor/view/boardview.h"
 #include "render/crosshair.h"
 
 namespace lumvek {

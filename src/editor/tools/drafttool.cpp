@@ -1,7 +1,7 @@
 #include "editor/tools/drafttool.h"
 
-#include "editor/view/boardview.h"
 #include "edit/draftrules.h"
+#include "editor/view/boardview.h"
 
 namespace lumvek {
 

@@ -5,14 +5,14 @@
 #include <map>
 #include <unordered_set>
 
-#include "editor/view/boardview.h"
+#include "edit/gridvalues.h"
 #include "edit/moverules.h"
 #include "edit/rubberbands.h"
 #include "edit/selectionrules.h"
+#include "editor/view/boardview.h"
 #include "geometry/queries.h"
 #include "model/rounding.h"
 #include "render/colourscheme.h"
-#include "edit/gridvalues.h"
 
 namespace lumvek {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/view/boardview.h"
 #include "edit/selectionrules.h"
+#include "editor/view/boardview.h"
 #include "geometry/queries.h"
 #include "model/rounding.h"
 

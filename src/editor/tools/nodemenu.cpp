@@ -1,7 +1,7 @@
 #include "editor/tools/nodemenu.h"
 
-#include "editor/view/boardview.h"
 #include "edit/nodecommands.h"
+#include "editor/view/boardview.h"
 
 namespace lumvek {
 

@@ -1,7 +1,7 @@
 #include "editor/tools/padtool.h"
 
-#include "editor/view/boardview.h"
 #include "edit/draftrules.h"
+#include "editor/view/boardview.h"
 #include "geometry/padshapes.h"
 
 namespace lumvek {

@@ -1,7 +1,7 @@
 #include "editor/tools/placetool.h"
 
-#include "editor/view/boardview.h"
 #include "edit/moverules.h"
+#include "editor/view/boardview.h"
 #include "geometry/queries.h"
 #include "model/rounding.h"
 

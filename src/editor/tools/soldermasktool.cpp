@@ -1,7 +1,7 @@
 #include "editor/tools/soldermasktool.h"
 
-#include "editor/view/boardview.h"
 #include "edit/selectionrules.h"
+#include "editor/view/boardview.h"
 #include "render/colourscheme.h"
 
 namespace lumvek {

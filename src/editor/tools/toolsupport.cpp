@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "edit/gridvalues.h"
 #include "edit/selectionrules.h"
 #include "geometry/queries.h"
 #include "render/boardpainter.h"
-#include "edit/gridvalues.h"
 #include "render/elementpainter.h"
 
 namespace lumvek {

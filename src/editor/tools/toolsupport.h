@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/view/boardview.h"
 #include "edit/drawingrules.h"
 #include "edit/editcommands.h"
 #include "editor/tools/toolhost.h"
+#include "editor/view/boardview.h"
 
 namespace lumvek {
 

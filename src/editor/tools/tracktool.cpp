@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "editor/view/boardview.h"
 #include "edit/selectionrules.h"
+#include "editor/view/boardview.h"
 #include "geometry/padshapes.h"
 #include "geometry/queries.h"
 #include "model/language.h"

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "edit/gridvalues.h"
 #include "editor/view/zoomtool.h"
 #include "geometry/queries.h"
 #include "model/rounding.h"
 #include "render/boardpainter.h"
-#include "edit/gridvalues.h"
 #include "render/qtconvert.h"
 
 namespace lumvek {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "edit/message.h"
 #include "editor/dialogs/componentdialog.h"
 #include "editor/dialogs/textdialog.h"
 #include "model/boardcommands.h"
-#include "edit/message.h"
 #include "model/document.h"
 
 namespace lumvek {

@@ -7,8 +7,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "editor/bars/glyphs.h"
 #include "edit/layerrules.h"
+#include "editor/bars/glyphs.h"
 #include "model/language.h"
 
 namespace lumvek {

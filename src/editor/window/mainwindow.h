@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "editor/window/asker.h"
-#include "editor/window/camcommands.h"
 #include "edit/commandstate.h"
 #include "edit/documentcommands.h"
 #include "edit/editcommands.h"
-#include "files/editorsettings.h"
 #include "edit/editorstate.h"
-#include "editor/window/mainmenu.h"
-#include "editor/tools/toolhost.h"
 #include "edit/unitsetting.h"
+#include "editor/tools/toolhost.h"
+#include "editor/window/asker.h"
+#include "editor/window/camcommands.h"
+#include "editor/window/mainmenu.h"
+#include "files/editorsettings.h"
 #include "files/inifile.h"
 #include "model/document.h"
 #include "render/colourscheme.h"

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "editor/bars/boardtabs.h"
-#include "editor/view/boardview.h"
-#include "editor/bars/layerbar.h"
 #include "edit/layerrules.h"
-#include "editor/window/mainwindow.h"
-#include "editor/tools/tool.h"
+#include "editor/bars/boardtabs.h"
+#include "editor/bars/layerbar.h"
 #include "editor/bars/statuspanel.h"
 #include "editor/bars/toolpanel.h"
+#include "editor/tools/tool.h"
+#include "editor/view/boardview.h"
+#include "editor/window/mainwindow.h"
 #include "files/documentwriter.h"
 #include "model/boardcommands.h"
 #include "model/language.h"

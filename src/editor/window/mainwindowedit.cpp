@@ -4,24 +4,24 @@
 // records one undo step before it changes the board; the rules are in
 // editcommands.h, nodecommands.h and components.h.
 #include <QAction>
-#include <QGuiApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
 #include <cmath>
 #include <cstdio>
 
-#include "edit/textalignment.h"
-#include "editor/view/boardview.h"
 #include "edit/drawingrules.h"
 #include "edit/editcommands.h"
-#include "editor/window/mainwindow.h"
 #include "edit/selectionrules.h"
+#include "edit/textalignment.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/toolsupport.h"
+#include "editor/view/boardview.h"
+#include "editor/window/mainwindow.h"
+#include "files/listcleaning.h"
 #include "geometry/strokefont.h"
 #include "model/components.h"
 #include "model/language.h"
-#include "files/listcleaning.h"
 #include "model/undo.h"
 
 namespace lumvek {

@@ -6,23 +6,23 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "editor/aids/unitspinedit.h"
-#include "editor/view/boardarea.h"
-#include "editor/view/boardview.h"
 #include "edit/coordinatedisplay.h"
-#include "editor/view/cursors.h"
 #include "edit/favourites.h"
+#include "edit/gridvalues.h"
+#include "edit/layerrules.h"
+#include "edit/selectionrules.h"
+#include "editor/aids/unitspinedit.h"
 #include "editor/bars/keypanel.h"
 #include "editor/bars/layerbar.h"
-#include "edit/layerrules.h"
-#include "editor/window/mainwindow.h"
-#include "edit/selectionrules.h"
 #include "editor/bars/statuspanel.h"
-#include "editor/tools/tool.h"
 #include "editor/bars/toolpanel.h"
+#include "editor/tools/tool.h"
+#include "editor/view/boardarea.h"
+#include "editor/view/boardview.h"
+#include "editor/view/cursors.h"
+#include "editor/window/mainwindow.h"
 #include "model/rounding.h"
 #include "model/undo.h"
-#include "edit/gridvalues.h"
 
 namespace lumvek {
 

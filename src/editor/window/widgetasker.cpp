@@ -1,9 +1,9 @@
 #include "editor/window/widgetasker.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <iostream>
 

@@ -5,16 +5,16 @@
 #include <QToolButton>
 
 #include "editor/aids/unitspinedit.h"
-#include "editor/view/boardview.h"
-#include "editor/view/cursors.h"
 #include "editor/bars/keypanel.h"
-#include "editor/window/mainwindow.h"
 #include "editor/bars/statuspanel.h"
 #include "editor/bars/toolpanel.h"
 #include "editor/tools/boardtool.h"
 #include "editor/tools/nodemenu.h"
 #include "editor/tools/toolset.h"
 #include "editor/tools/toolsupport.h"
+#include "editor/view/boardview.h"
+#include "editor/view/cursors.h"
+#include "editor/window/mainwindow.h"
 #include "model/language.h"
 #include "model/undo.h"
 

@@ -1,7 +1,5 @@
 #include "editor/aids/unitspinedit.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -1,10 +1,9 @@
 // The lumvek program run as a script would run it: the unattended export.
-#include <gtest/gtest.h>
-
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "support/fixtures.h"
 

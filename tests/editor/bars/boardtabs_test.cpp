@@ -1,10 +1,9 @@
 #include "editor/bars/boardtabs.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <gtest/gtest.h>
 
 namespace lumvek {
 namespace {

@@ -1,14 +1,13 @@
 #include "editor/bars/gridmenu.h"
 
-#include <gtest/gtest.h>
-
 #include <QSignalSpy>
 #include <QTest>
 #include <deque>
+#include <gtest/gtest.h>
 
-#include "editor/view/boardview.h"
-#include "editor/bars/gridmenustyle.h"
 #include "edit/unitsetting.h"
+#include "editor/bars/gridmenustyle.h"
+#include "editor/view/boardview.h"
 #include "model/language.h"
 
 namespace lumvek {

@@ -1,8 +1,6 @@
 // The dialogs of the manufacturing output: what they propose for a board, how
 // their switches enable each other, and that what they write is what the
 // writers make of their options.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -12,15 +10,16 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
+#include "edit/unitsetting.h"
 #include "editor/aids/unitspinedit.h"
-#include "editor/window/camcommands.h"
 #include "editor/dialogs/drilldialog.h"
 #include "editor/dialogs/drilllistdialog.h"
 #include "editor/dialogs/gerberdialog.h"
 #include "editor/dialogs/gerbernamesdialog.h"
-#include "edit/unitsetting.h"
+#include "editor/window/camcommands.h"
 #include "geometry/padshapes.h"
 #include "model/language.h"
 #include "output/camsettings.h"

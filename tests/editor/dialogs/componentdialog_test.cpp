@@ -1,15 +1,14 @@
 #include "editor/dialogs/componentdialog.h"
 
-#include <gtest/gtest.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <gtest/gtest.h>
 
-#include "editor/aids/unitspinedit.h"
 #include "edit/unitsetting.h"
+#include "editor/aids/unitspinedit.h"
 #include "geometry/padshapes.h"
 #include "geometry/strokefont.h"
 #include "model/language.h"

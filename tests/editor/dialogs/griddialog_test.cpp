@@ -1,12 +1,11 @@
 #include "editor/dialogs/griddialog.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "model/language.h"
 

@@ -1,15 +1,14 @@
 #include "editor/dialogs/newboarddialog.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
-#include "editor/aids/unitspinedit.h"
 #include "edit/unitsetting.h"
+#include "editor/aids/unitspinedit.h"
 #include "model/language.h"
 
 namespace lumvek {

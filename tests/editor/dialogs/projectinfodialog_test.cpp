@@ -1,9 +1,8 @@
 #include "editor/dialogs/projectinfodialog.h"
 
-#include <gtest/gtest.h>
-
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <gtest/gtest.h>
 
 namespace lumvek {
 namespace {

@@ -1,7 +1,5 @@
 #include "editor/dialogs/textdialog.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -9,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "editor/aids/unitspinedit.h"
 #include "geometry/queries.h"

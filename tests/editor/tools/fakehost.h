@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/view/boardview.h"
 #include "edit/selectionrules.h"
 #include "editor/tools/toolset.h"
+#include "editor/view/boardview.h"
 #include "geometry/units.h"
 #include "model/undo.h"
 #include "render/colourscheme.h"

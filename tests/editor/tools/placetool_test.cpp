@@ -1,7 +1,6 @@
 #include "editor/tools/placetool.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "edit/editcommands.h"

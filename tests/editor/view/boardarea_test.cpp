@@ -1,8 +1,7 @@
 #include "editor/view/boardarea.h"
 
-#include <gtest/gtest.h>
-
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "edit/unitsetting.h"
 #include "editor/view/viewtesting.h"

@@ -1,8 +1,7 @@
 #include "editor/view/boardminimap.h"
 
-#include <gtest/gtest.h>
-
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "editor/view/boardview.h"
 #include "editor/view/viewtesting.h"

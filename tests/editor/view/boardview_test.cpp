@@ -1,19 +1,18 @@
 #include "editor/view/boardview.h"
 
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <deque>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "edit/gridvalues.h"
 #include "editor/view/viewtesting.h"
 #include "geometry/padshapes.h"
 #include "render/boardpainter.h"
-#include "edit/gridvalues.h"
 #include "render/qtconvert.h"
 
 namespace lumvek {

@@ -3,14 +3,13 @@
 // SMD pad, a zone, a circle, a text, a track on the other side; the pads made
 // a component and moved with the track following; every step undone and
 // redone; saved and read again.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QTest>
+#include <gtest/gtest.h>
 
+#include "edit/selectionrules.h"
 #include "editor/view/boardview.h"
 #include "editor/window/mainwindow.h"
-#include "edit/selectionrules.h"
 #include "files/documentreader.h"
 #include "model/components.h"
 #include "model/undo.h"

@@ -1,26 +1,25 @@
 #include "editor/window/mainwindow.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <QScreen>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
+#include "edit/layerrules.h"
 #include "editor/aids/unitspinedit.h"
 #include "editor/bars/boardtabs.h"
-#include "editor/view/boardview.h"
 #include "editor/bars/layerbar.h"
-#include "edit/layerrules.h"
 #include "editor/bars/statuspanel.h"
-#include "editor/tools/tool.h"
 #include "editor/bars/toolpanel.h"
+#include "editor/tools/tool.h"
+#include "editor/view/boardview.h"
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
 #include "files/inifile.h"

@@ -1,11 +1,10 @@
 // The manufacturing commands of the main window: the Gerber export dialog
 // through the menu, and its options kept in the settings at close.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "editor/aids/unitspinedit.h"
 #include "editor/dialogs/gerberdialog.h"

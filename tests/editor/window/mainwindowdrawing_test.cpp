@@ -1,18 +1,17 @@
 // The drawing and editing tools inside the real main window: mouse clicks on
 // the drawing area, keys, the text dialog, the node menu and undo.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <gtest/gtest.h>
 
-#include "editor/view/boardview.h"
-#include "editor/window/mainwindow.h"
 #include "edit/selectionrules.h"
 #include "editor/bars/statuspanel.h"
+#include "editor/view/boardview.h"
+#include "editor/window/mainwindow.h"
 #include "model/language.h"
-#include "render/viewstate.h"
 #include "model/undo.h"
+#include "render/viewstate.h"
 #include "testwindow.h"
 
 namespace lumvek {

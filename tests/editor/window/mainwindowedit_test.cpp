@@ -1,12 +1,11 @@
 // The edit commands of the main window on the selection of the active board,
 // through the menu: one undo step each, the enable rules and the questions.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QMenu>
+#include <gtest/gtest.h>
 
-#include "editor/window/mainwindow.h"
 #include "edit/selectionrules.h"
+#include "editor/window/mainwindow.h"
 #include "geometry/padshapes.h"
 #include "model/components.h"
 #include "model/language.h"

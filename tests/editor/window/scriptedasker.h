@@ -2,10 +2,9 @@
 // A Asker that answers from a script and records every question, so that
 // window tests never wait on a modal box. An unexpected question fails the
 // test and is answered with Cancel.
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
