@@ -229,8 +229,8 @@ EditorSettings LoadEditorSettings(const IniFile& ini, int language, const Settin
 
   for (const FolderKey& k : FolderKeys) ReadFolder(ini, k.Key, s.*k.Member);
   s.SameFolderForAll = ini.ReadFlag(SectionFolders, "EqualDir", s.SameFolderForAll);
-  std::string makro = ini.ReadString(SectionFolders, "Makro", "");
-  if (IsFolder(makro)) s.MacroRoot = makro;
+  std::string macroRoot = ini.ReadString(SectionFolders, "Makro", "");
+  if (IsFolder(macroRoot)) s.MacroRoot = macroRoot;
   s.MacroFolder = ini.ReadString(SectionFolders, "MakroOrdner", s.MacroFolder);
 
   // Read from the oldest to the newest, each put on top, so MRU0 ends first.

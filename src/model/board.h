@@ -16,7 +16,7 @@ constexpr size_t TemplateFileLimit = 200;
 constexpr int32_t DefaultBoardWidth = 1600000;   // 160 mm
 constexpr int32_t DefaultBoardHeight = 1000000;  // 100 mm
 
-// The settings record (499 bytes in files, see files/settingsrecord.h).
+// The settings record (499 bytes in files, see files/recordcodec.h).
 struct BoardSettings {
   int32_t Width = DefaultBoardWidth;
   int32_t Height = DefaultBoardHeight;
