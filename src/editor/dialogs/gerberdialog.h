@@ -71,7 +71,7 @@ class GerberDialog : public QDialog {
   QCheckBox* KindBox(int kind) const { return kindBoxes_[kind - 1]; }
   QLineEdit* NameEdit(int kind) const { return nameEdits_[kind - 1]; }
   QLineEdit* PrefixEdit() const { return prefixEdit_; }
-  QPushButton* OkButton() const { return createButton_; }
+  QPushButton* CreateButton() const { return createButton_; }
   QCheckBox* MirrorBox = nullptr;
   QCheckBox* PunchDrillsBox = nullptr;
   QCheckBox* CentrePunchBox = nullptr;

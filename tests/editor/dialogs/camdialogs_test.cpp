@@ -107,7 +107,7 @@ TEST_F(GerberDialogTest, ProposesWhatTheBoardHas) {
   EXPECT_EQ(dialog.PrefixEdit()->text().toStdString(), "amp-[Main_ A_B]");
   EXPECT_EQ(dialog.NameEdit(GerberCopperBottom)->text().toStdString(), "amp-[Main_ A_B]_bot.gbr");
   EXPECT_EQ(dialog.NameEdit(GerberCopperTop)->text().toStdString(), "amp-[Main_ A_B]_copper_top.gbr");
-  EXPECT_FALSE(dialog.OkButton()->isEnabled()) << "nothing checked";
+  EXPECT_FALSE(dialog.CreateButton()->isEnabled()) << "nothing checked";
   EXPECT_EQ(dialog.LogText().toStdString(), "Created files:");
   EXPECT_DOUBLE_EQ(dialog.Options().MaskPadOffsetMm, 0.25) << "offsets come from the settings";
 }
@@ -127,7 +127,7 @@ TEST_F(GerberDialogTest, SwitchesEnableTheirOptions) {
     EXPECT_FALSE(c.dependent->isEnabled()) << c.kind;
     Check(c.kind, true);
     EXPECT_TRUE(c.dependent->isEnabled()) << c.kind;
-    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    EXPECT_TRUE(dialog.CreateButton()->isEnabled());
     EXPECT_TRUE(dialog.NameEdit(c.kind)->isVisibleTo(&dialog));
     Check(c.kind, false);
     EXPECT_FALSE(dialog.NameEdit(c.kind)->isVisibleTo(&dialog));
