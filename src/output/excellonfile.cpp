@@ -7,7 +7,7 @@
 #include "files/documentwriter.h"
 #include "geometry/queries.h"
 #include "model/rounding.h"
-#include "output/camorigin.h"
+#include "output/camboard.h"
 
 namespace lumvek {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/document.h"
-#include "output/camorigin.h"
+#include "output/camboard.h"
 #include "output/gerberkinds.h"
 
 namespace lumvek {

@@ -1,4 +1,4 @@
-#include "output/camorigin.h"
+#include "output/camboard.h"
 
 #include "geometry/transform.h"
 
