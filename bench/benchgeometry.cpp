@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   int hits = 0;
   for (int i = 0; i < 2000; ++i) {
     const PointI p{int32_t(random() % uint32_t(board.Settings.Width)),
-                    -int32_t(random() % uint32_t(board.Settings.Height))};
+                   -int32_t(random() % uint32_t(board.Settings.Height))};
     int found = -1;
     picks.push_back(Time([&] { found = ObjectAt(board, p, 0, nullptr, false, zoom, &index); }));
     if (found >= 0) ++hits;

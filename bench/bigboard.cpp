@@ -43,8 +43,7 @@ struct PlacedComponent {
 
 class BigBoardMaker {
  public:
-  BigBoardMaker(Board& board, int componentCount, uint32_t seed)
-      : b_(board), random_(seed), count_(componentCount) {
+  BigBoardMaker(Board& board, int componentCount, uint32_t seed) : b_(board), random_(seed), count_(componentCount) {
     cols_ = std::max(1, RoundHalfEven(std::ceil(std::sqrt(componentCount * kBoardWidthMm / kBoardHeightMm))));
     rows_ = (componentCount + cols_ - 1) / cols_;
     cellW_ = (kBoardWidthMm - 2 * kMarginMm) / cols_;
@@ -213,8 +212,9 @@ class BigBoardMaker {
     Element& label = b_.Text(AtMm(x + S(1.2), y - S(0.3)), "F" + std::to_string(i / 40 + 1), Mm(S(0.6)), LayerS1,
                              random_.Percent(20) ? 90000 : 0);
     label.Groups = {outer};
-    Element& mask = b_.Zone(LayerC1, IntMm(0.05), {AtMm(x - S(0.7), y + S(0.7)), AtMm(x + S(0.7), y + S(0.7)),
-                                                   AtMm(x + S(0.7), y - S(0.7)), AtMm(x - S(0.7), y - S(0.7))});
+    Element& mask = b_.Zone(LayerC1, IntMm(0.05),
+                            {AtMm(x - S(0.7), y + S(0.7)), AtMm(x + S(0.7), y + S(0.7)), AtMm(x + S(0.7), y - S(0.7)),
+                             AtMm(x - S(0.7), y - S(0.7))});
     mask.MaskCutout = 1;
     mask.Groups = {outer};
     if (i % 400 == 0)

@@ -13,8 +13,8 @@ Element& BoardBuilder::Add(ElementPtr element) {
   return *board_.Objects.back();
 }
 
-Element& BoardBuilder::Pad(PointF centre, float outerRadius, float drillRadius, int form, int layer,
-                            bool throughPlated, double clockwiseDegrees) {
+Element& BoardBuilder::Pad(PointF centre, float outerRadius, float drillRadius, int form, int layer, bool throughPlated,
+                           double clockwiseDegrees) {
   auto pad = NewPad(centre, outerRadius, drillRadius, form, layer);
   pad->ThroughPlated = throughPlated ? 1 : 0;
   // RotatePoints turns counter-clockwise; pad angles count clockwise.
@@ -46,7 +46,7 @@ Element& BoardBuilder::Zone(int layer, int32_t lineWidth, const std::vector<Poin
 }
 
 Element& BoardBuilder::Circle(PointF centre, float outerRadius, float innerRadius, int layer, int32_t startAngle,
-                               int32_t endAngle, bool filled) {
+                              int32_t endAngle, bool filled) {
   auto circle = NewCircle(centre, outerRadius, innerRadius, layer);
   circle->IntB = startAngle;
   circle->IntA = endAngle;
@@ -55,7 +55,7 @@ Element& BoardBuilder::Circle(PointF centre, float outerRadius, float innerRadiu
 }
 
 Element& BoardBuilder::Text(PointF position, const std::string& text, float height, int layer, int32_t rotation,
-                             bool mirrored) {
+                            bool mirrored) {
   auto element = NewText(position, text, height, 1, 1, mirrored, false, rotation, layer);
   element->Clearance = DefaultClearance;
   BuildTextStrokes(*element);
@@ -68,8 +68,8 @@ Element& BoardBuilder::BoardOutline(int32_t width) {
 }
 
 Element& BoardBuilder::Component(uint16_t number, const std::vector<Element*>& elements, const std::string& id,
-                                  const std::string& value, PointF idPosition, PointF valuePosition,
-                                  int textLayer, const ComponentData& data, float textHeight, int32_t rotation) {
+                                 const std::string& value, PointF idPosition, PointF valuePosition, int textLayer,
+                                 const ComponentData& data, float textHeight, int32_t rotation) {
   for (Element* e : elements) {
     e->Component = number;
     e->Groups.clear();  // a component's elements belong to no group

@@ -90,8 +90,8 @@ BoardPtr MakeShowcaseBoard() {
   // R1: a through-hole resistor with its body on the silkscreen.
   Element& r1a = b.Pad(AtMm(10, -62), Mm(0.9), Mm(0.4), FormRound, LayerC2, true);
   Element& r1b = b.Pad(AtMm(10 + 4 * kGrid, -62), Mm(0.9), Mm(0.4), FormRound, LayerC2, true);
-  Element& r1body = b.Track(LayerS1, IntMm(0.25), {AtMm(12, -61), AtMm(18.2, -61), AtMm(18.2, -63), AtMm(12, -63),
-                                                 AtMm(12, -61)});
+  Element& r1body =
+      b.Track(LayerS1, IntMm(0.25), {AtMm(12, -61), AtMm(18.2, -61), AtMm(18.2, -63), AtMm(12, -63), AtMm(12, -61)});
   b.Component(1, {&r1a, &r1b, &r1body}, "R1", "4k7", AtMm(12, -59.5), AtMm(12, -65.5), LayerS1,
               {"0207/10", "Metal film 1 %", false, 0, 0, {}});
 
@@ -106,8 +106,8 @@ BoardPtr MakeShowcaseBoard() {
   for (int pin = 0; pin < 8; ++pin) {
     const bool lower = pin < 4;
     const double x = 40 + kGrid * (lower ? pin : 7 - pin);
-    Element& pad = b.Pad(AtMm(x, lower ? -66 : -58.38), Mm(0.8), Mm(0.4), pin == 0 ? FormSquare : FormOvalV,
-                         LayerC2, true);
+    Element& pad =
+        b.Pad(AtMm(x, lower ? -66 : -58.38), Mm(0.8), Mm(0.4), pin == 0 ? FormSquare : FormOvalV, LayerC2, true);
     pad.Name = std::to_string(pin + 1);
     u1.push_back(&pad);
   }
@@ -188,10 +188,10 @@ BoardPtr MakeFourLayerBoard() {
   for (int side = 0; side < 4; ++side)
     for (int k = 0; k < 4; ++k) {
       const double offset = -2.25 + 1.5 * k;
-      const PointF centre = side == 0 ? AtMm(25 + offset, -16)
-                             : side == 1 ? AtMm(29, -20 + offset)
-                             : side == 2 ? AtMm(25 - offset, -24)
-                                         : AtMm(21, -20 - offset);
+      const PointF centre = side == 0   ? AtMm(25 + offset, -16)
+                            : side == 1 ? AtMm(29, -20 + offset)
+                            : side == 2 ? AtMm(25 - offset, -24)
+                                        : AtMm(21, -20 - offset);
       u2.push_back(&b.Smd(centre, Mm(0.6), Mm(1.6), LayerC1, side % 2 == 0 ? 0 : 90));
     }
   u2.push_back(&b.Smd(AtMm(25, -20), Mm(3.0), Mm(3.0), LayerC1));  // exposed pad

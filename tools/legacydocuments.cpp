@@ -24,14 +24,13 @@ struct OldElement {
   std::string Text;
   std::vector<int32_t> Groups;
   std::vector<std::pair<int32_t, int32_t>> Points;
-  std::vector<OldElement> Strokes;  // version 4 texts
+  std::vector<OldElement> Strokes;   // version 4 texts
   int32_t Partner = -1;              // versions 3 and 4: the other half of a through-plated pad
   std::vector<int32_t> Connections;  // list indices
   std::pair<int32_t, int32_t> RoutedPads{-1, -1};
 };
 
-OldElement Old(uint8_t kind, int layer, int32_t x, int32_t y, int32_t sizeA = 0, int32_t sizeB = 0,
-                int32_t intA = 0) {
+OldElement Old(uint8_t kind, int layer, int32_t x, int32_t y, int32_t sizeA = 0, int32_t sizeB = 0, int32_t intA = 0) {
   OldElement e;
   e.Kind = kind;
   e.Layer = static_cast<uint8_t>(layer);

@@ -11,7 +11,7 @@ const std::string* CliArguments::Option(const std::string& name) const {
 }
 
 CliArguments ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valued,
-                const std::vector<std::string>& flags) {
+                       const std::vector<std::string>& flags) {
   CliArguments parsed;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

@@ -18,6 +18,6 @@ struct CliArguments {
 
 // valued: options followed by a value ("--board 2"); flags: options without one.
 CliArguments ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valued,
-                const std::vector<std::string>& flags);
+                       const std::vector<std::string>& flags);
 
 }  // namespace lumvek::cli

@@ -24,7 +24,7 @@ int ChooseBoard(const LayoutDocument& doc, std::optional<int> requested, const s
   const int number = requested.value_or(doc.ActiveBoard);
   if (number < 0 || number >= count)
     throw FileError(path, "there is no board " + std::to_string(number) + "; the document has " +
-                               std::to_string(count) + " board(s), numbered from 0");
+                              std::to_string(count) + " board(s), numbered from 0");
   return number;
 }
 

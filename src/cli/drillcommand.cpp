@@ -13,9 +13,9 @@
 namespace lumvek::cli {
 
 int RunDrillCommand(const std::vector<std::string>& args, std::ostream&) {
-  const CliArguments a = ParseArgs(args, {"-o", "--board", "--format", "--side"},
-                            {"--no-leading-zeros", "--decimal-point", "--m71", "--no-g90", "--no-comments",
-                             "--no-simple", "--no-vias"});
+  const CliArguments a = ParseArgs(
+      args, {"-o", "--board", "--format", "--side"},
+      {"--no-leading-zeros", "--decimal-point", "--m71", "--no-g90", "--no-comments", "--no-simple", "--no-vias"});
   const std::string* target = a.Option("-o");
   std::optional<int> requested;
   if (a.Bad || a.Positional.size() != 1 || !target || !ParseBoardOption(a, requested)) return UsageError;

@@ -40,8 +40,8 @@ bool ParseDecimal(const std::string& text, double& value) {
 
 int RunGerberCommand(const std::vector<std::string>& args, std::ostream& out) {
   const CliArguments a = ParseArgs(args, {"--out", "--board", "--kinds", "--mask-offsets", "--smd-offset", "--prefix"},
-                            {"--mirror", "--no-origin", "--punch-drills", "--center-punch", "--inverted-mask",
-                             "--inverted-smd", "--no-frame"});
+                                   {"--mirror", "--no-origin", "--punch-drills", "--center-punch", "--inverted-mask",
+                                    "--inverted-smd", "--no-frame"});
   const std::string* folder = a.Option("--out");
   std::optional<int> requested;
   if (a.Bad || a.Positional.size() != 1 || !folder || !ParseBoardOption(a, requested)) return UsageError;

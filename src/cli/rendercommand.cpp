@@ -88,7 +88,7 @@ std::unique_ptr<QGuiApplication> MakeApplication() {
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream&) {
   const CliArguments a = ParseArgs(args, {"--png", "--board", "--size", "--zoom", "--scroll", "--layer", "--scheme"},
-                            {"--fit", "--transparent", "--mask-view"});
+                                   {"--fit", "--transparent", "--mask-view"});
   if (a.Bad || a.Positional.size() != 1 || !a.Option("--png")) return UsageError;
   int boardNumber = -1;
   if (const auto* board = a.Option("--board"); board && !ParseNumber(*board, boardNumber)) return UsageError;
@@ -113,7 +113,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream&) {
   if (!a.Option("--board")) boardNumber = doc.ActiveBoard;
   if (boardNumber < 0 || boardNumber >= count)
     throw FileError(path, "there is no board " + std::to_string(boardNumber) + "; the document has " +
-                               std::to_string(count) + " board(s), numbered from 0");
+                              std::to_string(count) + " board(s), numbered from 0");
   Board& board = *doc.Boards[boardNumber];
   if (layer) board.Settings.ActiveLayer = *layer;
   const ColourScheme colours = a.Option("--scheme") ? SchemeOf(*a.Option("--scheme")) : StandardColourScheme();

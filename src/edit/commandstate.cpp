@@ -19,8 +19,8 @@ CommandFlags ComputeCommandFlags(const LayoutDocument& doc, int toolMode, bool c
   f.SelectionPresent = anySelected && !pickingMode;
   f.InnerLayerItems = f.SelectionPresent && board->IsMultilayer();
   f.GroupAndAlign = f.SelectionPresent && CountSelectedUnits(list) > 1;
-  f.Ungroup = f.SelectionPresent &&
-              std::any_of(list.begin(), list.end(), [](const ElementPtr& e) { return e->Selected && !e->Groups.empty(); });
+  f.Ungroup = f.SelectionPresent && std::any_of(list.begin(), list.end(),
+                                                [](const ElementPtr& e) { return e->Selected && !e->Groups.empty(); });
   f.RemoveConnections = std::any_of(list.begin(), list.end(),
                                     [](const ElementPtr& e) { return IsAnyPad(*e) && !e->Connections.empty(); });
   f.Undo = UndoAvailable(doc);

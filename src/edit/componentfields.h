@@ -19,8 +19,8 @@ struct ComponentFields {
   std::optional<int> Style;       // 0 narrow, 1 normal, 2 wide
   std::optional<int> Weight;      // 0 thin, 1 normal, 2 bold
   std::optional<std::string> Comment, Package;
-  std::optional<double> Rotation;  // degrees
-  std::optional<int> Centre;       // 0 copper, 1 silkscreen, 2 both
+  std::optional<double> Rotation;           // degrees
+  std::optional<int> Centre;                // 0 copper, 1 silkscreen, 2 both
   std::optional<int32_t> OffsetX, OffsetY;  // units
   std::optional<bool> UsePickPlace;
   bool operator==(const ComponentFields&) const = default;

@@ -54,7 +54,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   line.Document = arguments[0];
   const std::string key = "/export=";
   for (size_t i = 1; i < arguments.size(); ++i)
-    if (Lowercase(arguments[i].substr(0, key.size())) == key) line.ExportFolder = Trimmed(arguments[i].substr(key.size()));
+    if (Lowercase(arguments[i].substr(0, key.size())) == key)
+      line.ExportFolder = Trimmed(arguments[i].substr(key.size()));
   return line;
 }
 
@@ -152,7 +153,9 @@ Message CouldNotDeleteMessage(const std::string& path) {
           MessageIcon::Warning};
 }
 
-std::string AutosaveHelpText() { return Tr({"Automatisches Speichern...", "Autosave...", "Sauvegarde automatique..."}); }
+std::string AutosaveHelpText() {
+  return Tr({"Automatisches Speichern...", "Autosave...", "Sauvegarde automatique..."});
+}
 
 std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 

@@ -74,8 +74,8 @@ std::string FolderOf(const std::string& path);
 
 // ---- The unattended export of the command line ----
 struct BatchExportResult {
-  int Status = 0;             // 0 on success
-  std::string Message;        // what went wrong ("\r" separated); empty on success
+  int Status = 0;       // 0 on success
+  std::string Message;  // what went wrong ("\r" separated); empty on success
   std::vector<std::string> Written;
 };
 

@@ -65,9 +65,7 @@ Capture AutoCapture(const Board& board, PointF p, const CaptureRequest& request)
   if (request.MoveReference && Dist(*request.MoveReference, p) < 10 / request.Zoom)
     return {*request.MoveReference, true};
   const LayerView view = LayerView::Of(board.Settings);
-  auto usable = [&](const Element& e) {
-    return IsSelectable(e, view) && !(request.SkipSelected && e.Selected);
-  };
+  auto usable = [&](const Element& e) { return IsSelectable(e, view) && !(request.SkipSelected && e.Selected); };
   // The elements whose catch points can lie within the largest catch radius
   // (50 pixels), in list order: from the index, or the whole list.
   std::vector<const Element*> near;

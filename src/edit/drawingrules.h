@@ -46,9 +46,9 @@ Capture AutoCapture(const Board& board, PointF p, const CaptureRequest& request)
 struct PlacementRule {
   double Zoom = 0.001;
   double Grid = 12700;
-  bool CaptureOn = true;  // CaptureButton
-  bool Ctrl = false;      // no grid
-  bool Shift = false;     // with Ctrl: no capture either
+  bool CaptureOn = true;               // CaptureButton
+  bool Ctrl = false;                   // no grid
+  bool Shift = false;                  // with Ctrl: no capture either
   const ExtentIndex* Index = nullptr;  // as in CaptureRequest
 };
 

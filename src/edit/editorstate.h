@@ -17,8 +17,8 @@ struct EditorState {
 
   ToolState Tools;
 
-  bool AutoCapture = true;   // CaptureButton
-  int RubberBandLevel = 0;   // RubberBandButton, 0..2
+  bool AutoCapture = true;  // CaptureButton
+  int RubberBandLevel = 0;  // RubberBandButton, 0..2
 
   // References into the active board's list; cleared whenever the list is
   // replaced (undo, redo, switching boards) or the mode changes.
@@ -32,8 +32,8 @@ struct EditorState {
 // Undo and redo are refused while a track or zone is being drawn and while a
 // text or a floating set of elements is being placed.
 inline bool UndoBlocked(const EditorState& state) {
-  return ((state.ToolMode == ModeTrack || state.ToolMode == ModeZone) && state.Drawing) ||
-         state.ToolMode == ModeText || state.ToolMode == ModePlace;
+  return ((state.ToolMode == ModeTrack || state.ToolMode == ModeZone) && state.Drawing) || state.ToolMode == ModeText ||
+         state.ToolMode == ModePlace;
 }
 
 }  // namespace lumvek

@@ -87,8 +87,7 @@ bool JoinTracks(ElementList& list, Element& track, size_t node, bool optimise) {
 }
 
 std::string NoTrackToJoinMessage() {
-  return Tr({"Keine Leiterbahn zum Verbinden gefunden.", "No track found to join.",
-             "Aucune piste trouvée à joindre."});
+  return Tr({"Keine Leiterbahn zum Verbinden gefunden.", "No track found to join.", "Aucune piste trouvée à joindre."});
 }
 
 }  // namespace lumvek

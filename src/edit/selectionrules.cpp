@@ -42,8 +42,7 @@ bool OutlineMeetsFrame(const Element& e, const RectI& frame) {
   const RectI box = BoundingBox(e);
   if (box.IsEmpty()) return false;
   if (box.MaxX < frame.MinX || box.MinX > frame.MaxX || box.MaxY < frame.MinY || box.MinY > frame.MaxY) return false;
-  if (box.MinX >= frame.MinX && box.MaxX <= frame.MaxX && box.MinY >= frame.MinY && box.MaxY <= frame.MaxY)
-    return true;
+  if (box.MinX >= frame.MinX && box.MaxX <= frame.MaxX && box.MinY >= frame.MinY && box.MaxY <= frame.MaxY) return true;
   // Some edge of the outline inside the frame or across its border; an
   // outline around the whole frame has none.
   for (const Contour& contour : ElementPolygon(e)) {
@@ -69,8 +68,7 @@ bool IsSelectable(const Element& e, const LayerView& view) {
   return view.IsVisible(e.Layer);
 }
 
-int Pick(const Board& board, PointI p, double zoom, bool copperOnly, const Element* exclude,
-         const ExtentIndex* index) {
+int Pick(const Board& board, PointI p, double zoom, bool copperOnly, const Element* exclude, const ExtentIndex* index) {
   const ElementList& list = board.Objects;
   if (!copperOnly) {
     const std::vector<int> selected = SelectedIndices(list);

@@ -57,7 +57,10 @@ std::optional<double> ParseSpinText(std::string_view text, bool mil) {
   if (end < s.size() && (s[end] == '+' || s[end] == '-')) ++end;
   int digits = 0, points = 0;
   while (end < s.size() && ((s[end] >= '0' && s[end] <= '9') || s[end] == '.')) {
-    if (s[end] == '.') ++points; else ++digits;
+    if (s[end] == '.')
+      ++points;
+    else
+      ++digits;
     ++end;
   }
   if (digits == 0 || points > 1) return std::nullopt;
@@ -73,10 +76,14 @@ std::optional<double> ParseSpinText(std::string_view text, bool mil) {
   if (rest.empty()) return value;
   const std::string unit = Lowered(rest);
   double mm = 0;
-  if (unit == "mm") mm = value;
-  else if (unit == "mil") mm = value * 0.0254;
-  else if (unit == "um" || unit == "\xC2\xB5m" || unit == "\xCE\xBCm") mm = value / 1000.0;  // µ as micro sign or Greek mu
-  else return std::nullopt;
+  if (unit == "mm")
+    mm = value;
+  else if (unit == "mil")
+    mm = value * 0.0254;
+  else if (unit == "um" || unit == "\xC2\xB5m" || unit == "\xCE\xBCm")
+    mm = value / 1000.0;  // µ as micro sign or Greek mu
+  else
+    return std::nullopt;
   return MmToDisplay(mm, mil);
 }
 
@@ -110,9 +117,7 @@ double SnappedBy(double value, double steps, double unit) {
   return double(RoundHalfEven64((value + steps * unit) / unit)) * unit;
 }
 
-double Finished(double display, SpinLimits limits) {
-  return RoundToFourDecimals(ClampToLimits(display, limits));
-}
+double Finished(double display, SpinLimits limits) { return RoundToFourDecimals(ClampToLimits(display, limits)); }
 
 }  // namespace
 

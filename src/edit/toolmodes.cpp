@@ -102,11 +102,12 @@ std::string ModeStatusText(int mode, const ModeStatus& s) {
       return Tr({"VERBINDUNG:  Erstes Lötauge wählen", "CONNECTION:  Select the first pad",
                  "CONNEXION:  Sélectionner la première pastille"});
     case ModeAutoroute:
-      return Tr({"AUTOROUTER:  Eine Verbindung anklicken, um sie automatisch zu verlegen, oder eine automatisch "
-                 "verlegte Leiterbahn, um sie aufzulösen",
-                 "AUTOROUTE:  Click a connection to route it automatically, or an autorouted track to unroute it",
-                 "ROUTEUR AUTO:  Cliquez sur une connexion à router automatiquement, ou sur une piste routée "
-                 "automatiquement à résoudre"});
+      return Tr(
+          {"AUTOROUTER:  Eine Verbindung anklicken, um sie automatisch zu verlegen, oder eine automatisch "
+           "verlegte Leiterbahn, um sie aufzulösen",
+           "AUTOROUTE:  Click a connection to route it automatically, or an autorouted track to unroute it",
+           "ROUTEUR AUTO:  Cliquez sur une connexion à router automatiquement, ou sur une piste routée "
+           "automatiquement à résoudre"});
     case ModePlace:
       return Tr({"EINFÜGEN:  Mit der linken Maustaste setzen, mit der rechten Maustaste beenden",
                  "PASTE:  Place with the left mouse button, leave with the right mouse button",
@@ -144,10 +145,9 @@ std::string KnobDragText() {
 }
 
 int HotkeyPositionMode(int position) {
-  static constexpr int modes[ToolHotkeyCount] = {ModeZoom,    ModeTrack,     ModePad,     ModeSmdPad,
-                                                 ModeCircle,  ModeRectangle, ModeZone,    ModeSpecialForm,
-                                                 ModeText,    ModeConnect,   ModeAutoroute, ModeTest,
-                                                 ModeMeasure, ModePhotoView, ModeSolderMask};
+  static constexpr int modes[ToolHotkeyCount] = {
+      ModeZoom, ModeTrack,   ModePad,       ModeSmdPad, ModeCircle,  ModeRectangle, ModeZone,      ModeSpecialForm,
+      ModeText, ModeConnect, ModeAutoroute, ModeTest,   ModeMeasure, ModePhotoView, ModeSolderMask};
   return position >= 0 && position < ToolHotkeyCount ? modes[position] : -1;
 }
 

@@ -19,11 +19,11 @@ enum ToolMode : int {
   ModeConnect = 9,
   ModeSpecialForm = 10,  // transient: the special-form dialog, then ModePlace
   ModeAutoroute = 11,
-  ModePlace = 12,        // a floating set of elements follows the cursor
+  ModePlace = 12,  // a floating set of elements follows the cursor
   ModeMeasure = 13,
   ModeSmdPad = 14,
   ModeSolderMask = 15,
-  ModePhotoView = 16,    // transient: the photo view, then behaves as ModeZoom
+  ModePhotoView = 16,  // transient: the photo view, then behaves as ModeZoom
   ModeRectangle = 17,
 };
 

@@ -76,7 +76,8 @@ void SetFieldValue(ToolFieldValues& v, ToolField field, int32_t value) {
 }
 
 bool AffectsSelection(const ElementList& list, ToolField field) {
-  return std::any_of(list.begin(), list.end(), [&](const ElementPtr& e) { return e->Selected && MatchesField(*e, field); });
+  return std::any_of(list.begin(), list.end(),
+                     [&](const ElementPtr& e) { return e->Selected && MatchesField(*e, field); });
 }
 
 bool BackupBeforeChange(LayoutDocument& doc, int undoDepth, ToolField field) {

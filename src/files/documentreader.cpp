@@ -591,7 +591,7 @@ VersionCheck CheckDocumentVersion(const std::string& fileName, const uint8_t* da
 }
 
 ReadOutcome ReadDocument(LayoutDocument& doc, const std::vector<uint8_t>& bytes, const std::string& fileName,
-                          bool insert) {
+                         bool insert) {
   const VersionCheck check = CheckDocumentVersion(fileName, bytes.data(), bytes.size());
   if (check.Status != VersionStatus::Ok) throw FileError(fileName, check.Message);
 

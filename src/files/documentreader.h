@@ -35,7 +35,7 @@ struct ReadOutcome {
 // appended, the last becomes active and the document is marked modified.
 // Throws FileError (version messages included); doc is unchanged then.
 ReadOutcome ReadDocument(LayoutDocument& doc, const std::vector<uint8_t>& bytes, const std::string& fileName,
-                          bool insert);
+                         bool insert);
 
 // Reads the whole file (FileError "File not found" and the like) and then ReadDocument.
 ReadOutcome ReadDocumentFile(LayoutDocument& doc, const std::string& path, bool insert);

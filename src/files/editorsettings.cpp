@@ -29,12 +29,12 @@ constexpr std::string_view SectionExcellon = "Excellon";
 constexpr std::array<int32_t, 9> DefaultGridHotkeys{10002545, 10001275, 10006354, 10031753, 10158752,
                                                     20793754, 23968753, 10001005, 10000105};
 const std::vector<int32_t> DefaultTrackFavourites{1500, 2000, 3000, 4000, 6000, 8000, 10000, 12000, 14000};
-const std::vector<PadFavourite> DefaultPadFavourites{
-    {8000, 4000},   {10000, 5000},  {14000, 8000},  {14000, 10000}, {16000, 8000},
-    {16000, 10000}, {20000, 8000},  {20000, 10000}, {24000, 12000}, {30000, 14000}};
-const std::vector<SmdFavourite> DefaultSmdFavourites{{3000, 3000},  {5000, 6000},   {6000, 9000},
-                                                      {8000, 9000},  {9000, 16000},  {10000, 12000},
-                                                      {12000, 17000}, {12000, 27000}, {12000, 32000}};
+const std::vector<PadFavourite> DefaultPadFavourites{{8000, 4000},   {10000, 5000},  {14000, 8000}, {14000, 10000},
+                                                     {16000, 8000},  {16000, 10000}, {20000, 8000}, {20000, 10000},
+                                                     {24000, 12000}, {30000, 14000}};
+const std::vector<SmdFavourite> DefaultSmdFavourites{{3000, 3000},   {5000, 6000},   {6000, 9000},
+                                                     {8000, 9000},   {9000, 16000},  {10000, 12000},
+                                                     {12000, 17000}, {12000, 27000}, {12000, 32000}};
 
 // The plain keys of the "Optionen" section, read and written alike.
 struct FlagKey {
@@ -82,16 +82,11 @@ constexpr FlagKey OptionFlags[] = {
 };
 
 constexpr IntegerKey OptionIntegers[] = {
-    {"AutoSaveTime", &EditorSettings::AutoSaveTime},
-    {"Farbschema", &EditorSettings::ColourSchemeIndex},
-    {"Imax_CU", &EditorSettings::CopperThicknessUm},
-    {"Imax_DT", &EditorSettings::TemperatureRise},
-    {"BohrlochFarbe", &EditorSettings::DrillHoleColour},
-    {"Gummiband", &EditorSettings::RubberBandLevel},
-    {"RasterMarkierung", &EditorSettings::GridMarking},
-    {"MakroBreite", &EditorSettings::MacroPanelWidth},
-    {"MakroHoehe", &EditorSettings::MacroPreviewHeight},
-    {"BauteileBreite", &EditorSettings::ComponentsPanelWidth},
+    {"AutoSaveTime", &EditorSettings::AutoSaveTime},       {"Farbschema", &EditorSettings::ColourSchemeIndex},
+    {"Imax_CU", &EditorSettings::CopperThicknessUm},       {"Imax_DT", &EditorSettings::TemperatureRise},
+    {"BohrlochFarbe", &EditorSettings::DrillHoleColour},   {"Gummiband", &EditorSettings::RubberBandLevel},
+    {"RasterMarkierung", &EditorSettings::GridMarking},    {"MakroBreite", &EditorSettings::MacroPanelWidth},
+    {"MakroHoehe", &EditorSettings::MacroPreviewHeight},   {"BauteileBreite", &EditorSettings::ComponentsPanelWidth},
     {"ExportBitmapDPI", &EditorSettings::ExportBitmapDPI},
 };
 
@@ -100,20 +95,20 @@ struct ToolKey {
   int32_t EditorSettings::*Member;
 };
 constexpr ToolKey ToolKeys[] = {{"Track", &EditorSettings::Track},
-                                 {"Circle1", &EditorSettings::PadOuter},
-                                 {"Circle2", &EditorSettings::PadDrill},
-                                 {"SMDX", &EditorSettings::SmdX},
-                                 {"SMDY", &EditorSettings::SmdY}};
+                                {"Circle1", &EditorSettings::PadOuter},
+                                {"Circle2", &EditorSettings::PadDrill},
+                                {"SMDX", &EditorSettings::SmdX},
+                                {"SMDY", &EditorSettings::SmdY}};
 
 struct FolderKey {
   const char* Key;
   FolderSetting EditorSettings::*Member;
 };
 constexpr FolderKey FolderKeys[] = {{"Layout", &EditorSettings::LayoutFolder},
-                                     {"Gerber", &EditorSettings::GerberFolder},
-                                     {"Bitmap", &EditorSettings::BitmapFolder},
-                                     {"Vorlage", &EditorSettings::TemplateFolder},
-                                     {"PLT", &EditorSettings::HpglFolder}};
+                                    {"Gerber", &EditorSettings::GerberFolder},
+                                    {"Bitmap", &EditorSettings::BitmapFolder},
+                                    {"Vorlage", &EditorSettings::TemplateFolder},
+                                    {"PLT", &EditorSettings::HpglFolder}};
 
 // "%%%" + a + "x" + b with two positive integers, as the favourite lists keep
 // pad and SMD sizes.
@@ -224,7 +219,8 @@ EditorSettings LoadEditorSettings(const IniFile& ini, int language, const Settin
   s.UndoDepth = std::clamp(undo + 1, 1, 50);
   s.Hotkeys = ini.ReadString(SectionOptions, "Hotkeys", s.Hotkeys);
   s.RotationAngleSetting = ini.ReadInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotationAngleSetting)) / 10.0;
-  s.UserRotationAngleSetting = ini.ReadInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotationAngleSetting)) / 10.0;
+  s.UserRotationAngleSetting =
+      ini.ReadInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotationAngleSetting)) / 10.0;
   for (const ToolKey& k : ToolKeys) s.*k.Member = ini.ReadInteger(SectionTools, k.Key, s.*k.Member);
 
   for (const FolderKey& k : FolderKeys) ReadFolder(ini, k.Key, s.*k.Member);

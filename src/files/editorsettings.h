@@ -52,11 +52,11 @@ struct EditorSettings {
   // Section "Optionen" (the keys are listed in editorsettings.cpp).
   bool AutoSave = false;
   int AutoSaveTime = 300000;  // ms
-  int ColourSchemeIndex = 0;         // 0 standard, 1..3 user schemes
-  bool ShowMiniMap = false;  // board mini map
+  int ColourSchemeIndex = 0;  // 0 standard, 1..3 user schemes
+  bool ShowMiniMap = false;   // board mini map
   int UndoDepth = 50;         // 1..50; the file keeps depth − 1
-  int CopperThicknessUm = 35;            // µm
-  int TemperatureRise = 20;            // °C
+  int CopperThicknessUm = 35;  // µm
+  int TemperatureRise = 20;    // °C
   bool MacroAsComponent = true;
   bool IdVisibleDefault = true;
   bool ValueVisibleDefault = true;

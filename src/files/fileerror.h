@@ -9,7 +9,9 @@ namespace lumvek {
 class FileError : public std::runtime_error {
  public:
   FileError(std::string fileName, std::string reason)
-      : std::runtime_error("\"" + fileName + "\": " + reason), FileName(std::move(fileName)), Reason(std::move(reason)) {}
+      : std::runtime_error("\"" + fileName + "\": " + reason),
+        FileName(std::move(fileName)),
+        Reason(std::move(reason)) {}
   std::string FileName;
   std::string Reason;
 };

@@ -113,7 +113,8 @@ IniFile IniFile::Parse(std::string_view text) {
 IniFile IniFile::Load(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    if (error && error != std::errc::no_such_file_or_directory) throw FileError(path, "could not be read (" + error.message() + ")");
+    if (error && error != std::errc::no_such_file_or_directory)
+      throw FileError(path, "could not be read (" + error.message() + ")");
     return {};
   }
   if (std::filesystem::is_directory(path, error)) throw FileError(path, "could not be read (it is a folder)");
@@ -181,8 +182,7 @@ std::optional<std::string_view> WithoutPlusSign(std::string_view text) {
 }
 }  // namespace
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                 const std::string& defaultValue) const {
+std::string IniFile::ReadString(std::string_view section, std::string_view key, const std::string& defaultValue) const {
   const std::string* value = FindValue(section, key);
   return value == nullptr ? defaultValue : *value;
 }

@@ -37,8 +37,7 @@ void CleanObjectList(ElementList& list) {
         e->IntC %= 360000;
         if (e->IntC < 0) e->IntC += 360000;
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

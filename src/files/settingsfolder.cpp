@@ -38,7 +38,7 @@ std::string SettingsFolder() {
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
     throw FileError(folder.string(), "the settings folder could not be created" +
-                                          (error ? " (" + error.message() + ")" : std::string()));
+                                         (error ? " (" + error.message() + ")" : std::string()));
   }
   std::string path = folder.string();
   if (!path.ends_with('/')) path += '/';

@@ -214,7 +214,7 @@ class TextExchangeReader {
       if (!started) first = line;
       if (pending.size() + text.size() > limits_.StatementLength)
         throw FileError(fileName_, "line " + std::to_string(first) + ": the statement is longer than " +
-                                        std::to_string(limits_.StatementLength) + " bytes");
+                                       std::to_string(limits_.StatementLength) + " bytes");
       pending += text;
       if (filled > 0) {
         lastNonBlank = text[filled - 1];
@@ -498,7 +498,7 @@ class TextExchangeReader {
 }  // namespace
 
 ElementList ReadTextExchange(std::string_view cp1252Bytes, const TextReadDefaults& defaults,
-                            const std::string& fileName, const TextReadLimits& limits) {
+                             const std::string& fileName, const TextReadLimits& limits) {
   return TextExchangeReader(defaults, fileName, limits).Read(cp1252Bytes);
 }
 

@@ -46,6 +46,6 @@ struct TextReadLimits {
 // an unclosed string, a limit exceeded) fails the whole read with FileError
 // naming the line and the pair. Unknown keywords are skipped.
 ElementList ReadTextExchange(std::string_view cp1252Bytes, const TextReadDefaults& defaults,
-                            const std::string& fileName, const TextReadLimits& limits = {});
+                             const std::string& fileName, const TextReadLimits& limits = {});
 
 }  // namespace lumvek

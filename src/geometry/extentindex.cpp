@@ -12,9 +12,7 @@ constexpr int64_t kLargeCellCount = 64;  // more cells than this: kept in the la
 int ExtentIndex::CellX(int64_t x) const {
   return int(std::clamp<int64_t>((x - area_.MinX) / cellSize_, 0, columns_ - 1));
 }
-int ExtentIndex::CellY(int64_t y) const {
-  return int(std::clamp<int64_t>((y - area_.MinY) / cellSize_, 0, rows_ - 1));
-}
+int ExtentIndex::CellY(int64_t y) const { return int(std::clamp<int64_t>((y - area_.MinY) / cellSize_, 0, rows_ - 1)); }
 
 void ExtentIndex::Build(const ElementList& list) {
   elements_.clear();

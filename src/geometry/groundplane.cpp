@@ -60,7 +60,8 @@ bool PlaneCovers(const PlaneShapes& plane, PointI p) {
   if (plane.BoardRect.IsEmpty()) return false;
   for (const auto& s : plane.Spokes)
     if (PointInContour(s, p)) return true;
-  if (p.x < plane.BoardRect.MinX || p.x > plane.BoardRect.MaxX || p.y < plane.BoardRect.MinY || p.y > plane.BoardRect.MaxY)
+  if (p.x < plane.BoardRect.MinX || p.x > plane.BoardRect.MaxX || p.y < plane.BoardRect.MinY ||
+      p.y > plane.BoardRect.MaxY)
     return false;
   for (const auto& k : plane.KnockOuts)
     if (PointInOutline(k, p)) return false;

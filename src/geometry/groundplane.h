@@ -26,9 +26,9 @@ bool ObjectOnPlaneLayer(const Element& e, int layer, const BoardSettings& settin
 Outline KnockOutArea(const Element& e);
 
 struct PlaneShapes {
-  RectI BoardRect;                      // copper everywhere on the board first
-  std::vector<Outline> KnockOuts;   // then these are removed
-  std::vector<Contour> Spokes;      // and these added back
+  RectI BoardRect;                 // copper everywhere on the board first
+  std::vector<Outline> KnockOuts;  // then these are removed
+  std::vector<Contour> Spokes;     // and these added back
 };
 
 // The plane of one layer of a board (empty shapes when the layer has no plane).

@@ -45,8 +45,7 @@ std::vector<Vertex> Nudged(const Element& zone, double pitch, bool vertical) {
   return out;
 }
 
-void Lines(const Element& zone, double pitch, bool vertical, double from, double to,
-           std::vector<HatchSegment>& into) {
+void Lines(const Element& zone, double pitch, bool vertical, double from, double to, std::vector<HatchSegment>& into) {
   const std::vector<Vertex> polygon = Nudged(zone, pitch, vertical);
   for (int64_t k = RoundHalfEven64(from / pitch);; ++k) {
     const double value = double(k) * pitch;

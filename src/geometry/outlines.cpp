@@ -138,8 +138,7 @@ Contour SegmentOutline(PointI p1, PointI p2, int32_t width, bool flatAtP2, bool 
   return out;
 }
 
-void ArcPoints(Contour& list, PointI centre, PointI start, PointI end, bool clockwise, int count,
-               double diameter) {
+void ArcPoints(Contour& list, PointI centre, PointI start, PointI end, bool clockwise, int count, double diameter) {
   const double s = DirectionCounterclockwise(centre, start);
   double t = DirectionCounterclockwise(centre, end);
   if (t == s) t = s + 2 * kPi;

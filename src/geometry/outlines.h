@@ -13,8 +13,7 @@ Contour SegmentOutline(PointI p1, PointI p2, int32_t width, bool flatAtP2, bool 
 // Appends `count` points on the circle of the given diameter about centre,
 // from the direction of start to the direction of end (start itself is not
 // appended; the last point lies at the end direction). start == end: full circle.
-void ArcPoints(Contour& list, PointI centre, PointI start, PointI end, bool clockwise, int count,
-               double diameter);
+void ArcPoints(Contour& list, PointI centre, PointI start, PointI end, bool clockwise, int count, double diameter);
 
 struct OutlineOptions {
   // Grows the element as Grow(d) would, without changing it: pad margin

@@ -34,7 +34,7 @@ void RebuildPad(Element& pad, int newForm, double margin);
 
 // The four corners of an SMD pad at rotation 0: (−w/2,+h/2), (+w/2,+h/2), (+w/2,−h/2), (−w/2,−h/2).
 std::vector<PointF> SmdCorners(PointF centre, double w, double h);
-double SmdAngle(const Element& smd);    // clockwise direction from corner 0 to corner 1, degrees
+double SmdAngle(const Element& smd);   // clockwise direction from corner 0 to corner 1, degrees
 PointF SmdCentre(const Element& smd);  // midpoint of corners 0 and 2
 
 // ---- New pads (the other element kinds are made in model/element.h) ----

@@ -216,8 +216,7 @@ int ObjectAt(const Board& board, PointI p, int layer, const Element* excluded, b
 std::optional<PointF> CentreOf(const Element& e) {
   switch (e.Kind) {
     case KindPad:
-    case KindCircle:
-      return PointF{e.X, e.Y};
+    case KindCircle: return PointF{e.X, e.Y};
     case KindSmdPad:
       return SmdCentre(e);
     case KindZone:

@@ -21,7 +21,7 @@ double DiagonalTilt(int k, double hx, double hy, double c) {
 
 std::array<PointF, 4> Rectangle(PointF centre, double e, double u, double rotation) {
   std::array<PointF, 4> r{PointF{float(centre.x - e), centre.y}, PointF{float(centre.x - e), float(centre.y + u)},
-                           PointF{float(centre.x + e), float(centre.y + u)}, PointF{float(centre.x + e), centre.y}};
+                          PointF{float(centre.x + e), float(centre.y + u)}, PointF{float(centre.x + e), centre.y}};
   for (auto& p : r) p = RotatePoint(p, centre, -rotation);  // clockwise on screen
   return r;
 }

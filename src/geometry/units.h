@@ -25,8 +25,8 @@ struct PointI {
   int32_t y = 0;
   bool operator==(const PointI&) const = default;
 };
-using Contour = std::vector<PointI>;  // a closed polygon; the closing edge is implied
-using Outline = std::vector<Contour>; // the union of its contours
+using Contour = std::vector<PointI>;   // a closed polygon; the closing edge is implied
+using Outline = std::vector<Contour>;  // the union of its contours
 
 PointI Rounded(PointF p);
 

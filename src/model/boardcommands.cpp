@@ -22,8 +22,7 @@ void RenameBoard(Board& board, const std::string& name) {
 std::pair<int32_t, int32_t> RequestedBoardSize(const NewBoardRequest& r) {
   const int64_t d2 = 2LL * r.Distance;
   switch (r.Page) {
-    case NewBoardPage::Empty:
-      return {r.Width, r.Height};
+    case NewBoardPage::Empty: return {r.Width, r.Height};
     case NewBoardPage::RectangleOutline:
       return {static_cast<int32_t>(std::clamp<int64_t>(r.OutlineWidth + d2, 0, INT32_MAX)),
               static_cast<int32_t>(std::clamp<int64_t>(r.OutlineHeight + d2, 0, INT32_MAX))};

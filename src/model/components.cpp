@@ -154,9 +154,7 @@ Element* ComponentValueText(const ElementList& list, uint16_t component) {
 bool DisintegrateComponent(ElementList& list, uint16_t component) {
   if (component == 0 || ComponentElements(list, component).empty()) return false;
   const int32_t group = LargestOuterGroup(list) + 1;
-  RemoveObjects(list, [&](const Element& e) {
-    return e.Component == component && (IsIdText(e) || IsValueText(e));
-  });
+  RemoveObjects(list, [&](const Element& e) { return e.Component == component && (IsIdText(e) || IsValueText(e)); });
   for (auto& e : list)
     if (e->Component == component) {
       e->Component = 0;

@@ -32,9 +32,7 @@ struct LayoutDocument {
   std::string FileName;          // empty for a new document
   bool Modified = false;
 
-  Board* Active() {
-    return ActiveBoard >= 0 && ActiveBoard < int(Boards.size()) ? Boards[ActiveBoard].get() : nullptr;
-  }
+  Board* Active() { return ActiveBoard >= 0 && ActiveBoard < int(Boards.size()) ? Boards[ActiveBoard].get() : nullptr; }
   const Board* Active() const {
     return ActiveBoard >= 0 && ActiveBoard < int(Boards.size()) ? Boards[ActiveBoard].get() : nullptr;
   }

@@ -49,7 +49,7 @@ ElementPtr NewCircle(PointF centre, float outerRadius, float innerRadius, int la
 }
 
 ElementPtr NewText(PointF position, const std::string& text, float height, float weight, int32_t style,
-                  bool mirrorHorizontally, bool mirrorVertically, int32_t rotation, int layer) {
+                   bool mirrorHorizontally, bool mirrorVertically, int32_t rotation, int layer) {
   auto e = NewObject();
   e->Kind = KindText;
   e->X = position.x;
@@ -163,9 +163,7 @@ void CopyObjectList(ElementList& target, ElementList& source) {
   AppendCopies(target, source, [](const Element&) { return true; });
 }
 
-bool IsBareHole(const Element& e) {
-  return e.Kind == KindPad && RoundHalfEven(e.SizeB) >= RoundHalfEven(e.SizeA);
-}
+bool IsBareHole(const Element& e) { return e.Kind == KindPad && RoundHalfEven(e.SizeB) >= RoundHalfEven(e.SizeA); }
 
 bool IsOnLayer(const Element& e, int layer, bool multilayerBoard) {
   if (e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(layer)) {
@@ -229,12 +227,10 @@ void DropReferences(ElementList& list, const std::vector<const Element*>& gone) 
   std::sort(sorted.begin(), sorted.end());
   auto isGone = [&](const Element* p) { return p && std::binary_search(sorted.begin(), sorted.end(), p); };
   for (auto& e : list) {
-    if (!e->Connections.empty())
-      std::erase_if(e->Connections, [&](Element* p) { return isGone(p); });
+    if (!e->Connections.empty()) std::erase_if(e->Connections, [&](Element* p) { return isGone(p); });
     if (isGone(e->RoutedFrom)) e->RoutedFrom = nullptr;
     if (isGone(e->RoutedTo)) e->RoutedTo = nullptr;
-    if (!e->DrcPartners.empty())
-      std::erase_if(e->DrcPartners, [&](Element* p) { return isGone(p); });
+    if (!e->DrcPartners.empty()) std::erase_if(e->DrcPartners, [&](Element* p) { return isGone(p); });
   }
 }
 

@@ -46,8 +46,8 @@ enum PadShape : uint8_t {
   FormRectV = 9,
 };
 
-constexpr uint32_t ThermalMarkerValid = 123456789;  // thermal fields hold valid values
-constexpr int32_t DefaultClearance = 4000;          // 0.4 mm
+constexpr uint32_t ThermalMarkerValid = 123456789;    // thermal fields hold valid values
+constexpr int32_t DefaultClearance = 4000;            // 0.4 mm
 constexpr int32_t DefaultPadSpokeMasks = 0x55555555;  // up, right, down, left on every layer
 constexpr int32_t DefaultSmdSpokeMask = 0x55;
 
@@ -68,10 +68,10 @@ using ElementList = std::vector<ElementPtr>;
 struct Element {
   // ---- Persistent block (77 bytes in files; see files/recordcodec.h) ----
   uint8_t Kind = 0;
-  float X = 0;      // position (pad, text), centre (circle)
+  float X = 0;  // position (pad, text), centre (circle)
   float Y = 0;
-  float SizeA = 0;  // pad: outer radius; SMD: size x; circle: outer radius; text: height
-  float SizeB = 0;  // pad: drill radius; SMD: size y; circle: inner radius; text: weight 0..2
+  float SizeA = 0;   // pad: outer radius; SMD: size x; circle: outer radius; text: height
+  float SizeB = 0;   // pad: drill radius; SMD: size y; circle: inner radius; text: weight 0..2
   int32_t IntA = 0;  // track/zone: line width; circle: end angle; text: style 0..2
   uint8_t Selected = 0;
   uint8_t Layer = 0;
@@ -93,18 +93,18 @@ struct Element {
   uint8_t MaskCutout = 0;  // zone on C1/C2 that is a solder-mask cut-out
 
   // ---- Variable parts, owned by the element ----
-  std::vector<PointF> Points;       // kinds 2, 4, 6, 8
-  std::vector<int32_t> Groups;       // innermost first, outermost last
-  std::vector<Element*> Connections; // pads and SMD pads: rubber-band partners in the same list
+  std::vector<PointF> Points;         // kinds 2, 4, 6, 8
+  std::vector<int32_t> Groups;        // innermost first, outermost last
+  std::vector<Element*> Connections;  // pads and SMD pads: rubber-band partners in the same list
   ElementList Strokes;                // texts: track elements made by the stroke font
-  std::string Text;                  // UTF-8 in memory, Windows-1252 in files
+  std::string Text;                   // UTF-8 in memory, Windows-1252 in files
   std::string Name;
 
   // ---- Component data, held by a component's ID text ----
   float PickPlaceOffsetX = 0;
   float PickPlaceOffsetY = 0;
-  uint8_t PickPlaceCentre = 0;  // 0 copper, 1 silkscreen, 2 both
-  double PickPlaceRotation = 0; // degrees
+  uint8_t PickPlaceCentre = 0;   // 0 copper, 1 silkscreen, 2 both
+  double PickPlaceRotation = 0;  // degrees
   std::string Package;
   std::string Comment;
   uint8_t UsePickPlace = 0;
@@ -130,7 +130,7 @@ ElementPtr NewTrack(int32_t width, int layer);
 ElementPtr NewZone(int32_t lineWidth, int layer);
 ElementPtr NewCircle(PointF centre, float outerRadius, float innerRadius, int layer);
 ElementPtr NewText(PointF position, const std::string& text, float height, float weight, int32_t style,
-                  bool mirrorHorizontally, bool mirrorVertically, int32_t rotation, int layer);
+                   bool mirrorHorizontally, bool mirrorVertically, int32_t rotation, int layer);
 
 // Frees the element and everything it owns; references to it held by other
 // elements stay (callers remove them, e.g. with RemoveObjects).

@@ -28,9 +28,7 @@ std::string FormatDrillCoordinate(int32_t v, const ExcellonOptions& options) {
       t = std::to_string(RoundHalfEven(v / 254000.0 * 1000)) + "0";
       decimals = 4;
       break;
-    case DrillFormat::Metric33:
-      t = std::to_string(RoundHalfEven(v / 100.0)) + "0";
-      break;
+    case DrillFormat::Metric33: t = std::to_string(RoundHalfEven(v / 100.0)) + "0"; break;
     case DrillFormat::Metric32:
       t = std::to_string(RoundHalfEven(v / 100.0));
       digits = 5;
@@ -61,8 +59,7 @@ std::string DrillDiameterText(int32_t key, bool inch) {
   return s;
 }
 
-ExcellonFile::ExcellonFile(const Board& board, const ExcellonOptions& options)
-    : board_(board), options_(options) {}
+ExcellonFile::ExcellonFile(const Board& board, const ExcellonOptions& options) : board_(board), options_(options) {}
 
 void ExcellonFile::Line(const std::string& line) {
   text_ += line;

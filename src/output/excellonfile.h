@@ -17,15 +17,15 @@ namespace lumvek {
 enum class DrillFormat { Metric32, Metric33, Inch24 };
 
 enum class DrillSide {
-  Top,             // as seen from the top
-  Bottom,          // x mirrored about the board width (or the zero point), as the Gerber files mirror
-  BottomHpgl,      // x mirrored within the extent of all elements, as the HPGL output mirrors
+  Top,         // as seen from the top
+  Bottom,      // x mirrored about the board width (or the zero point), as the Gerber files mirror
+  BottomHpgl,  // x mirrored within the extent of all elements, as the HPGL output mirrors
 };
 
 // The options of the drill dialog. The first eight are kept in the settings
 // (section "Excellon", keys in the comments); the rest live while the program runs.
 struct ExcellonOptions {
-  DrillFormat Format = DrillFormat::Inch24;  // keys "MM32", "MM33", "Zoll"
+  DrillFormat Format = DrillFormat::Inch24;    // keys "MM32", "MM33", "Zoll"
   bool DeleteLeadingZeros = false;             // "Zero"
   bool DecimalPoint = false;                   // "Komma"
   bool M71 = false;                            // M71 / M72 instead of METRIC / INCH

@@ -44,9 +44,7 @@ std::string ApertureDefinition(const Aperture& aperture) {
   std::string s = "%ADD";
   AppendInt(s, aperture.Number);
   switch (aperture.Kind) {
-    case Aperture::RoundPad:
-      s += "C," + FormatMillimetres(2 * aperture.Size);
-      break;
+    case Aperture::RoundPad: s += "C," + FormatMillimetres(2 * aperture.Size); break;
     case Aperture::Rectangle:
       s += "R," + FormatMillimetres(aperture.Width) + "X" + FormatMillimetres(aperture.Height);
       break;
@@ -320,7 +318,7 @@ void GerberFile::WriteSquareCap(PointF end, PointF inner) {
   const double h = pen_ / 2.0;
   auto corner = [&](double sn, double su) {
     return PointI{RoundHalfEven(end.x + sn * h * nx + su * h * ux),
-                   yOffset_ + RoundHalfEven(end.y + sn * h * ny + su * h * uy)};
+                  yOffset_ + RoundHalfEven(end.y + sn * h * ny + su * h * uy)};
   };
   BeginRegion();
   Polygon({corner(-1, 0), corner(1, 0), corner(1, 1), corner(-1, 1)}, true);

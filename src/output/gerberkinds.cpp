@@ -87,9 +87,7 @@ std::string SanitizeFileName(const std::string& name) {
   return out;
 }
 
-std::string DocumentBaseName(const LayoutDocument& doc) {
-  return std::filesystem::path(doc.FileName).stem().string();
-}
+std::string DocumentBaseName(const LayoutDocument& doc) { return std::filesystem::path(doc.FileName).stem().string(); }
 
 std::string GerberPrefix(const LayoutDocument& doc, int board) {
   std::string prefix = DocumentBaseName(doc);

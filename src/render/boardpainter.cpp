@@ -44,7 +44,7 @@ bool Contains(const RectI& outer, const RectI& inner) {
 }  // namespace
 
 BoardPainter::BoardPainter(const Board& board, const ViewState& view, const ColourScheme& colours,
-                             const DisplayOptions& options, BoardViewCache* cache)
+                           const DisplayOptions& options, BoardViewCache* cache)
     : board_(board), view_(view), colours_(colours), options_(options), cache_(cache) {
   if (options_.Target != PaintTarget::Screen) view_.ScrollX = view_.ScrollY = 0;
 }
@@ -245,7 +245,7 @@ bool BoardPainter::DrawnInLayerPass(const Element& e) const {
 }
 
 void BoardPainter::PaintLayers(QImage& band, QPainter& painter, const ViewState& view,
-                                const std::vector<int>& elements) {
+                               const std::vector<int>& elements) {
   const LayerView layers = LayerView::Of(board_.Settings);
   const std::array<int, 7> order = LayerDrawingOrder(board_.Settings.ActiveLayer);
   BlendedLayers blend(painter, band, options_.Transparent, IsDarkBackground(colours_));
@@ -273,7 +273,7 @@ void BoardPainter::PaintLayers(QImage& band, QPainter& painter, const ViewState&
 }
 
 void BoardPainter::PaintDragPreview(QImage& frame, const QImage& lastFrame, const std::vector<const Element*>& moved,
-                                     double dx, double dy) {
+                                    double dx, double dy) {
   frame = lastFrame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (frame.isNull()) return;
   const int active = board_.Settings.ActiveLayer;

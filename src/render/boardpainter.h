@@ -30,8 +30,8 @@ class BoardPainter {
  public:
   // cache: kept by the caller between frames (see BoardViewCache); without
   // one, or when it does not describe the board, a cache for this frame is used.
-  BoardPainter(const Board& board, const ViewState& view, const ColourScheme& colours,
-                const DisplayOptions& options, BoardViewCache* cache = nullptr);
+  BoardPainter(const Board& board, const ViewState& view, const ColourScheme& colours, const DisplayOptions& options,
+               BoardViewCache* cache = nullptr);
   virtual ~BoardPainter() = default;
   BoardPainter(const BoardPainter&) = delete;
   BoardPainter& operator=(const BoardPainter&) = delete;

@@ -79,7 +79,7 @@ std::vector<BoxLine> CrosshairBoxLines(const CrosshairState& c, PointI origin, b
 }
 
 BoxPlacement PlaceCrosshairBox(const CrosshairState& c, int px, int py, int areaWidth, int areaHeight, int boxWidth,
-                                bool drawingLeftUp) {
+                               bool drawingLeftUp) {
   BoxPlacement b;
   b.LineHeight = c.BigText ? 14 : 12;
   b.Width = boxWidth;
@@ -95,14 +95,14 @@ BoxPlacement PlaceCrosshairBox(const CrosshairState& c, int px, int py, int area
 }
 
 BoxPlacement PaintCrosshair(QPainter& painter, const CrosshairState& c, const ViewState& view,
-                             const ColourScheme& colours, PointI origin, bool drawingLeftUp) {
+                            const ColourScheme& colours, PointI origin, bool drawingLeftUp) {
   const bool dark = IsDarkBackground(colours);
   const ColourCode k = dark ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
   const ColourCode complement = 0xFFFFFF & ~k;
   const int width = painter.device()->width(), height = painter.device()->height();
   const ScreenPoint p = WorldToScreen(view, c.Position);
-  PointF referencePoint = c.Mode == CrosshairMode::MovingOrigin ? PointF{float(origin.x), float(origin.y)}
-                                                                    : c.Reference;
+  PointF referencePoint =
+      c.Mode == CrosshairMode::MovingOrigin ? PointF{float(origin.x), float(origin.y)} : c.Reference;
   const ScreenPoint r = WorldToScreen(view, referencePoint);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -176,8 +176,8 @@ BoxPlacement PaintCrosshair(QPainter& painter, const CrosshairState& c, const Vi
     const int boxWidth = metrics.horizontalAdvance("Dist: 999,999 mm") + 4;
     box = PlaceCrosshairBox(c, int(p.x), int(p.y), width, height, boxWidth, drawingLeftUp);
     const ColourCode textColours[3] = {c.BlackBox ? Rgb(255, 255, 255) : Rgb(0, 0, 0),
-                                    c.BlackBox ? Rgb(255, 255, 0) : Rgb(0, 0, 255),
-                                    c.BlackBox ? Rgb(190, 220, 255) : Rgb(255, 0, 0)};
+                                       c.BlackBox ? Rgb(255, 255, 0) : Rgb(0, 0, 255),
+                                       c.BlackBox ? Rgb(190, 220, 255) : Rgb(255, 0, 0)};
     auto frame = [&](const QRect& rect) {
       if (c.BlackBox) {
         painter.fillRect(rect, QColor(0, 0, 0, c.TransparentBox ? 180 : 255));

@@ -60,11 +60,11 @@ struct BoxPlacement {
 // drawingLeftUp: a track or zone is being drawn and the cursor lies left of
 // and above its last node.
 BoxPlacement PlaceCrosshairBox(const CrosshairState& c, int px, int py, int areaWidth, int areaHeight, int boxWidth,
-                                bool drawingLeftUp);
+                               bool drawingLeftUp);
 
 // Draws the overlay over the painter's device (the visible drawing area).
 // drawingLeftUp as above; returns the box placement (Width 0 when no box).
 BoxPlacement PaintCrosshair(QPainter& painter, const CrosshairState& c, const ViewState& view,
-                             const ColourScheme& colours, PointI origin, bool drawingLeftUp);
+                            const ColourScheme& colours, PointI origin, bool drawingLeftUp);
 
 }  // namespace lumvek

@@ -8,7 +8,7 @@ enum class PaintTarget : uint8_t {
   Screen,        // scrolled; the only target with the origin marker and the isolation overlay
   MacroPreview,  // no ground planes
   BitmapExport,
-  Overview,      // no ground planes
+  Overview,  // no ground planes
 };
 
 enum DrillColourChoice : uint8_t { DrillBackground = 0, DrillWhite = 1, DrillBlack = 2 };

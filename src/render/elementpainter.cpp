@@ -20,7 +20,7 @@ constexpr int kBatchContours = 16;
 constexpr double kVertexTolerance = 0.4;
 // Discs with a smaller radius (pixels) are drawn as octagons.
 constexpr double kSmallDisc = 2.0;
-const QPointF kOctagon[8] = {{1, 0}, {0.70711, 0.70711}, {0, 1}, {-0.70711, 0.70711},
+const QPointF kOctagon[8] = {{1, 0},  {0.70711, 0.70711},   {0, 1},  {-0.70711, 0.70711},
                              {-1, 0}, {-0.70711, -0.70711}, {0, -1}, {0.70711, -0.70711}};
 constexpr double kBatchPixels = 64;
 
@@ -288,8 +288,8 @@ void ElementPainter::DrawLegacyText(const Element& label, const QColor& colour) 
 
 void ElementPainter::AddContour(const Contour& contour, const QColor& colour) {
   if (contour.size() < 3) return;
-  if (colour != pendingColour_ || pendingContours_ >= kBatchContours ||
-      pendingBox_.width() > kBatchPixels || pendingBox_.height() > kBatchPixels) {
+  if (colour != pendingColour_ || pendingContours_ >= kBatchContours || pendingBox_.width() > kBatchPixels ||
+      pendingBox_.height() > kBatchPixels) {
     FlushOutlines();
     pendingColour_ = colour;
   }

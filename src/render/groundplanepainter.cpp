@@ -38,11 +38,11 @@ inline uint32_t Scale(uint32_t a, uint32_t b) { return (a * b + 127) / 255; }
 }  // namespace
 
 GroundPlanePainter::GroundPlanePainter(const Board& board, const ViewState& view, BoardViewCache& cache,
-                                         const std::vector<int>& inView)
+                                       const std::vector<int>& inView)
     : board_(board), view_(view), cache_(cache), inView_(inView) {}
 
 void GroundPlanePainter::PaintGroundPlane(QImage& frame, int layer, const QColor& planeColour,
-                                           const std::function<void(QPainter&)>& overFill) {
+                                          const std::function<void(QPainter&)>& overFill) {
   if (!HasGroundPlane(board_.Settings, layer) || frame.isNull()) return;
   CoverageMask& knockOuts = Scratch(0, frame.width(), frame.height());
   CoverageMask& spokes = Scratch(1, frame.width(), frame.height());
@@ -77,7 +77,7 @@ void GroundPlanePainter::PaintGroundPlane(QImage& frame, int layer, const QColor
 }
 
 void GroundPlanePainter::Compose(QImage& frame, CoverageMask& knockOuts, CoverageMask& spokes,
-                                  const QColor& planeColour, const QImage* fill) {
+                                 const QColor& planeColour, const QImage* fill) {
   const int width = frame.width(), height = frame.height();
   const ScreenPoint topLeft = WorldToScreen(view_, 0, 0);
   const ScreenPoint bottomRight = WorldToScreen(view_, board_.Settings.Width, -double(board_.Settings.Height));

@@ -27,8 +27,7 @@ class GroundPlanePainter {
   // their knock-outs and spokes are drawn. The cache must hold the knock-out
   // areas already when several painters share it from several threads (see
   // BoardViewCache::KnockOutAreaOf).
-  GroundPlanePainter(const Board& board, const ViewState& view, BoardViewCache& cache,
-                      const std::vector<int>& inView);
+  GroundPlanePainter(const Board& board, const ViewState& view, BoardViewCache& cache, const std::vector<int>& inView);
 
   // Lays the plane of `layer` over the frame (nothing when the layer has no
   // plane). overFill, when given, paints over the plane fill before the

@@ -27,8 +27,8 @@ QFont RulerFont() {
 
 // Ticks along one axis. `toPixel` maps a ruler value to the ruler's pixel.
 template <typename ToPixel>
-void PaintTicks(QPainter& painter, const RulerScale& scale, double fromValue, double toValue, bool vertical,
-                bool inMil, int thickness, int firstLabelPixel, ToPixel toPixel) {
+void PaintTicks(QPainter& painter, const RulerScale& scale, double fromValue, double toValue, bool vertical, bool inMil,
+                int thickness, int firstLabelPixel, ToPixel toPixel) {
   const int64_t r = scale.MinorStep;
   const int64_t first = FloorDiv(int64_t(std::floor(std::min(fromValue, toValue))), r) - 1;
   const int64_t last = FloorDiv(int64_t(std::ceil(std::max(fromValue, toValue))), r) + 1;

@@ -15,9 +15,7 @@ BlendedLayers::~BlendedLayers() {
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-QColor BlendedLayers::Colour(ColourCode colour) const {
-  return ToQColor(subtractive_ ? ~colour & 0xFFFFFF : colour);
-}
+QColor BlendedLayers::Colour(ColourCode colour) const { return ToQColor(subtractive_ ? ~colour & 0xFFFFFF : colour); }
 
 void BlendedLayers::Complement() {
   // The frame is changed outside the painter, so the painter lets go of it

@@ -48,9 +48,7 @@ ViewState ClampedScroll(ViewState v) {
   return v;
 }
 
-PointF ViewCentre(const ViewState& v) {
-  return ScreenToWorld(v, v.ClientWidth / 2.0, v.ClientHeight / 2.0);
-}
+PointF ViewCentre(const ViewState& v) { return ScreenToWorld(v, v.ClientWidth / 2.0, v.ClientHeight / 2.0); }
 
 ViewState SetZoom(ViewState v, double zoom, std::optional<PointF> centre) {
   const PointF c = centre ? *centre : ViewCentre(v);
@@ -97,8 +95,7 @@ std::optional<ViewState> ZoomedToObjects(const ViewState& v, const RectI& extent
   return SetZoom(v, FitZoom(v, width, height, 20), CentreOfRect(extent));
 }
 
-std::optional<ViewState> ZoomedToSelection(const ViewState& v, const RectI& selection, const RectI& all,
-                                            int percent) {
+std::optional<ViewState> ZoomedToSelection(const ViewState& v, const RectI& selection, const RectI& all, int percent) {
   if (selection.IsEmpty() || percent <= 0) return std::nullopt;
   double width = double(selection.MaxX) - selection.MinX, height = double(selection.MaxY) - selection.MinY;
   if (width < 10 || height < 10) return std::nullopt;

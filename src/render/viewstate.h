@@ -27,7 +27,7 @@ struct ViewState {
   int32_t BoardWidth = DefaultBoardWidth;
   int32_t BoardHeight = DefaultBoardHeight;
   double Grid = 12700;     // world units
-  PointI GridOrigin{};    // grid lines and ruler zero pass through it
+  PointI GridOrigin{};     // grid lines and ruler zero pass through it
   bool GridVisible = true;
   bool DotGrid = false;
   int GridMarking = 4;     // every n-th grid line emphasised; 0 off
@@ -94,8 +94,8 @@ std::optional<ViewState> ZoomedToObjects(const ViewState& view, const RectI& ext
 // height are scaled by 100 / percent, each at most the extent of all elements,
 // and fitted into the client area less 20 pixels, centred on the selection.
 // Nothing when the selection is narrower or lower than 10 units.
-std::optional<ViewState> ZoomedToSelection(const ViewState& view, const RectI& selection,
-                                            const RectI& allElements, int percent);
+std::optional<ViewState> ZoomedToSelection(const ViewState& view, const RectI& selection, const RectI& allElements,
+                                           int percent);
 
 // Zoom to a frame drawn on the screen (client pixels, any two opposite
 // corners): the frame's world rectangle fills the client area, centred on it.

@@ -14,9 +14,9 @@
 namespace lumvek {
 namespace {
 
+using testing::CliRun;
 using testing::FileContents;
 using testing::RunCliLine;
-using testing::CliRun;
 
 std::string FreshFolder(const std::string& name) {
   const std::string folder = testing::TempPath(name);
@@ -85,8 +85,8 @@ TEST(CliOutput, ExportNeedsTheDocumentAndTheFolder) {
 TEST(CliOutput, GerberWritesTheChosenKindsWithTheDialogsOptions) {
   const std::string folder = FreshFolder("gerber");
   const CliRun run = RunCliLine("gerber " + kDemo + " --out " + folder +
-                          " --kinds K2,ls1,U --mirror --punch-drills --center-punch --mask-offsets 0.2,0.05,0"
-                          " --no-frame --prefix p");
+                                " --kinds K2,ls1,U --mirror --punch-drills --center-punch --mask-offsets 0.2,0.05,0"
+                                " --no-frame --prefix p");
   ASSERT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out, "-> " + folder + "/p_copper_bottom.gbr\n-> " + folder + "/p_outline.gbr\n-> " + folder +
                          "/p_soldermask_top.gbr\n3 files created.\n");

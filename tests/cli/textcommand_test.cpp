@@ -14,9 +14,9 @@
 namespace lumvek {
 namespace {
 
+using testing::CliRun;
 using testing::FileContents;
 using testing::RunCli;
-using testing::CliRun;
 using testing::TempPath;
 
 class TextCommand : public ::testing::Test {

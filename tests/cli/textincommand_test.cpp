@@ -14,9 +14,9 @@
 namespace lumvek {
 namespace {
 
+using testing::CliRun;
 using testing::FileContents;
 using testing::RunCli;
-using testing::CliRun;
 using testing::TempPath;
 
 void Write(const std::string& path, const std::string& contents) {

@@ -40,11 +40,11 @@ TEST_F(CommandState, SelectionRules) {
     bool Present, Group, Ungroup;
   };
   const Case cases[] = {
-      {{0}, ModeEdit, true, false, true},         // one unit
-      {{0, 1, 2}, ModeEdit, true, false, true},   // still one unit: the group
-      {{0, 3}, ModeEdit, true, true, true},       // group and track
-      {{3}, ModeZoom, true, false, false},        // the track alone
-      {{0, 3}, ModeConnect, false, false, false}, // connection mode has no selection commands
+      {{0}, ModeEdit, true, false, true},          // one unit
+      {{0, 1, 2}, ModeEdit, true, false, true},    // still one unit: the group
+      {{0, 3}, ModeEdit, true, true, true},        // group and track
+      {{3}, ModeZoom, true, false, false},         // the track alone
+      {{0, 3}, ModeConnect, false, false, false},  // connection mode has no selection commands
       {{0, 3}, ModeAutoroute, false, false, false},
   };
   for (const auto& c : cases) {

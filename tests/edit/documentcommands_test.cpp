@@ -117,8 +117,8 @@ TEST(DocumentCommands, ADamagedFileLeavesTheTargetAsItWas) {
 }
 
 TEST(DocumentCommands, ExtensionChange) {
-  const std::pair<const char*, bool> cases[] = {{"a.lvk6", false}, {"a.LVK6", false}, {"a.lvk", true},
-                                                {"a", true},        {"a.lvk6.bak", true}};
+  const std::pair<const char*, bool> cases[] = {
+      {"a.lvk6", false}, {"a.LVK6", false}, {"a.lvk", true}, {"a", true}, {"a.lvk6.bak", true}};
   for (const auto& [name, changes] : cases) EXPECT_EQ(NeedsExtensionChange(name), changes) << name;
   EXPECT_EQ(WithDocumentExtension("/d/a.lvk"), "/d/a.lvk6");
   EXPECT_EQ(WithDocumentExtension("/d/a"), "/d/a.lvk6");

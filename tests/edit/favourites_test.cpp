@@ -24,8 +24,8 @@ TEST(Favourites, CaptionsInMmAndMil) {
     const char* Caption;
   };
   const Case cases[] = {
-      {8000, false, "  0.80   mm"},  {150000, false, "15.00   mm"}, {8000, true, "  31.5   mil"},
-      {1500, true, "  5.9   mil"},   {100000, true, "393.7   mil"},
+      {8000, false, "  0.80   mm"}, {150000, false, "15.00   mm"}, {8000, true, "  31.5   mil"},
+      {1500, true, "  5.9   mil"},  {100000, true, "393.7   mil"},
   };
   for (const auto& c : cases) EXPECT_EQ(TrackFavouriteCaption(c.Width, c.Mil), c.Caption) << c.Width;
   EXPECT_EQ(SizeFavouriteCaption(14000, 8000, false), "1.40 x 0.80 mm");

@@ -11,11 +11,10 @@ TEST(GridTag, TagsDecodeToMillimetres) {
     int32_t tag;
     double mm;
   } cases[] = {
-      {10002545, 2.54},      {10006354, 0.635},      {10158752, 0.15875},  {20793754, 0.079375},
-      {23968753, 0.0396875}, {10000104, 0.01},       {10000056, 0.5},      {10005085, 5.08},
-      {10031753, 0.3175},    {10001275, 1.27},       {10002505, 2.5},      {10001005, 1},
-      {30000010, 0.0254},  // 1 mil, typed without a separator
-      {30010005, 0.254},   // "10.00" mil: the separator after the fourth digit
+      {10002545, 2.54},  {10006354, 0.635}, {10158752, 0.15875}, {20793754, 0.079375}, {23968753, 0.0396875},
+      {10000104, 0.01},  {10000056, 0.5},   {10005085, 5.08},    {10031753, 0.3175},   {10001275, 1.27},
+      {10002505, 2.5},   {10001005, 1},     {30000010, 0.0254},  // 1 mil, typed without a separator
+      {30010005, 0.254},                                         // "10.00" mil: the separator after the fourth digit
   };
   for (const auto& c : cases) {
     const auto mm = DecodeGridTag(c.tag);
@@ -31,7 +30,7 @@ TEST(GridTag, TypedValuesEncodeAsTheMenusHoldThem) {
     GridUnit unit;
     int32_t tag;
   } cases[] = {
-      {"2.54", GridUnitMm, 10002545},        {"0.635", GridUnitMm, 10006354}, {"0,15875", GridUnitMm, 10158752},
+      {"2.54", GridUnitMm, 10002545},           {"0.635", GridUnitMm, 10006354}, {"0,15875", GridUnitMm, 10158752},
       {"79.375", GridUnitMicrometre, 20793754}, {"0.010", GridUnitMm, 10000104}, {"1", GridUnitMm, 10000010},
       {"0.01", GridUnitMm, 10000015},  // the same value as the menu's 10000104
       {"10.00", GridUnitMil, 30010005},
@@ -40,7 +39,8 @@ TEST(GridTag, TypedValuesEncodeAsTheMenusHoldThem) {
     EXPECT_EQ(EncodeGridTag(c.typed, c.unit), c.tag) << c.typed;
     EXPECT_NEAR(*DecodeGridTag(*EncodeGridTag(c.typed, c.unit)), *DecodeGridTag(c.tag), 1e-12);
   }
-  for (const char* bad : {"", "1.2.3", "1234567", "1e3", "-1", "abc"}) EXPECT_FALSE(EncodeGridTag(bad, GridUnitMm)) << bad;
+  for (const char* bad : {"", "1.2.3", "1234567", "1e3", "-1", "abc"})
+    EXPECT_FALSE(EncodeGridTag(bad, GridUnitMm)) << bad;
 }
 
 TEST(GridValue, TextInMillimetresMicrometresAndMil) {
@@ -49,9 +49,15 @@ TEST(GridValue, TextInMillimetresMicrometresAndMil) {
     bool mil;
     const char* text;
   } cases[] = {
-      {25400, false, "2.54 mm"},     {6350, false, "0.635 mm"},      {3175, false, "0.3175 mm"},
-      {1587.5, false, "158.75 \xC2\xB5m"}, {396.875, false, "39.6875 \xC2\xB5m"}, {100, false, "0.01 mm"},
-      {10000, false, "1 mm"},        {25400, true, "100 mil"},       {10000, true, "39.3701 mil"},
+      {25400, false, "2.54 mm"},
+      {6350, false, "0.635 mm"},
+      {3175, false, "0.3175 mm"},
+      {1587.5, false, "158.75 \xC2\xB5m"},
+      {396.875, false, "39.6875 \xC2\xB5m"},
+      {100, false, "0.01 mm"},
+      {10000, false, "1 mm"},
+      {25400, true, "100 mil"},
+      {10000, true, "39.3701 mil"},
       {254, true, "1 mil"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatGridValue(c.units, c.mil), c.text) << c.units;

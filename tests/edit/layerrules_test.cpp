@@ -26,8 +26,8 @@ TEST(LayerRules, F7AndF8WalkTheCycleSkippingInnerLayersOnTwoLayerBoards) {
 TEST(LayerRules, F9AndF11) {
   const std::pair<int, int> f9[] = {{LayerC1, LayerC2}, {LayerC2, LayerC1}, {LayerS1, LayerC1}, {LayerO, LayerC1}};
   for (const auto& [from, to] : f9) EXPECT_EQ(F9Layer(from), to) << from;
-  const std::pair<int, int> f11[] = {{LayerS1, LayerS2}, {LayerS2, LayerO}, {LayerO, LayerS1}, {LayerC1, LayerS1},
-                                     {LayerI2, LayerS1}};
+  const std::pair<int, int> f11[] = {
+      {LayerS1, LayerS2}, {LayerS2, LayerO}, {LayerO, LayerS1}, {LayerC1, LayerS1}, {LayerI2, LayerS1}};
   for (const auto& [from, to] : f11) EXPECT_EQ(F11Layer(from), to) << from;
 }
 

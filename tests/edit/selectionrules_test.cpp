@@ -108,8 +108,7 @@ TEST(Selection, FrameTakesInsideAndCrossingButNotSurrounding) {
   const int inside = b.Add(Track(LayerC1, {20000, -20000}, {30000, -20000}));
   const int crossing = b.Add(Track(LayerC1, {40000, -20000}, {90000, -20000}));
   auto zone = NewZone(0, LayerC1);
-  for (PointF p : {PointF{0, 0}, PointF{200000, 0}, PointF{200000, -200000}, PointF{0, -200000}})
-    AddPoint(*zone, p);
+  for (PointF p : {PointF{0, 0}, PointF{200000, 0}, PointF{200000, -200000}, PointF{0, -200000}}) AddPoint(*zone, p);
   b.Add(std::move(zone));
   b.Add(Track(LayerC1, {300000, -20000}, {310000, -20000}));
   FrameSelect(b.board, RectI{10000, -50000, 50000, -10000});

@@ -28,8 +28,8 @@ TEST(SpinEditRules, FormatsFixedWithAPoint) {
     double value;
     int decimals;
     const char* text;
-  } cases[] = {{1.5, 2, "1.50"},  {0, 1, "0.0"},        {1.23, 0, "1"},    {62.992126, 1, "63.0"},
-               {-0.04, 1, "0.0"}, {-1.25, 1, "-1.2"},   {3936, 1, "3936.0"}, {0.125, 2, "0.12"}};
+  } cases[] = {{1.5, 2, "1.50"},  {0, 1, "0.0"},      {1.23, 0, "1"},      {62.992126, 1, "63.0"},
+               {-0.04, 1, "0.0"}, {-1.25, 1, "-1.2"}, {3936, 1, "3936.0"}, {0.125, 2, "0.12"}};
   for (const auto& c : cases) EXPECT_EQ(FormatSpinValue(c.value, c.decimals), c.text) << c.value;
 }
 
@@ -39,13 +39,31 @@ TEST(SpinEditRules, ReadsTypedText) {
     bool mil;
     std::optional<double> value;
   } cases[] = {
-      {"1.6", false, 1.6},       {"1,5", false, 1.5},        {" 2 ", false, 2},          {".5", false, 0.5},
-      {"2.", false, 2},          {"-0.25", false, -0.25},    {"+3", false, 3},           {"40 mil", false, 1.016},
-      {"40mil", false, 1.016},   {"1.6 MM", false, 1.6},     {"250 um", false, 0.25},    {"250 \xC2\xB5m", false, 0.25},
-      {"0.254mm", true, 10},     {"10", true, 10},           {"10 mil", true, 10},       {"", false, std::nullopt},
-      {"   ", false, std::nullopt}, {"abc", false, std::nullopt}, {"1.2.3", false, std::nullopt},
-      {"1,2.3", false, std::nullopt}, {"-", false, std::nullopt}, {".", false, std::nullopt},
-      {"5 inch", false, std::nullopt}, {"1e3", false, std::nullopt}, {"mm", false, std::nullopt},
+      {"1.6", false, 1.6},
+      {"1,5", false, 1.5},
+      {" 2 ", false, 2},
+      {".5", false, 0.5},
+      {"2.", false, 2},
+      {"-0.25", false, -0.25},
+      {"+3", false, 3},
+      {"40 mil", false, 1.016},
+      {"40mil", false, 1.016},
+      {"1.6 MM", false, 1.6},
+      {"250 um", false, 0.25},
+      {"250 \xC2\xB5m", false, 0.25},
+      {"0.254mm", true, 10},
+      {"10", true, 10},
+      {"10 mil", true, 10},
+      {"", false, std::nullopt},
+      {"   ", false, std::nullopt},
+      {"abc", false, std::nullopt},
+      {"1.2.3", false, std::nullopt},
+      {"1,2.3", false, std::nullopt},
+      {"-", false, std::nullopt},
+      {".", false, std::nullopt},
+      {"5 inch", false, std::nullopt},
+      {"1e3", false, std::nullopt},
+      {"mm", false, std::nullopt},
   };
   for (const auto& c : cases) {
     const auto read = ParseSpinText(c.text, c.mil);
@@ -61,9 +79,10 @@ TEST(SpinEditRules, CoarseStepsRule) {
     int decimals;
     double max, step;
     bool coarse;
-  } cases[] = {{2, 99.99, 0.01, true}, {0, 1000, 1, false},   {1, 99.9, 0.1, false},
+  } cases[] = {{2, 99.99, 0.01, true}, {0, 1000, 1, false},     {1, 99.9, 0.1, false},
                {1, 100, 0.1, true},    {2, 99.99, 0.25, false}, {3, 10, 0.001, true}};
-  for (const auto& c : cases) EXPECT_EQ(UsesCoarseSteps(c.decimals, c.max, c.step), c.coarse) << c.decimals << ' ' << c.max;
+  for (const auto& c : cases)
+    EXPECT_EQ(UsesCoarseSteps(c.decimals, c.max, c.step), c.coarse) << c.decimals << ' ' << c.max;
 }
 
 TEST(SpinEditRules, DragStepsAccelerate) {

@@ -18,10 +18,10 @@ TEST_F(ToolModes, OnlyEditZoomTestAndPlacingToEditKeepTheSelection) {
     bool Keeps;
   };
   const Case cases[] = {
-      {ModeEdit, ModeZoom, true},   {ModeZoom, ModeEdit, true},    {ModeTest, ModeEdit, true},
-      {ModeEdit, ModeTrack, false}, {ModeEdit, ModeTest, false},   {ModeZoom, ModeTrack, false},
-      {ModeTrack, ModeEdit, false}, {ModeTest, ModeZoom, false},   {ModeEdit, ModePhotoView, false},
-      {ModeEdit, ModeEdit, false},  {ModePlace, ModeEdit, true},   {ModeEdit, ModePlace, false},
+      {ModeEdit, ModeZoom, true},   {ModeZoom, ModeEdit, true},  {ModeTest, ModeEdit, true},
+      {ModeEdit, ModeTrack, false}, {ModeEdit, ModeTest, false}, {ModeZoom, ModeTrack, false},
+      {ModeTrack, ModeEdit, false}, {ModeTest, ModeZoom, false}, {ModeEdit, ModePhotoView, false},
+      {ModeEdit, ModeEdit, false},  {ModePlace, ModeEdit, true}, {ModeEdit, ModePlace, false},
   };
   for (const auto& c : cases) EXPECT_EQ(KeepsSelection(c.From, c.To), c.Keeps) << c.From << " -> " << c.To;
 }
@@ -34,9 +34,10 @@ TEST_F(ToolModes, DialogModesFallBackAndCursorsFollowTheMode) {
   for (int mode : {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 17}) EXPECT_EQ(EffectiveToolMode(mode), mode);
 
   const std::pair<int, CursorShape> cursors[] = {
-      {ModeEdit, CursorShape::Arrow},        {ModeTrack, CursorShape::Arrow},   {ModeZoom, CursorShape::Magnifier},
-      {ModePhotoView, CursorShape::Magnifier}, {ModeCircle, CursorShape::Ring}, {ModeTest, CursorShape::Test},
-      {ModeConnect, CursorShape::Connect},   {ModeSolderMask, CursorShape::Connect},
+      {ModeEdit, CursorShape::Arrow},          {ModeTrack, CursorShape::Arrow},
+      {ModeZoom, CursorShape::Magnifier},      {ModePhotoView, CursorShape::Magnifier},
+      {ModeCircle, CursorShape::Ring},         {ModeTest, CursorShape::Test},
+      {ModeConnect, CursorShape::Connect},     {ModeSolderMask, CursorShape::Connect},
       {ModeAutoroute, CursorShape::Autoroute},
   };
   for (const auto& [mode, shape] : cursors) EXPECT_EQ(CursorShapeOf(mode), shape) << mode;
@@ -97,11 +98,20 @@ TEST_F(ToolModes, HotkeysByPositionWithGaps) {
     int Mode;  // −1: no tool
   };
   const Case cases[] = {
-      {english, 'T', ModeTrack},      {english, 'L', ModeText},     {german, 'L', ModeTrack},
-      {german, 'T', ModeText},        {english, 'z', ModeZoom},     {english, 'S', ModeSmdPad},
-      {english, 'O', ModeSolderMask}, {english, 'V', ModePhotoView}, {english, 'X', ModeTest},
-      {english, 'B', -1},             {"ZTP_RQFNLCAXMVO", 'S', -1}, {"ZTP_RQFNLCAXMVO", '_', -1},
-      {"ZT", 'P', -1},                {"", 'Z', -1},
+      {english, 'T', ModeTrack},
+      {english, 'L', ModeText},
+      {german, 'L', ModeTrack},
+      {german, 'T', ModeText},
+      {english, 'z', ModeZoom},
+      {english, 'S', ModeSmdPad},
+      {english, 'O', ModeSolderMask},
+      {english, 'V', ModePhotoView},
+      {english, 'X', ModeTest},
+      {english, 'B', -1},
+      {"ZTP_RQFNLCAXMVO", 'S', -1},
+      {"ZTP_RQFNLCAXMVO", '_', -1},
+      {"ZT", 'P', -1},
+      {"", 'Z', -1},
   };
   for (const auto& c : cases) {
     const ToolKeyDecision d = DecideToolKey(c.Hotkeys, c.Key, true, false, false);

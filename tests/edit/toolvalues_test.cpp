@@ -24,7 +24,7 @@ class ToolValues : public ::testing::Test {
     AddPoint(*l.back(), {0, 0});
     AddPoint(*l.back(), {10000, 0});
     l.push_back(NewZone(2000, LayerC1));
-    l.push_back(NewCircle({300000, -100000}, 22000, 18000, LayerC1));  // ring 4000 wide around 20000
+    l.push_back(NewCircle({300000, -100000}, 22000, 18000, LayerC1));        // ring 4000 wide around 20000
     l.push_back(NewPad({400000, -100000}, 9000, 3000, FormRound, LayerC1));  // not selected
     for (size_t i = 0; i + 1 < l.size(); ++i) l[i]->Selected = 1;
     doc_.Modified = false;

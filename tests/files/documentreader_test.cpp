@@ -45,10 +45,14 @@ TEST_F(DocumentReader, VersionCheck) {
     uint32_t magic;
     VersionStatus status;
     int version;
-  } cases[] = {{0xFFAA3300, VersionStatus::Ok, 0},       {0xFFAA3306, VersionStatus::Ok, 6},
-               {0xFFAA3307, VersionStatus::Newer, 7},    {0xFFAA3309, VersionStatus::Newer, 9},
-               {0xFFAA330B, VersionStatus::Newer, 11},   {0xFFAA330C, VersionStatus::NotADocument, -1},
-               {0x00000000, VersionStatus::NotADocument, -1}, {0xFFAA32FF, VersionStatus::NotADocument, -1},
+  } cases[] = {{0xFFAA3300, VersionStatus::Ok, 0},
+               {0xFFAA3306, VersionStatus::Ok, 6},
+               {0xFFAA3307, VersionStatus::Newer, 7},
+               {0xFFAA3309, VersionStatus::Newer, 9},
+               {0xFFAA330B, VersionStatus::Newer, 11},
+               {0xFFAA330C, VersionStatus::NotADocument, -1},
+               {0x00000000, VersionStatus::NotADocument, -1},
+               {0xFFAA32FF, VersionStatus::NotADocument, -1},
                {0xFFFFFFFF, VersionStatus::NotADocument, -1}};
   for (const auto& c : cases) {
     uint8_t bytes[4];

@@ -98,8 +98,7 @@ TEST(DocumentVersion5, TextWeightOutsideTheOldRangeBecomesZeroAndTheDocumentSave
     float Read;
   };
   // The weight is not a length: a usable one is kept unscaled.
-  for (const Case c : {Case{kNaN, 0}, Case{kInfinity, 0}, Case{-kInfinity, 0}, Case{2e7f, 0}, Case{2, 2},
-                        Case{0, 0}}) {
+  for (const Case c : {Case{kNaN, 0}, Case{kInfinity, 0}, Case{-kInfinity, 0}, Case{2e7f, 0}, Case{2, 2}, Case{0, 0}}) {
     SCOPED_TRACE(c.Stored);
     LayoutDocument doc;
     ReadDocument(doc, Version5Document(*TextWithWeight(c.Stored)), "old.lvk", false);

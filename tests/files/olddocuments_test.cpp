@@ -33,8 +33,7 @@ class Record {
   std::vector<uint8_t> bytes_;
 };
 
-Record Record0to2(uint8_t kind, int16_t x, int16_t y, int16_t a, int16_t b, int16_t intA, uint8_t layer,
-                   uint8_t form) {
+Record Record0to2(uint8_t kind, int16_t x, int16_t y, int16_t a, int16_t b, int16_t intA, uint8_t layer, uint8_t form) {
   Record r(49);
   r.Set<uint8_t>(0, kind).Set(1, x).Set(3, y).Set(5, a).Set(7, b).Set(9, intA).Set<uint8_t>(11, 1);
   r.Set<uint8_t>(12, layer).Set<uint8_t>(13, form);

@@ -271,7 +271,7 @@ TEST(TextExchangeReader, ComponentDataGoesToTheIdTextReadInside) {
 TEST(TextExchangeReader, ConnectionsBothWaysBetweenPadsOfTheFile) {
   const ElementList list = Read(
       "PAD,SIZE=8000,DRILL=4000,PAD_ID=5,CON0=9;\r\n"
-      "SMDPAD,SIZE_X=1000,SIZE_Y=1000,PAD_ID=9,CON0=5;\r\n"  // the same connection again
+      "SMDPAD,SIZE_X=1000,SIZE_Y=1000,PAD_ID=9,CON0=5;\r\n"                  // the same connection again
       "PAD,SIZE=8000,DRILL=4000,PAD_ID=3,CON0=5,CON1=3,CON2=42,CON4=9;\r\n"  // itself, no such pad, after a gap
       "PAD,SIZE=8000,DRILL=4000,CON0=5;\r\n"                                 // no PAD_ID: no connections
       "TRACK,PAD_ID=7,CON0=5;\r\n");                                         // not a pad

@@ -76,10 +76,14 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
   const StatementCase cases[] = {
       // ---- Pads ----
       {"pad at (10 mm, -20 mm), 1.6 mm / 0.8 mm, round, C2",
-       [] { return Pad({100000, -200000}, 8000, 4000, FormRound, LayerC2); },
+       [] {
+         return Pad({100000, -200000}, 8000, 4000, FormRound, LayerC2);
+       },
        "PAD,LAYER=3,POS=100000/200000,FORM=1,SIZE=16000,DRILL=8000;"},
       {"pad diameters round half to even",
-       [] { return Pad({0, 0}, 8000.25f, 4000.75f, FormRound, LayerC1); },
+       [] {
+         return Pad({0, 0}, 8000.25f, 4000.75f, FormRound, LayerC1);
+       },
        "PAD,LAYER=1,POS=0/0,FORM=1,SIZE=16000,DRILL=8002;"},
       {"pad with every pair",
        [] {
@@ -99,7 +103,9 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "ROTATION=3000,THERMAL=true,THERMAL_TRACKS_INDIVIDUAL=true,THERMAL_TRACKS=-2125114027,"
        "THERMAL_TRACKS_WIDTH=80,NAME=|Pad 1|;"},
       {"thermal pad with shared spokes",
-       [] { return With(Pad({0, 0}, 8000, 4000, FormOctagon, LayerC2), [](Element& e) { e.FlagB = 1; }); },
+       [] {
+         return With(Pad({0, 0}, 8000, 4000, FormOctagon, LayerC2), [](Element& e) { e.FlagB = 1; });
+       },
        "PAD,LAYER=3,POS=0/0,FORM=2,SIZE=16000,DRILL=8000,THERMAL=true,THERMAL_TRACKS_INDIVIDUAL=false,"
        "THERMAL_TRACKS=1431655765,THERMAL_TRACKS_WIDTH=100;"},
       {"thermal fields of a pad without thermal, rotation that rounds to 0",
@@ -111,7 +117,10 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        },
        "PAD,LAYER=1,POS=0/0,FORM=3,SIZE=16000,DRILL=8000;"},
       // ---- SMD pads ----
-      {"SMD pad", [] { return Smd({300000, -200000}, 15000, 8000, LayerC1); },
+      {"SMD pad",
+       [] {
+         return Smd({300000, -200000}, 15000, 8000, LayerC1);
+       },
        "SMDPAD,LAYER=1,POS=300000/200000,SIZE_X=15000,SIZE_Y=8000;"},
       {"SMD pad with every pair",
        [] {
@@ -134,7 +143,10 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        },
        "SMDPAD,LAYER=1,POS=10000/10000,SIZE_X=4000,SIZE_Y=2000,ROTATION=4500;"},
       // ---- Tracks ----
-      {"track", [] { return Track(2500, LayerC1, {{0, 0}, {10000, 0}}); },
+      {"track",
+       [] {
+         return Track(2500, LayerC1, {{0, 0}, {10000, 0}});
+       },
        "TRACK,LAYER=1,WIDTH=2500,P0=0/0,P1=10000/0;"},
       {"track with every pair",
        [] {
@@ -166,7 +178,8 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        },
        "ZONE,LAYER=1,CLEAR=6000,WIDTH=3000,HATCH=true,HATCH_AUTO=false,HATCH_WIDTH=1500,"
        "P0=0/0,P1=10000/0,P2=10000/10000;"},
-      {"hatched zone with automatic hatch width", [] { return With(Zone(3000, LayerC1), [](Element& e) { e.FlagB = 1; }); },
+      {"hatched zone with automatic hatch width",
+       [] { return With(Zone(3000, LayerC1), [](Element& e) { e.FlagB = 1; }); },
        "ZONE,LAYER=1,WIDTH=3000,HATCH=true,P0=0/0,P1=10000/0,P2=10000/10000;"},
       {"solid zone whose hatch width is not automatic",
        [] { return With(Zone(3000, LayerC1), [](Element& e) { e.FlagC = 0; }); },
@@ -183,7 +196,10 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        },
        "ZONE,LAYER=1,CUTOUT=true,SOLDERMASK=true,WIDTH=3000,P0=0/0,P1=10000/0,P2=10000/10000,NAME=|Keep out|;"},
       // ---- Circles ----
-      {"ring", [] { return Circle({500000, -300000}, 30000, 25000, LayerS1); },
+      {"ring",
+       [] {
+         return Circle({500000, -300000}, 30000, 25000, LayerS1);
+       },
        "CIRCLE,LAYER=2,CENTER=500000/300000,RADIUS=27500,WIDTH=5000;"},
       {"arc",
        [] {
@@ -204,12 +220,20 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        },
        "CIRCLE,LAYER=1,CLEAR=0,CUTOUT=true,CENTER=0/0,RADIUS=10000,WIDTH=20000,FILL=true;"},
       {"middle radius rounds half down to even",
-       [] { return With(Circle({0, 0}, 10001, 10000, LayerS2), [](Element& e) { e.SolderMask = 1; }); },
+       [] {
+         return With(Circle({0, 0}, 10001, 10000, LayerS2), [](Element& e) { e.SolderMask = 1; });
+       },
        "CIRCLE,LAYER=4,SOLDERMASK=true,CENTER=0/0,RADIUS=10000,WIDTH=1;"},
-      {"middle radius rounds half up to even", [] { return Circle({0, 0}, 10003, 10000, LayerS2); },
+      {"middle radius rounds half up to even",
+       [] {
+         return Circle({0, 0}, 10003, 10000, LayerS2);
+       },
        "CIRCLE,LAYER=4,CENTER=0/0,RADIUS=10002,WIDTH=3;"},
       // ---- Texts ----
-      {"text", [] { return Text({50000, -70000}, "Hello", 20000, 0, LayerS1); },
+      {"text",
+       [] {
+         return Text({50000, -70000}, "Hello", 20000, 0, LayerS1);
+       },
        "TEXT,LAYER=2,POS=50000/70000,HEIGHT=20000,TEXT=|Hello|;"},
       {"text with every pair",
        [] {
@@ -230,12 +254,20 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
          });
        },
        "TEXT,LAYER=2,POS=0/0,HEIGHT=10000,THICKNESS=0,TEXT=||;"},
-      {"ID text", [] { return Text({0, -1000}, "R1", 13000, 1, LayerS1); },
+      {"ID text",
+       [] {
+         return Text({0, -1000}, "R1", 13000, 1, LayerS1);
+       },
        "ID_TEXT,LAYER=2,POS=0/1000,HEIGHT=13000,TEXT=|R1|;"},
       {"hidden value text",
-       [] { return With(Text({0, -1000}, "4k7", 13000, 2, LayerS2), [](Element& e) { e.FlagA = 0; }); },
+       [] {
+         return With(Text({0, -1000}, "4k7", 13000, 2, LayerS2), [](Element& e) { e.FlagA = 0; });
+       },
        "VALUE_TEXT,VISIBLE=false,LAYER=4,POS=0/1000,HEIGHT=13000,TEXT=|4k7|;"},
-      {"text with both roles", [] { return Text({0, -1000}, "X", 13000, 3, LayerS1); },
+      {"text with both roles",
+       [] {
+         return Text({0, -1000}, "X", 13000, 3, LayerS1);
+       },
        "VALUE_TEXT,LAYER=2,POS=0/1000,HEIGHT=13000,TEXT=|X|;"},
       // ---- Legacy kinds ----
       {"legacy line", [] { return With(NewObject(), [](Element& e) { e.Kind = KindLegacyLine; }); }, ""},

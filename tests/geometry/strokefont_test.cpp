@@ -22,7 +22,7 @@ constexpr double kUnit = kHeight / 90.0;  // one font unit in world units
 constexpr std::string_view kFullStopGlyph = "XXXXXX+00+00+00+00ZZZZZZ";
 
 ElementPtr LaidOut(const std::string& s, PointF position = {0, 0}, int32_t style = StyleNormal,
-                  float weight = WeightNormal) {
+                   float weight = WeightNormal) {
   auto text = NewText(position, s, kHeight, weight, style, false, false, 0, LayerS1);
   LayoutText(*text, false);
   return text;
@@ -34,9 +34,7 @@ std::vector<std::vector<PointF>> StrokePoints(const Element& text) {
   return out;
 }
 
-PointF Centre(const RectI& r) {
-  return {float((double(r.MinX) + r.MaxX) / 2), float((double(r.MinY) + r.MaxY) / 2)};
-}
+PointF Centre(const RectI& r) { return {float((double(r.MinX) + r.MaxX) / 2), float((double(r.MinY) + r.MaxY) / 2)}; }
 
 TEST(StrokeFont, GlyphTableHoldsNinetySixCharacters) {
   const struct {

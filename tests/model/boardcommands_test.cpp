@@ -74,8 +74,8 @@ TEST_F(BoardCommands, NewBoardPagesSetSizeOutlineAndZeroPoint) {
   EXPECT_EQ(outline.Layer, LayerO);
   EXPECT_EQ(outline.IntA, 0);
   EXPECT_EQ(outline.Clearance, 0);
-  const std::vector<PointF> corners{{100000, -100000}, {900000, -100000}, {900000, -600000}, {100000, -600000},
-                                     {100000, -100000}};
+  const std::vector<PointF> corners{
+      {100000, -100000}, {900000, -100000}, {900000, -600000}, {100000, -600000}, {100000, -100000}};
   EXPECT_EQ(outline.Points, corners);
 
   rect.OriginTopLeft = true;
@@ -179,8 +179,8 @@ TEST_F(BoardCommands, MovingBoardsKeepsTheMovedBoardActive) {
     const char* order;
     bool moved;
   } cases[] = {
-      {0, BoardMove::ToRightEnd, "BCA", true}, {0, BoardMove::OneRight, "BAC", true},
-      {2, BoardMove::ToLeftEnd, "CAB", true},  {2, BoardMove::OneLeft, "ACB", true},
+      {0, BoardMove::ToRightEnd, "BCA", true},  {0, BoardMove::OneRight, "BAC", true},
+      {2, BoardMove::ToLeftEnd, "CAB", true},   {2, BoardMove::OneLeft, "ACB", true},
       {2, BoardMove::ToRightEnd, "ABC", false}, {2, BoardMove::OneRight, "ABC", false},
       {0, BoardMove::ToLeftEnd, "ABC", false},  {0, BoardMove::OneLeft, "ABC", false},
   };

@@ -18,10 +18,10 @@ TEST(CamSettings, MissingKeysGiveTheDialogDefaults) {
 }
 
 TEST(CamSettings, ReadsWhatTheDialogsStored) {
-  const CamSettings s = ReadCamSettings(IniFile::Parse(
-      "[Optionen]\nCAM_Nullpunkt=0\n"
-      "[Gerber]\nK1=_top.cmp\nLS_Offset_LA=-5\nSMD_Maske_Offset=2500\n"
-      "[Excellon]\nMM32=0\nMM33=1\nZoll=0\nZero=1\nKomma=1\nM71=1\nG90=1\nKommentare=1\n"));
+  const CamSettings s = ReadCamSettings(
+      IniFile::Parse("[Optionen]\nCAM_Nullpunkt=0\n"
+                     "[Gerber]\nK1=_top.cmp\nLS_Offset_LA=-5\nSMD_Maske_Offset=2500\n"
+                     "[Excellon]\nMM32=0\nMM33=1\nZoll=0\nZero=1\nKomma=1\nM71=1\nG90=1\nKommentare=1\n"));
   EXPECT_FALSE(s.Gerber.UseOrigin);
   EXPECT_FALSE(s.Excellon.UseOrigin);
   EXPECT_EQ(s.Suffixes[0], "_top.cmp");

@@ -253,7 +253,7 @@ TEST(GerberFile, HatchSegmentsCutConcavePolygonsIntoPairs) {
   // crosses the two arms separately.
   auto zone = NewZone(0, LayerC1);
   for (PointF p : {PointF{11000, -11000}, PointF{14000, -11000}, PointF{14000, -17000}, PointF{18000, -17000},
-                    PointF{18000, -11000}, PointF{21000, -11000}, PointF{21000, -19000}, PointF{11000, -19000}})
+                   PointF{18000, -11000}, PointF{21000, -11000}, PointF{21000, -19000}, PointF{11000, -19000}})
     AddPoint(*zone, p);
   const auto segments = HatchSegments(*zone, 5000);
   ASSERT_EQ(segments.size(), 4u);

@@ -53,7 +53,7 @@ ElementPtr Track(int32_t width, int layer, PointF a, PointF b) {
 ElementPtr Square(int layer, double x0, double y0, double x1, double y1) {
   auto z = NewZone(200, layer);
   for (PointF p : {PointF{float(x0), float(y0)}, PointF{float(x1), float(y0)}, PointF{float(x1), float(y1)},
-                    PointF{float(x0), float(y1)}})
+                   PointF{float(x0), float(y1)}})
     AddPoint(*z, p);
   z->Clearance = 0;
   return z;

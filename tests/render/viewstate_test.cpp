@@ -131,8 +131,8 @@ TEST(ViewState, ZoomKeepingPointHoldsTheBoardPointUnderThePixel) {
 
 TEST(ViewState, ZoomToObjectsNeedsAnExtentOfFiftyUnits) {
   const ViewState v = View(0.001, 0, 0);
-  for (const RectI& degenerate : {RectI{}, RectI{100000, -200000, 100049, -100000},
-                                   RectI{100000, -200000, 300000, -199951}})
+  for (const RectI& degenerate :
+       {RectI{}, RectI{100000, -200000, 100049, -100000}, RectI{100000, -200000, 300000, -199951}})
     EXPECT_FALSE(ZoomedToObjects(v, degenerate).has_value());
   const RectI r{100000, -300000, 300000, -100000};  // 20 × 20 mm
   const auto z = ZoomedToObjects(v, r);
@@ -150,10 +150,10 @@ TEST(ViewState, ZoomToSelectionFillsEightyPercentWithinAllElements) {
     RectI all;
     double width, height;  // world extent that is fitted; 0: nothing happens
   } cases[] = {
-      {{100000, -300000, 140000, -260000}, all, 50000, 50000},          // 4 mm scaled by 100/80
+      {{100000, -300000, 140000, -260000}, all, 50000, 50000},                                 // 4 mm scaled by 100/80
       {{100000, -300000, 140000, -260000}, {100000, -300000, 145000, -260000}, 45000, 40000},  // clamped
-      {{100000, -300000, 100009, -200000}, all, 0, 0},                  // 9 units wide
-      {{100000, -300000, 200000, -299991}, all, 0, 0},                  // 9 units high
+      {{100000, -300000, 100009, -200000}, all, 0, 0},                                         // 9 units wide
+      {{100000, -300000, 200000, -299991}, all, 0, 0},                                         // 9 units high
       {RectI{}, all, 0, 0},
   };
   for (const auto& c : cases) {

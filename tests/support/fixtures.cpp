@@ -72,8 +72,8 @@ LayoutDocument MakeFixtureDocument() {
   for (PointF p : {PointF{400000, -400000}, PointF{500000, -400000}, PointF{450000, -500000}}) AddPoint(*zone, p);
   auto maskZone = NewZone(2000, LayerC2);
   maskZone->MaskCutout = 1;
-  for (PointF p : {PointF{600000, -400000}, PointF{700000, -400000}, PointF{700000, -500000},
-                    PointF{650000, -550000}, PointF{600000, -500000}})
+  for (PointF p : {PointF{600000, -400000}, PointF{700000, -400000}, PointF{700000, -500000}, PointF{650000, -550000},
+                   PointF{600000, -500000}})
     AddPoint(*maskZone, p);
 
   auto arc = NewCircle({500000, -300000}, 30000, 25000, LayerS1);
@@ -251,8 +251,7 @@ namespace {
 // unless LUMVEK_KEEP_TEST_FILES is set (to look at what a test wrote).
 class TestFolder {
  public:
-  TestFolder()
-      : path_(std::filesystem::temp_directory_path() / ("lumvek-tests-" + std::to_string(::getpid()))) {}
+  TestFolder() : path_(std::filesystem::temp_directory_path() / ("lumvek-tests-" + std::to_string(::getpid()))) {}
   ~TestFolder() {
     if (std::getenv("LUMVEK_KEEP_TEST_FILES") != nullptr) return;
     std::error_code ignored;

@@ -199,12 +199,8 @@ bool UnitSpinEdit::EditEvent(QEvent* event) {
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) LeaveEdit();
       return false;
     }
-    case QEvent::MouseButtonRelease:
-      edit_->selectAll();
-      return false;
-    case QEvent::Wheel:
-      WheelStep(static_cast<QWheelEvent*>(event));
-      return true;
+    case QEvent::MouseButtonRelease: edit_->selectAll(); return false;
+    case QEvent::Wheel: WheelStep(static_cast<QWheelEvent*>(event)); return true;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       const bool fine = key->modifiers() & Qt::ControlModifier;
@@ -221,22 +217,15 @@ bool UnitSpinEdit::EditEvent(QEvent* event) {
       }
       return false;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
 bool UnitSpinEdit::KnobEvent(QEvent* event) {
   switch (event->type()) {
-    case QEvent::Enter:
-      knob_->setPixmap(KnobPicture(true));
-      return false;
-    case QEvent::Leave:
-      knob_->setPixmap(KnobPicture(false));
-      return false;
-    case QEvent::Wheel:
-      WheelStep(static_cast<QWheelEvent*>(event));
-      return true;
+    case QEvent::Enter: knob_->setPixmap(KnobPicture(true)); return false;
+    case QEvent::Leave: knob_->setPixmap(KnobPicture(false)); return false;
+    case QEvent::Wheel: WheelStep(static_cast<QWheelEvent*>(event)); return true;
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       KnobPress(mouse->button(), int(mouse->position().y()));
@@ -253,8 +242,7 @@ bool UnitSpinEdit::KnobEvent(QEvent* event) {
       KnobRelease(mouse->button(), mouse->modifiers() & Qt::ControlModifier);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -90,7 +90,8 @@ GridMenu::GridMenu(BoardView& view, UnitSetting& unit, GridMenuSettings settings
       {"Jede 5. Linie", "Every 5th line", "Une ligne sur 5"},
       {"Jede 10. Linie", "Every 10th line", "Une ligne sur 10"},
   };
-  const char* markingNames[] = {"MarkingOffAction", "Marking2Action", "Marking4Action", "Marking5Action", "Marking10Action"};
+  const char* markingNames[] = {"MarkingOffAction", "Marking2Action", "Marking4Action", "Marking5Action",
+                                "Marking10Action"};
   for (size_t i = 0; i < GridMarkings.size(); ++i) {
     markings_[i] = marking->addAction(Text(markingTexts[i]));
     markings_[i]->setObjectName(QLatin1String(markingNames[i]));

@@ -24,7 +24,8 @@ namespace lumvek {
 class BoardView;
 class UnitSetting;
 
-struct GridMenuSettings {  // owned by the window (EditorSettings fields)
+// The settings the menu edits; they are owned by the window (EditorSettings fields).
+struct GridMenuSettings {
   std::vector<int32_t>* UserGrids;  // ascending grid tags
   std::array<int32_t, 9>* GridHotkeys;
   bool* Visible;

@@ -51,7 +51,7 @@ void UseGridMenuStyle(QMenu& menu, QColor strip) {
 }
 
 void GridMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                                 const QWidget* widget) const {
+                                const QWidget* widget) const {
   if (element != CE_MenuItem || !IsGridEntry(option, widget)) {
     QProxyStyle::drawControl(element, option, painter, widget);
     return;
@@ -68,7 +68,8 @@ void GridMenuStyle::drawControl(ControlElement element, const QStyleOption* opti
   const bool highlighted = item->state.testFlag(State_Selected);
   const QColor text = item->palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text);
   painter->save();
-  painter->fillRect(QRect(r.left(), r.top(), StripWidth, r.height()), widget->property(GridMenuStripProperty).value<QColor>());
+  painter->fillRect(QRect(r.left(), r.top(), StripWidth, r.height()),
+                    widget->property(GridMenuStripProperty).value<QColor>());
   if (item->checked) {
     // A check mark in the column right of the strip.
     const int x = r.left() + StripWidth + 5, y = r.center().y();
@@ -95,7 +96,7 @@ void GridMenuStyle::drawControl(ControlElement element, const QStyleOption* opti
 }
 
 QSize GridMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                                       const QWidget* widget) const {
+                                      const QWidget* widget) const {
   QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
   if (type != CT_MenuItem || !IsGridEntry(option, widget)) return result;
   const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);

@@ -10,8 +10,7 @@ namespace lumvek {
 namespace {
 
 void Highlight(QLabel* key, QLabel* meaning, bool on) {
-  key->setStyleSheet(on ? "background: #008000; color: white; border: 1px solid gray;"
-                        : "border: 1px solid gray;");
+  key->setStyleSheet(on ? "background: #008000; color: white; border: 1px solid gray;" : "border: 1px solid gray;");
   meaning->setStyleSheet(on ? "font-weight: bold;" : "");
 }
 

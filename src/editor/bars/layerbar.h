@@ -1,7 +1,8 @@
 #pragma once
 // LayerBar: one visibility button and one active-layer radio button per
-// layer (K1, B1, K2, B2, I1, I2, U in the German interface); the tag of each is the layer code. The bar only shows and reports:
-// the window applies the rules (layerrules.h) to the active board.
+// layer (K1, B1, K2, B2, I1, I2, U in the German interface); the tag of each
+// is the layer code. The bar only shows and reports: the window applies the
+// rules (layerrules.h) to the active board.
 #include <QWidget>
 #include <array>
 

@@ -75,11 +75,11 @@ StatusPanel::StatusPanel(UnitSetting& unit, QWidget* parent) : QWidget(parent) {
   auto* planes = new QHBoxLayout(GroundPlaneGroup);
   planes->setContentsMargins(0, 0, 0, 0);
   planes->setSpacing(2);
-  GroundPlaneButton = Button(GroundPlaneGroup, "GroundPlaneButton", Text({"Masse", "Ground", "Masse"}),
-                        Text({"Automatische Massefläche der aktiven Lage ein/aus",
-                              "Ground plane of the active layer on/off",
-                              "Plan de masse automatique de la couche active marche/arrêt"}),
-                        true);
+  GroundPlaneButton =
+      Button(GroundPlaneGroup, "GroundPlaneButton", Text({"Masse", "Ground", "Masse"}),
+             Text({"Automatische Massefläche der aktiven Lage ein/aus", "Ground plane of the active layer on/off",
+                   "Plan de masse automatique de la couche active marche/arrêt"}),
+             true);
   ClearanceEdit = new UnitSpinEdit(GroundPlaneGroup);
   ClearanceEdit->setObjectName("ClearanceEdit");
   ClearanceEdit->SetMin(0);
@@ -87,17 +87,17 @@ StatusPanel::StatusPanel(UnitSetting& unit, QWidget* parent) : QWidget(parent) {
   ClearanceEdit->SetStep(0.05);
   ClearanceEdit->SetDecimals(2);
   ClearanceEdit->FollowUnitSetting(&unit);
-  ClearanceEdit->setToolTip(Text({"Abstand zur Massefläche", "Clearance to the ground plane",
-                                       "Isolement du plan de masse"}));
+  ClearanceEdit->setToolTip(
+      Text({"Abstand zur Massefläche", "Clearance to the ground plane", "Isolement du plan de masse"}));
   CutoutPolygonButton = Button(GroundPlaneGroup, "CutoutPolygonButton", QString(),
-                                   Text({"Sperrfläche als Polygon zeichnen", "Draw a cutout area as a zone",
-                                         "Dessiner une zone d'exclusion polygonale"}),
-                                   true);
+                               Text({"Sperrfläche als Polygon zeichnen", "Draw a cutout area as a zone",
+                                     "Dessiner une zone d'exclusion polygonale"}),
+                               true);
   CutoutPolygonButton->setIcon(ToolIcon(5));
   CutoutRectangleButton = Button(GroundPlaneGroup, "CutoutRectangleButton", QString(),
-                                Text({"Sperrfläche als Rechteck zeichnen", "Draw a cutout area as a rectangle",
-                                      "Dessiner une zone d'exclusion rectangulaire"}),
-                                true);
+                                 Text({"Sperrfläche als Rechteck zeichnen", "Draw a cutout area as a rectangle",
+                                       "Dessiner une zone d'exclusion rectangulaire"}),
+                                 true);
   CutoutRectangleButton->setIcon(ToolIcon(17));
   planes->addWidget(GroundPlaneButton);
   planes->addWidget(ClearanceEdit);
@@ -107,26 +107,26 @@ StatusPanel::StatusPanel(UnitSetting& unit, QWidget* parent) : QWidget(parent) {
   top->addWidget(Separator(this));
 
   TemplateButton = Button(this, "TemplateButton", Text({"Vorlage", "Template", "Modèle"}),
-                      Text({"Vorlage anzeigen", "Show the scanned template", "Afficher le modèle"}), true);
-  TemplateOnlyButton = Button(this, "TemplateOnlyButton", Text({"Nur Vorlage", "Template only", "Modèle seul"}),
-                         Text({"Nur die Vorlage anzeigen", "Show the scanned template only", "Afficher le modèle seul"}),
-                         true);
+                          Text({"Vorlage anzeigen", "Show the scanned template", "Afficher le modèle"}), true);
+  TemplateOnlyButton =
+      Button(this, "TemplateOnlyButton", Text({"Nur Vorlage", "Template only", "Modèle seul"}),
+             Text({"Nur die Vorlage anzeigen", "Show the scanned template only", "Afficher le modèle seul"}), true);
   HideTemplateButton = Button(this, "HideTemplateButton", Text({"Vorlage aus", "Hide template", "Masquer le modèle"}),
-                          Text({"Vorlage ausblenden", "Hide the scanned template", "Masquer le modèle"}), true);
+                              Text({"Vorlage ausblenden", "Hide the scanned template", "Masquer le modèle"}), true);
   for (QToolButton* b : {TemplateButton, TemplateOnlyButton, HideTemplateButton}) {
     b->setEnabled(false);  // scanned templates are not part of the editor yet
     top->addWidget(b);
   }
   top->addWidget(Separator(this));
 
-  CaptureButton = Button(this, "CaptureButton", Text({"Fangen", "Capture", "Capture"}),
-                   Text({"Automatisches Fangen ein/aus", "Automatic capture on/off", "Capture automatique marche/arrêt"}),
-                   true);
-  RubberBandButton = Button(this, "RubberBandButton", QString(),
-                        Text({"Gummiband: aus, kleiner oder großer Fangbereich",
-                              "Rubber bands: off, small or large capture range",
-                              "Élastiques : arrêt, petite ou grande zone de capture"}),
-                        false);
+  CaptureButton = Button(
+      this, "CaptureButton", Text({"Fangen", "Capture", "Capture"}),
+      Text({"Automatisches Fangen ein/aus", "Automatic capture on/off", "Capture automatique marche/arrêt"}), true);
+  RubberBandButton =
+      Button(this, "RubberBandButton", QString(),
+             Text({"Gummiband: aus, kleiner oder großer Fangbereich", "Rubber bands: off, small or large capture range",
+                   "Élastiques : arrêt, petite ou grande zone de capture"}),
+             false);
   top->addWidget(CaptureButton);
   top->addWidget(RubberBandButton);
   top->addStretch(1);

@@ -93,14 +93,14 @@ ToolPanel::ToolPanel(UnitSetting& unit, QWidget* parent) : QWidget(parent), unit
   PadFormMenu = new QMenu(this);
   PadFormMenu->setObjectName("PadFormMenu");
   const Triple forms[] = {{"Rund", "Round", "Rond"},
-                           {"Achteck", "Octagon", "Octogone"},
-                           {"Quadrat", "Square", "Carré"},
-                           {"Oval horizontal", "Rounded horizontal", "Arrondi horizontal"},
-                           {"Achteck horizontal", "Octagon horizontal", "Octogone horizontal"},
-                           {"Rechteck horizontal", "Rectangle horizontal", "Rectangle horizontal"},
-                           {"Oval vertikal", "Rounded vertical", "Arrondi vertical"},
-                           {"Achteck vertikal", "Octagon vertical", "Octogone vertical"},
-                           {"Rechteck vertikal", "Rectangle vertical", "Rectangle vertical"}};
+                          {"Achteck", "Octagon", "Octogone"},
+                          {"Quadrat", "Square", "Carré"},
+                          {"Oval horizontal", "Rounded horizontal", "Arrondi horizontal"},
+                          {"Achteck horizontal", "Octagon horizontal", "Octogone horizontal"},
+                          {"Rechteck horizontal", "Rectangle horizontal", "Rectangle horizontal"},
+                          {"Oval vertikal", "Rounded vertical", "Arrondi vertical"},
+                          {"Achteck vertikal", "Octagon vertical", "Octogone vertical"},
+                          {"Rechteck vertikal", "Rectangle vertical", "Rectangle vertical"}};
   for (int form = 1; form <= 9; ++form) {
     QAction* action = PadFormMenu->addAction(PadFormIcon(form, false), Text(forms[form - 1]));
     action->setData(form);
@@ -137,9 +137,9 @@ ToolPanel::ToolPanel(UnitSetting& unit, QWidget* parent) : QWidget(parent), unit
   PadOuterEdit = NewField("PadOuterEdit", 99.99, 0.1);
   PadDrillEdit = NewField("PadDrillEdit", 99.99, 0.1);
   PadFavouritesButton = FavouriteButton(this, "PadFavouritesButton", PadFavouritesMenu);
-  fields->addWidget(new QLabel(Text({"Lötauge außen / Bohrung:", "Pad outer / drill:", "Pastille ext. / perçage:"}),
-                               this),
-                    2, 0, 1, 3);
+  fields->addWidget(
+      new QLabel(Text({"Lötauge außen / Bohrung:", "Pad outer / drill:", "Pastille ext. / perçage:"}), this), 2, 0, 1,
+      3);
   fields->addWidget(PadOuterEdit, 3, 0);
   fields->addWidget(PadDrillEdit, 3, 1);
   fields->addWidget(PadFavouritesButton, 3, 2);

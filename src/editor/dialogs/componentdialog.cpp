@@ -86,11 +86,11 @@ ComponentDialog::ComponentDialog(UnitSetting& unit, QWidget* parent) : QDialog(p
   TextHeightEdit->SetShowsUnit(true);
   TextHeightEdit->FollowUnitSetting(&unit);
   TextStyleBox = new QComboBox(this);
-  TextStyleBox->addItems({Text({"Schmal", "Narrow", "Etroit"}), Text({"Normal", "Normal", "Normal"}),
-                         Text({"Breit", "Wide", "Large"})});
+  TextStyleBox->addItems(
+      {Text({"Schmal", "Narrow", "Etroit"}), Text({"Normal", "Normal", "Normal"}), Text({"Breit", "Wide", "Large"})});
   TextWeightBox = new QComboBox(this);
-  TextWeightBox->addItems({Text({"Dünn", "Thin", "Fin"}), Text({"Normal", "Normal", "Normal"}),
-                            Text({"Fett", "Bold", "Gras"})});
+  TextWeightBox->addItems(
+      {Text({"Dünn", "Thin", "Fin"}), Text({"Normal", "Normal", "Normal"}), Text({"Fett", "Bold", "Gras"})});
   style->addRow(Text({"Texthöhe:", "Text height:", "Hauteur du texte :"}), TextHeightEdit);
   style->addRow(Text({"Stil:", "Style:", "Style :"}), TextStyleBox);
   style->addRow(Text({"Strichstärke:", "Weight:", "Epaisseur :"}), TextWeightBox);
@@ -102,9 +102,8 @@ ComponentDialog::ComponentDialog(UnitSetting& unit, QWidget* parent) : QDialog(p
 
   auto* pick = new QGroupBox(this);
   auto* pickLayout = new QGridLayout(pick);
-  PickPlaceBox = new QCheckBox(Text({"Pick+Place-Daten verwenden", "Use Pick+ Place Data",
-                                         "Utiliser les données Pick+Place"}),
-                                   pick);
+  PickPlaceBox = new QCheckBox(
+      Text({"Pick+Place-Daten verwenden", "Use Pick+ Place Data", "Utiliser les données Pick+Place"}), pick);
   connect(PickPlaceBox, &QCheckBox::toggled, this, [this] { UpdatePickPlaceEnabled(); });
   pickLayout->addWidget(PickPlaceBox, 0, 0, 1, 4);
   RotationEdit = Field(pick, -360, 360, 1, 1);
@@ -118,8 +117,8 @@ ComponentDialog::ComponentDialog(UnitSetting& unit, QWidget* parent) : QDialog(p
   }
   pickLayout->addLayout(quick, 1, 2, 1, 2);
   const Triple centres[3] = {{"Mitte Kupfer", "Center Copper", "Centre cuivre"},
-                              {"Mitte Bestückung", "Center Silkscreen", "Centre sérigraphie"},
-                              {"Mitte Kupfer+ Bestückung", "Center Copper+ Silk", "Centre cuivre+ sérigraphie"}};
+                             {"Mitte Bestückung", "Center Silkscreen", "Centre sérigraphie"},
+                             {"Mitte Kupfer+ Bestückung", "Center Copper+ Silk", "Centre cuivre+ sérigraphie"}};
   for (int i = 0; i < 3; ++i) {
     CentreButtons[i] = new QRadioButton(Text(centres[i]), pick);
     pickLayout->addWidget(CentreButtons[i], 2 + i, 0, 1, 4);
@@ -143,18 +142,19 @@ ComponentDialog::ComponentDialog(UnitSetting& unit, QWidget* parent) : QDialog(p
   layout->addWidget(pick);
 
   auto* buttons = new QHBoxLayout;
-  AlignTextsButton = new QPushButton(Text({"Text automatisch ausrichten", "Align text automatically",
-                                       "Aligner le texte automatiquement"}),
-                                 this);
+  AlignTextsButton = new QPushButton(
+      Text({"Text automatisch ausrichten", "Align text automatically", "Aligner le texte automatiquement"}), this);
   connect(AlignTextsButton, &QPushButton::clicked, this, [this] { alignRequested_ = true; });
-  DisintegrateButton = new QPushButton(Text({"Bauteil auflösen", "Disintegrate Component", "Dissocier le composant"}), this);
+  DisintegrateButton =
+      new QPushButton(Text({"Bauteil auflösen", "Disintegrate Component", "Dissocier le composant"}), this);
   connect(DisintegrateButton, &QPushButton::clicked, this, [this] {
-    const QString question = Text({"Soll das Bauteil wirklich aufgelöst werden?\rAlle Bauteildaten wie Name oder Wert "
-                                   "gehen verloren.",
-                                   "Do you really want to break up the component ?\rAll component data like name or "
-                                   "value will be lost.",
-                                   "Voulez-vous vraiment dissocier le composant ?\rToutes les données du composant "
-                                   "comme le nom ou la valeur seront perdues."});
+    const QString question =
+        Text({"Soll das Bauteil wirklich aufgelöst werden?\rAlle Bauteildaten wie Name oder Wert "
+              "gehen verloren.",
+              "Do you really want to break up the component ?\rAll component data like name or "
+              "value will be lost.",
+              "Voulez-vous vraiment dissocier le composant ?\rToutes les données du composant "
+              "comme le nom ou la valeur seront perdues."});
     if (AskOkCancel(question)) done(Disintegrate);
   });
   buttons->addWidget(AlignTextsButton);
@@ -232,7 +232,7 @@ void ComponentDialog::UpdatePickPlaceEnabled() {
 }
 
 ComponentDialogOutcome RunComponentDialog(ComponentDialog& dialog, ElementList& list, uint16_t component, bool existing,
-                                           const std::function<bool(const QString&)>& askYesNo) {
+                                          const std::function<bool(const QString&)>& askYesNo) {
   const ComponentFields before = ReadComponentFields(list, component);
   dialog.SetFields(before);
   dialog.SetDisintegrateAvailable(existing);
@@ -247,9 +247,9 @@ ComponentDialogOutcome RunComponentDialog(ComponentDialog& dialog, ElementList& 
   if (dialog.AlignRequested()) AlignComponentTexts(list, component, true);
   const std::vector<uint16_t> others = OtherSelectedComponents(list, component);
   if (!others.empty() &&
-      askYesNo(QString::fromStdString(Tr({"Änderungen für alle markierten Bauteile übernehmen?",
-                                          "Apply changes for all selected components ?",
-                                          "Appliquer les modifications à tous les composants sélectionnés ?"})))) {
+      askYesNo(QString::fromStdString(
+          Tr({"Änderungen für alle markierten Bauteile übernehmen?", "Apply changes for all selected components ?",
+              "Appliquer les modifications à tous les composants sélectionnés ?"})))) {
     // Every field the user changed, the strings included (several resistors
     // get the same new value at once).
     const ComponentFields changed = ChangedFields(before, after);

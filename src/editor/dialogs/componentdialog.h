@@ -65,6 +65,6 @@ enum class ComponentDialogOutcome { Cancelled, Applied, Disintegrated };
 // "Disintegrate Component" breaks the component up. The caller recorded the
 // undo step before and drops it on Cancelled.
 ComponentDialogOutcome RunComponentDialog(ComponentDialog& dialog, ElementList& list, uint16_t component, bool existing,
-                                           const std::function<bool(const QString&)>& askYesNo);
+                                          const std::function<bool(const QString&)>& askYesNo);
 
 }  // namespace lumvek

@@ -38,8 +38,8 @@ DrillListDialog::DrillListDialog(const Board& board, bool mil, QWidget* parent)
     layout->addWidget(box);
   }
   auto* buttons = new QHBoxLayout;
-  auto* copy = new QPushButton(Text({"In die Zwischenablage", "Copy to clipboard", "Copier dans le presse-papiers"}),
-                               this);
+  auto* copy =
+      new QPushButton(Text({"In die Zwischenablage", "Copy to clipboard", "Copier dans le presse-papiers"}), this);
   connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
   auto* close = new QPushButton("OK", this);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);

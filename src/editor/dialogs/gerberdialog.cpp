@@ -42,8 +42,9 @@ const Triple KindCaptions[GerberKindCount] = {
     {"SMD-Maske oben", "SMD mask top", "Masque CMS dessus"},
     {"SMD-Maske unten", "SMD mask bottom", "Masque CMS dessous"}};
 
-const char* const KindBoxNames[GerberKindCount] = {"CopperTopBox", "CopperBottomBox", "SilkscreenTopBox",  "SilkscreenBottomBox",   "Inner1Box",  "Inner2Box",
-                                                   "OutlineBox",  "SolderMaskTopBox", "SolderMaskBottomBox", "SmdMaskTopBox", "SmdMaskBottomBox"};
+const char* const KindBoxNames[GerberKindCount] = {
+    "CopperTopBox", "CopperBottomBox",  "SilkscreenTopBox",    "SilkscreenBottomBox", "Inner1Box",       "Inner2Box",
+    "OutlineBox",   "SolderMaskTopBox", "SolderMaskBottomBox", "SmdMaskTopBox",       "SmdMaskBottomBox"};
 
 // The layer whose colour marks a kind's box: the masks take their copper side's.
 int SwatchLayer(int kind) {
@@ -117,10 +118,8 @@ void GerberDialog::BuildControls() {
 
   auto* options = new QVBoxLayout;
   MirrorBox = Box({"Spiegeln", "Mirror", "Miroir"}, "MirrorBox", this);
-  PunchDrillsBox = Box({"Bohrungen freistanzen", "Punch drill holes", "Dégager les perçages"},
-                                "PunchDrillsBox", this);
-  CentrePunchBox = Box({"Ankörnen (0,15 mm)", "Center punch (0,15 mm)", "Pointage (0,15 mm)"},
-                            "CentrePunchBox", this);
+  PunchDrillsBox = Box({"Bohrungen freistanzen", "Punch drill holes", "Dégager les perçages"}, "PunchDrillsBox", this);
+  CentrePunchBox = Box({"Ankörnen (0,15 mm)", "Center punch (0,15 mm)", "Pointage (0,15 mm)"}, "CentrePunchBox", this);
   connect(PunchDrillsBox, &QCheckBox::clicked, this, [this] { UpdateEnabledStates(); });
   options->addWidget(MirrorBox);
   options->addWidget(PunchDrillsBox);
@@ -136,7 +135,9 @@ void GerberDialog::BuildControls() {
   MaskSmdOffsetEdit = OffsetField(unit_, mask);
   MaskOtherOffsetEdit = OffsetField(unit_, mask);
   int row = 0;
-  for (auto [box, field] : {std::pair{MaskPadsBox, MaskPadOffsetEdit}, {MaskSmdBox, MaskSmdOffsetEdit}, {MaskOthersBox, MaskOtherOffsetEdit}}) {
+  for (auto [box, field] : {std::pair{MaskPadsBox, MaskPadOffsetEdit},
+                            {MaskSmdBox, MaskSmdOffsetEdit},
+                            {MaskOthersBox, MaskOtherOffsetEdit}}) {
     box->setChecked(true);
     maskGrid->addWidget(box, row, 0);
     maskGrid->addWidget(field, row++, 1);
@@ -153,9 +154,9 @@ void GerberDialog::BuildControls() {
   smdGrid->addWidget(InvertedSmdBox, 1, 0, 1, 2);
   options->addWidget(smd);
 
-  FrameBox = Box({"Rahmen einfügen (Platinengröße)", "Include frame (board size)",
-                   "Inclure le cadre (taille de la carte)"},
-                  "FrameBox", this);
+  FrameBox =
+      Box({"Rahmen einfügen (Platinengröße)", "Include frame (board size)", "Inclure le cadre (taille de la carte)"},
+          "FrameBox", this);
   options->addWidget(FrameBox);
   options->addStretch();
   columns->addLayout(options);
@@ -188,8 +189,8 @@ void GerberDialog::BuildControls() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  createButton_ = new QPushButton(Text({"Gerber-Dateien erzeugen...", "Create Gerber files...", "Créer les fichiers Gerber..."}),
-                          this);
+  createButton_ = new QPushButton(
+      Text({"Gerber-Dateien erzeugen...", "Create Gerber files...", "Créer les fichiers Gerber..."}), this);
   connect(createButton_, &QPushButton::clicked, this, [this] { Export(); });
   auto* close = new QPushButton(Text({"&Schließen", "&Close", "&Fermer"}), this);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -234,8 +235,8 @@ void GerberDialog::UpdateEnabledStates() {
   PunchDrillsBox->setEnabled(checked(GerberCopperTop) || checked(GerberCopperBottom));
   CentrePunchBox->setEnabled(PunchDrillsBox->isEnabled() && PunchDrillsBox->isChecked());
   const bool mask = checked(GerberMaskTop) || checked(GerberMaskBottom);
-  for (QWidget* w : std::initializer_list<QWidget*>{MaskPadsBox, MaskSmdBox, MaskOthersBox, MaskPadOffsetEdit, MaskSmdOffsetEdit,
-                                                    MaskOtherOffsetEdit, InvertedMaskBox})
+  for (QWidget* w : std::initializer_list<QWidget*>{MaskPadsBox, MaskSmdBox, MaskOthersBox, MaskPadOffsetEdit,
+                                                    MaskSmdOffsetEdit, MaskOtherOffsetEdit, InvertedMaskBox})
     w->setEnabled(mask);
   const bool smd = checked(GerberSmdMaskTop) || checked(GerberSmdMaskBottom);
   SmdMaskOffsetEdit->setEnabled(smd);
@@ -298,8 +299,7 @@ void GerberDialog::Export() {
   };
   auto logWritten = [&] {
     for (const std::string& path : run.Written()) Log("-> " + QString::fromStdString(path));
-    Log(QString::number(run.Written().size()) +
-        Text({" Dateien erzeugt.", " files created.", " fichiers créés."}));
+    Log(QString::number(run.Written().size()) + Text({" Dateien erzeugt.", " files created.", " fichiers créés."}));
   };
   try {
     run.WriteFiles(folder, Names(), ask);

@@ -67,20 +67,25 @@ std::optional<std::string> GridValueProblem(const std::string& typed, GridUnit u
   std::string trimmed;
   const auto value = PlainDecimal(typed, trimmed);
   if (!value)
-    return Tr({"Bitte geben Sie eine Zahl mit h\xC3\xB6" "chstens sechs Ziffern ein.",
-               "Please enter a number with at most six digits.",
-               "Veuillez saisir un nombre d'au plus six chiffres."});
+    return Tr(
+        {"Bitte geben Sie eine Zahl mit h\xC3\xB6"
+         "chstens sechs Ziffern ein.",
+         "Please enter a number with at most six digits.", "Veuillez saisir un nombre d'au plus six chiffres."});
   const double mm = ToMm(*value, unit);
   if (mm < MinGridMm - BoundTolerance)
     return Tr({"Das Raster muss mindestens ", "The grid must be at least ", "La grille doit \xC3\xAAtre d'au moins "}) +
            MinimumText(unit) + Tr({" betragen.", ".", "."});
   if (mm > MaxGridMm + BoundTolerance)
     return Tr({"Das Raster darf ", "The grid must not exceed ", "La grille ne doit pas d\xC3\xA9passer "}) +
-           MaximumText(unit) + Tr({" nicht \xC3\xBC" "berschreiten.", ".", "."});
+           MaximumText(unit) +
+           Tr({" nicht \xC3\xBC"
+               "berschreiten.",
+               ".", "."});
   if (!EncodeGridTag(trimmed, unit))
-    return Tr({"Bitte geben Sie eine Zahl mit h\xC3\xB6" "chstens sechs Ziffern ein.",
-               "Please enter a number with at most six digits.",
-               "Veuillez saisir un nombre d'au plus six chiffres."});
+    return Tr(
+        {"Bitte geben Sie eine Zahl mit h\xC3\xB6"
+         "chstens sechs Ziffern ein.",
+         "Please enter a number with at most six digits.", "Veuillez saisir un nombre d'au plus six chiffres."});
   return std::nullopt;
 }
 

@@ -87,9 +87,13 @@ NewBoardDialog::NewBoardDialog(UnitSetting& unit, QWidget* parent) : QDialog(par
   outlineMarginEdit_ = LengthField(unit_, 0, FieldMaxMm, this);
   diameterEdit_ = LengthField(unit_, 1, FieldMaxMm, this);
   roundMarginEdit_ = LengthField(unit_, 0, FieldMaxMm, this);
-  for (auto [field, name] : {std::pair{widthEdit_, "WidthEdit"}, {heightEdit_, "HeightEdit"}, {outlineWidthEdit_, "OutlineWidthEdit"},
-                             {outlineHeightEdit_, "OutlineHeightEdit"}, {outlineMarginEdit_, "OutlineMarginEdit"},
-                             {diameterEdit_, "DiameterEdit"}, {roundMarginEdit_, "RoundMarginEdit"}})
+  for (auto [field, name] : {std::pair{widthEdit_, "WidthEdit"},
+                             {heightEdit_, "HeightEdit"},
+                             {outlineWidthEdit_, "OutlineWidthEdit"},
+                             {outlineHeightEdit_, "OutlineHeightEdit"},
+                             {outlineMarginEdit_, "OutlineMarginEdit"},
+                             {diameterEdit_, "DiameterEdit"},
+                             {roundMarginEdit_, "RoundMarginEdit"}})
     field->setObjectName(name);
   nameEdit_->setObjectName("NameEdit");
   const Triple width{"Breite:", "Width:", "Largeur :"}, height{"Höhe:", "Height:", "Hauteur :"};
@@ -113,8 +117,8 @@ NewBoardDialog::NewBoardDialog(UnitSetting& unit, QWidget* parent) : QDialog(par
   connect(box, &QDialogButtonBox::rejected, this, &NewBoardDialog::reject);
   layout->addWidget(box);
 
-  for (UnitSpinEdit* field : {widthEdit_, heightEdit_, outlineWidthEdit_, outlineHeightEdit_, outlineMarginEdit_, diameterEdit_,
-                                   roundMarginEdit_})
+  for (UnitSpinEdit* field : {widthEdit_, heightEdit_, outlineWidthEdit_, outlineHeightEdit_, outlineMarginEdit_,
+                              diameterEdit_, roundMarginEdit_})
     field->OnEditChange = [this, field] {
       edited_.insert(field);
       UpdateSize();
@@ -130,8 +134,12 @@ void NewBoardDialog::Reset(bool originTopLeft) {
   nameEdit_->setText(QString::fromStdString(DefaultNewBoardName()));
   edited_.clear();
   presets_.clear();
-  for (auto [field, units] : {std::pair{widthEdit_, 1600000}, {heightEdit_, 1000000}, {outlineWidthEdit_, 1600000},
-                              {outlineHeightEdit_, 1000000}, {outlineMarginEdit_, 200000}, {diameterEdit_, 1000000},
+  for (auto [field, units] : {std::pair{widthEdit_, 1600000},
+                              {heightEdit_, 1000000},
+                              {outlineWidthEdit_, 1600000},
+                              {outlineHeightEdit_, 1000000},
+                              {outlineMarginEdit_, 200000},
+                              {diameterEdit_, 1000000},
                               {roundMarginEdit_, 200000}}) {
     field->SetWorldUnits(units);
     presets_[field] = units;

@@ -59,7 +59,7 @@ class NewBoardDialog : public QDialog {
   QAbstractButton* pageButtons_[3] = {};
   QLineEdit* nameEdit_ = nullptr;
   bool originTopLeft_ = false;
-  UnitSpinEdit* widthEdit_ = nullptr;   // page 1
+  UnitSpinEdit* widthEdit_ = nullptr;  // page 1
   UnitSpinEdit* heightEdit_ = nullptr;
   UnitSpinEdit* outlineWidthEdit_ = nullptr;  // page 2
   UnitSpinEdit* outlineHeightEdit_ = nullptr;

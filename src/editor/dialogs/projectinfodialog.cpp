@@ -19,9 +19,7 @@ QString CommentForEditing(const std::string& comment) {
   return QString::fromStdString(comment).replace("\r\n", "\n").replace('\r', '\n');
 }
 
-std::string CommentForStoring(const QString& text) {
-  return QString(text).replace('\n', "\r\n").toStdString();
-}
+std::string CommentForStoring(const QString& text) { return QString(text).replace('\n', "\r\n").toStdString(); }
 
 }  // namespace
 

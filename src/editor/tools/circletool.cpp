@@ -67,7 +67,7 @@ void CircleTool::PaintPreview(QPainter& painter) {
   if (r <= 0) return;
   const double width = Host().ToolValues().TrackWidth;
   const ElementPtr ring = NewCircle(*centre_, float(r + width / 2), float(std::max(0.0, r - width / 2)),
-                                   ActiveBoard()->Settings.ActiveLayer);
+                                    ActiveBoard()->Settings.ActiveLayer);
   PaintPreviewElements(Host(), painter, {ring.get()});
 }
 

@@ -25,9 +25,7 @@ bool DraftTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
   }
   const Capture cursor = ToolCursorPoint(Host(), event);
   switch (action) {
-    case BoardMouseAction::Move:
-      ShowCursor(cursor.Point, cursor.Caught);
-      return true;
+    case BoardMouseAction::Move: ShowCursor(cursor.Point, cursor.Caught); return true;
     case BoardMouseAction::Press:
     case BoardMouseAction::DoubleClick:  // a quick second click arrives as a double click
       if (event.Button == Qt::RightButton) {
@@ -46,8 +44,7 @@ bool DraftTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
       }
       if (draft_) ShowCursor(cursor.Point, cursor.Caught);
       return true;
-    case BoardMouseAction::Release:
-      return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
+    case BoardMouseAction::Release: return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
   }
   return false;
 }

@@ -116,7 +116,8 @@ class MoveDrag : public EditDrag {
 
 class FrameSelectDrag : public EditDrag {
  public:
-  FrameSelectDrag(ToolHost& host, PointF press, bool single) : EditDrag(host), press_(press), corner_(press), single_(single) {}
+  FrameSelectDrag(ToolHost& host, PointF press, bool single)
+      : EditDrag(host), press_(press), corner_(press), single_(single) {}
 
   void Move(const BoardMouseEvent& event) override {
     corner_ = event.World;

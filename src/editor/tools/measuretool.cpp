@@ -8,9 +8,7 @@ bool MeasureTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
   if (!ActiveBoard()) return false;
   const Capture cursor = ToolCursorPoint(Host(), event);
   switch (action) {
-    case BoardMouseAction::Move:
-      ShowCrosshair(Host(), cursor.Point, cursor.Caught);
-      return true;
+    case BoardMouseAction::Move: ShowCrosshair(Host(), cursor.Point, cursor.Caught); return true;
     case BoardMouseAction::Press:
     case BoardMouseAction::DoubleClick: {
       if (event.Button != Qt::LeftButton || start_) return false;

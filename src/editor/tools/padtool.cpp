@@ -12,9 +12,7 @@ bool PlaceOneTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) 
   cursor_ = cursor.Point;
   hasCursor_ = true;
   switch (action) {
-    case BoardMouseAction::Move:
-      ShowCrosshair(Host(), cursor.Point, cursor.Caught);
-      return true;
+    case BoardMouseAction::Move: ShowCrosshair(Host(), cursor.Point, cursor.Caught); return true;
     case BoardMouseAction::Press:
     case BoardMouseAction::DoubleClick:
       if (event.Button == Qt::RightButton) {
@@ -26,8 +24,7 @@ bool PlaceOneTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) 
       AppendNewElement(Host(), MakeElement(cursor.Point, ActiveBoard()->Settings.ActiveLayer));
       Host().ElementsChanged();
       return true;
-    case BoardMouseAction::Release:
-      return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
+    case BoardMouseAction::Release: return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
   }
   return false;
 }

@@ -24,7 +24,7 @@ void PlaceTool::Follow(const BoardMouseEvent& event) {
     for (const auto& e : set) bounds_.Unite(BoundingBox(*e));
     reference_ = bounds_.IsEmpty() ? PointF{}
                                    : PointF{float((double(bounds_.MinX) + bounds_.MaxX) / 2),
-                                             float((double(bounds_.MinY) + bounds_.MaxY) / 2)};
+                                            float((double(bounds_.MinY) + bounds_.MaxY) / 2)};
     startDx_ = double(event.World.x) - reference_.x;
     startDy_ = double(event.World.y) - reference_.y;
     if (!ctrl && grid > 0) {
@@ -62,9 +62,7 @@ bool PlaceTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
   Board* board = ActiveBoard();
   if (!board) return false;
   switch (action) {
-    case BoardMouseAction::Move:
-      Follow(event);
-      return true;
+    case BoardMouseAction::Move: Follow(event); return true;
     case BoardMouseAction::Press:
     case BoardMouseAction::DoubleClick:
       if (event.Button == Qt::RightButton) {
@@ -81,8 +79,7 @@ bool PlaceTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
       started_ = false;
       Host().SetToolMode(ToolCode::Edit);
       return true;
-    case BoardMouseAction::Release:
-      return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
+    case BoardMouseAction::Release: return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
   }
   return false;
 }

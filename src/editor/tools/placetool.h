@@ -27,8 +27,8 @@ class PlaceTool : public BoardTool {
   void Follow(const BoardMouseEvent& event);
 
   bool started_ = false;
-  RectI bounds_;        // of the clipboard's elements
-  PointF reference_;    // the centre of bounds_
+  RectI bounds_;      // of the clipboard's elements
+  PointF reference_;  // the centre of bounds_
   PointF firstPointer_;
   double startDx_ = 0, startDy_ = 0;
   double dx_ = 0, dy_ = 0;

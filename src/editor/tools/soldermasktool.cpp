@@ -40,8 +40,7 @@ bool SolderMaskTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event
       Host().ElementsChanged();
       return true;
     }
-    case BoardMouseAction::Release:
-      return event.Button == Qt::LeftButton;
+    case BoardMouseAction::Release: return event.Button == Qt::LeftButton;
   }
   return false;
 }

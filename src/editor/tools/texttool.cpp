@@ -78,8 +78,7 @@ bool TextTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
       FollowPointer(at);
       Place();
       return true;
-    case BoardMouseAction::Release:
-      return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
+    case BoardMouseAction::Release: return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
   }
   return false;
 }

@@ -22,25 +22,25 @@ class BoardView;
 // What new elements get: the values of the tool panel's fields, in world
 // units (the pad sizes are diameters).
 struct NewElementValues {
-  int32_t TrackWidth = 8000;  // WidthEdit: tracks, zone outlines, circle rings
-  int32_t PadOuter = 18000;   // PadOuterEdit
-  int32_t PadDrill = 6000;    // PadDrillEdit, never above PadOuter
-  int PadForm = FormRound;    // 1..9, PadFormMenu
-  bool NewPadsAreVias = false;  // ThroughPadAction (F12)
-  int32_t SmdX = 9000;          // SmdWidthEdit
-  int32_t SmdY = 18000;         // SmdHeightEdit
+  int32_t TrackWidth = 8000;             // WidthEdit: tracks, zone outlines, circle rings
+  int32_t PadOuter = 18000;              // PadOuterEdit
+  int32_t PadDrill = 6000;               // PadDrillEdit, never above PadOuter
+  int PadForm = FormRound;               // 1..9, PadFormMenu
+  bool NewPadsAreVias = false;           // ThroughPadAction (F12)
+  int32_t SmdX = 9000;                   // SmdWidthEdit
+  int32_t SmdY = 18000;                  // SmdHeightEdit
   int32_t Clearance = DefaultClearance;  // ClearanceEdit
   bool operator==(const NewElementValues&) const = default;
 };
 
 // The window's switches and settings the tools follow.
 struct ToolSwitches {
-  bool AutoCapture = true;        // CaptureButton
-  int RubberBandLevel = 0;        // RubberBandButton: 0 off, 1 pad centres, 2 pad outlines
-  bool CutoutZone = false;        // CutoutPolygonButton is down: zones become ground-plane cut-outs
-  bool CutoutRectangle = false;   // CutoutRectangleButton is down: rectangles become cut-out zones
-  bool RectangleAsZone = false;   // the rectangle popup: "Zone" chosen instead of "Track"
-  bool OptimiseTracks = true;     // setting OptimiseTrackNodes
+  bool AutoCapture = true;             // CaptureButton
+  int RubberBandLevel = 0;             // RubberBandButton: 0 off, 1 pad centres, 2 pad outlines
+  bool CutoutZone = false;             // CutoutPolygonButton is down: zones become ground-plane cut-outs
+  bool CutoutRectangle = false;        // CutoutRectangleButton is down: rectangles become cut-out zones
+  bool RectangleAsZone = false;        // the rectangle popup: "Zone" chosen instead of "Track"
+  bool OptimiseTracks = true;          // setting OptimiseTrackNodes
   bool DoubleClickTakesValues = true;  // setting DoubleClickTakesSizes
 };
 
@@ -61,7 +61,7 @@ struct ToolStatus {
 struct NodeMenuRequest {
   int Element = -1;  // index in the active board's list
   int Node = -1;     // node index (below EdgeNodeBase)
-  PointF At;        // board point of the click
+  PointF At;         // board point of the click
   QPoint Client;     // pixels in the drawing area, where the menu opens
 };
 

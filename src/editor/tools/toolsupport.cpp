@@ -144,9 +144,7 @@ void RemoveElement(Board& board, const Element* element) {
   RemoveObjects(board.Objects, [element](const Element& e) { return &e == element; });
 }
 
-bool Contains(const Board& board, const Element* element) {
-  return element && IndexOf(board.Objects, element) >= 0;
-}
+bool Contains(const Board& board, const Element* element) { return element && IndexOf(board.Objects, element) >= 0; }
 
 PointF ShiftIntoBoard(const Board& board, const RectI& r) {
   if (r.IsEmpty()) return {};

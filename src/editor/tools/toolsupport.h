@@ -69,8 +69,8 @@ std::vector<BoxLine> CrosshairDeltaLines(ToolHost& host);
 
 // Draws elements over the view's last frame as the move preview does, moved
 // by (dx, dy) units: translucent, knock-outs of a ground plane in dark grey.
-void PaintPreviewElements(ToolHost& host, QPainter& painter, const std::vector<const Element*>& elements,
-                          double dx = 0, double dy = 0);
+void PaintPreviewElements(ToolHost& host, QPainter& painter, const std::vector<const Element*>& elements, double dx = 0,
+                          double dy = 0);
 // Draws elements straight onto the painter in the given colour.
 void PaintElementsInColour(ToolHost& host, QPainter& painter, const std::vector<const Element*>& elements,
                            const QColor& colour);

@@ -88,7 +88,7 @@ void TrackTool::SetVia() {
     const NewElementValues values = Host().ToolValues();
     Host().RecordUndo();
     ElementPtr created = NewPad(node, values.PadOuter / 2.0f, values.PadDrill / 2.0f, values.PadForm,
-                               IsCopperLayer(trackLayer) ? trackLayer : LayerC1);
+                                IsCopperLayer(trackLayer) ? trackLayer : LayerC1);
     created->ThroughPlated = 1;
     step.Pad = AppendNewElement(Host(), std::move(created));
     step.PadCreated = true;

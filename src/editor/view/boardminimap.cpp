@@ -65,7 +65,10 @@ BoardMiniMap::BoardMiniMap(BoardView& view, QWidget* parent) : QWidget(parent), 
   setFixedSize(MiniMapSide + 2 * MiniMapMargin, MiniMapSide + 2 * MiniMapMargin);
   frame_ = new ZoomFrame(view_, this);
   connect(&view_, &BoardView::ViewChanged, this, [this] { PlaceFrame(); });
-  connect(&view_, &BoardView::DisplayChanged, this, [this] { update(); frame_->update(); });
+  connect(&view_, &BoardView::DisplayChanged, this, [this] {
+    update();
+    frame_->update();
+  });
   PlaceFrame();
 }
 

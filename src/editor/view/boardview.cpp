@@ -259,9 +259,7 @@ void BoardView::ScrollBy(int32_t dx, int32_t dy) {
 
 // ---- Zoom ----
 
-void BoardView::SetZoom(double zoom, std::optional<PointF> centre) {
-  ApplyView(lumvek::SetZoom(view_, zoom, centre));
-}
+void BoardView::SetZoom(double zoom, std::optional<PointF> centre) { ApplyView(lumvek::SetZoom(view_, zoom, centre)); }
 
 void BoardView::PushZoomHistory() {
   if (!board_) return;
@@ -320,8 +318,8 @@ void BoardView::ZoomOutCentre() {
 }
 
 bool BoardView::ZoomToFrame(QPoint a, QPoint b) {
-  const auto zoomed = ZoomedToFrame(view_, ScreenPoint{double(a.x()), double(a.y())},
-                                    ScreenPoint{double(b.x()), double(b.y())});
+  const auto zoomed =
+      ZoomedToFrame(view_, ScreenPoint{double(a.x()), double(a.y())}, ScreenPoint{double(b.x()), double(b.y())});
   if (!zoomed) return false;
   PushZoomHistory();
   ApplyView(*zoomed);
@@ -398,8 +396,8 @@ void BoardView::CanvasPaint(QPainter& painter) {
       BoardPainter boardPainter(*board_, view_, colours_, options_, &cache_);
       boardPainter.Paint(frame_);
     } else {
-      frame_ = QImage(std::max(view_.ClientWidth, 1), std::max(view_.ClientHeight, 1),
-                      QImage::Format_ARGB32_Premultiplied);
+      frame_ =
+          QImage(std::max(view_.ClientWidth, 1), std::max(view_.ClientHeight, 1), QImage::Format_ARGB32_Premultiplied);
       frame_.fill(ToQColor(colours_[ColourBackground]));
     }
     frameValid_ = true;

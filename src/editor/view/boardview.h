@@ -38,7 +38,7 @@ namespace lumvek {
 
 // A mouse event on the drawing area as the tool modes see it.
 struct BoardMouseEvent {
-  PointF World;                          // board point under the pointer, units, not snapped
+  PointF World;                           // board point under the pointer, units, not snapped
   QPoint Client;                          // pixels in the visible area
   Qt::MouseButton Button = Qt::NoButton;  // the button that changed (press/release)
   Qt::MouseButtons Buttons;               // buttons held
@@ -48,11 +48,11 @@ enum class BoardMouseAction { Press, Move, Release, DoubleClick };
 
 class ZoomTool;
 
-constexpr int ZoomModeTool = 3;       // the zoom tool
-constexpr int PhotoViewTool = 16;     // behaves as the zoom mode on the board
+constexpr int ZoomModeTool = 3;    // the zoom tool
+constexpr int PhotoViewTool = 16;  // behaves as the zoom mode on the board
 constexpr double ClickZoomFactor = 1.4;
 constexpr double WheelZoomFactor = 1.3;
-constexpr double WheelZoomOutLimit = 0.000105;  // the wheel zooms out only above this zoom
+constexpr double WheelZoomOutLimit = 0.000105;     // the wheel zooms out only above this zoom
 constexpr int64_t WheelMinimumIntervalNs = 50000;  // 0.05 ms: faster wheel events are dropped
 constexpr int AutoScrollPacingMs = 30;
 
@@ -77,7 +77,7 @@ class BoardView : public QScrollArea {
   const ViewState& View() const { return view_; }
 
   void SetZoom(double zoom, std::optional<PointF> centre = std::nullopt);  // limited, see LimitedZoom
-  void PushZoomHistory();  // onto Board()->ZoomHistory
+  void PushZoomHistory();                                                  // onto Board()->ZoomHistory
   // The zoom commands push the history first, except where nothing changes
   // (zoom objects or selection on a degenerate extent, no board).
   void ZoomBoard();
@@ -86,7 +86,7 @@ class BoardView : public QScrollArea {
   void ZoomPrevious();
   bool CanZoomPrevious() const { return board_ && !board_->ZoomHistory.empty(); }
   void ZoomInAt(PointF centre);  // × 1.4, pushes the history (zoom mode, mini map)
-  void ZoomOutCentre();           // ÷ 1.4 around the view centre, pushes the history
+  void ZoomOutCentre();          // ÷ 1.4 around the view centre, pushes the history
   // Zoom to a frame drawn on the client area (pushes the history); false, and
   // nothing changes, when the frame is at most 8 pixels wide or high.
   bool ZoomToFrame(QPoint a, QPoint b);
@@ -170,12 +170,12 @@ class BoardView : public QScrollArea {
 
  signals:
   void CursorMoved(lumvek::PointF world);  // the pointer moved over the drawing area
-  void CursorLeft();                        // the pointer left the drawing area
-  void ViewChanged();                       // zoom or scroll position changed
-  void GridChanged(double units);           // grid value changed (caption of the grid button)
-  void ZoomHistoryChanged();                // "Zoom previous" may have become (un)available
-  void AutoScrolled(int dx, int dy);        // the view scrolled by this many pixels during a drag
-  void DisplayChanged();                    // unit, colours or grid style changed (rulers, mini map)
+  void CursorLeft();                       // the pointer left the drawing area
+  void ViewChanged();                      // zoom or scroll position changed
+  void GridChanged(double units);          // grid value changed (caption of the grid button)
+  void ZoomHistoryChanged();               // "Zoom previous" may have become (un)available
+  void AutoScrolled(int dx, int dy);       // the view scrolled by this many pixels during a drag
+  void DisplayChanged();                   // unit, colours or grid style changed (rulers, mini map)
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -204,7 +204,7 @@ class BoardView : public QScrollArea {
   QImage frame_;
   bool frameValid_ = false;
   std::vector<uint8_t> paintedSelection_;  // the selected flags the frame shows
-  std::vector<PixelRect> dirty_;          // parts of a valid frame to paint again
+  std::vector<PixelRect> dirty_;           // parts of a valid frame to paint again
 
   QWidget* paintBox_ = nullptr;
   bool syncingScrollBars_ = false;

@@ -43,8 +43,7 @@ bool ZoomTool::MouseUp(const BoardMouseEvent& event) {
   start_.reset();
   view_.UpdateOverlay();
   const ViewState& view = view_.View();
-  if (!view_.ZoomToFrame(ClientPixel(view, start), event.Client))
-    view_.ZoomInAt(ClampedIntoBoard(view, event.World));
+  if (!view_.ZoomToFrame(ClientPixel(view, start), event.Client)) view_.ZoomInAt(ClampedIntoBoard(view, event.World));
   return true;
 }
 

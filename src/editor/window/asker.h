@@ -24,8 +24,7 @@ class Asker {
   void Tell(const Message& message) { Ask(message, MessageButtons::Ok); }
 
   // File dialogs; an empty result means cancelled. `filter` is a Qt name filter.
-  virtual std::string OpenFileName(const std::string& title, const std::string& folder,
-                                   const std::string& filter) = 0;
+  virtual std::string OpenFileName(const std::string& title, const std::string& folder, const std::string& filter) = 0;
   virtual std::string SaveFileName(const std::string& title, const std::string& folder,
                                    const std::string& suggestedName, const std::string& filter,
                                    const std::string& defaultSuffix) = 0;
@@ -43,7 +42,7 @@ class Asker {
   virtual bool EditText(TextDialogValues& values, bool newText, bool limitHeight) = 0;
   // The component dialog for a component of the list (RunComponentDialog).
   virtual ComponentDialogOutcome EditComponent(UnitSetting& unit, ElementList& list, uint16_t component,
-                                                bool existing) = 0;
+                                               bool existing) = 0;
 };
 
 }  // namespace lumvek

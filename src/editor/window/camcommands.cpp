@@ -81,9 +81,10 @@ void ExportDrillFile(DrillDialog& dialog, const CamCommandContext& context) {
   if (dialog.exec() != QDialog::Accepted) return;
 
   EditorSettings& settings = *context.Settings;
-  std::string folder = settings.SameFolderForAll && IsFolder(settings.LayoutFolder.Start()) ? settings.LayoutFolder.Start()
-                       : IsFolder(settings.GerberFolder.Start())                      ? settings.GerberFolder.Start()
-                                                                                      : std::string();
+  std::string folder = settings.SameFolderForAll && IsFolder(settings.LayoutFolder.Start())
+                           ? settings.LayoutFolder.Start()
+                       : IsFolder(settings.GerberFolder.Start()) ? settings.GerberFolder.Start()
+                                                                 : std::string();
   const std::string name = GerberPrefix(doc, doc.ActiveBoard);
   const QString proposed =
       QString::fromStdString(folder.empty() ? name : (std::filesystem::path(folder) / name).string());

@@ -70,23 +70,24 @@ void BuildFileMenu(MenuBuilder& b, MainMenu& m) {
   QMenu* exports = b.SubMenu("ExportMenu", {"E&xport", "E&xport", "E&xporter"});
   m.GerberExportAction =
       b.Item("GerberExportAction", {"&Gerber-Export...", "&Gerber Export...", "Export &Gerber..."}, {}, exports);
-  m.DrillDataAction = b.Item("DrillDataAction",
-                        {"&Bohrdaten (Excellon)...", "&Drill data (Excellon)...", "Données de &perçage (Excellon)..."},
-                        {}, exports);
-  m.IsolationMillingAction = b.Item("IsolationMillingAction",
-                            {"Isolationsfräsen (HPGL, *.plt)", "Isolation milling (HPGL, *.plt)",
-                             "Fraisage d'isolation (HPGL, *.plt)"},
-                            {}, exports);
+  m.DrillDataAction = b.Item(
+      "DrillDataAction", {"&Bohrdaten (Excellon)...", "&Drill data (Excellon)...", "Données de &perçage (Excellon)..."},
+      {}, exports);
+  m.IsolationMillingAction = b.Item(
+      "IsolationMillingAction",
+      {"Isolationsfräsen (HPGL, *.plt)", "Isolation milling (HPGL, *.plt)", "Fraisage d'isolation (HPGL, *.plt)"}, {},
+      exports);
   exports->addSeparator();
-  m.BitmapExportAction = b.Item("BitmapExportAction", {"Bitmap (*.bmp)...", "Bitmap (*.bmp)...", "Bitmap (*.bmp)..."}, {}, exports);
+  m.BitmapExportAction =
+      b.Item("BitmapExportAction", {"Bitmap (*.bmp)...", "Bitmap (*.bmp)...", "Bitmap (*.bmp)..."}, {}, exports);
   m.JpegExportAction = b.Item("JpegExportAction", {"JPG (*.jpg)...", "JPG (*.jpg)...", "JPG (*.jpg)..."}, {}, exports);
   m.GifExportAction = b.Item("GifExportAction", {"GIF (*.gif)...", "GIF (*.gif)...", "GIF (*.gif)..."}, {}, exports);
   m.EmfExportAction = b.Item("EmfExportAction", {"EMF (*.emf)...", "EMF (*.emf)...", "EMF (*.emf)..."}, {}, exports);
   b.Separator();
   m.DirectoriesAction = b.Item("DirectoriesAction", {"Verzeichnisse...", "Directories...", "Répertoires..."});
   b.Separator();
-  m.PrinterSetupAction = b.Item("PrinterSetupAction", {"&Druckereinrichtung...", "P&rinter Setup...",
-                                                       "&Configuration de l'imprimante..."});
+  m.PrinterSetupAction = b.Item("PrinterSetupAction",
+                                {"&Druckereinrichtung...", "P&rinter Setup...", "&Configuration de l'imprimante..."});
   m.PrintAction = b.Item("PrintAction", {"D&rucken...", "&Print...", "&Imprimer..."}, QKeySequence("Ctrl+P"));
   m.RecentSeparator = m.FileMenu->addSeparator();
   m.ExitAction = b.Item("ExitAction", {"&Beenden", "E&xit", "&Quitter"});
@@ -109,50 +110,51 @@ void BuildEditMenu(MenuBuilder& b, MainMenu& m) {
 
 void BuildBoardMenu(MenuBuilder& b, MainMenu& m) {
   b.Menu("BoardMenu", {"&Platine", "&Board", "&Carte"});
-  m.AddBoardAction = b.Item("AddBoardAction", {"&Neue Platine hinzufügen...", "&Add new board...",
-                                           "&Ajouter une nouvelle carte..."});
+  m.AddBoardAction =
+      b.Item("AddBoardAction", {"&Neue Platine hinzufügen...", "&Add new board...", "&Ajouter une nouvelle carte..."});
   m.BoardPropertiesAction = b.Item("BoardPropertiesAction", {"&Eigenschaften", "&Properties", "&Propriétés"});
   m.CopyBoardAction = b.Item("CopyBoardAction", {"Platine kopieren", "Copy board", "Copier la carte"});
-  m.DeleteBoardAction = b.Item("DeleteBoardAction", {"Platine &löschen...", "&Delete board...", "&Supprimer la carte..."});
+  m.DeleteBoardAction =
+      b.Item("DeleteBoardAction", {"Platine &löschen...", "&Delete board...", "&Supprimer la carte..."});
   b.Separator();
-  m.BoardToRightEndAction = b.Item("BoardToRightEndAction", {"Platine nach &rechts setzen", "Set board to &right",
-                                                       "Placer la carte à &droite"});
-  m.BoardToLeftEndAction = b.Item("BoardToLeftEndAction", {"Platine nach &links setzen", "Set board to &left",
-                                                     "Placer la carte à &gauche"});
+  m.BoardToRightEndAction = b.Item("BoardToRightEndAction",
+                                   {"Platine nach &rechts setzen", "Set board to &right", "Placer la carte à &droite"});
+  m.BoardToLeftEndAction =
+      b.Item("BoardToLeftEndAction", {"Platine nach &links setzen", "Set board to &left", "Placer la carte à &gauche"});
   m.BoardOneRightAction = b.Item("BoardOneRightAction", {"Platine eins nach &rechts", "Move board to &right",
-                                                               "Déplacer la carte vers la &droite"});
-  m.BoardOneLeftAction = b.Item("BoardOneLeftAction", {"Platine eins nach &links", "Move board to &left",
-                                                             "Déplacer la carte vers la &gauche"});
+                                                         "Déplacer la carte vers la &droite"});
+  m.BoardOneLeftAction = b.Item(
+      "BoardOneLeftAction", {"Platine eins nach &links", "Move board to &left", "Déplacer la carte vers la &gauche"});
   m.BoardOneRightAction->setVisible(false);
   m.BoardOneLeftAction->setVisible(false);
   b.Separator();
-  m.ImportBoardsAction = b.Item("ImportBoardsAction", {"Platinen aus Datei &importieren...",
-                                                       "&Import boards from file...",
-                                                       "&Importer des cartes depuis un fichier..."});
+  m.ImportBoardsAction =
+      b.Item("ImportBoardsAction", {"Platinen aus Datei &importieren...", "&Import boards from file...",
+                                    "&Importer des cartes depuis un fichier..."});
   m.SaveBoardAction = b.Item("SaveBoardAction", {"Platine in neue Datei speichern...", "Save board to new file...",
-                                                   "Enregistrer la carte dans un nouveau fichier..."});
+                                                 "Enregistrer la carte dans un nouveau fichier..."});
 }
 
 void BuildFunctionsMenu(MenuBuilder& b, MainMenu& m) {
   b.Menu("FunctionsMenu", {"&Funktionen", "F&unctions", "F&onctions"});
   m.RotateAction = b.Item("RotateAction", {"&Drehen", "&Rotate", "&Rotation"}, QKeySequence("Ctrl+R"));
   m.MirrorHorizontalAction =
-      b.Item("MirrorHorizontalAction", {"&Horizontal spiegeln", "Mirror &horizontal", "Miroir &horizontal"}, QKeySequence("Ctrl+H"));
-  m.MirrorVerticalAction =
-      b.Item("MirrorVerticalAction", {"&Vertikal spiegeln", "Mirror &vertical", "Miroir &vertical"}, QKeySequence("Ctrl+T"));
+      b.Item("MirrorHorizontalAction", {"&Horizontal spiegeln", "Mirror &horizontal", "Miroir &horizontal"},
+             QKeySequence("Ctrl+H"));
+  m.MirrorVerticalAction = b.Item(
+      "MirrorVerticalAction", {"&Vertikal spiegeln", "Mirror &vertical", "Miroir &vertical"}, QKeySequence("Ctrl+T"));
   b.Separator();
-  m.GroupAction =
-      b.Item("GroupAction", {"&Gruppe bilden", "Build &group", "Créer un &groupe"}, QKeySequence("Ctrl+G"));
-  m.UngroupAction = b.Item("UngroupAction", {"Gruppe a&uflösen", "Split gro&up", "Dissocier le gro&upe"},
-                                QKeySequence("Ctrl+U"));
+  m.GroupAction = b.Item("GroupAction", {"&Gruppe bilden", "Build &group", "Créer un &groupe"}, QKeySequence("Ctrl+G"));
+  m.UngroupAction =
+      b.Item("UngroupAction", {"Gruppe a&uflösen", "Split gro&up", "Dissocier le gro&upe"}, QKeySequence("Ctrl+U"));
   b.Separator();
   m.ChangeSideAction = b.Item("ChangeSideAction", {"Platinenseite wechseln", "Change board side", "Changer de face"},
-                            QKeySequence("Ctrl+W"));
+                              QKeySequence("Ctrl+W"));
   QMenu* layers = b.SubMenu("SetToLayerMenu", {"Auf Lage setzen", "Set to layer", "Placer sur la couche"});
   for (int layer : {LayerC1, LayerS1, LayerC2, LayerS2, LayerI1, LayerI2, LayerO}) {
     const std::string name = LayerName(layer);
-    QAction* action = b.NewAction(("SetToLayerAction" + std::to_string(layer)).c_str(),
-                                  {name.c_str(), name.c_str(), name.c_str()});
+    QAction* action =
+        b.NewAction(("SetToLayerAction" + std::to_string(layer)).c_str(), {name.c_str(), name.c_str(), name.c_str()});
     action->setData(layer);
     layers->addAction(action);
     m.SetToLayerActions[layer - 1] = action;
@@ -160,7 +162,7 @@ void BuildFunctionsMenu(MenuBuilder& b, MainMenu& m) {
   m.SnapToGridAction = b.Item("SnapToGridAction", {"Am Raster ausrichten", "Snap to grid", "Aligner sur la grille"});
   b.Separator();
   m.TileAction = b.Item("TileAction", {"Kacheln / Kreisförmig anordnen ...", "Tile / Arrange circular ...",
-                                   "Mosaïque / Disposition circulaire ..."});
+                                       "Mosaïque / Disposition circulaire ..."});
 }
 
 void BuildExtrasMenu(MenuBuilder& b, MainMenu& m) {
@@ -172,19 +174,20 @@ void BuildExtrasMenu(MenuBuilder& b, MainMenu& m) {
   m.FootprintWizardAction =
       b.Item("FootprintWizardAction", {"Footprint-Assistent...", "Footprint-Wizard...", "Assistant d'empreintes..."});
   m.ResetSolderMaskAction = b.Item("ResetSolderMaskAction", {"Lötstoppmaske zurücksetzen...", "Reset solder mask...",
-                                   "Réinitialiser le masque de soudure..."});
-  m.ClearConnectionsAction = b.Item("ClearConnectionsAction", {"&Verbindungen (Gummibänder) entfernen",
-                                                         "&Remove connections (rubberbands)",
-                                                         "&Supprimer les connexions (élastiques)"});
-  m.DeleteOutsideAction = b.Item("DeleteOutsideAction", {"Elemente außerhalb der Platine löschen",
-                                                                   "Delete elements outside the board",
-                                                                   "Supprimer les éléments hors de la carte"});
+                                                             "Réinitialiser le masque de soudure..."});
+  m.ClearConnectionsAction =
+      b.Item("ClearConnectionsAction", {"&Verbindungen (Gummibänder) entfernen", "&Remove connections (rubberbands)",
+                                        "&Supprimer les connexions (élastiques)"});
+  m.DeleteOutsideAction =
+      b.Item("DeleteOutsideAction", {"Elemente außerhalb der Platine löschen", "Delete elements outside the board",
+                                     "Supprimer les éléments hors de la carte"});
   b.Separator();
   m.TextImportAction = b.Item("TextImportAction", {"Text-IO: Elemente importieren...", "Text-IO: Import elements...",
-                                             "Text-IO : Importer des éléments..."});
+                                                   "Text-IO : Importer des éléments..."});
   m.TextExportAction = b.Item("TextExportAction", {"Text-IO: Elemente exportieren...", "Text-IO: Export elements...",
-                                             "Text-IO : Exporter des éléments..."});
-  m.DefinePluginAction = b.Item("DefinePluginAction", {"Plugin festlegen...", "Define Plugin...", "Définir le plugin..."});
+                                                   "Text-IO : Exporter des éléments..."});
+  m.DefinePluginAction =
+      b.Item("DefinePluginAction", {"Plugin festlegen...", "Define Plugin...", "Définir le plugin..."});
   m.RunPluginAction = b.Item("RunPluginAction", {"Plugin starten...", "Run Plugin...", "Lancer le plugin..."});
 }
 
@@ -194,11 +197,14 @@ void BuildOptionsMenu(MenuBuilder& b, MainMenu& m) {
       b.Item("GeneralSettingsAction", {"Grundeinstellungen...", "General settings...", "Paramètres généraux..."});
   b.Separator();
   m.MacroPanelAction = b.Item("MacroPanelAction", {"Makro-Bibliothek", "Macro-Library", "Bibliothèque de macros"});
-  m.PropertiesPanelAction = b.Item("PropertiesPanelAction", {"Eigenschaften-Fenster", "Properties-Panel", "Panneau des propriétés"});
+  m.PropertiesPanelAction =
+      b.Item("PropertiesPanelAction", {"Eigenschaften-Fenster", "Properties-Panel", "Panneau des propriétés"});
   m.DrcPanelAction = b.Item("DrcPanelAction", {"DRC-Fenster", "DRC-Panel", "Panneau DRC"});
-  m.ComponentsPanelAction = b.Item("ComponentsPanelAction", {"Bauteile-Fenster", "Components-Panel", "Panneau des composants"});
+  m.ComponentsPanelAction =
+      b.Item("ComponentsPanelAction", {"Bauteile-Fenster", "Components-Panel", "Panneau des composants"});
   m.SelectorPanelAction = b.Item("SelectorPanelAction", {"Selektor-Fenster", "Selector-Panel", "Panneau sélecteur"});
-  for (QAction* panel : {m.MacroPanelAction, m.PropertiesPanelAction, m.DrcPanelAction, m.ComponentsPanelAction, m.SelectorPanelAction})
+  for (QAction* panel :
+       {m.MacroPanelAction, m.PropertiesPanelAction, m.DrcPanelAction, m.ComponentsPanelAction, m.SelectorPanelAction})
     panel->setCheckable(true);
   b.Separator();
   m.ZoomBoardAction = b.Item("ZoomBoardAction", {"&Ganze Platine", "Zoom &board", "Zoom &carte"});
@@ -227,8 +233,8 @@ void BuildToolBar(QMainWindow& window, MenuBuilder& b, MainMenu& m) {
 
   m.RotateButtonAction = b.NewAction("RotateButtonAction", {"Drehen", "Rotate", "Rotation"});
   m.AlignAction = b.NewAction("AlignAction", {"Ausrichten", "Align", "Aligner"});
-  m.SnapToGridButtonAction = b.NewAction("SnapToGridButtonAction", {"Am Raster ausrichten", "Snap to grid",
-                                                                  "Aligner sur la grille"});
+  m.SnapToGridButtonAction =
+      b.NewAction("SnapToGridButtonAction", {"Am Raster ausrichten", "Snap to grid", "Aligner sur la grille"});
   m.ZoomAction = b.NewAction("ZoomAction", {"Zoom", "Zoom", "Zoom"});
   m.TransparentAction = b.NewAction("TransparentAction", {"Transparent", "Transparent", "Transparent"});
   m.TransparentAction->setCheckable(true);

@@ -16,43 +16,49 @@ namespace lumvek {
 
 struct MainMenu {
   // File
-  QMenu* FileMenu = nullptr;
-  QAction *NewDocumentAction, *OpenAction, *SaveAction, *SaveAsAction, *SaveAsMacroAction, *AutoSaveAction, *GerberImportAction;
-  QAction *GerberExportAction, *DrillDataAction, *IsolationMillingAction, *BitmapExportAction, *JpegExportAction, *GifExportAction, *EmfExportAction;
+  QMenu *FileMenu = nullptr;
+  QAction *NewDocumentAction, *OpenAction, *SaveAction, *SaveAsAction, *SaveAsMacroAction, *AutoSaveAction,
+      *GerberImportAction;
+  QAction *GerberExportAction, *DrillDataAction, *IsolationMillingAction, *BitmapExportAction, *JpegExportAction,
+      *GifExportAction, *EmfExportAction;
   QAction *DirectoriesAction, *PrinterSetupAction, *PrintAction, *ExitAction;
-  QAction* RecentSeparator = nullptr;  // the recent files go between it and ExitAction
+  QAction *RecentSeparator = nullptr;  // the recent files go between it and ExitAction
   // Edit
-  QAction *UndoAction, *RedoAction, *CopyAction, *CutAction, *PasteAction, *DuplicateAction, *DeleteAction, *SelectAllAction;
+  QAction *UndoAction, *RedoAction, *CopyAction, *CutAction, *PasteAction, *DuplicateAction, *DeleteAction,
+      *SelectAllAction;
   // Board
   QAction *AddBoardAction, *BoardPropertiesAction, *CopyBoardAction, *DeleteBoardAction, *BoardToRightEndAction,
       *BoardToLeftEndAction, *BoardOneRightAction, *BoardOneLeftAction, *ImportBoardsAction, *SaveBoardAction;
   // Functions
-  QAction *RotateAction, *MirrorHorizontalAction, *MirrorVerticalAction, *GroupAction, *UngroupAction, *ChangeSideAction;
-  std::array<QAction*, 7> SetToLayerActions{};  // layer codes 1..7 at index code − 1
+  QAction *RotateAction, *MirrorHorizontalAction, *MirrorVerticalAction, *GroupAction, *UngroupAction,
+      *ChangeSideAction;
+  std::array<QAction *, 7> SetToLayerActions{};  // layer codes 1..7 at index code − 1
   QAction *SnapToGridAction, *TileAction;
   // Extras
-  QAction *ProjectInfoAction, *ListDrillingsAction, *ScannedCopyAction, *FootprintWizardAction, *ResetSolderMaskAction, *ClearConnectionsAction,
-      *DeleteOutsideAction, *TextImportAction, *TextExportAction, *DefinePluginAction, *RunPluginAction;
+  QAction *ProjectInfoAction, *ListDrillingsAction, *ScannedCopyAction, *FootprintWizardAction, *ResetSolderMaskAction,
+      *ClearConnectionsAction, *DeleteOutsideAction, *TextImportAction, *TextExportAction, *DefinePluginAction,
+      *RunPluginAction;
   // Options
-  QAction *GeneralSettingsAction, *MacroPanelAction, *PropertiesPanelAction, *DrcPanelAction, *ComponentsPanelAction, *SelectorPanelAction;
+  QAction *GeneralSettingsAction, *MacroPanelAction, *PropertiesPanelAction, *DrcPanelAction, *ComponentsPanelAction,
+      *SelectorPanelAction;
   QAction *ZoomBoardAction, *ZoomObjectsAction, *ZoomSelectionAction, *ZoomPreviousAction;
   // Help
   QAction *HelpIndexAction, *UpdateCheckAction, *AboutAction;
   // Through pad (F12), in the pad-form popup and active window-wide.
-  QAction* ThroughPadAction = nullptr;
+  QAction *ThroughPadAction = nullptr;
 
   // Toolbar-only buttons.
   QAction *RotateButtonAction, *AlignAction, *SnapToGridButtonAction, *ZoomAction, *TransparentAction, *TemplateAction;
-  QMenu* ZoomMenu = nullptr;
+  QMenu *ZoomMenu = nullptr;
 
   // The popup of the board tabs, sharing the Board menu's actions.
-  QMenu* BoardTabMenu = nullptr;
+  QMenu *BoardTabMenu = nullptr;
 
-  std::vector<QAction*> All;  // every action above, for enabling in bulk
+  std::vector<QAction *> All;  // every action above, for enabling in bulk
 };
 
 // Builds the menu bar of the window and the toolbar. Every action starts
 // disabled.
-MainMenu BuildMainMenu(QMainWindow& window);
+MainMenu BuildMainMenu(QMainWindow &window);
 
 }  // namespace lumvek

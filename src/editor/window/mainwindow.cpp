@@ -61,7 +61,6 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
   }
 }
 
-
 }  // namespace
 
 MainWindow::MainWindow(StartOptions options, QWidget* parent) : QMainWindow(parent) {
@@ -118,8 +117,7 @@ BoardView& MainWindow::View() {
 }
 
 void MainWindow::ReadStartSettings(const StartOptions& options) {
-  const std::string programFolder =
-      options.ProgramFolder.empty() ? ProgramFolderOfExecutable() : options.ProgramFolder;
+  const std::string programFolder = options.ProgramFolder.empty() ? ProgramFolderOfExecutable() : options.ProgramFolder;
   language_ = options.Language >= 0 ? options.Language : ReadLanguageIndex(programFolder);
   SetLanguageIndex(language_);
 
@@ -179,9 +177,9 @@ void MainWindow::BuildLayout() {
   toolPanel_->SetMiniMap(miniMap_);
 
   gridMenu_ = new GridMenu(View(), unit_,
-                            {&settings_.UserGrids, &settings_.GridHotkeys, &settings_.GridVisible,
-                             &settings_.DotGrid, &settings_.GridMarking},
-                            this);
+                           {&settings_.UserGrids, &settings_.GridHotkeys, &settings_.GridVisible, &settings_.DotGrid,
+                            &settings_.GridMarking},
+                           this);
   gridMenu_->setObjectName("GridMenu");
   toolPanel_->GridButton()->setMenu(gridMenu_);
   toolPanel_->PadFormMenu->addSeparator();
@@ -275,8 +273,8 @@ void MainWindow::PlaceWindow() {
   // A placement from a settings file edited by hand or brought from another
   // machine is kept within the desktop: no window larger than it (its pixels
   // would be allocated), and its top-left corner on it.
-  const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->virtualGeometry()
-                                                         : QRect(0, 0, 1600, 1000);
+  const QRect desktop =
+      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->virtualGeometry() : QRect(0, 0, 1600, 1000);
   const int width = std::clamp(w.Width, 200, std::max(200, desktop.width()));
   const int height = std::clamp(w.Height, 150, std::max(150, desktop.height()));
   const int x = std::clamp(w.X, desktop.left(), std::max(desktop.left(), desktop.right() - 100));
@@ -287,10 +285,10 @@ void MainWindow::PlaceWindow() {
 
 void MainWindow::ConnectMenu() {
   const MainMenu& m = menu_;
-  for (QAction* always : {m.NewDocumentAction, m.OpenAction, m.SaveAction, m.SaveAsAction, m.ExitAction, m.AddBoardAction,
-                          m.CopyBoardAction, m.ImportBoardsAction, m.SaveBoardAction, m.ProjectInfoAction, m.ZoomBoardAction,
-                          m.ZoomAction, m.TransparentAction, m.ThroughPadAction, m.AboutAction, m.GerberExportAction,
-                          m.DrillDataAction, m.ListDrillingsAction})
+  for (QAction* always : {m.NewDocumentAction, m.OpenAction, m.SaveAction, m.SaveAsAction, m.ExitAction,
+                          m.AddBoardAction, m.CopyBoardAction, m.ImportBoardsAction, m.SaveBoardAction,
+                          m.ProjectInfoAction, m.ZoomBoardAction, m.ZoomAction, m.TransparentAction, m.ThroughPadAction,
+                          m.AboutAction, m.GerberExportAction, m.DrillDataAction, m.ListDrillingsAction})
     always->setEnabled(true);
 
   connect(m.NewDocumentAction, &QAction::triggered, this, &MainWindow::StartNewDocument);
@@ -336,9 +334,10 @@ void MainWindow::ConnectMenu() {
     AfterToolValueCommand();
   });
   connect(m.AboutAction, &QAction::triggered, this, [this] {
-    asker_->Tell({ProgramName(), ApplicationTitle() + "\r\r" +
-                                     Tr({"Ein Editor für Leiterplatten.", "An editor for printed circuit boards.",
-                                         "Un éditeur de circuits imprimés."}),
+    asker_->Tell({ProgramName(),
+                  ApplicationTitle() + "\r\r" +
+                      Tr({"Ein Editor für Leiterplatten.", "An editor for printed circuit boards.",
+                          "Un éditeur de circuits imprimés."}),
                   MessageIcon::Information});
   });
   connect(menu_.BoardTabMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommands);
@@ -358,9 +357,8 @@ void MainWindow::ConnectPanels() {
     toolPanel_->GridButton()->setText(QString::fromStdString(GridButtonCaption(units, unit_.Mil())));
   });
   connect(&view, &BoardView::ZoomHistoryChanged, this, &MainWindow::UpdateCommands);
-  connect(gridMenu_, &GridMenu::GridStyleChanged, this, [this] {
-    View().SetGridStyle(settings_.GridVisible, settings_.DotGrid, settings_.GridMarking);
-  });
+  connect(gridMenu_, &GridMenu::GridStyleChanged, this,
+          [this] { View().SetGridStyle(settings_.GridVisible, settings_.DotGrid, settings_.GridMarking); });
   unit_.Subscribe([this](bool mil) { UnitChanged(mil); });
 
   connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::SelectBoard);
@@ -410,9 +408,9 @@ void MainWindow::ConnectPanels() {
   connect(toolPanel_, &ToolPanel::FavouriteRemoveRequested, this, &MainWindow::FavouriteRemove);
 
   const std::pair<UnitSpinEdit*, ToolField> fields[] = {
-      {toolPanel_->WidthEdit, ToolField::TrackWidth}, {toolPanel_->PadOuterEdit, ToolField::PadOuter},
-      {toolPanel_->PadDrillEdit, ToolField::PadDrill},    {toolPanel_->SmdWidthEdit, ToolField::SmdX},
-      {toolPanel_->SmdHeightEdit, ToolField::SmdY},     {status_->ClearanceEdit, ToolField::Clearance}};
+      {toolPanel_->WidthEdit, ToolField::TrackWidth},  {toolPanel_->PadOuterEdit, ToolField::PadOuter},
+      {toolPanel_->PadDrillEdit, ToolField::PadDrill}, {toolPanel_->SmdWidthEdit, ToolField::SmdX},
+      {toolPanel_->SmdHeightEdit, ToolField::SmdY},    {status_->ClearanceEdit, ToolField::Clearance}};
   for (const auto& [field, which] : fields) {
     const ToolField f = which;
     field->OnBackup = [this, f] { ToolFieldBackup(f); };
@@ -520,10 +518,10 @@ bool MainWindow::event(QEvent* event) {
 
 bool MainWindow::PointerConfined() const {
   const int mode = state_.ToolMode;
-  const bool drawing = state_.Drawing && (mode == ModeTrack || mode == ModeZone || mode == ModeCircle ||
-                                          mode == ModeRectangle);
-  return (drawing || mode == ModeText || mode == ModePlace) && isActiveWindow() &&
-         !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+  const bool drawing =
+      state_.Drawing && (mode == ModeTrack || mode == ModeZone || mode == ModeCircle || mode == ModeRectangle);
+  return (drawing || mode == ModeText || mode == ModePlace) && isActiveWindow() && !QApplication::activeModalWidget() &&
+         !QApplication::activePopupWidget();
 }
 
 bool MainWindow::ConfinePointer() {
@@ -534,7 +532,8 @@ bool MainWindow::ConfinePointer() {
   const QRect inside = box->rect().adjusted(1, 1, -2, -2);
   if (inside.isEmpty()) return false;
   const QPoint at = box->mapFromGlobal(QCursor::pos());
-  const QPoint back(std::clamp(at.x(), inside.left(), inside.right()), std::clamp(at.y(), inside.top(), inside.bottom()));
+  const QPoint back(std::clamp(at.x(), inside.left(), inside.right()),
+                    std::clamp(at.y(), inside.top(), inside.bottom()));
   QCursor::setPos(box->mapToGlobal(back));
   return box->mapFromGlobal(QCursor::pos()) == back;
 }
@@ -553,8 +552,8 @@ void MainWindow::RefreshHelpLine() {
 
 void MainWindow::RefreshKeyPanel() {
   const bool dragged = UnitSpinEdit::KnobDragActive();
-  const bool visible = KeyPanelVisible(state_.ToolMode, toolStatus_.Moving) ||
-                       (dragged && UnitSpinEdit::KnobDragCoarse());
+  const bool visible =
+      KeyPanelVisible(state_.ToolMode, toolStatus_.Moving) || (dragged && UnitSpinEdit::KnobDragCoarse());
   status_->Keys->setVisible(visible);
   status_->Keys->Show(ctrlHeld_, shiftHeld_, dragged, state_.Drawing);
 }

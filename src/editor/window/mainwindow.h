@@ -59,7 +59,7 @@ struct StartOptions {
   std::string ProgramFolder;           // the folder of SPRACHE.INI; empty: the executable's
   std::string DocumentsFolder;         // empty: the user's documents folder
   int Language = -1;                   // 0..2; −1: from SPRACHE.INI
-  std::shared_ptr<Asker> UserAsker;       // empty: message boxes and dialogs
+  std::shared_ptr<Asker> UserAsker;    // empty: message boxes and dialogs
 };
 
 // The window is also the host of the drawing and editing tools (ToolHost):
@@ -73,7 +73,7 @@ class MainWindow : public QMainWindow, public ToolHost {
 
   // ---- Life cycle ----
   void DelayedStartUp();  // the delayed start-up
-  void FirstShow();          // loads the command-line document (first show)
+  void FirstShow();       // loads the command-line document (first show)
   bool ExportMode() const { return commandLine_.ExportMode(); }
   // The unattended export of the command line: writes the files, shows the
   // message of a failure and returns the exit status (0 on success).
@@ -103,7 +103,7 @@ class MainWindow : public QMainWindow, public ToolHost {
   // ---- Documents ----
   void StartNewDocument();
   void OpenWithDialog();
-  bool Save();      // true when the save completed
+  bool Save();  // true when the save completed
   bool SaveAs();
   void SaveBoardToNewFile();
   bool OpenDocument(const std::string& path);  // Open and the recent files
@@ -130,8 +130,8 @@ class MainWindow : public QMainWindow, public ToolHost {
   double RotationAngle() const;
   void SetRotationAngle(double degrees, bool user);
   void MirrorSelectionCommand(bool horizontal);
-  void AlignSelectionCommand(int tag);      // 1 top .. 6 vertical centre
-  void SnapSelectionToGridCommand();           // snap to grid
+  void AlignSelectionCommand(int tag);  // 1 top .. 6 vertical centre
+  void SnapSelectionToGridCommand();    // snap to grid
   void GroupSelection();
   void UngroupSelection();
   void ChangeSideOfSelection();
@@ -278,8 +278,8 @@ class MainWindow : public QMainWindow, public ToolHost {
   std::shared_ptr<Asker> asker_;
   std::map<int, std::unique_ptr<Tool>> tools_;  // per tool mode; none yet
   std::optional<PointF> cursor_;
-  ElementList clipboard_;          // copies of elements; survives board switches
-  double rotationAngle_ = 45;     // degrees of Rotate
+  ElementList clipboard_;                // copies of elements; survives board switches
+  double rotationAngle_ = 45;            // degrees of Rotate
   QMenu* rotationAnglePopup_ = nullptr;  // the angle drop-down of RotateButtonAction
   QAction* userAngleAction_ = nullptr;
   QMenu* alignPopup_ = nullptr;  // the drop-down of AlignAction
@@ -288,7 +288,7 @@ class MainWindow : public QMainWindow, public ToolHost {
   ToolStatus toolStatus_;
   bool rectangleAsZone_ = false;  // the rectangle popup chose zones instead of tracks
   std::function<void(QMenu&)> nodeMenuHook_;
-  int popupElement_ = -1;             // the element the context menu was opened for
+  int popupElement_ = -1;  // the element the context menu was opened for
   PointF popupPoint_;
   std::function<void(QMenu&)> elementMenuHook_;
   std::unique_ptr<GerberDialog> gerberDialog_;  // created on first use, kept while the program runs

@@ -178,7 +178,7 @@ bool MainWindow::CloseDocument() {
 void MainWindow::NewDocumentOrigin() {
   // A new document's first board gets its origin from the option.
   if (Board* board = doc_.Active(); board && board->Objects.empty() && settings_.OriginTopLeft &&
-                                     board->Settings.ZeroX == 0 && board->Settings.ZeroY == -board->Settings.Height)
+                                    board->Settings.ZeroX == 0 && board->Settings.ZeroY == -board->Settings.Height)
     board->Settings.ZeroY = 0;
 }
 
@@ -222,8 +222,7 @@ bool MainWindow::OpenDocument(const std::string& path) {
 
 void MainWindow::AfterLoading(const ReadOutcome& outcome) {
   if (outcome.FitView) View().SetZoom(BoardFitZoom(View().View()));
-  if (outcome.LayerSwapWarning)
-    asker_->Tell({ProgramName(), LayerSwapWarningMessage(), MessageIcon::Warning});
+  if (outcome.LayerSwapWarning) asker_->Tell({ProgramName(), LayerSwapWarningMessage(), MessageIcon::Warning});
 }
 
 void MainWindow::ImportBoardsFromFile() {
@@ -269,8 +268,7 @@ bool MainWindow::WriteDocument(std::string chosen, bool toRecentFiles) {
     toRecentFiles = true;
     // The old file is deleted only after the new one was written, so that a
     // failed save never loses both.
-    deleteOld = FileExists(chosen) &&
-                asker_->Ask(KeepOldFileQuestion(), MessageButtons::YesNo) == Answer::No;
+    deleteOld = FileExists(chosen) && asker_->Ask(KeepOldFileQuestion(), MessageButtons::YesNo) == Answer::No;
   }
   StoreActiveView();
   try {

@@ -31,22 +31,21 @@ namespace {
 std::string Text(const Triple& triple) { return Tr(triple); }
 
 std::string MirrorWarning() {
-  return Text({"Spiegeln oder Seitenwechsel von Bauteilen kann dazu führen, dass sie sich nicht mehr bestücken "
-               "lassen.\rAuch die Drehungsangaben der Bauteile (für Pick+Place-Daten) können danach falsch sein.\r\r"
-               "Fortfahren?",
-               "Mirroring components or changing their board side can make them impossible to insert.\rThe "
-               "rotation data of the components (for Pick+Place data) may also become wrong.\r\rDo you want to "
-               "continue?",
-               "La fonction miroir ou le changement de face des composants pourra aboutir à ce que les composants "
-               "ne puissent plus être insérés.\rDe plus les informations de rotation du composant (pour les données "
-               "Pick+Place) pourront être incorrectes.\r\rDésirez-vous continuer?"});
+  return Text(
+      {"Spiegeln oder Seitenwechsel von Bauteilen kann dazu führen, dass sie sich nicht mehr bestücken "
+       "lassen.\rAuch die Drehungsangaben der Bauteile (für Pick+Place-Daten) können danach falsch sein.\r\r"
+       "Fortfahren?",
+       "Mirroring components or changing their board side can make them impossible to insert.\rThe "
+       "rotation data of the components (for Pick+Place data) may also become wrong.\r\rDo you want to "
+       "continue?",
+       "La fonction miroir ou le changement de face des composants pourra aboutir à ce que les composants "
+       "ne puissent plus être insérés.\rDe plus les informations de rotation du composant (pour les données "
+       "Pick+Place) pourront être incorrectes.\r\rDésirez-vous continuer?"});
 }
 
 }  // namespace
 
-bool MainWindow::EditAllowed() const {
-  return doc_.Active() && commandFlags_.SelectionPresent && !UndoBlocked(state_);
-}
+bool MainWindow::EditAllowed() const { return doc_.Active() && commandFlags_.SelectionPresent && !UndoBlocked(state_); }
 
 // Records the undo step, runs the change on the active board's list and
 // repaints: the shape of every selection command.
@@ -111,14 +110,15 @@ void MainWindow::SetRotationAngle(double degrees, bool user) {
 void MainWindow::RotateSelectionCommand(bool otherWay) {
   if (!EditAllowed()) return;
   const double angle = otherWay ? -rotationAngle_ : rotationAngle_;
-  ChangeSelection([&](ElementList& list) { RotateSelection(list, angle, settings_.KeepIdValueReadable, RubberBands(*this)); });
+  ChangeSelection(
+      [&](ElementList& list) { RotateSelection(list, angle, settings_.KeepIdValueReadable, RubberBands(*this)); });
 }
 
 void MainWindow::AskUserRotationAngle() {
   char current[32];
   std::snprintf(current, sizeof current, "%g", settings_.UserRotationAngleSetting);
-  const auto text = asker_->AskText("Lumvek", Text({"Drehwinkel [°]", "Rotation angle [°]", "Angle de rotation [°]"}),
-                                    current);
+  const auto text =
+      asker_->AskText("Lumvek", Text({"Drehwinkel [°]", "Rotation angle [°]", "Angle de rotation [°]"}), current);
   if (!text) return;
   try {
     std::string typed = *text;
@@ -179,8 +179,8 @@ void MainWindow::MoveSelectionToLayer(int layer) {
 
 void MainWindow::RenameSelection() {
   if (!EditAllowed()) return;
-  const auto name = asker_->AskText("Lumvek", Text({"Name:", "Name:", "Nom :"}),
-                                    FirstSelectedName(doc_.Active()->Objects));
+  const auto name =
+      asker_->AskText("Lumvek", Text({"Name:", "Name:", "Nom :"}), FirstSelectedName(doc_.Active()->Objects));
   if (!name) return;
   ChangeSelection([&](ElementList& list) { NameSelection(list, *name); });
 }
@@ -204,10 +204,9 @@ void MainWindow::EditComponent(int clicked) {
     if (list[i]->Selected) component = list[i]->Component;
   if (component == 0) {
     if (!commandFlags_.SelectionPresent) return;
-    const std::string question = Text(
-        {"Soll aus den markierten Elementen ein Bauteil erstellt werden?",
-         "Do you want to create a component from the selected elements?",
-         "Désirez vous créer un composant à partir des éléments sélectionnés ?"});
+    const std::string question = Text({"Soll aus den markierten Elementen ein Bauteil erstellt werden?",
+                                       "Do you want to create a component from the selected elements?",
+                                       "Désirez vous créer un composant à partir des éléments sélectionnés ?"});
     if (asker_->Ask({ProgramName(), question, MessageIcon::Question}, MessageButtons::OkCancel) != Answer::Ok) return;
     RecordUndo();
     ComponentTextStyle style;
@@ -223,8 +222,7 @@ void MainWindow::EditComponent(int clicked) {
     }
   } else {
     RecordUndo();
-    if (asker_->EditComponent(unit_, list, component, true) == ComponentDialogOutcome::Cancelled)
-      DropLastUndo();
+    if (asker_->EditComponent(unit_, list, component, true) == ComponentDialogOutcome::Cancelled) DropLastUndo();
   }
   View().BoardSettingsChanged();
   ElementsChanged();
@@ -266,13 +264,13 @@ void MainWindow::ResetSolderMaskCommand() {
   Board* board = doc_.Active();
   if (!board || UndoBlocked(state_)) return;
   FinishToolOperation();
-  const std::string question = Text(
-      {"Diese Funktion macht alle manuellen Änderungen an der Lötstoppmaske rückgängig\rund stellt die "
-       "Standardmaske wieder her (alle Pads und SMD-Pads).\r\rFortfahren?",
-       "This function undoes every manual change of the solder mask\rand restores the default solder mask\r(all "
-       "pads and SMD pads).\r\rContinue?",
-       "Cette fonction vous permettra d´annuler tous les changements manuels\reffectués sur le masque soudure en "
-       "récupérant le masque soudure\rpar défaut (toutes les pastilles et pastilles « CMS »).\r\rContinuer?"});
+  const std::string question =
+      Text({"Diese Funktion macht alle manuellen Änderungen an der Lötstoppmaske rückgängig\rund stellt die "
+            "Standardmaske wieder her (alle Pads und SMD-Pads).\r\rFortfahren?",
+            "This function undoes every manual change of the solder mask\rand restores the default solder mask\r(all "
+            "pads and SMD pads).\r\rContinue?",
+            "Cette fonction vous permettra d´annuler tous les changements manuels\reffectués sur le masque soudure en "
+            "récupérant le masque soudure\rpar défaut (toutes les pastilles et pastilles « CMS »).\r\rContinuer?"});
   if (asker_->Ask({ProgramName(), question, MessageIcon::Question}, MessageButtons::OkCancel) != Answer::Ok) return;
   RecordUndo();
   ResetSolderMask(board->Objects);
@@ -300,13 +298,14 @@ void MainWindow::BuildEditPopups() {
 
   alignPopup_ = new QMenu(this);
   const Triple aligns[6] = {{"Oben", "Top", "Haut"},
-                             {"Unten", "Bottom", "Bas"},
-                             {"Links", "Left", "Gauche"},
-                             {"Rechts", "Right", "Droite"},
-                             {"Horizontal zentriert", "Horizontal centre", "Centre horizontal"},
-                             {"Vertikal zentriert", "Vertical centre", "Centre vertical"}};
+                            {"Unten", "Bottom", "Bas"},
+                            {"Links", "Left", "Gauche"},
+                            {"Rechts", "Right", "Droite"},
+                            {"Horizontal zentriert", "Horizontal centre", "Centre horizontal"},
+                            {"Vertikal zentriert", "Vertical centre", "Centre vertical"}};
   for (int tag = 1; tag <= 6; ++tag)
-    alignPopup_->addAction(QString::fromStdString(Tr(aligns[tag - 1])), this, [this, tag] { AlignSelectionCommand(tag); });
+    alignPopup_->addAction(QString::fromStdString(Tr(aligns[tag - 1])), this,
+                           [this, tag] { AlignSelectionCommand(tag); });
   m.AlignAction->setMenu(alignPopup_);
   rotationAngle_ = settings_.RotationAngleSetting;
   UpdateRotationMenu();
@@ -352,8 +351,10 @@ void MainWindow::ShowElementMenu(int element, PointF at, QPoint client) {
                  [this] { EditComponent(popupElement_); })
       ->setEnabled(commandFlags_.SelectionPresent);
   menu.addSeparator();
-  for (QAction* a : {m.RotateAction, m.MirrorHorizontalAction, m.MirrorVerticalAction, m.ChangeSideAction}) menu.addAction(a);
-  QMenu* layers = menu.addMenu(QString::fromStdString(Text({"Auf Layer setzen", "Set to layer", "Placer sur la couche"})));
+  for (QAction* a : {m.RotateAction, m.MirrorHorizontalAction, m.MirrorVerticalAction, m.ChangeSideAction})
+    menu.addAction(a);
+  QMenu* layers =
+      menu.addMenu(QString::fromStdString(Text({"Auf Layer setzen", "Set to layer", "Placer sur la couche"})));
   for (QAction* a : m.SetToLayerActions) layers->addAction(a);
   menu.addSeparator();
   for (QAction* a : {m.GroupAction, m.UngroupAction, m.SnapToGridAction}) menu.addAction(a);
@@ -363,8 +364,9 @@ void MainWindow::ShowElementMenu(int element, PointF at, QPoint client) {
                     [this] { SetOriginCommand(OriginChoice::TopLeft); });
   origin->addAction(QString::fromStdString(Text({"Unten/links", "Set to bottom/left", "En bas/à gauche"})), this,
                     [this] { SetOriginCommand(OriginChoice::BottomLeft); });
-  origin->addAction(QString::fromStdString(Text({"Auf Klickposition", "Set to click-position", "A la position du clic"})),
-                    this, [this] { SetOriginCommand(OriginChoice::At, popupPoint_); });
+  origin->addAction(
+      QString::fromStdString(Text({"Auf Klickposition", "Set to click-position", "A la position du clic"})), this,
+      [this] { SetOriginCommand(OriginChoice::At, popupPoint_); });
   if (elementMenuHook_) {
     elementMenuHook_(menu);
     return;
@@ -400,12 +402,13 @@ void MainWindow::ConnectEditCommands() {
 void MainWindow::UpdateEditCommands() {
   const MainMenu& m = menu_;
   const CommandFlags& f = commandFlags_;
-  for (QAction* a : {m.CopyAction, m.CutAction, m.DeleteAction, m.DuplicateAction, m.RotateAction, m.RotateButtonAction, m.MirrorHorizontalAction,
-                     m.MirrorVerticalAction, m.SnapToGridAction, m.SnapToGridButtonAction, m.ChangeSideAction})
+  for (QAction* a : {m.CopyAction, m.CutAction, m.DeleteAction, m.DuplicateAction, m.RotateAction, m.RotateButtonAction,
+                     m.MirrorHorizontalAction, m.MirrorVerticalAction, m.SnapToGridAction, m.SnapToGridButtonAction,
+                     m.ChangeSideAction})
     a->setEnabled(f.SelectionPresent);
   for (int layer = 1; layer <= LayerCount; ++layer)
     m.SetToLayerActions[layer - 1]->setEnabled(f.SelectionPresent &&
-                                           (layer != LayerI1 && layer != LayerI2 ? true : f.InnerLayerItems));
+                                               (layer != LayerI1 && layer != LayerI2 ? true : f.InnerLayerItems));
   m.PasteAction->setEnabled(f.Paste);
   m.GroupAction->setEnabled(f.GroupAndAlign);
   m.AlignAction->setEnabled(f.GroupAndAlign);

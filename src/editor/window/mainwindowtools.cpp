@@ -274,8 +274,12 @@ bool MainWindow::DrawingAreaKey(QKeyEvent* event) {
   }
   if (board && !ctrl) {
     switch (key) {
-      case Qt::Key_F8: CycleLayer(NextLayerInCycle(board->Settings.ActiveLayer, board->IsMultilayer(), true)); return true;
-      case Qt::Key_F7: CycleLayer(NextLayerInCycle(board->Settings.ActiveLayer, board->IsMultilayer(), false)); return true;
+      case Qt::Key_F8:
+        CycleLayer(NextLayerInCycle(board->Settings.ActiveLayer, board->IsMultilayer(), true));
+        return true;
+      case Qt::Key_F7:
+        CycleLayer(NextLayerInCycle(board->Settings.ActiveLayer, board->IsMultilayer(), false));
+        return true;
       case Qt::Key_F9: CycleLayer(F9Layer(board->Settings.ActiveLayer)); return true;
       case Qt::Key_F11: CycleLayer(F11Layer(board->Settings.ActiveLayer)); return true;
       default: break;

@@ -75,8 +75,8 @@ std::string WidgetAsker::OpenFileName(const std::string& title, const std::strin
 }
 
 std::string WidgetAsker::SaveFileName(const std::string& title, const std::string& folder,
-                                       const std::string& suggestedName, const std::string& filter,
-                                       const std::string& defaultSuffix) {
+                                      const std::string& suggestedName, const std::string& filter,
+                                      const std::string& defaultSuffix) {
   QFileDialog dialog(parent_, QString::fromStdString(title), QString::fromStdString(folder),
                      QString::fromStdString(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -93,7 +93,7 @@ std::optional<NewBoardRequest> WidgetAsker::NewBoard(UnitSetting& unit, bool ori
 bool WidgetAsker::AskProjectInfo(ProjectInfo& info) { return RunProjectInfoDialog(parent_, info); }
 
 std::optional<std::string> WidgetAsker::AskText(const std::string& title, const std::string& label,
-                                                 const std::string& initial) {
+                                                const std::string& initial) {
   if (Headless()) return std::nullopt;
   bool ok = false;
   const QString text = QInputDialog::getText(parent_, QString::fromStdString(title), QString::fromStdString(label),
@@ -114,7 +114,7 @@ bool WidgetAsker::EditText(TextDialogValues& values, bool newText, bool limitHei
 }
 
 ComponentDialogOutcome WidgetAsker::EditComponent(UnitSetting& unit, ElementList& list, uint16_t component,
-                                                    bool existing) {
+                                                  bool existing) {
   if (Headless()) return ComponentDialogOutcome::Cancelled;
   ComponentDialog dialog(unit, parent_);
   return RunComponentDialog(dialog, list, component, existing, [this](const QString& question) {

@@ -24,7 +24,7 @@ class WidgetAsker : public Asker {
                                      const std::string& initial) override;
   bool EditText(TextDialogValues& values, bool newText, bool limitHeight) override;
   ComponentDialogOutcome EditComponent(UnitSetting& unit, ElementList& list, uint16_t component,
-                                        bool existing) override;
+                                       bool existing) override;
 
   // True on the platforms that show nothing to a person.
   static bool Headless();

@@ -108,8 +108,11 @@ TEST_F(SpinEditTest, TypedTextIsReadAndClamped) {
     const char* typed;
     const char* shown;
     double mm;
-  } cases[] = {{"1,5", "1.50", 1.5}, {"40 mil", "1.02", 1.016}, {"250um", "0.25", 0.25},
-               {"150", "99.99", 99.99}, {"-3", "0.00", 0}};
+  } cases[] = {{"1,5", "1.50", 1.5},
+               {"40 mil", "1.02", 1.016},
+               {"250um", "0.25", 0.25},
+               {"150", "99.99", 99.99},
+               {"-3", "0.00", 0}};
   for (const auto& c : cases) {
     Type(c.typed);
     EXPECT_EQ(Text(), c.shown) << c.typed;
@@ -162,10 +165,14 @@ TEST_F(SpinEditTest, CoarseKnobClicksAndDrags) {
     Qt::KeyboardModifiers modifiers;
     const char* shown;
   } cases[] = {
-      {"left click", 0, Qt::LeftButton, {}, "1.30"},     {"Ctrl+left click", 0, Qt::LeftButton, Qt::ControlModifier, "1.24"},
-      {"right click", 0, Qt::RightButton, {}, "1.20"},   {"drag 7 up", 7, Qt::LeftButton, {}, "1.30"},
-      {"drag 8 up", 8, Qt::LeftButton, {}, "1.30"},      {"drag 16 up", 16, Qt::LeftButton, {}, "1.60"},
-      {"drag 24 up", 24, Qt::LeftButton, {}, "2.10"},    {"drag 24 down", -24, Qt::LeftButton, {}, "0.30"},
+      {"left click", 0, Qt::LeftButton, {}, "1.30"},
+      {"Ctrl+left click", 0, Qt::LeftButton, Qt::ControlModifier, "1.24"},
+      {"right click", 0, Qt::RightButton, {}, "1.20"},
+      {"drag 7 up", 7, Qt::LeftButton, {}, "1.30"},
+      {"drag 8 up", 8, Qt::LeftButton, {}, "1.30"},
+      {"drag 16 up", 16, Qt::LeftButton, {}, "1.60"},
+      {"drag 24 up", 24, Qt::LeftButton, {}, "2.10"},
+      {"drag 24 down", -24, Qt::LeftButton, {}, "0.30"},
       {"Ctrl drag 24 up", 24, Qt::LeftButton, Qt::ControlModifier, "1.32"},
   };
   for (const auto& c : cases) {

@@ -36,8 +36,8 @@ TEST(LumvekProgram, ExportWritesTheGerberAndDrillFilesWithoutTouchingTheSettings
   const std::string document = work + "/demo.lvk6";
   fs::copy_file(std::string(LUMVEK_SOURCE_DIR) + "/examples/demo.lvk6", document);
 
-  const ProgramRun run = RunLumvek({QString::fromStdString(document), QString::fromStdString("/EXPORT=" + work + "/out")},
-                             work + "/config");
+  const ProgramRun run = RunLumvek(
+      {QString::fromStdString(document), QString::fromStdString("/EXPORT=" + work + "/out")}, work + "/config");
   EXPECT_EQ(run.Status, 0) << run.Err;
   for (const char* file : {"demo.xln", "demo_copper_top.gbr", "demo_copper_bottom.gbr", "demo_silkscreen_top.gbr",
                            "demo_outline.gbr", "demo_soldermask_top.gbr"})
@@ -57,8 +57,8 @@ TEST(LumvekProgram, ExportUsesTheSavedExportSettings) {
     out << text;
   }
   const std::string document = std::string(LUMVEK_SOURCE_DIR) + "/examples/demo.lvk6";
-  const ProgramRun run = RunLumvek({QString::fromStdString(document), QString::fromStdString("/EXPORT=" + work + "/out")},
-                             work + "/config");
+  const ProgramRun run = RunLumvek(
+      {QString::fromStdString(document), QString::fromStdString("/EXPORT=" + work + "/out")}, work + "/config");
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_TRUE(fs::exists(work + "/out/demo_top.cmp"));
   EXPECT_FALSE(fs::exists(work + "/out/demo_copper_top.gbr"));
@@ -75,8 +75,8 @@ TEST(LumvekProgram, ExportProblemsEndWithAMessageAndAFailureStatus) {
   fs::remove_all(work);
   fs::create_directories(work);
   const std::string missing = work + "/missing.lvk6";
-  const ProgramRun run = RunLumvek({QString::fromStdString(missing), QString::fromStdString("/export=" + work + "/nowhere")},
-                             work);
+  const ProgramRun run =
+      RunLumvek({QString::fromStdString(missing), QString::fromStdString("/export=" + work + "/nowhere")}, work);
   EXPECT_NE(run.Status, 0);
   EXPECT_NE(run.Err.find("Invalid Filename: " + missing), std::string::npos) << run.Err;
   EXPECT_NE(run.Err.find("Invalid Exportpath: " + work + "/nowhere"), std::string::npos) << run.Err;

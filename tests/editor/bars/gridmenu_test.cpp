@@ -37,7 +37,7 @@ class GridMenuTest : public ::testing::Test {
   void SetUp() override {
     SetLanguageIndex(1);
     menu_ = std::make_unique<GridMenu>(view_, unit_,
-                                        GridMenuSettings{&userGrids_, &hotkeys_, &visible_, &dots_, &marking_});
+                                       GridMenuSettings{&userGrids_, &hotkeys_, &visible_, &dots_, &marking_});
     menu_->AskNewGrid = [this]() -> std::optional<int32_t> {
       if (answers_.empty()) return std::nullopt;
       const int32_t tag = answers_.front();
@@ -186,7 +186,8 @@ TEST_F(GridMenuTest, StyleMarkingAndVisibilityGoToSettingsAndView) {
 TEST_F(GridMenuTest, CaptionsInGerman) {
   SetLanguageIndex(0);
   GridMenu menu(view_, unit_, GridMenuSettings{&userGrids_, &hotkeys_, &visible_, &dots_, &marking_});
-  EXPECT_EQ(menu.findChild<QAction*>("AddUserGridAction")->text().toStdString(), "Neuen Rasterwert hinzuf\xC3\xBCgen...");
+  EXPECT_EQ(menu.findChild<QAction*>("AddUserGridAction")->text().toStdString(),
+            "Neuen Rasterwert hinzuf\xC3\xBCgen...");
   EXPECT_EQ(menu.findChild<QAction*>("GridVisibleAction")->text().toStdString(), "Raster anzeigen");
   EXPECT_EQ(menu.RemoveMenu()->title().toStdString(), "Entfernen");
   SetLanguageIndex(1);

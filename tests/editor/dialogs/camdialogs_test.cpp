@@ -117,12 +117,9 @@ TEST_F(GerberDialogTest, SwitchesEnableTheirOptions) {
   struct Case {
     int kind;
     QWidget* dependent;
-  } cases[] = {{GerberCopperTop, dialog.PunchDrillsBox},
-               {GerberCopperBottom, dialog.PunchDrillsBox},
-               {GerberMaskBottom, dialog.InvertedMaskBox},
-               {GerberMaskBottom, dialog.MaskPadOffsetEdit},
-               {GerberSmdMaskTop, dialog.SmdMaskOffsetEdit},
-               {GerberOutline, dialog.FrameBox}};
+  } cases[] = {{GerberCopperTop, dialog.PunchDrillsBox},     {GerberCopperBottom, dialog.PunchDrillsBox},
+               {GerberMaskBottom, dialog.InvertedMaskBox},   {GerberMaskBottom, dialog.MaskPadOffsetEdit},
+               {GerberSmdMaskTop, dialog.SmdMaskOffsetEdit}, {GerberOutline, dialog.FrameBox}};
   for (const Case& c : cases) {
     EXPECT_FALSE(c.dependent->isEnabled()) << c.kind;
     Check(c.kind, true);
@@ -203,7 +200,8 @@ TEST(DrillDialog, StoredOptionsRoundTripThroughTheControls) {
   DrillDialog dialog(IniFile::Parse("[Excellon]\nMM33=1\nZoll=0\nKomma=1\nKommentare=1\n"));
   EXPECT_TRUE(dialog.Metric33Button->isChecked());
   EXPECT_TRUE(dialog.DecimalPointBox->isChecked());
-  EXPECT_TRUE(dialog.SimpleDrillingsBox->isChecked() && dialog.ViasBox->isChecked() && dialog.TopSideButton->isChecked());
+  EXPECT_TRUE(dialog.SimpleDrillingsBox->isChecked() && dialog.ViasBox->isChecked() &&
+              dialog.TopSideButton->isChecked());
   dialog.BottomHpglButton->setChecked(true);
   dialog.ViasBox->setChecked(false);
   const ExcellonOptions o = dialog.Options();
@@ -227,7 +225,8 @@ TEST(DrillList, ListsHolesPerDiameterAndCopiesThem) {
   std::vector<std::string> messages;
   dialog.ShowMessage = [&](const QString& m) { messages.push_back(m.toStdString()); };
   dialog.ListDrillings();
-  EXPECT_EQ(dialog.ListText().toStdString(), "   1 x     0.40 mm\n   1 x     0.80 mm\n----------------\n   2 drillings");
+  EXPECT_EQ(dialog.ListText().toStdString(),
+            "   1 x     0.40 mm\n   1 x     0.80 mm\n----------------\n   2 drillings");
   dialog.ViasBox->click();
   EXPECT_EQ(dialog.ListText().toStdString(), "   1 x     0.80 mm\n----------------\n   1 drillings");
   dialog.CopyToClipboard();

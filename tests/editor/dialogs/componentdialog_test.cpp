@@ -25,8 +25,8 @@ ElementList TwoComponents() {
       list.back()->Component = c;
     }
     for (int form : {1, 2}) {
-      auto text = NewText({float(c * 100000), -80000}, form == 1 ? "R" + std::to_string(c) : "10k", 13000, 1, 1,
-                          false, false, 0, LayerS1);
+      auto text = NewText({float(c * 100000), -80000}, form == 1 ? "R" + std::to_string(c) : "10k", 13000, 1, 1, false,
+                          false, 0, LayerS1);
       text->Form = uint8_t(form);
       text->FlagA = 1;
       text->Component = c;

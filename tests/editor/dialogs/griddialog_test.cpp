@@ -48,7 +48,9 @@ TEST(GridDialog, ValuesOutsideTheBoundsAreRefusedWithTheBoundInTheChosenUnit) {
 
 TEST(GridDialog, MessagesInEveryLanguage) {
   SetLanguageIndex(0);
-  EXPECT_EQ(GridValueProblem("20", GridUnitMm).value_or(""), "Das Raster darf 10 mm nicht \xC3\xBC" "berschreiten.");
+  EXPECT_EQ(GridValueProblem("20", GridUnitMm).value_or(""),
+            "Das Raster darf 10 mm nicht \xC3\xBC"
+            "berschreiten.");
   SetLanguageIndex(2);
   EXPECT_EQ(GridValueProblem("0", GridUnitMil).value_or(""), "La grille doit \xC3\xAAtre d'au moins 0.03937 mil.");
   SetLanguageIndex(1);
@@ -65,8 +67,8 @@ TEST(GridDialog, UserGridsStayInOrderWithoutDuplicates) {
       {10000504, 10000504, {10000504, 10000056, 10001005, 30000500}},  // 0.05 mm first
       {20007500, 20007500, {10000056, 20007500, 10001005, 30000500}},  // 750 µm between
       {10002005, 10002005, {10000056, 10001005, 30000500, 10002005}},  // 2 mm at the end
-      {20005000, 10000056, start},                                      // 500 µm = 0.5 mm exists
-      {10001275, 30000500, start},                                      // 1.27 mm = 50 mil exists
+      {20005000, 10000056, start},                                     // 500 µm = 0.5 mm exists
+      {10001275, 30000500, start},                                     // 1.27 mm = 50 mil exists
   };
   for (const auto& c : cases) {
     std::vector<int32_t> grids = start;
@@ -102,7 +104,8 @@ class GridDialogTest : public ::testing::Test {
 TEST_F(GridDialogTest, RefusedValuesKeepTheDialogOpen) {
   Confirm("0.0001", 0);
   Confirm("11", 0);
-  EXPECT_EQ(messages_, (std::vector<std::string>{"The grid must be at least 0.001 mm.", "The grid must not exceed 10 mm."}));
+  EXPECT_EQ(messages_,
+            (std::vector<std::string>{"The grid must be at least 0.001 mm.", "The grid must not exceed 10 mm."}));
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(dialog_->result(), QDialog::Rejected);
   EXPECT_FALSE(dialog_->Tag().has_value());

@@ -32,7 +32,7 @@ class NewBoardDialogTest : public ::testing::Test {
   void SetUp() override {
     SetLanguageIndex(1);
     dialog.ShowMessage = [this](const QString& message) { messages.push_back(message.toStdString()); };
-      dialog.show();
+    dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   }

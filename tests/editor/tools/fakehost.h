@@ -60,8 +60,7 @@ class FakeHost : public ToolHost {
   size_t UndoCount() { return B().UndoSteps.size(); }
 
   // ---- Driving the tools ----
-  BoardMouseEvent Event(PointF world, Qt::MouseButton button, Qt::MouseButtons held,
-                         Qt::KeyboardModifiers modifiers) {
+  BoardMouseEvent Event(PointF world, Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers modifiers) {
     BoardMouseEvent e;
     e.World = world;
     const ScreenPoint s = WorldToScreen(view.View(), world);

@@ -187,8 +187,8 @@ TEST_F(BoardViewTest, ZoomCommandsFitTheBoardTheElementsAndTheSelection) {
 TEST_F(BoardViewTest, ZoomObjectsAndSelectionOnDegenerateExtentsDoNothing) {
   const struct {
     const char* what;
-    bool objects;          // zoom objects (else zoom selection)
-    float firstRadius;     // 0: no elements at all
+    bool objects;       // zoom objects (else zoom selection)
+    float firstRadius;  // 0: no elements at all
     bool firstSelected;
   } cases[] = {
       {"no elements", true, 0, false},
@@ -311,7 +311,7 @@ TEST_F(BoardViewTest, ZoomFrameIsDrawnOverTheLastFrameWhileDragging) {
   for (int x = 100; x <= 300; ++x) onTop += dragging.pixelColor(x, 100) == highlight;
   EXPECT_GT(onTop, 60);
   EXPECT_NE(dragging.pixelColor(200, 175), highlight);  // the inside is the board
-  view_->SetToolMode(0);  // leaving the mode drops the frame
+  view_->SetToolMode(0);                                // leaving the mode drops the frame
   const QImage after = Box()->grab().toImage();
   int left = 0;
   for (int x = 100; x <= 300; ++x) left += after.pixelColor(x, 100) == highlight;

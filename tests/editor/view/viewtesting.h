@@ -14,7 +14,7 @@ namespace lumvek::testing {
 
 // A board of width × height units with a pad at each given point.
 inline std::unique_ptr<Board> BoardWithPads(int32_t width, int32_t height, std::initializer_list<PointF> pads,
-                                             float radius = 8000) {
+                                            float radius = 8000) {
   auto board = std::make_unique<Board>();
   board->Name = "Test";
   board->Settings = NewBoardSettings(width, height, false);
@@ -22,8 +22,8 @@ inline std::unique_ptr<Board> BoardWithPads(int32_t width, int32_t height, std::
   return board;
 }
 
-inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-                      Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, modifiers);
   QApplication::sendEvent(widget, &event);
 }

@@ -146,8 +146,8 @@ TEST_F(MainWindowTest, TextsAndHotkeysFollowTheLanguage) {
     const char* Hotkeys;
   };
   const Case cases[] = {{0, "&Datei", "Platine 1", "ZLPSRQFNTCAXMVO"},
-                         {1, "&File", "Board 1", "ZTPSRQFNLCAXMVO"},
-                         {2, "&Fichier", "Carte 1", "ZLPSRQFNTCAXMVO"}};
+                        {1, "&File", "Board 1", "ZTPSRQFNLCAXMVO"},
+                        {2, "&Fichier", "Carte 1", "ZLPSRQFNTCAXMVO"}};
   for (const auto& c : cases) {
     MainWindow& form = Start({}, c.Language);
     EXPECT_EQ(form.Menu().FileMenu->title().toStdString(), c.FileMenu);

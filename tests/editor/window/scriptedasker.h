@@ -18,9 +18,9 @@ class ScriptedAsker : public Asker {
   std::deque<Answer> Answers;
   std::deque<std::string> FileNames;  // answers of the open and save dialogs
   std::deque<std::optional<NewBoardRequest>> NewBoards;
-  std::optional<ProjectInfo> ProjectAnswer;  // nothing: the dialog is cancelled
-  std::vector<Message> Messages;             // every question and message, in order
-  std::deque<std::optional<std::string>> Texts;  // answers of AskText
+  std::optional<ProjectInfo> ProjectAnswer;                 // nothing: the dialog is cancelled
+  std::vector<Message> Messages;                            // every question and message, in order
+  std::deque<std::optional<std::string>> Texts;             // answers of AskText
   std::deque<std::optional<TextDialogValues>> TextDialogs;  // nothing: the text dialog is cancelled
   // What the component dialog does: a function on the list and component.
   std::deque<std::function<ComponentDialogOutcome(ElementList&, uint16_t)>> Components;

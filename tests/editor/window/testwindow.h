@@ -24,7 +24,7 @@ inline std::string FreshTestFolder(const std::string& name) {
 }
 
 inline std::unique_ptr<MainWindow> StartTestWindow(const std::string& folder, std::shared_ptr<ScriptedAsker> asker,
-                                               const std::vector<std::string>& arguments = {}) {
+                                                   const std::vector<std::string>& arguments = {}) {
   SetLanguageIndex(1);
   StartOptions options;
   options.Arguments = arguments;
