@@ -218,9 +218,9 @@ EditorSettings LoadEditorSettings(const IniFile& ini, int language, const Settin
   const int undo = ini.ReadInteger(SectionOptions, "Undo", s.UndoDepth - 1);
   s.UndoDepth = std::clamp(undo + 1, 1, 50);
   s.Hotkeys = ini.ReadString(SectionOptions, "Hotkeys", s.Hotkeys);
-  s.RotationAngleSetting = ini.ReadInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotationAngleSetting)) / 10.0;
-  s.UserRotationAngleSetting =
-      ini.ReadInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotationAngleSetting)) / 10.0;
+  s.RotationAngle = ini.ReadInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotationAngle)) / 10.0;
+  s.UserRotationAngle =
+      ini.ReadInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotationAngle)) / 10.0;
   for (const ToolKey& k : ToolKeys) s.*k.Member = ini.ReadInteger(SectionTools, k.Key, s.*k.Member);
 
   for (const FolderKey& k : FolderKeys) ReadFolder(ini, k.Key, s.*k.Member);
@@ -262,8 +262,8 @@ void SaveEditorSettings(const EditorSettings& s, IniFile& ini) {
   for (const IntegerKey& k : OptionIntegers) ini.WriteInteger(SectionOptions, k.Key, s.*k.Member);
   ini.WriteInteger(SectionOptions, "Undo", s.UndoDepth - 1);
   ini.WriteString(SectionOptions, "Hotkeys", s.Hotkeys);
-  ini.WriteInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotationAngleSetting));
-  ini.WriteInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotationAngleSetting));
+  ini.WriteInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotationAngle));
+  ini.WriteInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotationAngle));
   for (const ToolKey& k : ToolKeys) ini.WriteInteger(SectionTools, k.Key, s.*k.Member);
 
   for (const FolderKey& k : FolderKeys) WriteFolder(ini, k.Key, s.*k.Member);

@@ -84,8 +84,8 @@ struct EditorSettings {
   int GridMarking = 4;
   bool DotGrid = false;
   bool GridVisible = true;
-  double RotationAngleSetting = 45.0;      // degrees
-  double UserRotationAngleSetting = 22.5;  // degrees
+  double RotationAngle = 45.0;      // degrees
+  double UserRotationAngle = 22.5;  // degrees
   bool Mil = false;
   int MacroPanelWidth = 176;
   int MacroPreviewHeight = 350;

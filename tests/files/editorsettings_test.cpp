@@ -20,8 +20,8 @@ TEST(EditorSettings, AnEmptyFileGivesEveryDefault) {
   EXPECT_EQ(s.AutoSaveTime, 300000);
   EXPECT_FALSE(s.AutoSave);
   EXPECT_TRUE(s.CamUseOrigin);
-  EXPECT_EQ(s.RotationAngleSetting, 45.0);
-  EXPECT_EQ(s.UserRotationAngleSetting, 22.5);
+  EXPECT_EQ(s.RotationAngle, 45.0);
+  EXPECT_EQ(s.UserRotationAngle, 22.5);
   EXPECT_EQ(s.Track, 8000);
   EXPECT_EQ(s.PadOuter, 18000);
   EXPECT_EQ(s.PadDrill, 6000);
@@ -54,7 +54,7 @@ TEST(EditorSettings, ReadsValuesAsTheFileKeepsThem) {
       "[Window]\nWindowX=-5\nWindowMax=1\n"
       "[Settings]\nTrack=2500\n");
   EXPECT_EQ(s.UndoDepth, 1);
-  EXPECT_EQ(s.RotationAngleSetting, 15.0);
+  EXPECT_EQ(s.RotationAngle, 15.0);
   EXPECT_TRUE(s.AutoSave) << "any non-zero integer is true";
   EXPECT_TRUE(s.Mil);
   EXPECT_FALSE(s.CamUseOrigin);
@@ -103,7 +103,7 @@ TEST(EditorSettings, SavedSettingsReadBackUnchanged) {
   EditorSettings s = DefaultEditorSettings(2, Places);
   s.Window = {false, 30, 40, 1200, 900};
   s.UndoDepth = 12;
-  s.RotationAngleSetting = 15;
+  s.RotationAngle = 15;
   s.Mil = true;
   s.Hotkeys = "Z_PSRQFNTCAXMVO";
   s.Track = 2540;

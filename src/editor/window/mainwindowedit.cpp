@@ -103,8 +103,8 @@ double MainWindow::RotationAngle() const { return rotationAngle_; }
 
 void MainWindow::SetRotationAngle(double degrees, bool user) {
   rotationAngle_ = degrees;
-  if (user) settings_.UserRotationAngleSetting = degrees;
-  settings_.RotationAngleSetting = degrees;
+  if (user) settings_.UserRotationAngle = degrees;
+  settings_.RotationAngle = degrees;
 }
 
 void MainWindow::RotateSelectionCommand(bool otherWay) {
@@ -116,7 +116,7 @@ void MainWindow::RotateSelectionCommand(bool otherWay) {
 
 void MainWindow::AskUserRotationAngle() {
   char current[32];
-  std::snprintf(current, sizeof current, "%g", settings_.UserRotationAngleSetting);
+  std::snprintf(current, sizeof current, "%g", settings_.UserRotationAngle);
   const auto text =
       asker_->AskText("Lumvek", Text({"Drehwinkel [°]", "Rotation angle [°]", "Angle de rotation [°]"}), current);
   if (!text) return;
@@ -307,7 +307,7 @@ void MainWindow::BuildEditPopups() {
     alignPopup_->addAction(QString::fromStdString(Tr(aligns[tag - 1])), this,
                            [this, tag] { AlignSelectionCommand(tag); });
   m.AlignAction->setMenu(alignPopup_);
-  rotationAngle_ = settings_.RotationAngleSetting;
+  rotationAngle_ = settings_.RotationAngle;
   UpdateRotationMenu();
 }
 
@@ -320,7 +320,7 @@ void MainWindow::UpdateRotationMenu() {
     standard = standard || on;
   }
   char caption[48];
-  std::snprintf(caption, sizeof caption, "%g° ...", settings_.UserRotationAngleSetting);
+  std::snprintf(caption, sizeof caption, "%g° ...", settings_.UserRotationAngle);
   userAngleAction_->setText(caption);
   userAngleAction_->setChecked(!standard);
 }

@@ -94,7 +94,7 @@ TEST_F(MainWindowEdit, RotateUsesTheChosenAngleAndTracksFollowWithRubberBands) {
   asker_->Texts.push_back("22.5");
   form_->AskUserRotationAngle();
   EXPECT_DOUBLE_EQ(form_->RotationAngle(), 22.5);
-  EXPECT_DOUBLE_EQ(form_->Settings().UserRotationAngleSetting, 22.5);
+  EXPECT_DOUBLE_EQ(form_->Settings().UserRotationAngle, 22.5);
 }
 
 TEST_F(MainWindowEdit, MirroringAComponentAsksFirst) {
