@@ -15,7 +15,7 @@
 #include "render/groundplanepainter.h"
 #include "render/overlays.h"
 #include "render/qtconvert.h"
-#include "render/transparency.h"
+#include "render/transparentlayers.h"
 
 namespace lumvek {
 
@@ -248,7 +248,7 @@ void BoardPainter::PaintLayers(QImage& band, QPainter& painter, const ViewState&
                                const std::vector<int>& elements) {
   const LayerView layers = LayerView::Of(board_.Settings);
   const std::array<int, 7> order = LayerDrawingOrder(board_.Settings.ActiveLayer);
-  BlendedLayers blend(painter, band, options_.Transparent, IsDarkBackground(colours_));
+  TransparentLayers blend(painter, band, options_.Transparent, IsDarkBackground(colours_));
   ElementPainter objects(painter, view);
   objects.SetSeamless(options_.Transparent);
   auto pass = [&](auto wanted) {

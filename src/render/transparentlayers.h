@@ -16,15 +16,15 @@
 
 namespace lumvek {
 
-class BlendedLayers {
+class TransparentLayers {
  public:
   // Ends the painter's work on the frame if it must complement it, and begins
   // again in the blending mode. Nothing changes when `enabled` is false.
-  BlendedLayers(QPainter& painter, QImage& frame, bool enabled, bool darkBackground);
+  TransparentLayers(QPainter& painter, QImage& frame, bool enabled, bool darkBackground);
   // Back to normal (opaque) drawing; the frame holds the blended picture.
-  ~BlendedLayers();
-  BlendedLayers(const BlendedLayers&) = delete;
-  BlendedLayers& operator=(const BlendedLayers&) = delete;
+  ~TransparentLayers();
+  TransparentLayers(const TransparentLayers&) = delete;
+  TransparentLayers& operator=(const TransparentLayers&) = delete;
 
   // The colour to draw with for the wanted effect.
   QColor Colour(ColourCode colour) const;

@@ -1,23 +1,23 @@
-#include "render/transparency.h"
+#include "render/transparentlayers.h"
 
 #include "render/qtconvert.h"
 
 namespace lumvek {
 
-BlendedLayers::BlendedLayers(QPainter& painter, QImage& frame, bool enabled, bool darkBackground)
+TransparentLayers::TransparentLayers(QPainter& painter, QImage& frame, bool enabled, bool darkBackground)
     : painter_(painter), frame_(frame), enabled_(enabled), subtractive_(enabled && !darkBackground) {
   if (subtractive_) Complement();
   if (enabled_) painter_.setCompositionMode(QPainter::CompositionMode_Plus);
 }
 
-BlendedLayers::~BlendedLayers() {
+TransparentLayers::~TransparentLayers() {
   if (subtractive_) Complement();
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-QColor BlendedLayers::Colour(ColourCode colour) const { return ToQColor(subtractive_ ? ~colour & 0xFFFFFF : colour); }
+QColor TransparentLayers::Colour(ColourCode colour) const { return ToQColor(subtractive_ ? ~colour & 0xFFFFFF : colour); }
 
-void BlendedLayers::Complement() {
+void TransparentLayers::Complement() {
   // The frame is changed outside the painter, so the painter lets go of it
   // first. The pixels are complemented in place: QImage::invertPixels converts
   // premultiplied images to another format and back, which would leave a frame
