@@ -1,9 +1,11 @@
 #include "cli/docinfo.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
+
+#include "model/numbertext.h"
 
 namespace lumvek::cli {
 
@@ -34,16 +36,15 @@ std::string JsonString(const std::string& s) {
 // Shortest decimal text that reads back as the same double; JSON has no NaN.
 std::string JsonNumber(double v) {
   if (!std::isfinite(v)) return "0";
-  char buf[32];
-  if (v == std::floor(v) && std::fabs(v) < 1e15) {
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-    return buf;
-  }
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return FixedText(v, 0);
+  std::string text;
   for (int precision = 1; precision <= 17; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*g", precision, v);
-    if (std::strtod(buf, nullptr) == v) break;
+    text = GeneralText(v, precision);
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    if (back == v) break;
   }
-  return buf;
+  return text;
 }
 
 template <typename Array>

@@ -2,19 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
+
+#include "model/numbertext.h"
 
 namespace lumvek {
 
 namespace {
-
-std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
-  std::replace(text.begin(), text.end(), ',', '.');
-  return text;
-}
 
 // The favourite captions measure mil as mm × 39.37.
 double InUnit(int32_t units, bool mil) { return mil ? units / 10000.0 * 39.37 : units / 10000.0; }
@@ -50,14 +43,15 @@ void AddPadFavourite(std::vector<PadFavourite>& list, PadFavourite entry) { list
 void AddSmdFavourite(std::vector<SmdFavourite>& list, SmdFavourite entry) { list.push_back(entry); }
 
 std::string TrackFavouriteCaption(int32_t width, bool mil) {
-  std::string number = Fixed(InUnit(width, mil), mil ? 1 : 2);
+  std::string number = FixedText(InUnit(width, mil), mil ? 1 : 2);
   if (number.size() <= 4) number = "  " + number;
   return number + (mil ? "   mil" : "   mm");
 }
 
 std::string SizeFavouriteCaption(int32_t first, int32_t second, bool mil) {
   const int decimals = mil ? 1 : 2;
-  return Fixed(InUnit(first, mil), decimals) + " x " + Fixed(InUnit(second, mil), decimals) + (mil ? " mil" : " mm");
+  return FixedText(InUnit(first, mil), decimals) + " x " + FixedText(InUnit(second, mil), decimals) +
+         (mil ? " mil" : " mm");
 }
 
 std::string FormatSizeFavourite(int32_t first, int32_t second) {

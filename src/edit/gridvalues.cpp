@@ -1,8 +1,8 @@
 #include "edit/gridvalues.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "model/numbertext.h"
 #include "model/rounding.h"
 #include "model/utf8.h"
 
@@ -16,9 +16,7 @@ std::string SixDigits(double value) {
   const double magnitude = std::fabs(value);
   const int integerDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
   const int decimals = std::max(0, 6 - integerDigits);
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
+  std::string text = FixedText(value, decimals);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
@@ -29,9 +27,7 @@ std::string SixDigits(double value) {
 
 // Decimals in the shortest general text of the number (15 significant digits).
 int GeneralDecimals(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  const std::string text = buffer;
+  const std::string text = GeneralText(value, 15);
   const size_t dot = text.find('.');
   if (dot == std::string::npos || text.find('e') != std::string::npos) return 0;
   return int(text.size() - dot - 1);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "geometry/units.h"
+#include "model/numbertext.h"
 #include "model/rounding.h"
 
 namespace lumvek {
@@ -16,20 +16,11 @@ int32_t MmToWorldUnits(double mm) { return RoundHalfEven(mm * UnitsPerMm); }
 double WorldUnitsToMm(int32_t units) { return units / UnitsPerMm; }
 
 std::string FormatSpinValue(double display, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 10), display);
-  std::string text = buffer;
-  // The C library honours LC_NUMERIC; the field always shows a point.
-  std::replace(text.begin(), text.end(), ',', '.');
+  std::string text = FixedText(display, std::clamp(decimals, 0, 10));
   if (text == "-0" || text.starts_with("-0.")) {
     // A value that rounds to zero is shown without a sign.
     if (text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   }
-  return text;
-}
-
-std::string NormaliseDecimalPoint(std::string text) {
-  std::replace(text.begin(), text.end(), ',', '.');
   return text;
 }
 
@@ -46,30 +37,17 @@ std::string Lowered(std::string_view s) {
 
 }  // namespace
 
-std::optional<double> ParseSpinText(std::string_view text, bool mil) {
-  const std::string normal = NormaliseDecimalPoint(std::string(text));
-  std::string_view s = normal;
+std::optional<double> ParseSpinText(std::string_view s, bool mil) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
 
-  // The number: sign, digits and at most one point; at least one digit.
+  // The number (sign, digits, one '.' or ','), then an optional unit.
   size_t end = 0;
   if (end < s.size() && (s[end] == '+' || s[end] == '-')) ++end;
-  int digits = 0, points = 0;
-  while (end < s.size() && ((s[end] >= '0' && s[end] <= '9') || s[end] == '.')) {
-    if (s[end] == '.')
-      ++points;
-    else
-      ++digits;
-    ++end;
-  }
-  if (digits == 0 || points > 1) return std::nullopt;
-  // from_chars takes no leading '+' and reads "2." and ".5" as we want.
-  std::string_view number = s.substr(0, end);
-  if (number.front() == '+') number.remove_prefix(1);
-  double value = 0;
-  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
+  while (end < s.size() && ((s[end] >= '0' && s[end] <= '9') || s[end] == '.' || s[end] == ',')) ++end;
+  const auto number = ParseTypedNumber(s.substr(0, end));
+  if (!number) return std::nullopt;
+  const double value = *number;
 
   std::string_view rest = s.substr(end);
   while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);

@@ -25,9 +25,6 @@ double WorldUnitsToMm(int32_t units);
 // Fixed notation with the given number of decimals, decimal point always ".".
 std::string FormatSpinValue(double display, int decimals);
 
-// Replaces every "," by "."; the widget replaces the system separator first.
-std::string NormaliseDecimalPoint(std::string text);
-
 // Reads typed text into display units of a field in mm (mil = false) or mil.
 // Accepted: optional blanks, an optional sign, digits with at most one decimal
 // point or comma ("1.6", "1,6", ".5", "2."), then optionally a unit: "mm", "mil",

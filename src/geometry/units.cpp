@@ -1,9 +1,9 @@
 #include "geometry/units.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
+#include "model/numbertext.h"
 #include "model/rounding.h"
 
 namespace lumvek {
@@ -17,9 +17,7 @@ std::string FormatLength(double units, bool inMil, int decimals) {
   const double magnitude = std::fabs(value);
   int integerDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
   int shown = std::max(0, std::min(decimals, 6 - integerDigits));
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", shown, value);
-  return std::string(buffer) + (inMil ? " mil" : " mm");
+  return FixedText(value, shown) + (inMil ? " mil" : " mm");
 }
 
 double Distance(PointF p, PointF q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); }

@@ -4,12 +4,12 @@
 #include <QFontMetrics>
 #include <QRadialGradient>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "geometry/padshapes.h"
 #include "geometry/units.h"
 #include "model/language.h"
+#include "model/numbertext.h"
 #include "render/qtconvert.h"
 
 namespace lumvek {
@@ -18,26 +18,13 @@ namespace {
 
 // A length as the box shows it: mm with 3 decimals or mil with 1.
 std::string BoxLength(double units, bool mil) {
-  char buffer[64];
-  if (mil)
-    std::snprintf(buffer, sizeof buffer, "%.1f mil", units / 254.0);
-  else
-    std::snprintf(buffer, sizeof buffer, "%.3f mm", units / 10000.0);
-  return buffer;
+  return mil ? FixedText(units / 254.0, 1) + " mil" : FixedText(units / 10000.0, 3) + " mm";
 }
 
-std::string Degrees(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f°", decimals, value);
-  return buffer;
-}
+std::string Degrees(double value, int decimals) { return FixedText(value, decimals) + "°"; }
 
 // Three significant digits.
-std::string AngleText(double degrees) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3g", degrees);
-  return std::string(buffer) + "°";
-}
+std::string AngleText(double degrees) { return GeneralText(degrees, 3) + "°"; }
 
 QColor Colour(ColourCode c, int alpha = 255) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), alpha); }
 

@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QPainter>
 #include <cmath>
-#include <cstdio>
 
+#include "model/numbertext.h"
 #include "model/rounding.h"
 
 namespace lumvek {
@@ -86,11 +86,7 @@ int RulerTickLength(int64_t value, const RulerScale& s, bool vertical) {
   return 0;
 }
 
-std::string RulerLabel(int64_t value, bool inMil) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.7g", inMil ? value / 10.0 : value / 1000.0);
-  return buffer;
-}
+std::string RulerLabel(int64_t value, bool inMil) { return GeneralText(inMil ? value / 10.0 : value / 1000.0, 7); }
 
 void PaintHorizontalRuler(QImage& ruler, const ViewState& v) {
   if (ruler.isNull()) return;

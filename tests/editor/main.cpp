@@ -1,16 +1,13 @@
 // The editor tests drive widgets, which need a QApplication; they run without a
-// display on the offscreen platform and read and write numbers in the C locale
-// whatever the machine's settings.
+// display on the offscreen platform. The locale is left as the application
+// adopts it from the environment, so that the entry run under a German locale
+// catches number text that depends on it.
 #include <QApplication>
-#include <QLocale>
-#include <clocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  std::setlocale(LC_ALL, "C");
-  QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

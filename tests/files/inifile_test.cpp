@@ -10,6 +10,7 @@
 
 #include "files/fileerror.h"
 #include "support/fixtures.h"
+#include "support/numericlocale.h"
 
 namespace lumvek {
 namespace {
@@ -112,14 +113,13 @@ TEST(IniFile, ReadsNumbersAndBools) {
 
 // Settings written on a German desktop must read the same as anywhere else.
 TEST(IniFile, DoublesIgnoreTheLocale) {
-  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "locale de_DE.UTF-8 not installed";
+  testing::ScopedNumericLocale german("de_DE.UTF-8");
+  ASSERT_TRUE(german.Active()) << "scripts/install-deps.sh installs de_DE.UTF-8";
   IniFile ini = IniFile::Parse("[S]\nA=1.25\nB=1,25\n");
   ini.WriteDouble("S", "C", 0.1);
   const double a = ini.ReadDouble("S", "A", 0);
   const double b = ini.ReadDouble("S", "B", -1);
   const std::string c = ini.ReadString("S", "C", Missing);
-  std::setlocale(LC_NUMERIC, previous.c_str());
   EXPECT_EQ(a, 1.25);
   EXPECT_EQ(b, -1);
   EXPECT_EQ(c, "0.1");

@@ -1,14 +1,13 @@
 // The render tests paint with QPainter, which needs an application object for
-// fonts; they run without a display on the offscreen platform and format
-// numbers in the C locale whatever the machine's settings.
+// fonts; they run without a display on the offscreen platform. The locale is
+// left as the application adopts it from the environment, so that the entry
+// run under a German locale catches number text that depends on it.
 #include <QGuiApplication>
-#include <clocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  std::setlocale(LC_ALL, "C");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

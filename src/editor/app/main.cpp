@@ -2,7 +2,7 @@
 // /EXPORT=FOLDER" writes its Gerber and drill files into the folder and ends
 // (exit status 0 on success) without showing the window.
 #include <QApplication>
-#include <QLocale>
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
   QApplication application(argc, argv);
+  // The application adopted the user's locale for every category; numbers in
+  // files, settings and the C library's formatting stay in the C format.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("Lumvek 6.0");
   QApplication::setApplicationDisplayName("Lumvek 6.0");
   QApplication::setOrganizationName("Lumvek");

@@ -12,33 +12,21 @@
 #include <cstdlib>
 
 #include "model/language.h"
+#include "model/numbertext.h"
 
 namespace lumvek {
 
 namespace {
 
 // The typed text as a number: digits with at most one separator ("." or ","),
-// blanks around it ignored; nothing for anything else.
+// blanks around it ignored; nothing for a sign or anything else.
 std::optional<double> PlainDecimal(const std::string& typed, std::string& trimmed) {
   const size_t first = typed.find_first_not_of(" \t");
   if (first == std::string::npos) return std::nullopt;
   const size_t last = typed.find_last_not_of(" \t");
   trimmed = typed.substr(first, last - first + 1);
-  std::string normalised;
-  bool digits = false, separator = false;
-  for (char c : trimmed) {
-    if (c >= '0' && c <= '9') {
-      digits = true;
-      normalised += c;
-    } else if ((c == '.' || c == ',') && !separator) {
-      separator = true;
-      normalised += '.';
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digits) return std::nullopt;
-  return std::strtod(normalised.c_str(), nullptr);
+  if (trimmed.front() == '+' || trimmed.front() == '-') return std::nullopt;
+  return ParseTypedNumber(trimmed);
 }
 
 double ToMm(double value, GridUnit unit) {

@@ -8,10 +8,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <cmath>
-#include <cstdio>
 
 #include "edit/drawingrules.h"
 #include "edit/editcommands.h"
+#include "edit/rotationangle.h"
 #include "edit/selectionrules.h"
 #include "edit/textalignment.h"
 #include "editor/tools/tool.h"
@@ -115,21 +115,11 @@ void MainWindow::RotateSelectionCommand(bool otherWay) {
 }
 
 void MainWindow::AskUserRotationAngle() {
-  char current[32];
-  std::snprintf(current, sizeof current, "%g", settings_.UserRotationAngle);
-  const auto text =
-      asker_->AskText("Lumvek", Text({"Drehwinkel [°]", "Rotation angle [°]", "Angle de rotation [°]"}), current);
+  const auto text = asker_->AskText("Lumvek", Text({"Drehwinkel [°]", "Rotation angle [°]", "Angle de rotation [°]"}),
+                                    RotationAngleText(settings_.UserRotationAngle));
   if (!text) return;
-  try {
-    std::string typed = *text;
-    for (char& c : typed)
-      if (c == ',') c = '.';
-    const double value = std::stod(typed);
-    if (!std::isfinite(value) || value < -360 || value > 360) return;
-    SetRotationAngle(std::round(value * 1000) / 1000, true);
-  } catch (const std::exception&) {
-    // Not a number: the angle stays as it was.
-  }
+  // Not a number, or out of range: the angle stays as it was.
+  if (const auto angle = ParseRotationAngle(*text)) SetRotationAngle(*angle, true);
   UpdateRotationMenu();
 }
 
@@ -319,9 +309,7 @@ void MainWindow::UpdateRotationMenu() {
     a->setChecked(on);
     standard = standard || on;
   }
-  char caption[48];
-  std::snprintf(caption, sizeof caption, "%g° ...", settings_.UserRotationAngle);
-  userAngleAction_->setText(caption);
+  userAngleAction_->setText(QString::fromStdString(RotationAngleText(settings_.UserRotationAngle) + "° ..."));
   userAngleAction_->setChecked(!standard);
 }
 

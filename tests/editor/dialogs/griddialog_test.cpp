@@ -35,6 +35,9 @@ TEST(GridDialog, ValuesOutsideTheBoundsAreRefusedWithTheBoundInTheChosenUnit) {
       {"10000", GridUnitMicrometre, ""},
       {"393.7", GridUnitMil, ""},
       {" 0,635 ", GridUnitMm, ""},
+      {"0.635", GridUnitMm, ""},
+      {"0,5", GridUnitMm, ""},
+      {"0.5", GridUnitMm, ""},
       {"79.375", GridUnitMicrometre, ""},
   };
   for (const auto& c : cases) {
