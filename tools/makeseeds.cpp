@@ -8,6 +8,7 @@
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
 #include "files/fileerror.h"
+#include "files/wholefile.h"
 #include "tools/seeddocuments.h"
 
 int main(int argc, char** argv) {

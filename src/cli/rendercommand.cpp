@@ -5,17 +5,15 @@
 #include <QImage>
 #include <charconv>
 #include <clocale>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "files/documentreader.h"
-#include "files/documentwriter.h"
 #include "files/fileerror.h"
+#include "files/settingsfolder.h"
+#include "files/wholefile.h"
 #include "render/boardpainter.h"
 #include "render/colourscheme.h"
 #include "render/viewstate.h"
@@ -46,27 +44,12 @@ std::optional<int> ParseLayer(const std::string& text) {
   return std::nullopt;
 }
 
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Where the editor keeps its settings and user colour schemes on this system.
-std::string SettingsFolder() {
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) return std::string(config) + "/Lumvek60";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/Lumvek60";
-  return ".";
-}
-
 ColourScheme SchemeOf(const std::string& choice) {
   int number = -1;
   if (ParseNumber(choice, number) && number >= 0 && number <= 3) {
-    if (number == 0) return StandardColourScheme();
-    const auto scheme = ColourSchemeFromBytes(ReadBytes(SettingsFolder() + "/C_USER" + std::to_string(number) + ".DAT"));
-    return scheme ? *scheme : StandardColourScheme();
+    return ChosenColourScheme(SettingsFolderPath(), number);
   }
-  const auto scheme = ColourSchemeFromBytes(ReadBytes(choice));
+  const auto scheme = ColourSchemeFromBytes(ReadWholeFile(choice));
   if (!scheme) throw FileError(choice, "is not a colour scheme file (48 bytes, twelve colours)");
   return *scheme;
 }

@@ -6,8 +6,8 @@
 #include "cli/boardchoice.h"
 #include "cli/commands.h"
 #include "files/documentreader.h"
-#include "files/documentwriter.h"
 #include "files/textexchangewriter.h"
+#include "files/wholefile.h"
 
 namespace lumvek::cli {
 

@@ -11,6 +11,7 @@
 #include "files/documentwriter.h"
 #include "files/fileerror.h"
 #include "files/textexchangereader.h"
+#include "files/wholefile.h"
 #include "model/insertatowncoordinates.h"
 
 namespace lumvek::cli {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/wholefile.h"
 #include "model/language.h"
 #include "output/batchexport.h"
 

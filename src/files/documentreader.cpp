@@ -12,6 +12,7 @@
 #include "files/documentwriter.h"
 #include "files/listcleaning.h"
 #include "files/recordcodec.h"
+#include "files/wholefile.h"
 #include "geometry/padshapes.h"
 #include "model/boardcommands.h"
 #include "model/components.h"
@@ -546,8 +547,6 @@ class DocumentParser {
 
 }  // namespace
 
-std::string FileNotFoundMessage() { return Tr({"Datei nicht gefunden", "File not found", "Fichier introuvable"}); }
-
 std::string LayerSwapWarningMessage() {
   return Tr({"Dieses Layout wurde mit einer älteren Version erstellt.\r\rDie Elemente der Kupferlagen K1 und K2 "
              "werden\rwegen der neuen Lagenstruktur vertauscht.",
@@ -625,22 +624,6 @@ ReadOutcome ReadDocument(LayoutDocument& doc, const std::vector<uint8_t>& bytes,
   }
   if (Board* active = doc.Active()) RenumberGroupsAndComponents(active->Objects);
   return outcome;
-}
-
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) throw FileError(path, FileNotFoundMessage());
-  if (std::filesystem::is_directory(path, error)) throw FileError(path, "this is a folder, not a file");
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) throw FileError(path, FileNotFoundMessage());
-  const std::streamoff size = file.tellg();
-  if (size < 0) throw FileError(path, "the file cannot be read");
-  if (size > (int64_t(1) << 31)) throw FileError(path, "the file is too large to be a document");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  file.seekg(0);
-  if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size))
-    throw FileError(path, "the file cannot be read");
-  return bytes;
 }
 
 ReadOutcome ReadDocumentFile(LayoutDocument& doc, const std::string& path, bool insert) {

@@ -40,10 +40,6 @@ ReadOutcome ReadDocument(LayoutDocument& doc, const std::vector<uint8_t>& bytes,
 // Reads the whole file (FileError "File not found" and the like) and then ReadDocument.
 ReadOutcome ReadDocumentFile(LayoutDocument& doc, const std::string& path, bool insert);
 
-// The whole file as bytes; FileError when it is missing or unreadable.
-std::vector<uint8_t> ReadWholeFile(const std::string& path);
-
-std::string FileNotFoundMessage();  // "File not found"
 std::string LayerSwapWarningMessage();
 
 }  // namespace lumvek

@@ -21,11 +21,6 @@ std::vector<uint8_t> EncodeDocument(const LayoutDocument& doc, bool onlyActiveBo
 // renumbered. Autosave skips this.
 void PrepareActiveBoardForSave(LayoutDocument& doc);
 
-// Writes bytes to a file through a temporary file in the same folder that is
-// renamed over the target only when complete, so a failed save never destroys
-// the previous file. Throws FileError with the "could not be saved" message.
-void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
-
 // Save: clean-up, write every board, clear the modified flag. On failure the
 // document's modified flag stays set and FileError is thrown.
 void SaveDocument(LayoutDocument& doc, const std::string& path);
@@ -41,8 +36,5 @@ std::string AutosaveFileName(const std::string& fileName);
 // Autosave: writes the document to AutosaveFileName without clean-up and
 // without touching the modified flag. Returns false when there is no name to save to.
 bool AutosaveDocument(const LayoutDocument& doc);
-
-// The message shown when a file cannot be created.
-std::string CouldNotSaveMessage(const std::string& path);
 
 }  // namespace lumvek

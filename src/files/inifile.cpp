@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "files/documentwriter.h"
 #include "files/fileerror.h"
+#include "files/wholefile.h"
 
 namespace lumvek {
 namespace {

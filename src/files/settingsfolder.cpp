@@ -45,7 +45,9 @@ std::string SettingsFolder() {
   return path;
 }
 
-std::string SettingsFilePath() { return (ConfigFolder() / "Lumvek60" / "LUMVEK60.INI").string(); }
+std::string SettingsFolderPath() { return (ConfigFolder() / "Lumvek60").string() + "/"; }
+
+std::string SettingsFilePath() { return SettingsFolderPath() + "LUMVEK60.INI"; }
 
 int ReadLanguageIndex(const std::string& programFolder) {
   const std::string path = (std::filesystem::path(programFolder) / "SPRACHE.INI").string();

@@ -9,6 +9,10 @@ namespace lumvek {
 // trailing "/". Created when missing; throws FileError when it cannot be.
 std::string SettingsFolder();
 
+// The same folder without creating it, for readers that must not leave a
+// folder behind (the command-line tool).
+std::string SettingsFolderPath();
+
 // The settings file LUMVEK60.INI in that folder, without creating anything:
 // for readers such as the command-line tool that must not leave a folder behind.
 std::string SettingsFilePath();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "files/documentwriter.h"
+#include "files/wholefile.h"
 #include "geometry/queries.h"
 #include "model/rounding.h"
 #include "output/camboard.h"

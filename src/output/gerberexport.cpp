@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "files/documentwriter.h"
 #include "files/fileerror.h"
+#include "files/wholefile.h"
 #include "geometry/groundplane.h"
 #include "model/rounding.h"
 #include "output/gerberfile.h"

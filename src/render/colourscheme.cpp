@@ -1,5 +1,7 @@
 #include "render/colourscheme.h"
 
+#include "files/fileerror.h"
+#include "files/wholefile.h"
 #include "model/rounding.h"
 
 namespace lumvek {
@@ -41,6 +43,17 @@ ColourCode SelectionColour(const ColourScheme& scheme) {
 ColourCode DarkenedColour(ColourCode c) {
   auto dark = [](int channel) { return RoundHalfEven(channel * 0.6); };
   return Rgb(dark(RedOf(c)), dark(GreenOf(c)), dark(BlueOf(c)));
+}
+
+ColourScheme ChosenColourScheme(const std::string& settingsFolder, int number) {
+  if (number < 1 || number > 3) return StandardColourScheme();
+  try {
+    const auto user = ColourSchemeFromBytes(ReadWholeFile(settingsFolder + "C_USER" + std::to_string(number) + ".DAT"));
+    return user.value_or(StandardColourScheme());
+  } catch (const FileError&) {
+    // A scheme file that was deleted or cannot be read: the view still paints.
+    return StandardColourScheme();
+  }
 }
 
 }  // namespace lumvek

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace lumvek {
@@ -44,6 +45,11 @@ ColourScheme StandardColourScheme();
 // role order. A negative background, C1, S1, C2, S2, connection or via colour
 // becomes 0. Any other size gives nothing (the caller falls back to scheme 0).
 std::optional<ColourScheme> ColourSchemeFromBytes(const std::vector<uint8_t>& bytes);
+
+// The scheme the settings choose: 0 the standard scheme, 1..3 the user scheme
+// file "C_USER<n>.DAT" in the settings folder (path with a trailing "/"). A
+// missing or malformed file, or another number, gives the standard scheme.
+ColourScheme ChosenColourScheme(const std::string& settingsFolder, int number);
 
 // The colour of a layer (1 C1 .. 7 O); layers outside 1..7 get the outline colour.
 ColourCode LayerColour(const ColourScheme& scheme, int layer);

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "model/element.h"
 #include "render/colourscheme.h"
@@ -48,6 +54,29 @@ TEST(ColourScheme, SchemeFiles) {
   EXPECT_EQ((*scheme)[ColourDotGrid], 12u);
   bytes.pop_back();
   EXPECT_FALSE(ColourSchemeFromBytes(bytes));
+}
+
+// The settings choose scheme 0 (built in) or a user file C_USER1..3.DAT in the
+// settings folder; whatever is wrong with the file, the standard scheme paints.
+TEST(ColourScheme, ChosenSchemeComesFromTheSettingsFolder) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lumvek-schemes-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string prefix = folder.string() + "/";
+  std::vector<char> white(48, 0);
+  for (int i = 0; i < 3; ++i) white[i] = char(0xFF);  // background white, the rest black
+  std::ofstream(prefix + "C_USER2.DAT", std::ios::binary).write(white.data(), std::streamsize(white.size()));
+  std::ofstream(prefix + "C_USER3.DAT", std::ios::binary) << "short";
+  std::filesystem::create_directories(prefix + "C_USER1.DAT");  // a folder, not a file
+
+  const struct {
+    int Number;
+    ColourCode Background;
+  } cases[] = {{0, Rgb(0, 0, 0)}, {1, Rgb(0, 0, 0)}, {2, Rgb(255, 255, 255)},
+               {3, Rgb(0, 0, 0)}, {4, Rgb(0, 0, 0)}, {-1, Rgb(0, 0, 0)}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ChosenColourScheme(prefix, c.Number)[ColourBackground], c.Background) << c.Number;
+  EXPECT_EQ(ChosenColourScheme(prefix + "missing/", 2), StandardColourScheme());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

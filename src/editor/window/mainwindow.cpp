@@ -53,14 +53,6 @@ constexpr const char* SettingsFileName = "LUMVEK60.INI";
 
 std::string ProgramFolderOfExecutable() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-std::vector<uint8_t> FileBytes(const std::string& path) {
-  try {
-    return ReadWholeFile(path);
-  } catch (const FileError&) {
-    return {};
-  }
-}
-
 }  // namespace
 
 MainWindow::MainWindow(StartOptions options, QWidget* parent) : QMainWindow(parent) {
@@ -250,10 +242,7 @@ void MainWindow::ApplyDisplayOptions() {
 }
 
 ColourScheme MainWindow::LoadColourScheme() const {
-  const int scheme = settings_.ColourSchemeIndex;
-  if (scheme < 1 || scheme > 3) return StandardColourScheme();
-  const auto user = ColourSchemeFromBytes(FileBytes(settingsFolder_ + "C_USER" + std::to_string(scheme) + ".DAT"));
-  return user.value_or(StandardColourScheme());
+  return ChosenColourScheme(settingsFolder_, settings_.ColourSchemeIndex);
 }
 
 void MainWindow::PlaceWindow() {

@@ -14,6 +14,7 @@
 #include "editor/view/boardview.h"
 #include "editor/window/mainwindow.h"
 #include "files/documentwriter.h"
+#include "files/wholefile.h"
 #include "model/boardcommands.h"
 #include "model/language.h"
 #include "model/undo.h"

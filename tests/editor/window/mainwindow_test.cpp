@@ -23,6 +23,7 @@
 #include "files/documentreader.h"
 #include "files/documentwriter.h"
 #include "files/inifile.h"
+#include "files/wholefile.h"
 #include "model/language.h"
 #include "scriptedasker.h"
 #include "support/fixtures.h"

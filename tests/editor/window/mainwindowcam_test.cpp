@@ -10,6 +10,7 @@
 #include "editor/dialogs/gerberdialog.h"
 #include "editor/window/mainwindow.h"
 #include "files/documentwriter.h"
+#include "files/wholefile.h"
 #include "model/language.h"
 #include "testwindow.h"
 
