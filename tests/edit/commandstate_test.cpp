@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "edit/toolmodes.h"
 #include "geometry/padshapes.h"
 #include "model/boardcommands.h"
@@ -9,6 +13,33 @@
 
 namespace lumvek {
 namespace {
+
+// The names of the enabled commands, so that a failure names each flag that is
+// wrong rather than one boolean for all of them.
+std::vector<std::string> EnabledCommands(const CommandFlags& f) {
+  const std::pair<const char*, bool CommandFlags::*> flags[] = {
+      {"SelectionPresent", &CommandFlags::SelectionPresent},
+      {"InnerLayerItems", &CommandFlags::InnerLayerItems},
+      {"Paste", &CommandFlags::Paste},
+      {"GroupAndAlign", &CommandFlags::GroupAndAlign},
+      {"Ungroup", &CommandFlags::Ungroup},
+      {"RemoveConnections", &CommandFlags::RemoveConnections},
+      {"Undo", &CommandFlags::Undo},
+      {"Redo", &CommandFlags::Redo},
+      {"ZoomPrevious", &CommandFlags::ZoomPrevious},
+      {"ZoomObjects", &CommandFlags::ZoomObjects},
+      {"SelectAll", &CommandFlags::SelectAll},
+      {"DeleteBoard", &CommandFlags::DeleteBoard},
+      {"MoveBoardRight", &CommandFlags::MoveBoardRight},
+      {"MoveBoardLeft", &CommandFlags::MoveBoardLeft},
+  };
+  std::vector<std::string> names;
+  for (const auto& [name, flag] : flags)
+    if (f.*flag) names.push_back(name);
+  return names;
+}
+
+using Names = std::vector<std::string>;
 
 class CommandState : public ::testing::Test {
  protected:
@@ -25,12 +56,8 @@ class CommandState : public ::testing::Test {
 };
 
 TEST_F(CommandState, NothingSelectedOnAFreshBoard) {
-  const CommandFlags f = ComputeCommandFlags(doc_, ModeEdit, false);
-  EXPECT_FALSE(f.SelectionPresent || f.GroupAndAlign || f.Ungroup || f.Undo || f.Redo || f.ZoomPrevious);
-  EXPECT_FALSE(f.Paste || f.RemoveConnections || f.DeleteBoard || f.MoveBoardLeft || f.MoveBoardRight);
-  EXPECT_TRUE(f.ZoomObjects);
-  EXPECT_TRUE(f.SelectAll);
-  EXPECT_TRUE(ComputeCommandFlags(doc_, ModeEdit, true).Paste);
+  EXPECT_EQ(EnabledCommands(ComputeCommandFlags(doc_, ModeEdit, false)), (Names{"ZoomObjects", "SelectAll"}));
+  EXPECT_EQ(EnabledCommands(ComputeCommandFlags(doc_, ModeEdit, true)), (Names{"Paste", "ZoomObjects", "SelectAll"}));
 }
 
 TEST_F(CommandState, SelectionRules) {
@@ -64,20 +91,14 @@ TEST_F(CommandState, ListsAndBoardsEnableTheirCommands) {
   doc_.Active()->ZoomHistory.push_back({0.002, 0, 0});
   AddBoard(doc_, {});
   doc_.ActiveBoard = 0;
-  CommandFlags f = ComputeCommandFlags(doc_, ModeEdit, false);
-  EXPECT_TRUE(f.Undo);
-  EXPECT_FALSE(f.Redo);
-  EXPECT_TRUE(f.RemoveConnections);
-  EXPECT_TRUE(f.ZoomPrevious);
-  EXPECT_TRUE(f.DeleteBoard);
-  EXPECT_TRUE(f.MoveBoardRight);
-  EXPECT_FALSE(f.MoveBoardLeft);
-  Undo(doc_);
-  EXPECT_TRUE(ComputeCommandFlags(doc_, ModeEdit, false).Redo);
+  EXPECT_EQ(EnabledCommands(ComputeCommandFlags(doc_, ModeEdit, false)),
+            (Names{"RemoveConnections", "Undo", "ZoomPrevious", "ZoomObjects", "SelectAll", "DeleteBoard",
+                   "MoveBoardRight"}));
+  Undo(doc_);  // back to the list before the connection was drawn
+  EXPECT_EQ(EnabledCommands(ComputeCommandFlags(doc_, ModeEdit, false)),
+            (Names{"Redo", "ZoomPrevious", "ZoomObjects", "SelectAll", "DeleteBoard", "MoveBoardRight"}));
   doc_.ActiveBoard = 1;  // the new, empty board
-  f = ComputeCommandFlags(doc_, ModeEdit, false);
-  EXPECT_FALSE(f.Undo || f.Redo || f.ZoomPrevious || f.ZoomObjects || f.SelectAll || f.MoveBoardRight);
-  EXPECT_TRUE(f.MoveBoardLeft);
+  EXPECT_EQ(EnabledCommands(ComputeCommandFlags(doc_, ModeEdit, false)), (Names{"DeleteBoard", "MoveBoardLeft"}));
 }
 
 }  // namespace

@@ -29,8 +29,11 @@ TEST(CamSettings, ReadsWhatTheDialogsStored) {
   EXPECT_DOUBLE_EQ(s.Gerber.MaskPadOffsetMm, -0.05);
   EXPECT_DOUBLE_EQ(s.Gerber.SmdMaskOffsetMm, 9.99) << "limited to the dialog's range";
   EXPECT_EQ(s.Excellon.Format, DrillFormat::Metric33);
-  EXPECT_TRUE(s.Excellon.DeleteLeadingZeros && s.Excellon.DecimalPoint && s.Excellon.M71 &&
-              s.Excellon.SuppressG90 && s.Excellon.SuppressComments);
+  EXPECT_TRUE(s.Excellon.DeleteLeadingZeros);
+  EXPECT_TRUE(s.Excellon.DecimalPoint);
+  EXPECT_TRUE(s.Excellon.M71);
+  EXPECT_TRUE(s.Excellon.SuppressG90);
+  EXPECT_TRUE(s.Excellon.SuppressComments);
 }
 
 TEST(CamSettings, WrittenSettingsReadBack) {

@@ -29,6 +29,9 @@ struct Scene {
     View.ScrollX = View.ScrollY = 0;
     View.GridVisible = false;
     View.GridOrigin = {0, -kSize};  // the origin marker sits in the lower left corner, away from the probes
+    // Two bands of 200 rows, whatever the machine's core count: band edges
+    // must not change what the probes see.
+    Options.Threads = 2;
   }
   Element& Add(ElementPtr e) {
     PaintedBoard.Objects.push_back(std::move(e));
@@ -271,37 +274,43 @@ TEST(BoardPainter, GridIsDrawnOnlyAboveSixPixels) {
   EXPECT_EQ(FromQColor(s.Frame.pixelColor(44, 40)), s.Background());
 }
 
-TEST(BoardPainter, SubtractiveTransparencyDarkensTheOverlap) {
-  Scene s;
-  s.Colours.Colours[ColourBackground] = Rgb(255, 255, 255);
-  s.Colours.Colours[ColourC1] = Rgb(255, 0, 0);
-  s.Colours.Colours[ColourC2] = Rgb(0, 0, 255);
-  s.Add(Track(4000, LayerC1, {5000, -20000}, {35000, -20000}));
-  s.Add(Track(4000, LayerC2, {20000, -5000}, {20000, -35000}));
-  s.Options.Transparent = true;
-  s.Paint();
-  EXPECT_EQ(s.At(10000, -20000), Rgb(255, 0, 0));
-  EXPECT_EQ(s.At(20000, -10000), Rgb(0, 0, 255));
-  EXPECT_EQ(s.At(20000, -20000), Rgb(0, 0, 0));  // each channel stops at 0
-  EXPECT_EQ(s.At(10000, -10000), Rgb(255, 255, 255));
-  s.Options.Transparent = false;  // opaque: the active layer C1 on top
-  s.Paint();
-  EXPECT_EQ(s.At(20000, -20000), Rgb(255, 0, 0));
-}
-
-TEST(BoardPainter, AdditiveTransparencyOnADarkBackground) {
-  Scene s;
-  s.Colours.Colours[ColourC1] = Rgb(200, 0, 0);
-  s.Colours.Colours[ColourC2] = Rgb(100, 150, 0);
-  s.Add(Track(4000, LayerC1, {5000, -20000}, {35000, -20000}));
-  s.Add(Track(4000, LayerC2, {20000, -5000}, {20000, -35000}));
-  s.Options.Transparent = true;
-  s.Paint();
-  EXPECT_EQ(s.At(20000, -20000), Rgb(255, 150, 0));  // red saturates at 255
-  s.PaintedBoard.Settings.ActiveLayer = LayerC2;
-  s.Options.Transparent = false;
-  s.Paint();
-  EXPECT_EQ(s.At(20000, -20000), Rgb(100, 150, 0));  // C2 on top while it is active
+// A C1 track across and a C2 track down, crossing at (2, −2) mm. Transparent
+// drawing subtracts the layer colours from a light background and adds them on
+// a dark one, each channel stopping at 0 or 255; opaque drawing puts the active
+// layer on top.
+TEST(BoardPainter, TransparencyMixesTheColoursWhereLayersOverlap) {
+  const struct {
+    const char* Name;
+    ColourCode Background, C1, C2;
+    bool Transparent;
+    int ActiveLayer;
+    ColourCode Crossing, C1Alone, C2Alone;
+  } cases[] = {
+      {"subtractive on white", Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 0, 255), true, LayerC1, Rgb(0, 0, 0),
+       Rgb(255, 0, 0), Rgb(0, 0, 255)},
+      {"opaque on white", Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 0, 255), false, LayerC1, Rgb(255, 0, 0),
+       Rgb(255, 0, 0), Rgb(0, 0, 255)},
+      {"additive on black", Rgb(0, 0, 0), Rgb(200, 0, 0), Rgb(100, 150, 0), true, LayerC1, Rgb(255, 150, 0),
+       Rgb(200, 0, 0), Rgb(100, 150, 0)},
+      {"opaque, C2 active", Rgb(0, 0, 0), Rgb(200, 0, 0), Rgb(100, 150, 0), false, LayerC2, Rgb(100, 150, 0),
+       Rgb(200, 0, 0), Rgb(100, 150, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Scene s;
+    s.Colours.Colours[ColourBackground] = c.Background;
+    s.Colours.Colours[ColourC1] = c.C1;
+    s.Colours.Colours[ColourC2] = c.C2;
+    s.Add(Track(4000, LayerC1, {5000, -20000}, {35000, -20000}));
+    s.Add(Track(4000, LayerC2, {20000, -5000}, {20000, -35000}));
+    s.Options.Transparent = c.Transparent;
+    s.PaintedBoard.Settings.ActiveLayer = c.ActiveLayer;
+    s.Paint();
+    EXPECT_EQ(s.At(20000, -20000), c.Crossing);
+    EXPECT_EQ(s.At(10000, -20000), c.C1Alone);
+    EXPECT_EQ(s.At(20000, -10000), c.C2Alone);
+    EXPECT_EQ(s.At(10000, -10000), c.Background);
+  }
 }
 
 TEST(BoardPainter, PadWithoutCopperShowsOnlyTheHoleMarker) {

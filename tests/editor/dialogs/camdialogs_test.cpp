@@ -200,14 +200,17 @@ TEST(DrillDialog, StoredOptionsRoundTripThroughTheControls) {
   DrillDialog dialog(IniFile::Parse("[Excellon]\nMM33=1\nZoll=0\nKomma=1\nKommentare=1\n"));
   EXPECT_TRUE(dialog.Metric33Button->isChecked());
   EXPECT_TRUE(dialog.DecimalPointBox->isChecked());
-  EXPECT_TRUE(dialog.SimpleDrillingsBox->isChecked() && dialog.ViasBox->isChecked() &&
-              dialog.TopSideButton->isChecked());
+  EXPECT_TRUE(dialog.SimpleDrillingsBox->isChecked());
+  EXPECT_TRUE(dialog.ViasBox->isChecked());
+  EXPECT_TRUE(dialog.TopSideButton->isChecked());
   dialog.BottomHpglButton->setChecked(true);
   dialog.ViasBox->setChecked(false);
   const ExcellonOptions o = dialog.Options();
   EXPECT_EQ(o.Format, DrillFormat::Metric33);
-  EXPECT_TRUE(o.DecimalPoint && o.SuppressComments);
-  EXPECT_FALSE(o.M71 || o.ThroughHoles);
+  EXPECT_TRUE(o.DecimalPoint);
+  EXPECT_TRUE(o.SuppressComments);
+  EXPECT_FALSE(o.M71);
+  EXPECT_FALSE(o.ThroughHoles);
   EXPECT_EQ(o.Side, DrillSide::BottomHpgl);
   IniFile written;
   dialog.WriteSettings(written);

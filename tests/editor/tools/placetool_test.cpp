@@ -39,7 +39,8 @@ TEST(PlaceTool, PastingTwiceGivesTwoIndependentGroups) {
   for (const auto& e : host.List()) groups.insert(e->Groups.back());
   EXPECT_EQ(groups, (std::set<int32_t>{1, 2, 3}));
   EXPECT_EQ(host.UndoCount(), 2u);
-  EXPECT_TRUE(host.List()[4]->Selected && host.List()[5]->Selected) << "the last copies stay selected";
+  EXPECT_TRUE(host.List()[4]->Selected) << "the last copies stay selected";
+  EXPECT_TRUE(host.List()[5]->Selected) << "the last copies stay selected";
   EXPECT_FALSE(host.List()[2]->Selected);
 }
 

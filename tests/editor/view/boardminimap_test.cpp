@@ -5,7 +5,6 @@
 
 #include "editor/view/boardview.h"
 #include "editor/view/viewtesting.h"
-#include "model/rounding.h"
 
 namespace lumvek {
 namespace {
@@ -76,29 +75,30 @@ class MiniMapTest : public ::testing::Test {
 };
 
 TEST_F(MiniMapTest, TheFrameFollowsTheView) {
-  const MapRect f = MiniMapFrame(view_.View());
-  EXPECT_EQ(map_.FrameGeometry(), QRect(MiniMapMargin + RoundHalfEven(f.Left), MiniMapMargin + RoundHalfEven(f.Top),
-                                        RoundHalfEven(f.Width), RoundHalfEven(f.Height)));
-  EXPECT_EQ(map_.FrameGeometry().topLeft(), QPoint(21, 9));
+  // The 100 × 80 mm board is 80 × 64 map pixels, 12500 units or 50 screen
+  // pixels (at zoom 0.004) each. The canvas (584 × 434 pixels inside the
+  // rulers) scrolled to 1000, 400 spans 11.68 × 8.68 map pixels from 20, 8;
+  // the map's margin is one pixel.
+  ASSERT_EQ(view_.Canvas()->size(), QSize(584, 434));
+  EXPECT_EQ(map_.FrameGeometry(), QRect(21, 9, 12, 9));
   view_.ScrollTo(2000, 1000);
   EXPECT_EQ(map_.FrameGeometry().topLeft(), QPoint(41, 21));
   EXPECT_EQ(map_.size(), QSize(82, 82));
 }
 
 TEST_F(MiniMapTest, DraggingTheFrameScrollsTheView) {
-  const ViewState before = view_.View();
-  const MapRect frame = MiniMapFrame(before);
   const QPoint grab = FrameCentre();
   Press(&map_, grab, Qt::LeftButton);
   Move(&map_, grab + QPoint(4, 2), Qt::LeftButton);
   Move(&map_, grab + QPoint(10, 5), Qt::LeftButton);
-  EXPECT_EQ(QPoint(view_.View().ScrollX, view_.View().ScrollY),
-            MiniMapScrollFor(before, frame.Left + 10, frame.Top + 5));
+  // Ten map pixels right and five down are 500 and 250 screen pixels.
+  EXPECT_EQ(QPoint(view_.View().ScrollX, view_.View().ScrollY), QPoint(1500, 650));
   // Far beyond the map the frame stops at the board's lower right corner.
   Move(&map_, grab + QPoint(300, 300), Qt::LeftButton);
   Release(&map_, grab + QPoint(300, 300), Qt::LeftButton);
-  const MapRect kept = MiniMapFrameMovedTo(before, 1e9, 1e9);
-  EXPECT_EQ(QPoint(view_.View().ScrollX, view_.View().ScrollY), MiniMapScrollFor(before, kept.Left, kept.Top));
+  // The frame's left edge stops at 80 − 11.68 = 68.32 map pixels, its top at
+  // 64 − 8.68 = 55.32: 3416 and 2766 screen pixels.
+  EXPECT_EQ(QPoint(view_.View().ScrollX, view_.View().ScrollY), QPoint(3416, 2766));
   EXPECT_EQ(view_.View().Zoom, 0.004);  // a drag does not zoom
   EXPECT_TRUE(board_->ZoomHistory.empty());
 }
