@@ -12,8 +12,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${ACTUAL}.1" "${ACTUA
 if(differs)
   message(FATAL_ERROR "Two runs of the demo generator wrote different bytes")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${EXPECTED}" "${ACTUAL}.1" RESULT_VARIABLE differs)
+# The generator's check names the first differing board and element.
+execute_process(COMMAND "${GENERATOR}" --check "${EXPECTED}" RESULT_VARIABLE differs ERROR_VARIABLE why)
 if(differs)
-  message(FATAL_ERROR "${EXPECTED} is not what the generator writes now (see ${ACTUAL}.1); "
-                      "regenerate it with lumvek-make-demo and commit it")
+  message(FATAL_ERROR "${why}(The generator's output is in ${ACTUAL}.1.)")
 endif()
