@@ -15,13 +15,13 @@ namespace {
 
 const char* KindName(int kind) {
   switch (kind) {
-    case KindPad: return "pad";
-    case KindZone: return "zone";
-    case KindCircle: return "circle";
-    case KindTrack: return "track";
-    case KindText: return "text";
-    case KindSmdPad: return "SMD pad";
-    default: return "element";
+    case KindPad: return "a pad";
+    case KindZone: return "a zone";
+    case KindCircle: return "a circle";
+    case KindTrack: return "a track";
+    case KindText: return "a text";
+    case KindSmdPad: return "an SMD pad";
+    default: return "an element";
   }
 }
 
@@ -77,7 +77,7 @@ std::string ReadDifference(const LayoutDocument& a, const LayoutDocument& b) {
       const std::string why = ElementDifference(e, *y.Objects[k]);
       if (why.empty()) continue;
       std::ostringstream s;
-      s << board << ", element " << k << " of " << x.Objects.size() << " (a " << KindName(e.Kind) << " on layer "
+      s << board << ", element " << k << " of " << x.Objects.size() << " (" << KindName(e.Kind) << " on layer "
         << int(e.Layer) << " at " << e.X / 10000.0 << ", " << e.Y / 10000.0 << " mm): " << why;
       return s.str();
     }
