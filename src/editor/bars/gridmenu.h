@@ -73,7 +73,7 @@ class GridMenu : public QMenu {
 
  signals:
   void GridStyleChanged();      // visible/dots/marking changed: the window stores and repaints
-  void GridHotkeysRequested();  // "Hotkeys" entry; the dialog comes in a later issue
+  void GridHotkeysRequested();  // the "Hotkeys" entry
 
  private:
   QAction* AddGridEntry(QMenu& menu, int32_t tag);

@@ -1,8 +1,8 @@
 #pragma once
 // The docked panels at the right-hand side of the main window: the macro
 // library, the design rule check, the properties, the components and the
-// selector. Each is an empty stand-in until its issue gives it content; the
-// window keeps their visibility flags in the settings file already.
+// selector. Each is an empty stand-in until its panel class gives it content;
+// the window keeps their visibility flags in the settings file already.
 #include <map>
 #include <string>
 
