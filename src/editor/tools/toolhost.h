@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/toolmodes.h"
 #include "editor/dialogs/componentdialog.h"
 #include "editor/dialogs/textdialog.h"
 #include "model/document.h"
@@ -116,7 +117,7 @@ class ToolHost {
   // A tool may call it from its handlers and from Enter() (the text tool falls
   // back to edit mode when its dialog is cancelled); the window's SetToolMode
   // must therefore allow a nested call from Enter() and not undo its effect.
-  virtual void SetToolMode(int mode) = 0;
+  virtual void SetToolMode(ToolMode mode) = 0;
   virtual void SetToolStatus(const ToolStatus& status) = 0;
   // SetActiveLayer of the window (F9 and F11 while a track or zone is drawn).
   virtual void SetActiveLayer(int layer) = 0;

@@ -82,7 +82,7 @@ class MainWindow : public QMainWindow, public ToolHost {
   void SetTitle();
 
   // ---- Tool modes ----
-  void SetToolMode(int mode) override;
+  void SetToolMode(lumvek::ToolMode mode) override;
   void PressToolButton(int mode);
   void EnterDelayedDialogMode();
   int ToolMode() const { return state_.ToolMode; }

@@ -28,7 +28,7 @@ namespace lumvek {
 
 // ---- Tool modes ----
 
-void MainWindow::SetToolMode(int mode) { SetToolModeKeepingMask(mode, false); }
+void MainWindow::SetToolMode(lumvek::ToolMode mode) { SetToolModeKeepingMask(mode, false); }
 
 void MainWindow::SetToolModeKeepingMask(int requested, bool keepMaskView) {
   const int old = state_.ToolMode;
@@ -110,13 +110,13 @@ void MainWindow::ToolButtonClicked(int mode) {
     modeTimer_.start();
     return;
   }
-  SetToolMode(mode);
+  SetToolMode(static_cast<lumvek::ToolMode>(mode));
 }
 
 void MainWindow::EnterDelayedDialogMode() {
   modeTimer_.stop();
   const int pressed = toolPanel_->PressedToolMode();
-  if (pressed == ModeText || pressed == ModeSpecialForm) SetToolMode(pressed);
+  if (pressed == ModeText || pressed == ModeSpecialForm) SetToolMode(static_cast<lumvek::ToolMode>(pressed));
 }
 
 void MainWindow::PressToolButton(int mode) {
@@ -213,7 +213,7 @@ void MainWindow::ToggleGroundPlane() {
 
 void MainWindow::StartCutout(bool polygon) {
   QToolButton* button = polygon ? status_->CutoutPolygonButton : status_->CutoutRectangleButton;
-  const int mode = polygon ? ModeZone : ModeRectangle;
+  const lumvek::ToolMode mode = polygon ? ModeZone : ModeRectangle;
   SetToolMode(mode);
   button->setChecked(true);
 }
