@@ -170,9 +170,15 @@ TEST_F(ToolModeControllerTest, DialogModesWaitUntilTheirButtonShowsPressed) {
 }
 
 TEST_F(ToolModeControllerTest, AToolMayChangeTheModeFromEnter) {
-  // The text tool returns to edit mode when its dialog is cancelled.
-  toolOf_[ModeText]->OnEnter = [this] { modes_.SetToolMode(ModeEdit); };
+  // The text tool opens its dialog from Enter, in text mode, and returns to
+  // edit mode when the dialog is cancelled.
+  ToolMode modeWhileDialogRuns = ModeZoom;
+  toolOf_[ModeText]->OnEnter = [&] {
+    modeWhileDialogRuns = modes_.Mode();
+    modes_.SetToolMode(ModeEdit);
+  };
   modes_.SetToolMode(ModeText);
+  EXPECT_EQ(modeWhileDialogRuns, ModeText);
   EXPECT_EQ(modes_.Mode(), ModeEdit);
   EXPECT_EQ(tools_, (Log{"edit cancel", "edit leave", "text enter", "text cancel", "text leave", "edit enter"}));
   EXPECT_EQ(display_.Pressed, ModeEdit);
