@@ -32,7 +32,7 @@ bool DraftTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
         if (draft_)
           Finish();
         else
-          Host().SetToolMode(ToolCode::Edit);
+          Host().SetToolMode(ModeEdit);
         return true;
       }
       if (event.Button != Qt::LeftButton) return false;

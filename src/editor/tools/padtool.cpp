@@ -16,7 +16,7 @@ bool PlaceOneTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) 
     case BoardMouseAction::Press:
     case BoardMouseAction::DoubleClick:
       if (event.Button == Qt::RightButton) {
-        Host().SetToolMode(ToolCode::Edit);
+        Host().SetToolMode(ModeEdit);
         return true;
       }
       if (event.Button != Qt::LeftButton) return false;

@@ -67,7 +67,7 @@ bool PlaceTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
     case BoardMouseAction::DoubleClick:
       if (event.Button == Qt::RightButton) {
         Cancel();
-        Host().SetToolMode(ToolCode::Edit);
+        Host().SetToolMode(ModeEdit);
         return true;
       }
       if (event.Button != Qt::LeftButton) return false;
@@ -77,7 +77,7 @@ bool PlaceTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
       PlaceClipboard(board->Objects, Host().Clipboard(), dx_, dy_);
       Host().ElementsChanged();
       started_ = false;
-      Host().SetToolMode(ToolCode::Edit);
+      Host().SetToolMode(ModeEdit);
       return true;
     case BoardMouseAction::Release: return event.Button == Qt::LeftButton || event.Button == Qt::RightButton;
   }

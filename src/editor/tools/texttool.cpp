@@ -24,7 +24,7 @@ void TextTool::Enter() {
   values_.MirrorHorizontal = layer == LayerC2 || layer == LayerS2;
   const CrosshairState& c = Host().Crosshair();
   position_ = c.Drawn ? c.Position : ViewCentre(Host().View().View());
-  if (!OpenDialog()) Host().SetToolMode(ToolCode::Edit);
+  if (!OpenDialog()) Host().SetToolMode(ModeEdit);
 }
 
 bool TextTool::OpenDialog() {
@@ -71,7 +71,7 @@ bool TextTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
     case BoardMouseAction::DoubleClick:
       if (event.Button == Qt::RightButton) {
         Cancel();
-        Host().SetToolMode(ToolCode::Edit);
+        Host().SetToolMode(ModeEdit);
         return true;
       }
       if (event.Button != Qt::LeftButton || !floating_) return false;
@@ -94,7 +94,7 @@ void TextTool::Place() {
   } else if (OpenDialog()) {
     return;
   }
-  Host().SetToolMode(ToolCode::Edit);
+  Host().SetToolMode(ModeEdit);
 }
 
 void TextTool::PaintPreview(QPainter& painter) {

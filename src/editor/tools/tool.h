@@ -1,9 +1,9 @@
 #pragma once
-// Tool: the interface of one tool mode of the drawing area. The window keeps
-// one tool per mode and dispatches the drawing area's mouse events to the tool
-// of the current mode; the drawing and editing tools implement it (they arrive
-// with the drawing issue, until then no mode has a tool and clicks do nothing
-// outside the zoom mode, which the view handles itself).
+// Tool: the interface of one tool mode of the drawing area. ToolModeController
+// keeps one tool per mode and dispatches the drawing area's mouse events and
+// keys to the tool of the current mode; the drawing and editing tools
+// (toolset.h) implement it. The zoom and photo-view modes have no tool: the
+// view handles them itself.
 #include <QKeyEvent>
 
 #include "editor/view/boardview.h"

@@ -4,12 +4,14 @@
 // it reads the document, the board view, the tool-panel values and the
 // window's switches here, and asks the window to record undo steps, repaint,
 // change the mode, open its menus and dialogs and ask its questions. The
-// window implements it; tests use a scripted host.
+// window's WindowToolHost (editor/window/windowtoolhost.h) implements it;
+// tests use a scripted host.
 #include <QPoint>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "edit/toolmodes.h"
 #include "editor/dialogs/componentdialog.h"
 #include "editor/dialogs/textdialog.h"
 #include "model/document.h"
@@ -112,13 +114,13 @@ class ToolHost {
   virtual void SelectionChanged() = 0;
 
   // ---- Window state ----
-  // Changes the tool mode as the tool buttons do (SetToolMode of the window).
+  // Changes the tool mode as the tool buttons do (ToolModeController::SetToolMode).
   // A tool may call it from its handlers and from Enter() (the text tool falls
-  // back to edit mode when its dialog is cancelled); the window's SetToolMode
-  // must therefore allow a nested call from Enter() and not undo its effect.
-  virtual void SetToolMode(int mode) = 0;
+  // back to edit mode when its dialog is cancelled); the mode switch must
+  // therefore allow a nested call from Enter() and not undo its effect.
+  virtual void SetToolMode(ToolMode mode) = 0;
   virtual void SetToolStatus(const ToolStatus& status) = 0;
-  // SetActiveLayer of the window (F9 and F11 while a track or zone is drawn).
+  // The layer bar's SetActiveLayer (F9 and F11 while a track or zone is drawn).
   virtual void SetActiveLayer(int layer) = 0;
   // The one clipboard list of element copies (paste, duplicate, macros).
   virtual ElementList& Clipboard() = 0;

@@ -15,17 +15,17 @@ namespace lumvek {
 
 BoardTools MakeBoardTools(ToolHost& host) {
   BoardTools tools;
-  tools[ToolCode::Edit] = std::make_unique<EditTool>(host);
-  tools[ToolCode::Track] = std::make_unique<TrackTool>(host);
-  tools[ToolCode::Pad] = std::make_unique<PadTool>(host);
-  tools[ToolCode::Zone] = std::make_unique<ZoneTool>(host);
-  tools[ToolCode::Circle] = std::make_unique<CircleTool>(host);
-  tools[ToolCode::Text] = std::make_unique<TextTool>(host);
-  tools[ToolCode::Place] = std::make_unique<PlaceTool>(host);
-  tools[ToolCode::Measure] = std::make_unique<MeasureTool>(host);
-  tools[ToolCode::SmdPad] = std::make_unique<SmdPadTool>(host);
-  tools[ToolCode::SolderMask] = std::make_unique<SolderMaskTool>(host);
-  tools[ToolCode::Rectangle] = std::make_unique<RectangleTool>(host);
+  tools[ModeEdit] = std::make_unique<EditTool>(host);
+  tools[ModeTrack] = std::make_unique<TrackTool>(host);
+  tools[ModePad] = std::make_unique<PadTool>(host);
+  tools[ModeZone] = std::make_unique<ZoneTool>(host);
+  tools[ModeCircle] = std::make_unique<CircleTool>(host);
+  tools[ModeText] = std::make_unique<TextTool>(host);
+  tools[ModePlace] = std::make_unique<PlaceTool>(host);
+  tools[ModeMeasure] = std::make_unique<MeasureTool>(host);
+  tools[ModeSmdPad] = std::make_unique<SmdPadTool>(host);
+  tools[ModeSolderMask] = std::make_unique<SolderMaskTool>(host);
+  tools[ModeRectangle] = std::make_unique<RectangleTool>(host);
   return tools;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Helpers every tool shares: the tool mode codes, the cursor point of a mouse
-// event under the placement rule, the crosshair, previews drawn over the last
-// frame, and appending a new element with the values of new elements.
+// Helpers every tool shares: the cursor point of a mouse event under the placement rule, the crosshair, previews drawn
+// over the last frame, and appending a new element with the values of new elements.
 #include <QPainter>
 #include <optional>
 #include <string>
@@ -9,25 +8,11 @@
 
 #include "edit/drawingrules.h"
 #include "edit/editcommands.h"
+#include "edit/toolmodes.h"
 #include "editor/tools/toolhost.h"
 #include "editor/view/boardview.h"
 
 namespace lumvek {
-
-// The tool mode codes the tools know (ToolMode of the window).
-namespace ToolCode {
-constexpr int Edit = 0;
-constexpr int Track = 1;
-constexpr int Pad = 2;
-constexpr int Zone = 5;
-constexpr int Circle = 6;
-constexpr int Text = 7;
-constexpr int Place = 12;
-constexpr int Measure = 13;
-constexpr int SmdPad = 14;
-constexpr int SolderMask = 15;
-constexpr int Rectangle = 17;
-}  // namespace ToolCode
 
 inline bool IsCtrl(Qt::KeyboardModifiers m) { return m.testFlag(Qt::ControlModifier); }
 inline bool IsShift(Qt::KeyboardModifiers m) { return m.testFlag(Qt::ShiftModifier); }

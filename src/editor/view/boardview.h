@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 
+#include "edit/toolmodes.h"
 #include "model/board.h"
 #include "render/boardviewcache.h"
 #include "render/colourscheme.h"
@@ -48,8 +49,6 @@ enum class BoardMouseAction { Press, Move, Release, DoubleClick };
 
 class ZoomTool;
 
-constexpr int ZoomModeTool = 3;    // the zoom tool
-constexpr int PhotoViewTool = 16;  // behaves as the zoom mode on the board
 constexpr double ClickZoomFactor = 1.4;
 constexpr double WheelZoomFactor = 1.3;
 constexpr double WheelZoomOutLimit = 0.000105;     // the wheel zooms out only above this zoom
@@ -139,12 +138,12 @@ class BoardView : public QScrollArea {
   const QImage& LastFrame() const { return frame_; }
 
   QWidget* Canvas() const;  // keyboard focus and the cursor are set on it
-  // The view handles zoom-mode clicks and frames itself in modes 3 and 16.
+  // The view handles zoom-mode clicks and frames itself in the zoom and photo-view modes.
   void SetToolMode(int mode);
   int ToolMode() const { return toolMode_; }
   bool IsPanning() const { return panning_; }
-  // Tool modes other than zoom get the drawing area's mouse events here
-  // (drawing and editing tools arrive in a later issue). Return true when handled.
+  // Tool modes other than zoom get the drawing area's mouse events here (the
+  // current mode's tool, see ToolModeController). Return true when handled.
   std::function<bool(BoardMouseAction, const BoardMouseEvent&)> ToolMouseHandler;
   // Draws over the last frame (tool previews, crosshair); called on every paint.
   std::function<void(QPainter&)> PaintOverlay;
@@ -188,7 +187,7 @@ class BoardView : public QScrollArea {
   void ClientResized();
   BoardMouseEvent MouseEventOf(const QMouseEvent& event, BoardMouseAction action) const;
   bool DispatchToTool(BoardMouseAction action, const BoardMouseEvent& event);
-  bool InZoomMode() const { return toolMode_ == ZoomModeTool || toolMode_ == PhotoViewTool; }
+  bool InZoomMode() const { return toolMode_ == ModeZoom || toolMode_ == ModePhotoView; }
   void WheelZoom(bool zoomIn, QPointF pointer);
   void AutoScrollTick();
   void ReplayLeftDrag();
@@ -208,7 +207,7 @@ class BoardView : public QScrollArea {
 
   QWidget* paintBox_ = nullptr;
   bool syncingScrollBars_ = false;
-  int toolMode_ = 0;
+  int toolMode_ = ModeEdit;
   std::unique_ptr<ZoomTool> zoomTool_;
 
   bool panning_ = false;

@@ -1,85 +1,74 @@
-// MainWindow: construction, layout, start-up and closing.
+// MainWindow: construction, layout, wiring, start-up and closing.
 #include "editor/window/mainwindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDockWidget>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
-#include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cassert>
 #include <filesystem>
 
 #include "edit/draftrules.h"
 #include "edit/gridvalues.h"
-#include "edit/layerrules.h"
 #include "edit/selectionrules.h"
 #include "editor/aids/unitspinedit.h"
 #include "editor/bars/boardtabs.h"
 #include "editor/bars/gridmenu.h"
-#include "editor/bars/keypanel.h"
 #include "editor/bars/layerbar.h"
 #include "editor/bars/statuspanel.h"
 #include "editor/bars/toolpanel.h"
-#include "editor/dialogs/drilldialog.h"
-#include "editor/dialogs/gerberdialog.h"
 #include "editor/panels/dockpanels.h"
-#include "editor/tools/tool.h"
-#include "editor/tools/toolsupport.h"
 #include "editor/view/boardarea.h"
 #include "editor/view/boardminimap.h"
 #include "editor/view/boardview.h"
+#include "editor/window/cammenucommands.h"
+#include "editor/window/drawingareakeys.h"
+#include "editor/window/pointertracker.h"
+#include "editor/window/recentfilesmenu.h"
+#include "editor/window/toolvaluefields.h"
 #include "editor/window/widgetasker.h"
-#include "files/documentreader.h"
-#include "files/fileerror.h"
-#include "files/listcleaning.h"
-#include "files/settingsfolder.h"
 #include "model/boardcommands.h"
 #include "model/language.h"
 #include "output/camsettings.h"
 
 namespace lumvek {
 
-namespace {
-
-constexpr const char* SettingsFileName = "LUMVEK60.INI";
-
-std::string ProgramFolderOfExecutable() { return QCoreApplication::applicationDirPath().toStdString(); }
-
-}  // namespace
-
 MainWindow::MainWindow(StartOptions options, QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainWindow");
   // Start-up in this order: language, settings, command line,
   // window and first board, defaults and settings, origin, delayed start-up.
-  ReadStartSettings(options);
-  commandLine_ = ParseCommandLine(options.Arguments);
-  asker_ = options.UserAsker ? options.UserAsker : std::make_shared<WidgetAsker>(this);
+  ReadStartSettings(options, parts_);
+  parts_.Command = ParseCommandLine(options.Arguments);
+  parts_.UserAsker = options.UserAsker ? options.UserAsker : std::make_shared<WidgetAsker>(this);
+  parts_.Window = this;
 
   BuildLayout();
-  NewDocument(doc_, std::nullopt);
-  NewDocumentOrigin();
+  CreateParts();
+  NewDocument(parts_.Doc, std::nullopt);
+  parts_.Documents->ApplyNewDocumentOrigin();
   ApplySettings();
   ConnectMenu();
-  BuildEditPopups();
-  ConnectEditCommands();
+  parts_.Edits->Connect(this);
   ConnectPanels();
-  InstallBoardTools();
-  EnterBoard();
-  SetToolMode(ModeEdit);
+  parts_.Host->InstallBoardTools();
+  parts_.Boards->EnterBoard();
+  parts_.Modes->SetToolMode(ModeEdit);
   SetTitle();
 
-  status_->HelpLabel->clear();
+  parts_.Status->HelpLabel->clear();
   splashTimer_.setSingleShot(true);
   splashTimer_.setInterval(100);
-  connect(&splashTimer_, &QTimer::timeout, this, &MainWindow::DelayedStartUp);
+  connect(&splashTimer_, &QTimer::timeout, this, [this] {
+    // The delayed start-up. The panels are placeholders; their widths and
+    // visibility flags are kept in the settings and written back unchanged.
+    splashTimer_.stop();
+    View().Canvas()->setFocus();
+    parts_.Pointer->RefreshHelpLine();
+  });
   splashTimer_.start();
 }
 
@@ -95,219 +84,193 @@ MainWindow::~MainWindow() {
   view.Canvas()->removeEventFilter(this);
   QWidget* centre = centralWidget();
   for (QObject* child : centre->findChildren<QObject*>()) child->disconnect(this);
-  gridMenu_->disconnect(this);
-  area_ = nullptr;
-  // The fields, the view and the grid menu follow unit_, a member that dies
-  // before QWidget's destructor would delete them: they go first.
-  delete gridMenu_;
+  parts_.Grid->disconnect(this);
+  parts_.Area = nullptr;
+  // The fields, the view and the grid menu follow the unit setting, which
+  // dies with parts_ before QWidget's destructor would delete them: they go first.
+  delete parts_.Grid;
+  parts_.Grid = nullptr;
   delete takeCentralWidget();
 }
 
-BoardView& MainWindow::View() {
-  assert(area_ && "the board view exists from construction to destruction");
-  return area_->View();
-}
-
-void MainWindow::ReadStartSettings(const StartOptions& options) {
-  const std::string programFolder = options.ProgramFolder.empty() ? ProgramFolderOfExecutable() : options.ProgramFolder;
-  language_ = options.Language >= 0 ? options.Language : ReadLanguageIndex(programFolder);
-  SetLanguageIndex(language_);
-
-  settingsFolder_ = options.SettingsFolder;
-  if (settingsFolder_.empty()) {
-    try {
-      settingsFolder_ = SettingsFolder();
-    } catch (const FileError&) {
-      settingsFolder_ = programFolder;  // as when the system cannot name the folder
-    }
-  }
-  if (!settingsFolder_.empty() && settingsFolder_.back() != '/') settingsFolder_ += '/';
-  documentsFolder_ = options.DocumentsFolder;
-  if (documentsFolder_.empty())
-    documentsFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-  if (documentsFolder_.empty()) documentsFolder_ = programFolder;
-
-  try {
-    ini_ = IniFile::Load(settingsFolder_ + SettingsFileName);
-  } catch (const FileError&) {
-    ini_ = IniFile();  // an unreadable settings file gives the defaults
-  }
-  settings_ = LoadEditorSettings(ini_, language_, {settingsFolder_, documentsFolder_});
-}
-
 void MainWindow::BuildLayout() {
-  menu_ = BuildMainMenu(*this);
+  parts_.Menu = BuildMainMenu(*this);
 
   auto* centre = new QWidget(this);
   auto* centreLayout = new QVBoxLayout(centre);
   centreLayout->setContentsMargins(0, 0, 0, 0);
   centreLayout->setSpacing(0);
-  area_ = new BoardArea(unit_, centre);
-  tabs_ = new BoardTabs(centre);
-  centreLayout->addWidget(area_, 1);
-  centreLayout->addWidget(tabs_);
+  parts_.Area = new BoardArea(parts_.Unit, centre);
+  parts_.Tabs = new BoardTabs(centre);
+  centreLayout->addWidget(parts_.Area, 1);
+  centreLayout->addWidget(parts_.Tabs);
 
   auto* middle = new QWidget(this);
   auto* middleLayout = new QHBoxLayout(middle);
   middleLayout->setContentsMargins(0, 0, 0, 0);
   middleLayout->setSpacing(0);
-  toolPanel_ = new ToolPanel(unit_, middle);
-  middleLayout->addWidget(toolPanel_);
+  parts_.Tools = new ToolPanel(parts_.Unit, middle);
+  middleLayout->addWidget(parts_.Tools);
   middleLayout->addWidget(centre, 1);
 
   auto* whole = new QWidget(this);
   auto* wholeLayout = new QVBoxLayout(whole);
   wholeLayout->setContentsMargins(0, 0, 0, 0);
   wholeLayout->setSpacing(0);
-  status_ = new StatusPanel(unit_, whole);
+  parts_.Status = new StatusPanel(parts_.Unit, whole);
   wholeLayout->addWidget(middle, 1);
-  wholeLayout->addWidget(status_);
+  wholeLayout->addWidget(parts_.Status);
   setCentralWidget(whole);
 
-  miniMap_ = new BoardMiniMap(View(), toolPanel_);
-  miniMap_->setObjectName("BoardMiniMap");
-  toolPanel_->SetMiniMap(miniMap_);
+  parts_.MiniMap = new BoardMiniMap(View(), parts_.Tools);
+  parts_.MiniMap->setObjectName("BoardMiniMap");
+  parts_.Tools->SetMiniMap(parts_.MiniMap);
 
-  gridMenu_ = new GridMenu(View(), unit_,
-                           {&settings_.UserGrids, &settings_.GridHotkeys, &settings_.GridVisible, &settings_.DotGrid,
-                            &settings_.GridMarking},
-                           this);
-  gridMenu_->setObjectName("GridMenu");
-  toolPanel_->GridButton()->setMenu(gridMenu_);
-  toolPanel_->PadFormMenu->addSeparator();
-  toolPanel_->PadFormMenu->addAction(menu_.ThroughPadAction);
+  EditorSettings& s = parts_.Settings;
+  parts_.Grid = new GridMenu(View(), parts_.Unit,
+                             {&s.UserGrids, &s.GridHotkeys, &s.GridVisible, &s.DotGrid, &s.GridMarking}, this);
+  parts_.Grid->setObjectName("GridMenu");
+  parts_.Tools->GridButton()->setMenu(parts_.Grid);
+  parts_.Tools->PadFormMenu->addSeparator();
+  parts_.Tools->PadFormMenu->addAction(parts_.Menu.ThroughPadAction);
 
-  // The panels of later issues get their place at the right-hand side now.
+  // The panels of later work get their place at the right-hand side now.
   docks_ = AddPlaceholderPanels(*this);
 
   View().Canvas()->installEventFilter(this);
   View().Canvas()->setFocusPolicy(Qt::StrongFocus);
-  View().ToolMouseHandler = [this](BoardMouseAction action, const BoardMouseEvent& event) {
-    return DispatchToolMouse(action, event);
+}
+
+void MainWindow::CreateParts() {
+  WindowParts& p = parts_;
+  p.Host = std::make_unique<WindowToolHost>(p);
+  p.Modes = std::make_unique<ToolModeController>(p.State, p.Doc, *p.Host);
+  p.Commands = std::make_unique<CommandEnabling>(p);
+  p.Pointer = std::make_unique<PointerTracker>(p);
+  p.Keys = std::make_unique<DrawingAreaKeys>(p);
+  p.Values = std::make_unique<ToolValueFields>(p);
+  p.Layers = std::make_unique<LayerSwitching>(p);
+  p.Boards = std::make_unique<BoardTabCommands>(p);
+  p.RecentFiles = std::make_unique<RecentFilesMenu>(p);
+  p.Edits = std::make_unique<EditMenuCommands>(p);
+  p.Menus = std::make_unique<ContextMenus>(p);
+  p.Cam = std::make_unique<CamMenuCommands>(p);
+
+  DocumentEvents events;
+  events.EndBoardOperation = [&p] { p.Modes->EndBoardOperation(); };
+  events.StoreActiveView = [&p] { p.Boards->StoreActiveView(); };
+  events.ReleaseBoard = [&p] { p.View().SetBoard(nullptr); };
+  events.EnterBoard = [&p] { p.Boards->EnterBoard(); };
+  events.ElementsChanged = [&p] { p.Host->ElementsChanged(); };
+  events.TitleChanged = [this] { SetTitle(); };
+  events.RecentFilesChanged = [&p] { p.RecentFiles->Rebuild(); };
+  events.FitView = [&p] { p.View().SetZoom(BoardFitZoom(p.View().View())); };
+  // The help line says "Autosave..." while the file is written, then shows again what it showed.
+  events.ShowAutosaving = [&p, before = QString()](bool on) mutable {
+    QLabel* help = p.Status->HelpLabel;
+    if (on) {
+      before = help->text();
+      help->setText(QString::fromStdString(AutosaveHelpText()));
+      help->repaint();
+    } else {
+      help->setText(before);
+    }
   };
-  UnitSpinEdit::SetHelpTextRefresh([this] {
-    RefreshHelpLine();
-    RefreshKeyPanel();
+  p.Documents = std::make_unique<DocumentController>(p.Doc, p.Settings, p.Unit, *p.UserAsker, std::move(events));
+
+  // The drawing area's mouse events go to the tool of the mode; the spin
+  // edits' knobs change the help line and the modifier-key panel.
+  View().ToolMouseHandler = [&p](BoardMouseAction action, const BoardMouseEvent& event) {
+    return p.Modes->Mouse(action, event);
+  };
+  UnitSpinEdit::SetHelpTextRefresh([&p] {
+    p.Pointer->RefreshHelpLine();
+    p.Keys->RefreshKeyPanel();
   });
 }
 
 void MainWindow::ApplySettings() {
+  EditorSettings& settings = parts_.Settings;
+  EditorState& state = parts_.State;
   // Tool values from the file stay within what the fields and keys allow
   // (0 .. 99.9999 mm), so that no element is made from an absurd size.
   auto size = [](int32_t value) { return std::clamp<int32_t>(value, 0, MaxToolSize - 1); };
   ToolFieldValues values;
-  values.TrackWidth = size(settings_.Track);
-  values.PadOuter = size(settings_.PadOuter);
-  values.PadDrill = std::min(size(settings_.PadDrill), values.PadOuter);
-  values.SmdX = size(settings_.SmdX);
-  values.SmdY = size(settings_.SmdY);
-  state_.Tools.Current = values;
-  state_.Tools.Remembered = values;
-  state_.AutoCapture = settings_.AutoCapture;
-  state_.RubberBandLevel = std::clamp(settings_.RubberBandLevel, 0, 2);
-  settings_.UndoDepth = std::clamp(settings_.UndoDepth, 1, 50);
-  unit_.SetMil(settings_.Mil);
-  View().SetUnitMil(settings_.Mil);
+  values.TrackWidth = size(settings.Track);
+  values.PadOuter = size(settings.PadOuter);
+  values.PadDrill = std::min(size(settings.PadDrill), values.PadOuter);
+  values.SmdX = size(settings.SmdX);
+  values.SmdY = size(settings.SmdY);
+  state.Tools.Current = values;
+  state.Tools.Remembered = values;
+  state.AutoCapture = settings.AutoCapture;
+  state.RubberBandLevel = std::clamp(settings.RubberBandLevel, 0, 2);
+  settings.UndoDepth = std::clamp(settings.UndoDepth, 1, 50);
+  parts_.Unit.SetMil(settings.Mil);
+  View().SetUnitMil(settings.Mil);
 
-  scheme_ = LoadColourScheme();
-  View().SetColourScheme(scheme_);
-  ApplyDisplayOptions();
-  View().SetGridStyle(settings_.GridVisible, settings_.DotGrid, settings_.GridMarking);
+  parts_.Scheme = LoadColourScheme(settings, parts_.SettingsFolder);
+  View().SetColourScheme(parts_.Scheme);
+  ApplyDisplaySettings(settings, parts_.Display);
+  View().SetDisplayOptions(parts_.Display);
+  View().SetGridStyle(settings.GridVisible, settings.DotGrid, settings.GridMarking);
 
-  menu_.TransparentAction->setChecked(settings_.Transparent);
-  status_->CaptureButton->setChecked(state_.AutoCapture);
-  status_->ShowRubberBandLevel(state_.RubberBandLevel);
-  toolPanel_->SetHotkeyHints(settings_.Hotkeys);
-  toolPanel_->RebuildFavourites(settings_, unit_.Mil());
-  toolPanel_->ShowPadForm(state_.Tools.PadForm, state_.Tools.NewPadsAreVias);
-  miniMap_->setVisible(settings_.ShowMiniMap);
-  ShowToolValues();
-  RebuildRecentFiles();
+  parts_.Menu.TransparentAction->setChecked(settings.Transparent);
+  parts_.Status->CaptureButton->setChecked(state.AutoCapture);
+  parts_.Status->ShowRubberBandLevel(state.RubberBandLevel);
+  parts_.Tools->SetHotkeyHints(settings.Hotkeys);
+  parts_.Tools->RebuildFavourites(settings, parts_.Unit.Mil());
+  parts_.Tools->ShowPadForm(state.Tools.PadForm, state.Tools.NewPadsAreVias);
+  parts_.MiniMap->setVisible(settings.ShowMiniMap);
+  parts_.Values->Show();
+  parts_.RecentFiles->Rebuild();
 
-  autoSaveTimer_.setInterval(std::max(1000, settings_.AutoSaveTime));
-  connect(&autoSaveTimer_, &QTimer::timeout, this, &MainWindow::AutoSaveNow);
-  if (settings_.AutoSave) autoSaveTimer_.start();
-  modeTimer_.setSingleShot(true);
-  modeTimer_.setInterval(10);
-  connect(&modeTimer_, &QTimer::timeout, this, &MainWindow::EnterDelayedDialogMode);
-  PlaceWindow();
-}
-
-void MainWindow::ApplyDisplayOptions() {
-  display_.Transparent = settings_.Transparent;
-  display_.DarkenPlanes = settings_.DarkenGroundPlanes;
-  display_.AllPlanes = settings_.ShowAllGroundPlanes;
-  display_.DrillColour = static_cast<uint8_t>(std::clamp(settings_.DrillHoleColour, 0, 2));
-  View().SetDisplayOptions(display_);
-}
-
-ColourScheme MainWindow::LoadColourScheme() const {
-  return ChosenColourScheme(settingsFolder_, settings_.ColourSchemeIndex);
-}
-
-void MainWindow::PlaceWindow() {
-  const WindowPlacement& w = settings_.Window;
-  if (w.X < 0) {
-    // Never placed: 1600 × 1000 centred, or maximised on a smaller screen.
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1600, 1000);
-    if (screen.width() < 1600 || screen.height() < 1000) {
-      resize(screen.size());
-      setWindowState(windowState() | Qt::WindowMaximized);
-    } else {
-      setGeometry(screen.x() + (screen.width() - 1600) / 2, screen.y() + (screen.height() - 1000) / 2, 1600, 1000);
-    }
-    return;
-  }
-  // A placement from a settings file edited by hand or brought from another
-  // machine is kept within the desktop: no window larger than it (its pixels
-  // would be allocated), and its top-left corner on it.
-  const QRect desktop =
-      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->virtualGeometry() : QRect(0, 0, 1600, 1000);
-  const int width = std::clamp(w.Width, 200, std::max(200, desktop.width()));
-  const int height = std::clamp(w.Height, 150, std::max(150, desktop.height()));
-  const int x = std::clamp(w.X, desktop.left(), std::max(desktop.left(), desktop.right() - 100));
-  const int y = std::clamp(w.Y, desktop.top(), std::max(desktop.top(), desktop.bottom() - 100));
-  setGeometry(x, y, width, height);
-  if (w.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
+  autoSaveTimer_.setInterval(std::max(1000, settings.AutoSaveTime));
+  connect(&autoSaveTimer_, &QTimer::timeout, this, [this] { parts_.Documents->AutoSaveNow(); });
+  if (settings.AutoSave) autoSaveTimer_.start();
+  PlaceWindow(*this, settings.Window);
 }
 
 void MainWindow::ConnectMenu() {
-  const MainMenu& m = menu_;
+  const MainMenu& m = parts_.Menu;
   for (QAction* always : {m.NewDocumentAction, m.OpenAction, m.SaveAction, m.SaveAsAction, m.ExitAction,
                           m.AddBoardAction, m.CopyBoardAction, m.ImportBoardsAction, m.SaveBoardAction,
                           m.ProjectInfoAction, m.ZoomBoardAction, m.ZoomAction, m.TransparentAction, m.ThroughPadAction,
                           m.AboutAction, m.GerberExportAction, m.DrillDataAction, m.ListDrillingsAction})
     always->setEnabled(true);
 
-  connect(m.NewDocumentAction, &QAction::triggered, this, &MainWindow::StartNewDocument);
-  connect(m.OpenAction, &QAction::triggered, this, &MainWindow::OpenWithDialog);
-  connect(m.SaveAction, &QAction::triggered, this, [this] { Save(); });
-  connect(m.SaveAsAction, &QAction::triggered, this, [this] { SaveAs(); });
+  DocumentController& documents = *parts_.Documents;
+  connect(m.NewDocumentAction, &QAction::triggered, this, [&documents] { documents.StartNewDocument(); });
+  connect(m.OpenAction, &QAction::triggered, this, [&documents] { documents.OpenWithDialog(); });
+  connect(m.SaveAction, &QAction::triggered, this, [&documents] { documents.Save(); });
+  connect(m.SaveAsAction, &QAction::triggered, this, [&documents] { documents.SaveAs(); });
+  connect(m.ImportBoardsAction, &QAction::triggered, this, [&documents] { documents.ImportBoardsFromFile(); });
+  connect(m.SaveBoardAction, &QAction::triggered, this, [&documents] { documents.SaveBoardToNewFile(); });
+  connect(m.ProjectInfoAction, &QAction::triggered, this, [&documents] { documents.EditProjectInfo(); });
   connect(m.ExitAction, &QAction::triggered, this, &QWidget::close);
-  connect(m.GerberExportAction, &QAction::triggered, this, &MainWindow::ExportGerber);
-  connect(m.DrillDataAction, &QAction::triggered, this, &MainWindow::ExportDrillData);
-  connect(m.ListDrillingsAction, &QAction::triggered, this, &MainWindow::ListBoardDrillings);
 
-  connect(m.UndoAction, &QAction::triggered, this, &MainWindow::UndoCommand);
-  connect(m.RedoAction, &QAction::triggered, this, &MainWindow::RedoCommand);
+  CamMenuCommands& cam = *parts_.Cam;
+  connect(m.GerberExportAction, &QAction::triggered, this, [&cam] { cam.ExportGerber(); });
+  connect(m.DrillDataAction, &QAction::triggered, this, [&cam] { cam.ExportDrillData(); });
+  connect(m.ListDrillingsAction, &QAction::triggered, this, [&cam] { cam.ListBoardDrillings(); });
+
   connect(m.SelectAllAction, &QAction::triggered, this, [this] {
-    if (Board* board = doc_.Active(); board && commandFlags_.SelectAll) {
+    if (Board* board = parts_.Doc.Active(); board && parts_.Commands->Flags().SelectAll) {
       SelectAll(*board);
-      SelectionChanged();
+      parts_.Host->SelectionChanged();
     }
   });
 
-  connect(m.AddBoardAction, &QAction::triggered, this, &MainWindow::AddNewBoard);
-  connect(m.CopyBoardAction, &QAction::triggered, this, &MainWindow::CopyActiveBoard);
-  connect(m.DeleteBoardAction, &QAction::triggered, this, &MainWindow::DeleteActiveBoard);
-  connect(m.BoardToRightEndAction, &QAction::triggered, this, [this] { MoveActiveBoard(int(BoardMove::ToRightEnd)); });
-  connect(m.BoardOneRightAction, &QAction::triggered, this, [this] { MoveActiveBoard(int(BoardMove::OneRight)); });
-  connect(m.BoardToLeftEndAction, &QAction::triggered, this, [this] { MoveActiveBoard(int(BoardMove::ToLeftEnd)); });
-  connect(m.BoardOneLeftAction, &QAction::triggered, this, [this] { MoveActiveBoard(int(BoardMove::OneLeft)); });
-  connect(m.ImportBoardsAction, &QAction::triggered, this, &MainWindow::ImportBoardsFromFile);
-  connect(m.SaveBoardAction, &QAction::triggered, this, &MainWindow::SaveBoardToNewFile);
-  connect(m.ProjectInfoAction, &QAction::triggered, this, &MainWindow::EditProjectInfo);
+  BoardTabCommands& boards = *parts_.Boards;
+  connect(m.AddBoardAction, &QAction::triggered, this, [&boards] { boards.AddNewBoard(); });
+  connect(m.CopyBoardAction, &QAction::triggered, this, [&boards] { boards.CopyActiveBoard(); });
+  connect(m.DeleteBoardAction, &QAction::triggered, this, [&boards] { boards.DeleteActiveBoard(); });
+  const std::pair<QAction*, BoardMove> moves[] = {{m.BoardToRightEndAction, BoardMove::ToRightEnd},
+                                                  {m.BoardOneRightAction, BoardMove::OneRight},
+                                                  {m.BoardToLeftEndAction, BoardMove::ToLeftEnd},
+                                                  {m.BoardOneLeftAction, BoardMove::OneLeft}};
+  for (const auto& [action, move] : moves)
+    connect(action, &QAction::triggered, this, [&boards, move = move] { boards.MoveActiveBoard(int(move)); });
 
   connect(m.ZoomBoardAction, &QAction::triggered, this, [this] { View().ZoomBoard(); });
   connect(m.ZoomAction, &QAction::triggered, this, [this] { View().ZoomBoard(); });
@@ -315,306 +278,137 @@ void MainWindow::ConnectMenu() {
   connect(m.ZoomSelectionAction, &QAction::triggered, this, [this] { View().ZoomSelection(80); });
   connect(m.ZoomPreviousAction, &QAction::triggered, this, [this] { View().ZoomPrevious(); });
   connect(m.TransparentAction, &QAction::toggled, this, [this](bool on) {
-    settings_.Transparent = on;
-    ApplyDisplayOptions();
-  });
-  connect(m.ThroughPadAction, &QAction::triggered, this, [this] {
-    ToggleNewPadsAreVias(doc_, settings_.UndoDepth, state_.Tools);
-    AfterToolValueCommand();
+    parts_.Settings.Transparent = on;
+    ApplyDisplaySettings(parts_.Settings, parts_.Display);
+    View().SetDisplayOptions(parts_.Display);
   });
   connect(m.AboutAction, &QAction::triggered, this, [this] {
-    asker_->Tell({ProgramName(),
-                  ApplicationTitle() + "\r\r" +
-                      Tr({"Ein Editor für Leiterplatten.", "An editor for printed circuit boards.",
-                          "Un éditeur de circuits imprimés."}),
-                  MessageIcon::Information});
+    parts_.UserAsker->Tell({ProgramName(),
+                            ApplicationTitle() + "\r\r" +
+                                Tr({"Ein Editor für Leiterplatten.", "An editor for printed circuit boards.",
+                                    "Un éditeur de circuits imprimés."}),
+                            MessageIcon::Information});
   });
-  connect(menu_.BoardTabMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommands);
+  connect(m.BoardTabMenu, &QMenu::aboutToShow, this, [this] { parts_.Commands->Update(); });
 }
 
 void MainWindow::ConnectPanels() {
+  WindowParts& p = parts_;
   BoardView& view = View();
-  connect(&view, &BoardView::CursorMoved, this, &MainWindow::CursorMoved);
-  connect(&view, &BoardView::CursorLeft, this, [this] {
-    if (ConfinePointer()) return;
-    cursor_.reset();
-    area_->HideMarkers();
-    // All cursor overlays go when the pointer leaves the drawing area.
-    EraseCrosshair(*this);
+  connect(&view, &BoardView::CursorMoved, this, [&p](PointF world) { p.Pointer->CursorMoved(world); });
+  connect(&view, &BoardView::CursorLeft, this, [&p] { p.Pointer->CursorLeft(); });
+  connect(&view, &BoardView::GridChanged, this, [&p](double units) {
+    p.Tools->GridButton()->setText(QString::fromStdString(GridButtonCaption(units, p.Unit.Mil())));
   });
-  connect(&view, &BoardView::GridChanged, this, [this](double units) {
-    toolPanel_->GridButton()->setText(QString::fromStdString(GridButtonCaption(units, unit_.Mil())));
-  });
-  connect(&view, &BoardView::ZoomHistoryChanged, this, &MainWindow::UpdateCommands);
-  connect(gridMenu_, &GridMenu::GridStyleChanged, this,
-          [this] { View().SetGridStyle(settings_.GridVisible, settings_.DotGrid, settings_.GridMarking); });
-  unit_.Subscribe([this](bool mil) { UnitChanged(mil); });
-
-  connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::SelectBoard);
-  connect(tabs_, &BoardTabs::BoardDropped, this, &MainWindow::DropBoard);
-  connect(tabs_, &BoardTabs::PopupRequested, this, [this](QPoint at) {
-    UpdateCommands();
-    menu_.BoardTabMenu->popup(at);
+  connect(&view, &BoardView::ZoomHistoryChanged, this, [&p] { p.Commands->Update(); });
+  connect(p.Grid, &GridMenu::GridStyleChanged, this,
+          [&p] { p.View().SetGridStyle(p.Settings.GridVisible, p.Settings.DotGrid, p.Settings.GridMarking); });
+  p.Unit.Subscribe([&p](bool mil) {
+    p.Settings.Mil = mil;
+    p.View().SetUnitMil(mil);
+    p.Tools->RebuildFavourites(p.Settings, mil);
+    p.Tools->GridButton()->setText(QString::fromStdString(GridButtonCaption(p.View().Grid(), mil)));
+    p.Pointer->RefreshCoordinates();
   });
 
-  connect(status_->Layers, &LayerBar::VisibilityClicked, this, &MainWindow::SwitchLayerVisibility);
-  connect(status_->Layers, &LayerBar::ActiveLayerClicked, this, &MainWindow::SetActiveLayer);
-  connect(status_->GroundPlaneButton, &QToolButton::clicked, this, &MainWindow::ToggleGroundPlane);
-  connect(status_->CutoutPolygonButton, &QToolButton::clicked, this, [this] { StartCutout(true); });
-  connect(status_->CutoutRectangleButton, &QToolButton::clicked, this, [this] { StartCutout(false); });
-  connect(status_->CaptureButton, &QToolButton::toggled, this, [this](bool on) {
-    state_.AutoCapture = on;
-    settings_.AutoCapture = on;
-  });
-  connect(status_->RubberBandButton, &QToolButton::clicked, this, [this] {
-    state_.RubberBandLevel = (state_.RubberBandLevel + 1) % 3;
-    settings_.RubberBandLevel = state_.RubberBandLevel;
-    status_->ShowRubberBandLevel(state_.RubberBandLevel);
+  BoardTabCommands& boards = *p.Boards;
+  connect(p.Tabs, &QTabBar::currentChanged, this, [&boards](int index) { boards.SelectBoard(index); });
+  connect(p.Tabs, &BoardTabs::BoardDropped, this, [&boards](int from, int to) { boards.DropBoard(from, to); });
+  connect(p.Tabs, &BoardTabs::PopupRequested, this, [&p](QPoint at) {
+    p.Commands->Update();
+    p.Menu.BoardTabMenu->popup(at);
   });
 
-  connect(toolPanel_, &ToolPanel::ToolClicked, this, &MainWindow::ToolButtonClicked);
-  connect(toolPanel_->FlipSmdButton, &QToolButton::clicked, this, [this] {
-    FlipSmdSize(doc_, settings_.UndoDepth, state_.Tools);
-    AfterToolValueCommand();
+  LayerSwitching& layers = *p.Layers;
+  StatusPanel& status = *p.Status;
+  connect(status.Layers, &LayerBar::VisibilityClicked, this,
+          [&layers](int layer) { layers.SwitchLayerVisibility(layer); });
+  connect(status.Layers, &LayerBar::ActiveLayerClicked, this, [&layers](int layer) { layers.SetActiveLayer(layer); });
+  connect(status.GroundPlaneButton, &QToolButton::clicked, this, [&layers] { layers.ToggleGroundPlane(); });
+  connect(status.CutoutPolygonButton, &QToolButton::clicked, this, [&layers] { layers.StartCutout(true); });
+  connect(status.CutoutRectangleButton, &QToolButton::clicked, this, [&layers] { layers.StartCutout(false); });
+  connect(status.CaptureButton, &QToolButton::toggled, this, [&p](bool on) {
+    p.State.AutoCapture = on;
+    p.Settings.AutoCapture = on;
   });
-  connect(toolPanel_, &ToolPanel::PadFormChosen, this, [this](int form) {
-    ChoosePadForm(doc_, settings_.UndoDepth, state_.Tools, form);
-    AfterToolValueCommand();
+  connect(status.RubberBandButton, &QToolButton::clicked, this, [&p] {
+    p.State.RubberBandLevel = (p.State.RubberBandLevel + 1) % 3;
+    p.Settings.RubberBandLevel = p.State.RubberBandLevel;
+    p.Status->ShowRubberBandLevel(p.State.RubberBandLevel);
   });
-  connect(toolPanel_, &ToolPanel::TrackFavouriteChosen, this, [this](int32_t width) {
-    ChooseTrackFavourite(doc_, settings_.UndoDepth, state_.Tools, width);
-    AfterToolValueCommand();
-  });
-  connect(toolPanel_, &ToolPanel::PadFavouriteChosen, this, [this](int32_t outer, int32_t drill) {
-    ChoosePadFavourite(doc_, settings_.UndoDepth, state_.Tools, outer, drill);
-    AfterToolValueCommand();
-  });
-  connect(toolPanel_, &ToolPanel::SmdFavouriteChosen, this, [this](int32_t width, int32_t height) {
-    ChooseSmdFavourite(doc_, settings_.UndoDepth, state_.Tools, width, height);
-    AfterToolValueCommand();
-  });
-  connect(toolPanel_, &ToolPanel::FavouriteAddRequested, this, &MainWindow::FavouriteAdd);
-  connect(toolPanel_, &ToolPanel::FavouriteRemoveRequested, this, &MainWindow::FavouriteRemove);
 
-  const std::pair<UnitSpinEdit*, ToolField> fields[] = {
-      {toolPanel_->WidthEdit, ToolField::TrackWidth},  {toolPanel_->PadOuterEdit, ToolField::PadOuter},
-      {toolPanel_->PadDrillEdit, ToolField::PadDrill}, {toolPanel_->SmdWidthEdit, ToolField::SmdX},
-      {toolPanel_->SmdHeightEdit, ToolField::SmdY},    {status_->ClearanceEdit, ToolField::Clearance}};
-  for (const auto& [field, which] : fields) {
-    const ToolField f = which;
-    field->OnBackup = [this, f] { ToolFieldBackup(f); };
-    field->OnEditChange = [this, f] { ToolFieldChanged(f); };
-  }
-}
-
-void MainWindow::UnitChanged(bool mil) {
-  settings_.Mil = mil;
-  View().SetUnitMil(mil);
-  toolPanel_->RebuildFavourites(settings_, mil);
-  toolPanel_->GridButton()->setText(QString::fromStdString(GridButtonCaption(View().Grid(), mil)));
-  if (cursor_) CursorMoved(*cursor_);
-}
-
-void MainWindow::DelayedStartUp() {
-  splashTimer_.stop();
-  View().Canvas()->setFocus();
-  // The panels come with later issues; their widths and visibility flags are
-  // kept in the settings and written back unchanged.
-  RefreshHelpLine();
+  connect(p.Tools, &ToolPanel::ToolClicked, this,
+          [&p](int mode) { p.Modes->ToolButtonClicked(static_cast<ToolMode>(mode)); });
+  p.Values->Connect(this);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  FirstShow();
-}
-
-void MainWindow::FirstShow() {
+  // The first show loads the command-line document, or runs the unattended export.
   View().SetZoom(0.001);
   if (ExportMode()) {
     RunCommandLineExport();
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
-  const std::string& path = commandLine_.Document;
+  const std::string& path = parts_.Command.Document;
   std::error_code error;
   if (path.empty() || !std::filesystem::is_regular_file(path, error)) return;
-  OpenDocument(path);
+  parts_.Documents->OpenDocument(path);
 }
 
 int MainWindow::RunCommandLineExport() {
-  const BatchExportResult result = RunBatchExport(commandLine_, ReadCamSettings(ini_));
-  if (!result.Message.empty()) asker_->Tell({ProgramName(), result.Message, MessageIcon::Error});
+  const BatchExportResult result = RunBatchExport(parts_.Command, ReadCamSettings(parts_.Ini));
+  if (!result.Message.empty()) parts_.UserAsker->Tell({ProgramName(), result.Message, MessageIcon::Error});
   return result.Status;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing only when the document may be closed.
-  if (!ExportMode() && !CloseDocument()) {
+  if (!ExportMode() && !parts_.Documents->CloseDocument()) {
     event->ignore();
     return;
   }
-  FinishClosing();
+  autoSaveTimer_.stop();
+  if (!ExportMode()) WriteSettings();
   event->accept();
 }
 
-void MainWindow::FinishClosing() {
-  autoSaveTimer_.stop();
-  if (!ExportMode()) WriteSettings();
+void MainWindow::WriteSettings() {
+  EditorSettings& settings = parts_.Settings;
+  const ToolFieldValues& v = parts_.State.Tools.Current;
+  settings.Track = v.TrackWidth;
+  settings.PadOuter = v.PadOuter;
+  settings.PadDrill = v.PadDrill;
+  settings.SmdX = v.SmdX;
+  settings.SmdY = v.SmdY;
+  settings.Mil = parts_.Unit.Mil();
+  StoreWindowPlacement(*this, settings.Window);
+  SaveEditorSettings(settings, parts_.Ini);
+  parts_.Cam->WriteSettings(parts_.Ini);
+  SaveSettingsFile(parts_.Ini, parts_.SettingsFolder);
 }
 
-void MainWindow::WriteSettings() {
-  const ToolFieldValues& v = state_.Tools.Current;
-  settings_.Track = v.TrackWidth;
-  settings_.PadOuter = v.PadOuter;
-  settings_.PadDrill = v.PadDrill;
-  settings_.SmdX = v.SmdX;
-  settings_.SmdY = v.SmdY;
-  settings_.Mil = unit_.Mil();
-  settings_.Window.Maximised = isMaximized();
-  if (!isMaximized() && !isMinimized()) {
-    const QRect g = geometry();
-    settings_.Window.X = g.x();
-    settings_.Window.Y = g.y();
-    settings_.Window.Width = g.width();
-    settings_.Window.Height = g.height();
+void MainWindow::SetTitle() { setWindowTitle(QString::fromStdString(WindowTitle(parts_.Doc.FileName))); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (parts_.Area && watched == View().Canvas()) {
+    if (event->type() == QEvent::KeyPress) return parts_.Keys->KeyPress(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyRelease) return parts_.Keys->KeyRelease(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::Enter) parts_.Pointer->RefreshHelpLine();
   }
-  SaveEditorSettings(settings_, ini_);
-  // The export dialogs keep their stored options in their own sections.
-  if (gerberDialog_) gerberDialog_->WriteSettings(ini_);
-  if (drillDialog_) drillDialog_->WriteSettings(ini_);
-  try {
-    ini_.Save(settingsFolder_ + SettingsFileName);
-  } catch (const FileError&) {
-    // A settings file that cannot be written does not stop the close.
-  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
-    // HelpLabel shows the hint of the control under the mouse; the knobs
-    // of the spin edits carry a marker that stands for their help text.
-    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-    if (tip == QLatin1String(UnitSpinEdit::KnobHint))
-      status_->HelpLabel->setText(QString::fromStdString(KnobHoverText()));
-    else if (!autosaving_)
-      status_->HelpLabel->setText(tip);
+    // HelpLabel shows the hint of the control under the mouse.
+    parts_.Pointer->ShowStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
     return true;
   }
   return QMainWindow::event(event);
-}
-
-bool MainWindow::PointerConfined() const {
-  const int mode = state_.ToolMode;
-  const bool drawing =
-      state_.Drawing && (mode == ModeTrack || mode == ModeZone || mode == ModeCircle || mode == ModeRectangle);
-  return (drawing || mode == ModeText || mode == ModePlace) && isActiveWindow() && !QApplication::activeModalWidget() &&
-         !QApplication::activePopupWidget();
-}
-
-bool MainWindow::ConfinePointer() {
-  // While something is drawn or placed the pointer stays in the drawing area:
-  // it is put back where it left (where the platform lets a program move it).
-  if (!PointerConfined()) return false;
-  QWidget* box = View().Canvas();
-  const QRect inside = box->rect().adjusted(1, 1, -2, -2);
-  if (inside.isEmpty()) return false;
-  const QPoint at = box->mapFromGlobal(QCursor::pos());
-  const QPoint back(std::clamp(at.x(), inside.left(), inside.right()),
-                    std::clamp(at.y(), inside.top(), inside.bottom()));
-  QCursor::setPos(box->mapToGlobal(back));
-  return box->mapFromGlobal(QCursor::pos()) == back;
-}
-
-void MainWindow::RefreshHelpLine() {
-  const QString modeText = QString::fromStdString(StatusText());
-  View().Canvas()->setStatusTip(modeText);
-  if (autosaving_) return;
-  if (UnitSpinEdit::KnobDragActive()) {
-    status_->HelpLabel->setText(QString::fromStdString(KnobDragText()));
-    return;
-  }
-  QWidget* box = View().Canvas();
-  if (box->underMouse() || status_->HelpLabel->text().isEmpty()) status_->HelpLabel->setText(modeText);
-}
-
-void MainWindow::RefreshKeyPanel() {
-  const bool dragged = UnitSpinEdit::KnobDragActive();
-  const bool visible =
-      KeyPanelVisible(state_.ToolMode, toolStatus_.Moving) || (dragged && UnitSpinEdit::KnobDragCoarse());
-  status_->Keys->setVisible(visible);
-  status_->Keys->Show(ctrlHeld_, shiftHeld_, dragged, state_.Drawing);
-}
-
-void MainWindow::SetTitle() { setWindowTitle(QString::fromStdString(WindowTitle(doc_.FileName))); }
-
-void MainWindow::UpdateCommands() {
-  commandFlags_ = ComputeCommandFlags(doc_, state_.ToolMode, !clipboard_.empty());
-  const CommandFlags& f = commandFlags_;
-  const MainMenu& m = menu_;
-  m.UndoAction->setEnabled(f.Undo);
-  m.RedoAction->setEnabled(f.Redo);
-  m.ZoomPreviousAction->setEnabled(f.ZoomPrevious);
-  m.ZoomObjectsAction->setEnabled(f.ZoomObjects);
-  m.ZoomSelectionAction->setEnabled(f.SelectionPresent);
-  m.SelectAllAction->setEnabled(f.SelectAll);
-  m.DeleteBoardAction->setEnabled(f.DeleteBoard);
-  m.BoardToRightEndAction->setEnabled(f.MoveBoardRight);
-  m.BoardOneRightAction->setEnabled(f.MoveBoardRight);
-  m.BoardToLeftEndAction->setEnabled(f.MoveBoardLeft);
-  m.BoardOneLeftAction->setEnabled(f.MoveBoardLeft);
-  const bool haveBoard = doc_.Active() != nullptr;
-  for (QAction* boardCommand : {m.AddBoardAction, m.CopyBoardAction, m.SaveBoardAction, m.SaveAction, m.SaveAsAction})
-    boardCommand->setEnabled(haveBoard);
-  UpdateEditCommands();
-}
-
-void MainWindow::ElementsChanged() {
-  View().BoardChanged();
-  NoteElementsChanged();
-  UpdateCommands();
-}
-
-void MainWindow::NoteElementsChanged() {
-  // Looking for units outside the board walks every element: it is done when
-  // the elements change, not on every selection or mode change.
-  unitsOutsideBoard_ = doc_.Active() && HasUnitsOutsideBoard(*doc_.Active());
-}
-
-void MainWindow::StoreActiveView() {
-  if (Board* board = doc_.Active()) View().StoreViewInto(board->Settings);
-}
-
-CamCommandContext MainWindow::CamContext() {
-  CamCommandContext context;
-  context.Parent = this;
-  context.Document = &doc_;
-  context.Settings = &settings_;
-  context.Mil = unit_.Mil();
-  context.Colours = scheme_;
-  context.ShowMessage = [this](const QString& text) {
-    asker_->Tell({ProgramName(), text.toStdString(), MessageIcon::Information});
-  };
-  return context;
-}
-
-void MainWindow::ExportGerber() {
-  if (!doc_.Active()) return;
-  // The dialog keeps its choices while the program runs.
-  if (!gerberDialog_) gerberDialog_ = std::make_unique<GerberDialog>(ini_, unit_, this);
-  ShowGerberExport(*gerberDialog_, CamContext());
-}
-
-void MainWindow::ExportDrillData() {
-  if (!doc_.Active()) return;
-  if (state_.ToolMode != ModeEdit) SetToolMode(ModeEdit);
-  if (!drillDialog_) drillDialog_ = std::make_unique<DrillDialog>(ini_, this);
-  ExportDrillFile(*drillDialog_, CamContext());
-}
-
-void MainWindow::ListBoardDrillings() {
-  if (doc_.Active()) ShowDrillList(CamContext());
 }
 
 }  // namespace lumvek

@@ -1,20 +1,28 @@
-// MainWindow as the host of the drawing and editing tools: what the tools read
-// (tool values, switches, the crosshair) and what they ask of the window
-// (undo steps, repaints, the status of the mode, menus, dialogs, questions).
+#include "editor/window/windowtoolhost.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolButton>
 
-#include "editor/aids/unitspinedit.h"
+#include "edit/documentcommands.h"
 #include "editor/bars/keypanel.h"
+#include "editor/bars/layerbar.h"
 #include "editor/bars/statuspanel.h"
 #include "editor/bars/toolpanel.h"
-#include "editor/tools/boardtool.h"
-#include "editor/tools/nodemenu.h"
-#include "editor/tools/toolset.h"
 #include "editor/tools/toolsupport.h"
 #include "editor/view/boardview.h"
 #include "editor/view/cursors.h"
-#include "editor/window/mainwindow.h"
+#include "editor/window/commandenabling.h"
+#include "editor/window/contextmenus.h"
+#include "editor/window/drawingareakeys.h"
+#include "editor/window/layerswitching.h"
+#include "editor/window/pointertracker.h"
+#include "editor/window/toolvaluefields.h"
+#include "editor/window/windowparts.h"
 #include "model/language.h"
 #include "model/undo.h"
 
@@ -24,149 +32,212 @@ namespace {
 QString Text(const Triple& triple) { return QString::fromStdString(Tr(triple)); }
 }  // namespace
 
-void MainWindow::InstallBoardTools() {
-  for (auto& [mode, tool] : MakeBoardTools(*this)) tools_[mode] = std::move(tool);
-  View().PaintOverlay = [this](QPainter& painter) {
-    if (auto it = tools_.find(state_.ToolMode); it != tools_.end())
-      if (auto* tool = dynamic_cast<BoardTool*>(it->second.get())) tool->PaintOverlay(painter);
-  };
+void WindowToolHost::InstallBoardTools() {
+  parts_.Modes->InstallBoardTools(*this);
+  View().PaintOverlay = [this](QPainter& painter) { parts_.Modes->PaintOverlay(painter); };
   // The rectangle popup: the rectangle tool draws a track or a zone.
-  if (QToolButton* button = toolPanel_->ToolButton(ModeRectangle)) {
+  if (QToolButton* button = parts_.Tools->ToolButton(ModeRectangle)) {
     auto* popup = new QMenu(button);
     popup->setObjectName("RectanglePopup");
-    popup->addAction(Text({"Leiterbahn", "Track", "Piste"}), this, [this] { SetRectangleAsZone(false); });
-    popup->addAction(Text({"Fläche", "Zone", "Zone"}), this, [this] { SetRectangleAsZone(true); });
+    popup->addAction(Text({"Leiterbahn", "Track", "Piste"}), parts_.Window, [this] { SetRectangleAsZone(false); });
+    popup->addAction(Text({"Fläche", "Zone", "Zone"}), parts_.Window, [this] { SetRectangleAsZone(true); });
     button->setMenu(popup);
     button->setPopupMode(QToolButton::MenuButtonPopup);
   }
   ApplyCrosshairSettings();
 }
 
-void MainWindow::SetRectangleAsZone(bool zone) {
-  rectangleAsZone_ = zone;
-  if (QToolButton* button = toolPanel_->ToolButton(ModeRectangle))
+void WindowToolHost::SetRectangleAsZone(bool zone) {
+  parts_.RectangleAsZone = zone;
+  if (QToolButton* button = parts_.Tools->ToolButton(ModeRectangle))
     button->setToolTip(zone ? Text({"Rechteck als Fläche", "Rectangle as zone", "Rectangle en zone"})
                             : Text({"Rechteck als Leiterbahn", "Rectangle as track", "Rectangle en piste"}));
 }
 
-void MainWindow::ApplyCrosshairSettings() {
-  crosshair_.ShowBox = settings_.CrosshairInfoBox;
-  crosshair_.Diagonals = settings_.CrosshairDiagonals;
-  crosshair_.BigText = settings_.CrosshairBigText;
-  crosshair_.TransparentBox = settings_.CrosshairTransparentBox;
-  crosshair_.BlackBox = settings_.CrosshairBlackBox;
+void WindowToolHost::ApplyCrosshairSettings() {
+  const EditorSettings& s = parts_.Settings;
+  CrosshairState& c = parts_.Crosshair;
+  c.ShowBox = s.CrosshairInfoBox;
+  c.Diagonals = s.CrosshairDiagonals;
+  c.BigText = s.CrosshairBigText;
+  c.TransparentBox = s.CrosshairTransparentBox;
+  c.BlackBox = s.CrosshairBlackBox;
 }
 
-NewElementValues MainWindow::ToolValues() const {
-  const ToolFieldValues& v = state_.Tools.Current;
+// ---- ToolHost ----
+
+LayoutDocument& WindowToolHost::Document() { return parts_.Doc; }
+
+BoardView& WindowToolHost::View() { return parts_.View(); }
+
+NewElementValues WindowToolHost::ToolValues() const {
+  const ToolState& tools = parts_.State.Tools;
+  const ToolFieldValues& v = tools.Current;
   NewElementValues n;
   n.TrackWidth = v.TrackWidth;
   n.PadOuter = v.PadOuter;
   n.PadDrill = v.PadDrill;
-  n.PadForm = state_.Tools.PadForm;
-  n.NewPadsAreVias = state_.Tools.NewPadsAreVias;
+  n.PadForm = tools.PadForm;
+  n.NewPadsAreVias = tools.NewPadsAreVias;
   n.SmdX = v.SmdX;
   n.SmdY = v.SmdY;
   n.Clearance = v.Clearance;
   return n;
 }
 
-void MainWindow::SetToolValues(const NewElementValues& n) {
+void WindowToolHost::SetToolValues(const NewElementValues& n) {
+  ToolState& tools = parts_.State.Tools;
   const ToolFieldValues values{n.TrackWidth, n.PadOuter, n.PadDrill, n.SmdX, n.SmdY, n.Clearance};
-  state_.Tools.Current = values;
-  state_.Tools.Remembered = values;
-  state_.Tools.PadForm = n.PadForm;
-  state_.Tools.NewPadsAreVias = n.NewPadsAreVias;
-  ShowToolValues();
-  toolPanel_->ShowPadForm(n.PadForm, n.NewPadsAreVias);
-  menu_.ThroughPadAction->setChecked(n.NewPadsAreVias);
+  tools.Current = values;
+  tools.Remembered = values;
+  tools.PadForm = n.PadForm;
+  tools.NewPadsAreVias = n.NewPadsAreVias;
+  parts_.Values->Show();
+  parts_.Tools->ShowPadForm(n.PadForm, n.NewPadsAreVias);
+  parts_.Menu.ThroughPadAction->setChecked(n.NewPadsAreVias);
 }
 
-ToolSwitches MainWindow::Switches() const {
+ToolSwitches WindowToolHost::Switches() const {
   ToolSwitches s;
-  s.AutoCapture = state_.AutoCapture;
-  s.RubberBandLevel = state_.RubberBandLevel;
-  s.CutoutZone = status_->CutoutPolygonButton->isChecked();
-  s.CutoutRectangle = status_->CutoutRectangleButton->isChecked();
-  s.RectangleAsZone = rectangleAsZone_;
-  s.OptimiseTracks = settings_.OptimiseTrackNodes;
-  s.DoubleClickTakesValues = settings_.DoubleClickTakesSizes;
+  s.AutoCapture = parts_.State.AutoCapture;
+  s.RubberBandLevel = parts_.State.RubberBandLevel;
+  s.CutoutZone = parts_.Status->CutoutPolygonButton->isChecked();
+  s.CutoutRectangle = parts_.Status->CutoutRectangleButton->isChecked();
+  s.RectangleAsZone = parts_.RectangleAsZone;
+  s.OptimiseTracks = parts_.Settings.OptimiseTrackNodes;
+  s.DoubleClickTakesValues = parts_.Settings.DoubleClickTakesSizes;
   return s;
 }
 
-void MainWindow::SetBendMode(int mode) {
-  state_.BendMode = mode;
-  status_->Keys->SetBendModeLabel(QString::fromStdString(BendModeLabel(mode)));
+int WindowToolHost::BendMode() const { return parts_.State.BendMode; }
+
+void WindowToolHost::SetBendMode(int mode) {
+  parts_.State.BendMode = mode;
+  parts_.Status->Keys->SetBendModeLabel(QString::fromStdString(BendModeLabel(mode)));
 }
 
-void MainWindow::DropLastUndo() {
-  lumvek::DropLastUndo(doc_);
-  UpdateCommands();
+void WindowToolHost::RecordUndo() {
+  lumvek::RecordUndo(parts_.Doc, parts_.Settings.UndoDepth);
+  parts_.Commands->Update();
 }
 
-void MainWindow::SelectionChanged() {
+void WindowToolHost::DropLastUndo() {
+  lumvek::DropLastUndo(parts_.Doc);
+  parts_.Commands->Update();
+}
+
+void WindowToolHost::ElementsChanged() {
+  View().BoardChanged();
+  parts_.Commands->NoteElementsChanged();
+  parts_.Commands->Update();
+}
+
+void WindowToolHost::SelectionChanged() {
   View().SelectionChanged();
-  UpdateCommands();
+  parts_.Commands->Update();
 }
 
-void MainWindow::SetToolStatus(const ToolStatus& status) {
-  toolStatus_ = status;
-  state_.Drawing = status.Drawing;
-  const CursorShape shape =
-      state_.ToolMode == ModeEdit && status.NodeCursor ? CursorShape::Changer : CursorShapeOf(state_.ToolMode);
-  View().Canvas()->setCursor(CursorFor(shape));
-  RefreshHelpLine();
-  RefreshKeyPanel();
+void WindowToolHost::SetToolMode(ToolMode mode) { parts_.Modes->SetToolMode(mode); }
+
+void WindowToolHost::SetToolStatus(const ToolStatus& status) { parts_.Modes->SetToolStatus(status); }
+
+void WindowToolHost::SetActiveLayer(int layer) { parts_.Layers->SetActiveLayer(layer); }
+
+ElementList& WindowToolHost::Clipboard() { return parts_.Clipboard; }
+
+CrosshairState& WindowToolHost::Crosshair() { return parts_.Crosshair; }
+
+void WindowToolHost::ShowExtraCoordinates(const std::vector<BoxLine>& lines) {
+  parts_.Status->ShowExtraCoordinates(lines);
 }
 
-void MainWindow::ShowExtraCoordinates(const std::vector<BoxLine>& lines) { status_->ShowExtraCoordinates(lines); }
-
-bool MainWindow::AskYesNo(const std::string& text) {
-  return asker_->Ask({ProgramName(), text, MessageIcon::Question}, MessageButtons::YesNo) == Answer::Yes;
+bool WindowToolHost::AskYesNo(const std::string& text) {
+  return parts_.UserAsker->Ask({ProgramName(), text, MessageIcon::Question}, MessageButtons::YesNo) == Answer::Yes;
 }
 
-void MainWindow::Inform(const std::string& title, const std::string& text) {
-  asker_->Tell({title.empty() ? ProgramName() : title, text, MessageIcon::Information});
+void WindowToolHost::Inform(const std::string& title, const std::string& text) {
+  parts_.UserAsker->Tell({title.empty() ? ProgramName() : title, text, MessageIcon::Information});
 }
 
-void MainWindow::OpenNodeMenu(const NodeMenuRequest& request) {
-  Board* board = doc_.Active();
-  if (!board || request.Element < 0 || request.Element >= int(board->Objects.size())) return;
-  const NodeMenuChoices items = NodeMenuItems(*board->Objects[request.Element], request.Node);
-  QMenu menu(this);
-  menu.setObjectName("NodeMenu");
-  auto add = [&](const Triple& caption, bool enabled, NodeCommand command) {
-    QAction* a = menu.addAction(Text(caption), this, [this, request, command] {
-      if (RunNodeCommand(*this, request, command)) ElementsChanged();
-    });
-    a->setEnabled(enabled);
-  };
-  add({"Knoten entfernen", "Remove node", "Supprimer le noeud"}, items.RemoveNode, NodeCommand::RemoveNode);
-  add({"Knoten am Raster ausrichten", "Snap node to grid", "Aligner le noeud sur la grille"}, items.SnapNode,
-      NodeCommand::SnapNode);
-  add({"Alle Knoten am Raster ausrichten", "Snap all nodes to grid", "Aligner tous les noeuds sur la grille"},
-      items.SnapAllNodes, NodeCommand::SnapAllNodes);
-  add({"Leiterbahn trennen", "Split track", "Couper la piste"}, items.SplitTrack, NodeCommand::SplitTrack);
-  add({"Leiterbahnen verbinden", "Join tracks", "Joindre les pistes"}, items.JoinTracks, NodeCommand::JoinTracks);
-  if (nodeMenuHook_) {
-    nodeMenuHook_(menu);
-    return;
-  }
-  menu.exec(View().Canvas()->mapToGlobal(request.Client));
+void WindowToolHost::OpenNodeMenu(const NodeMenuRequest& request) { parts_.Menus->ShowNodeMenu(request); }
+
+void WindowToolHost::OpenElementMenu(const ElementMenuRequest& request) {
+  parts_.Menus->ShowElementMenu(request.Element, request.At, request.Client);
 }
 
-void MainWindow::OpenElementMenu(const ElementMenuRequest& request) {
-  ShowElementMenu(request.Element, request.At, request.Client);
+bool WindowToolHost::RunTextDialog(TextDialogValues& values, bool newText) {
+  return parts_.UserAsker->EditText(values, newText, parts_.Settings.TextHeightLimited);
 }
 
-bool MainWindow::RunTextDialog(TextDialogValues& values, bool newText) {
-  return asker_->EditText(values, newText, settings_.TextHeightLimited);
-}
-
-ComponentDialogOutcome MainWindow::RunComponentDialog(uint16_t component) {
-  Board* board = doc_.Active();
+ComponentDialogOutcome WindowToolHost::RunComponentDialog(uint16_t component) {
+  Board* board = parts_.Doc.Active();
   if (!board) return ComponentDialogOutcome::Cancelled;
-  return asker_->EditComponent(unit_, board->Objects, component, true);
+  return parts_.UserAsker->EditComponent(parts_.Unit, board->Objects, component, true);
+}
+
+// ---- ToolModeDisplay ----
+
+void WindowToolHost::RedrawBoard() { View().BoardChanged(); }
+
+void WindowToolHost::FollowRequestedMode(ToolMode requested) {
+  StatusPanel& status = *parts_.Status;
+  status.Layers->setEnabled(requested != ModePhotoView);
+  if (requested != ModeZone) status.CutoutPolygonButton->setChecked(false);
+  if (requested != ModeRectangle) status.CutoutRectangleButton->setChecked(false);
+}
+
+bool WindowToolHost::MaskView() const { return parts_.Display.MaskView; }
+
+void WindowToolHost::SetMaskView(bool on) {
+  parts_.Display.MaskView = on;
+  View().SetDisplayOptions(parts_.Display);
+}
+
+void WindowToolHost::ShowCursor(CursorShape shape) { View().Canvas()->setCursor(CursorFor(shape)); }
+
+void WindowToolHost::ShowToolValues(bool withPadForm) {
+  const ToolState& tools = parts_.State.Tools;
+  if (withPadForm) parts_.Tools->ShowPadForm(tools.PadForm, tools.NewPadsAreVias);
+  parts_.Values->Show();
+}
+
+void WindowToolHost::ShowMode(ToolMode mode) {
+  // The floating set shows the Edit button.
+  parts_.Tools->PressToolButton(mode == ModePlace ? ModeEdit : mode);
+  parts_.Layers->UpdateGroundPlaneGroup();
+  View().SetToolMode(mode);
+}
+
+void WindowToolHost::ModeEntered() {
+  View().Canvas()->update();
+  parts_.Commands->Update();
+  ToolStatusChanged();
+}
+
+void WindowToolHost::ToolStatusChanged() {
+  parts_.Pointer->RefreshHelpLine();
+  parts_.Keys->RefreshKeyPanel();
+}
+
+ToolMode WindowToolHost::PressedToolButton() const { return static_cast<ToolMode>(parts_.Tools->PressedToolMode()); }
+
+bool WindowToolHost::PressToolButton(ToolMode mode) {
+  QToolButton* button = parts_.Tools->ToolButton(mode);
+  if (!button) return false;
+  button->setChecked(true);
+  return true;
+}
+
+void WindowToolHost::ReplayPointerMove() {
+  QWidget* box = View().Canvas();
+  box->update();
+  const QPoint global = QCursor::pos();
+  const QPoint at = box->mapFromGlobal(global);
+  if (box->rect().contains(at)) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(global), Qt::NoButton, QGuiApplication::mouseButtons(),
+                     QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(box, &move);
+  }
 }
 
 }  // namespace lumvek

@@ -23,7 +23,7 @@ TEST(PadTools, ClickPlacesAPadWithTheToolValues) {
     host.values.NewPadsAreVias = c.Vias;
     host.values.PadForm = FormOctagon;
     host.B().Settings.ActiveLayer = c.Layer;
-    host.SetToolMode(ToolCode::Pad);
+    host.SetToolMode(ModePad);
     host.Click(Mm(20.2, -20.1));
     const auto pads = OfKind(host.List(), KindPad);
     ASSERT_EQ(pads.size(), 1u);
@@ -42,7 +42,7 @@ TEST(PadTools, ClickPlacesAPadWithTheToolValues) {
 
 TEST(PadTools, ArrowKeysChangeTheSizesOfTheNextPads) {
   FakeHost host;
-  host.SetToolMode(ToolCode::Pad);
+  host.SetToolMode(ModePad);
   const struct {
     int Key;
     Qt::KeyboardModifiers Modifiers;
@@ -62,12 +62,12 @@ TEST(PadTools, ArrowKeysChangeTheSizesOfTheNextPads) {
   host.Click(Mm(10, -10));
   EXPECT_EQ(OfKind(host.List(), KindPad)[0]->SizeA, 17100 / 2.0f);
   host.Click(Mm(10, -10), Qt::RightButton);
-  EXPECT_EQ(host.mode, ToolCode::Edit);
+  EXPECT_EQ(host.mode, ModeEdit);
 }
 
 TEST(PadTools, SmdPadsAndTheirKeys) {
   FakeHost host;
-  host.SetToolMode(ToolCode::SmdPad);
+  host.SetToolMode(ModeSmdPad);
   host.Key(Qt::Key_Right);
   host.Key(Qt::Key_Up, Qt::ControlModifier);
   EXPECT_EQ(host.values.SmdX, 9100);
@@ -83,7 +83,7 @@ TEST(PadTools, SmdPadsAndTheirKeys) {
 
 TEST(ZoneTool, ClosedOnItsFirstNodeWithoutADuplicate) {
   FakeHost host;
-  host.SetToolMode(ToolCode::Zone);
+  host.SetToolMode(ModeZone);
   for (PointF p : {Mm(10, -10), Mm(30, -10), Mm(30, -30)}) host.Click(p);
   host.Click(Mm(10.1, -10.1));  // caught by the first node
   const auto zones = OfKind(host.List(), KindZone);
@@ -91,12 +91,12 @@ TEST(ZoneTool, ClosedOnItsFirstNodeWithoutADuplicate) {
   EXPECT_EQ(zones[0]->Points, (std::vector<PointF>{Mm(10, -10), Mm(30, -10), Mm(30, -30)}));
   EXPECT_FALSE(host.CurrentTool()->Drawing());
   EXPECT_EQ(host.UndoCount(), 1u);
-  EXPECT_EQ(host.mode, ToolCode::Zone);
+  EXPECT_EQ(host.mode, ModeZone);
 }
 
 TEST(ZoneTool, ZonesNeedThreeNodesAndCutoutsGoToCopper) {
   FakeHost host;
-  host.SetToolMode(ToolCode::Zone);
+  host.SetToolMode(ModeZone);
   host.Click(Mm(10, -10));
   host.Click(Mm(30, -10));
   host.Click(Mm(30, -10), Qt::RightButton);
@@ -111,7 +111,7 @@ TEST(ZoneTool, ZonesNeedThreeNodesAndCutoutsGoToCopper) {
     FakeHost cut;
     cut.switches.CutoutZone = true;
     cut.B().Settings.ActiveLayer = c.Active;
-    cut.SetToolMode(ToolCode::Zone);
+    cut.SetToolMode(ModeZone);
     for (PointF p : {Mm(10, -10), Mm(30, -10), Mm(30, -30)}) cut.Click(p);
     cut.Key(Qt::Key_Escape);
     const auto zones = OfKind(cut.List(), KindZone);
@@ -123,7 +123,7 @@ TEST(ZoneTool, ZonesNeedThreeNodesAndCutoutsGoToCopper) {
 
 TEST(ZoneTool, F9MovesTheZoneToTheOtherCopperLayer) {
   FakeHost host;
-  host.SetToolMode(ToolCode::Zone);
+  host.SetToolMode(ModeZone);
   host.Click(Mm(10, -10));
   const auto zones = OfKind(host.List(), KindZone);
   ASSERT_EQ(zones.size(), 1u);
@@ -146,7 +146,7 @@ TEST(CircleTool, DragMakesARingOfTheTrackWidth) {
   };
   for (const auto& c : cases) {
     FakeHost host;
-    host.SetToolMode(ToolCode::Circle);
+    host.SetToolMode(ModeCircle);
     host.Drag(Mm(20, -20), c.To);
     const auto circles = OfKind(host.List(), KindCircle);
     ASSERT_EQ(circles.size(), c.Made ? 1u : 0u);
@@ -176,7 +176,7 @@ TEST(RectangleTool, TrackZoneOrCutout) {
     host.switches.RectangleAsZone = c.AsZone;
     host.switches.CutoutRectangle = c.Cutout;
     host.B().Settings.ActiveLayer = c.Active;
-    host.SetToolMode(ToolCode::Rectangle);
+    host.SetToolMode(ModeRectangle);
     host.Drag(Mm(10, -10), Mm(30, -20));
     ASSERT_EQ(host.List().size(), 1u);
     const Element& e = *host.List()[0];
@@ -190,7 +190,7 @@ TEST(RectangleTool, TrackZoneOrCutout) {
     EXPECT_EQ(host.UndoCount(), 1u);
   }
   FakeHost tiny;
-  tiny.SetToolMode(ToolCode::Rectangle);
+  tiny.SetToolMode(ModeRectangle);
   tiny.Drag(Mm(10, -10), Mm(10, -10), Qt::ControlModifier);
   EXPECT_TRUE(tiny.List().empty());
   EXPECT_EQ(tiny.UndoCount(), 0u);
@@ -209,7 +209,7 @@ TEST(TextTool, PlacesTheDialogsTextAndOpensTheDialogAgain) {
   FakeHost host;
   host.B().Settings.ActiveLayer = LayerC2;
   host.textAnswers = {TextValues("AB"), std::nullopt};
-  host.SetToolMode(ToolCode::Text);
+  host.SetToolMode(ModeText);
   ASSERT_EQ(host.textDialogs.size(), 1u);
   EXPECT_TRUE(host.textDialogs[0].NewText);
   EXPECT_TRUE(host.textDialogs[0].Values.MirrorHorizontal) << "mirrored on the bottom layer";
@@ -225,13 +225,13 @@ TEST(TextTool, PlacesTheDialogsTextAndOpensTheDialogAgain) {
   EXPECT_FALSE(texts[0]->Selected);
   EXPECT_EQ(host.UndoCount(), 1u);
   EXPECT_EQ(host.textDialogs.size(), 2u) << "the dialog opens for the next text";
-  EXPECT_EQ(host.mode, ToolCode::Edit) << "and its Cancel ends in edit mode";
+  EXPECT_EQ(host.mode, ModeEdit) << "and its Cancel ends in edit mode";
 }
 
 TEST(TextTool, NumberingPlacesOneTextAfterTheOther) {
   FakeHost host;
   host.textAnswers = {TextValues("R", true, 5)};
-  host.SetToolMode(ToolCode::Text);
+  host.SetToolMode(ModeText);
   host.Click(Mm(10, -10));
   host.Click(Mm(20, -10));
   EXPECT_EQ(host.textDialogs.size(), 1u);
@@ -241,13 +241,13 @@ TEST(TextTool, NumberingPlacesOneTextAfterTheOther) {
   EXPECT_EQ(texts[0]->Text, "R5");
   EXPECT_EQ(texts[1]->Text, "R6");
   EXPECT_EQ(host.UndoCount(), 2u) << "one step per placed text, none for the dropped one";
-  EXPECT_EQ(host.mode, ToolCode::Edit);
+  EXPECT_EQ(host.mode, ModeEdit);
 }
 
 TEST(TextTool, StaysOnTheBoardAndNeedsAText) {
   FakeHost host;
   host.textAnswers = {TextValues("WIDE TEXT")};
-  host.SetToolMode(ToolCode::Text);
+  host.SetToolMode(ModeText);
   host.Move(Mm(99, -1));
   const Element* floating = static_cast<TextTool*>(host.CurrentTool())->Floating();
   ASSERT_NE(floating, nullptr);
@@ -257,14 +257,14 @@ TEST(TextTool, StaysOnTheBoardAndNeedsAText) {
   EXPECT_GE(box.MinX, 0);
   host.Click(Mm(99, -1), Qt::RightButton);
   EXPECT_TRUE(host.List().empty());
-  EXPECT_EQ(host.mode, ToolCode::Edit);
+  EXPECT_EQ(host.mode, ModeEdit);
 
   FakeHost empty;
   empty.textAnswers = {TextValues("   ")};
-  empty.SetToolMode(ToolCode::Text);
+  empty.SetToolMode(ModeText);
   ASSERT_EQ(empty.messages.size(), 1u);
   EXPECT_EQ(empty.messages[0], TextNotMadeTitle() + ": " + TextNotMadeMessage());
-  EXPECT_EQ(empty.mode, ToolCode::Edit);
+  EXPECT_EQ(empty.mode, ModeEdit);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ class FakeHost : public ToolHost {
     if (CurrentTool()->Key(event)) return true;
     if (key == Qt::Key_Escape) {
       CurrentTool()->Cancel();
-      SetToolMode(ToolCode::Edit);
+      SetToolMode(ModeEdit);
       return true;
     }
     return false;
@@ -134,14 +134,14 @@ class FakeHost : public ToolHost {
   // As the window: the old tool finishes and leaves, most changes deselect
   // (edit ↔ zoom, test → edit and the floating set → edit keep the selection),
   // the new tool enters (it may change the mode again from there).
-  void SetToolMode(int m) override {
-    const int old = mode;
+  void SetToolMode(ToolMode m) override {
+    const ToolMode old = mode;
     if (tools.contains(old)) {
       CurrentTool()->Cancel();
       CurrentTool()->Leave();
     }
-    const bool keeps = (old == 0 && m == 3) || (old == 3 && m == 0) || (old == 8 && m == 0) ||
-                       (old == ToolCode::Place && m == ToolCode::Edit);
+    const bool keeps = (old == ModeEdit && m == ModeZoom) || (old == ModeZoom && m == ModeEdit) ||
+                       (old == ModeTest && m == ModeEdit) || (old == ModePlace && m == ModeEdit);
     if (!keeps) DeselectAll(List());
     mode = m;
     modes.push_back(m);
@@ -181,8 +181,8 @@ class FakeHost : public ToolHost {
   LayoutDocument doc;
   BoardView view;
   BoardTools tools;
-  int mode = ToolCode::Edit;
-  std::vector<int> modes;  // every mode set by SetToolMode
+  ToolMode mode = ModeEdit;
+  std::vector<ToolMode> modes;  // every mode set by SetToolMode
   NewElementValues values;
   ToolSwitches switches;
   int bendMode = 0;

@@ -26,7 +26,7 @@ TEST(MeasureTool, DistanceAndAngleWhileTheButtonIsHeld) {
   };
   for (const auto& c : cases) {
     FakeHost host;
-    host.SetToolMode(ToolCode::Measure);
+    host.SetToolMode(ModeMeasure);
     host.Move(Mm(10, -10));
     host.Press(Mm(10, -10));
     EXPECT_TRUE(host.status.Drawing);
@@ -46,7 +46,7 @@ TEST(MeasureTool, DistanceAndAngleWhileTheButtonIsHeld) {
 
 TEST(MeasureTool, TheStartStaysOnTheBoard) {
   FakeHost host;
-  host.SetToolMode(ToolCode::Measure);
+  host.SetToolMode(ModeMeasure);
   host.Press(Mm(-5, 5), Qt::LeftButton, Qt::ControlModifier);
   EXPECT_EQ(host.crosshair.Reference, Mm(0, 0));
 }

@@ -26,9 +26,9 @@ TEST(PlaceTool, PastingTwiceGivesTwoIndependentGroups) {
   FakeHost host;
   CopyGroupOfTwoPads(host);
   for (PointF at : {Mm(50.2, -30.1), Mm(70, -40)}) {
-    host.SetToolMode(ToolCode::Place);
+    host.SetToolMode(ModePlace);
     host.Click(at);
-    EXPECT_EQ(host.mode, ToolCode::Edit);
+    EXPECT_EQ(host.mode, ModeEdit);
   }
   ASSERT_EQ(host.List().size(), 6u);
   // The centre of the set lands on the pointer, in whole grid steps.
@@ -47,7 +47,7 @@ TEST(PlaceTool, PastingTwiceGivesTwoIndependentGroups) {
 TEST(PlaceTool, FollowsThePointerInsideTheBoardAndCancels) {
   FakeHost host;
   CopyGroupOfTwoPads(host);
-  host.SetToolMode(ToolCode::Place);
+  host.SetToolMode(ModePlace);
   auto* tool = static_cast<PlaceTool*>(host.CurrentTool());
   host.Move(Mm(50, -30));
   host.Move(Mm(53.4, -30.2));
@@ -57,7 +57,7 @@ TEST(PlaceTool, FollowsThePointerInsideTheBoardAndCancels) {
   EXPECT_LE(24 * 10000 + offset.x + 8000, 1000000) << "the set stays on the board";
   EXPECT_LE(-20 * 10000 + offset.y + 8000, 0);
   host.Click(Mm(60, -30), Qt::RightButton);
-  EXPECT_EQ(host.mode, ToolCode::Edit);
+  EXPECT_EQ(host.mode, ModeEdit);
   EXPECT_EQ(host.List().size(), 2u);
   EXPECT_EQ(host.UndoCount(), 0u);
 }

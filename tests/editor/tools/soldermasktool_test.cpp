@@ -18,7 +18,7 @@ TEST(SolderMaskTool, ClicksToggleTheMaskOfOuterCopper) {
   host.List().push_back(NewTrack(8000, LayerS1));
   host.List().back()->Points = {Mm(20, -30), Mm(40, -30)};
   host.List()[0]->Selected = 1;
-  host.SetToolMode(ToolCode::SolderMask);
+  host.SetToolMode(ModeSolderMask);
   auto* tool = static_cast<SolderMaskTool*>(host.CurrentTool());
 
   const struct {

@@ -18,7 +18,7 @@ Element* OnlyTrack(FakeHost& host) {
 
 TEST(TrackTool, ThreeClicksAndARightClickMakeATrack) {
   FakeHost host;
-  host.SetToolMode(ToolCode::Track);
+  host.SetToolMode(ModeTrack);
   host.Click(Mm(10, -10));
   EXPECT_TRUE(host.status.Drawing);
   EXPECT_EQ(host.UndoCount(), 1u) << "the first click records the step";
@@ -35,10 +35,10 @@ TEST(TrackTool, ThreeClicksAndARightClickMakeATrack) {
   EXPECT_EQ(host.UndoCount(), 1u) << "one step for the whole track";
   EXPECT_TRUE(host.doc.Modified);
   EXPECT_FALSE(host.status.Drawing);
-  EXPECT_EQ(host.mode, ToolCode::Track) << "a right click while drawing only finishes the track";
+  EXPECT_EQ(host.mode, ModeTrack) << "a right click while drawing only finishes the track";
 
   host.Click(Mm(50, -50), Qt::RightButton);
-  EXPECT_EQ(host.mode, ToolCode::Edit) << "a right click while idle returns to edit mode";
+  EXPECT_EQ(host.mode, ModeEdit) << "a right click while idle returns to edit mode";
 }
 
 TEST(TrackTool, SpaceCyclesTheBendModes) {
@@ -57,7 +57,7 @@ TEST(TrackTool, SpaceCyclesTheBendModes) {
   };
   for (const auto& c : cases) {
     FakeHost host;
-    host.SetToolMode(ToolCode::Track);
+    host.SetToolMode(ModeTrack);
     host.Click(Mm(10, -10));
     for (int i = 0; i < c.Spaces; ++i) EXPECT_TRUE(host.Key(Qt::Key_Space));
     EXPECT_EQ(host.bendLabel, c.Label);
@@ -68,7 +68,7 @@ TEST(TrackTool, SpaceCyclesTheBendModes) {
     EXPECT_EQ(track->Points, c.Nodes) << c.Spaces << " presses of Space";
   }
   FakeHost idle;
-  idle.SetToolMode(ToolCode::Track);
+  idle.SetToolMode(ModeTrack);
   EXPECT_FALSE(idle.Key(Qt::Key_Space)) << "idle, Space is the window's temporary zoom";
 }
 
@@ -82,13 +82,13 @@ TEST(TrackTool, TracksWithOneNodeGoWithTheirUndoStep) {
                {"escape", 2, 1}, {"right click", 2, 1}, {"mode change", 2, 1}};
   for (const auto& c : cases) {
     FakeHost host;
-    host.SetToolMode(ToolCode::Track);
+    host.SetToolMode(ModeTrack);
     host.Click(Mm(10, -10));
     if (c.Clicks == 2) host.Click(Mm(20, -10));
     const std::string how = c.How;
     if (how == "escape") host.Key(Qt::Key_Escape);
     if (how == "right click") host.Click(Mm(20, -10), Qt::RightButton);
-    if (how == "mode change") host.SetToolMode(ToolCode::Pad);
+    if (how == "mode change") host.SetToolMode(ModePad);
     EXPECT_EQ(OfKind(host.List(), KindTrack).size(), c.Tracks) << how << " after " << c.Clicks;
     EXPECT_EQ(host.UndoCount(), c.Tracks) << how;
     EXPECT_EQ(host.doc.Modified, c.Tracks == 1) << how;
@@ -108,7 +108,7 @@ TEST(TrackTool, CaptureTakesAPadCentreUnlessCtrlAndShiftAreHeld) {
   for (const auto& c : cases) {
     FakeHost host;
     host.List().push_back(NewPad(Mm(20, -20), 8000, 3000, FormRound, LayerC1));
-    host.SetToolMode(ToolCode::Track);
+    host.SetToolMode(ModeTrack);
     host.Click(Mm(20.3, -20.2), Qt::LeftButton, c.Modifiers);
     host.Click(Mm(40, -20));
     host.Key(Qt::Key_Escape);
@@ -119,7 +119,7 @@ TEST(TrackTool, CaptureTakesAPadCentreUnlessCtrlAndShiftAreHeld) {
   FakeHost off;
   off.List().push_back(NewPad(Mm(20, -20), 8000, 3000, FormRound, LayerC1));
   off.switches.AutoCapture = false;
-  off.SetToolMode(ToolCode::Track);
+  off.SetToolMode(ModeTrack);
   off.Move(Mm(20.3, -20.2));
   EXPECT_EQ(off.crosshair.Position, Mm(20, -20)) << "without capture the grid point";
   EXPECT_FALSE(off.crosshair.Caught);
@@ -127,7 +127,7 @@ TEST(TrackTool, CaptureTakesAPadCentreUnlessCtrlAndShiftAreHeld) {
 
 TEST(TrackTool, DeleteAndArrowKeysWhileDrawing) {
   FakeHost host;
-  host.SetToolMode(ToolCode::Track);
+  host.SetToolMode(ModeTrack);
   EXPECT_FALSE(host.Key(Qt::Key_Right)) << "idle, the arrows do nothing in track mode";
   for (PointF p : {Mm(10, -10), Mm(20, -10), Mm(30, -10)}) host.Click(p);
   Element* track = OnlyTrack(host);
@@ -160,7 +160,7 @@ TEST(TrackTool, DeleteAndArrowKeysWhileDrawing) {
 
 TEST(TrackTool, F9SetsAViaAndASecondF9TakesItBack) {
   FakeHost host;
-  host.SetToolMode(ToolCode::Track);
+  host.SetToolMode(ModeTrack);
   host.Click(Mm(10, -10));
   host.Click(Mm(30, -10));
   const Element* first = static_cast<TrackTool*>(host.CurrentTool())->Draft();
@@ -199,7 +199,7 @@ TEST(TrackTool, F9OnAnExistingPadAsksBeforeMakingItAVia) {
     FakeHost host;
     host.List().push_back(NewPad(Mm(30, -10), 8000, 3000, FormRound, LayerC1));
     host.yesNo.push_back(yes);
-    host.SetToolMode(ToolCode::Track);
+    host.SetToolMode(ModeTrack);
     host.Click(Mm(10, -10));
     host.Click(Mm(30, -10));
     host.Key(Qt::Key_F9);
@@ -217,7 +217,7 @@ TEST(TrackTool, F9OnAnExistingPadAsksBeforeMakingItAVia) {
 
 TEST(TrackTool, F11MovesTheTrackToTheNextSilkscreenLayer) {
   FakeHost host;
-  host.SetToolMode(ToolCode::Track);
+  host.SetToolMode(ModeTrack);
   host.Click(Mm(10, -10));
   const Element* track = static_cast<TrackTool*>(host.CurrentTool())->Draft();
   for (int layer : {LayerS1, LayerS2, LayerO, LayerS1}) {
@@ -231,7 +231,7 @@ TEST(TrackTool, OffsetsFromTheLastNodeGoToThePanelWhenTheBoxIsOff) {
   for (bool box : {true, false}) {
     FakeHost host;
     host.crosshair.ShowBox = box;
-    host.SetToolMode(ToolCode::Track);
+    host.SetToolMode(ModeTrack);
     host.Click(Mm(10, -10));
     host.Move(Mm(13, -6));
     EXPECT_TRUE(host.crosshair.ShowDeltas);
@@ -267,7 +267,7 @@ TEST(TrackTool, ConnectedPadsFollowRubberBands) {
 // overlay (preview and crosshair) paints over the frame.
 TEST(TrackTool, DrawnThroughTheDrawingWidget) {
   FakeHost host;
-  host.SetToolMode(ToolCode::Track);
+  host.SetToolMode(ModeTrack);
   QWidget* box = host.view.Canvas();
   auto at = [&](PointF p) {
     const ScreenPoint s = WorldToScreen(host.view.View(), p);

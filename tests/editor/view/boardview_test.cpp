@@ -261,7 +261,7 @@ TEST_F(BoardViewTest, SwitchingBoardsRestoresEachView) {
 }
 
 TEST_F(BoardViewTest, ZoomModeClicksAndFrames) {
-  for (int mode : {ZoomModeTool, PhotoViewTool}) {
+  for (ToolMode mode : {ModeZoom, ModePhotoView}) {
     const struct {
       const char* what;
       QPoint press, release;
@@ -300,7 +300,7 @@ TEST_F(BoardViewTest, ZoomModeClicksAndFrames) {
 }
 
 TEST_F(BoardViewTest, ZoomFrameIsDrawnOverTheLastFrameWhileDragging) {
-  view_->SetToolMode(ZoomModeTool);
+  view_->SetToolMode(ModeZoom);
   StartAt(0.002, 300, 200);
   const QColor highlight = ToQColor(HighlightColour(view_->Colours()));
   Press(Box(), {100, 100}, Qt::LeftButton);
@@ -311,7 +311,7 @@ TEST_F(BoardViewTest, ZoomFrameIsDrawnOverTheLastFrameWhileDragging) {
   for (int x = 100; x <= 300; ++x) onTop += dragging.pixelColor(x, 100) == highlight;
   EXPECT_GT(onTop, 60);
   EXPECT_NE(dragging.pixelColor(200, 175), highlight);  // the inside is the board
-  view_->SetToolMode(0);                                // leaving the mode drops the frame
+  view_->SetToolMode(ModeEdit);                         // leaving the mode drops the frame
   const QImage after = Box()->grab().toImage();
   int left = 0;
   for (int x = 100; x <= 300; ++x) left += after.pixelColor(x, 100) == highlight;
@@ -320,7 +320,7 @@ TEST_F(BoardViewTest, ZoomFrameIsDrawnOverTheLastFrameWhileDragging) {
 }
 
 TEST_F(BoardViewTest, ZoomModeClickBesideTheBoardZoomsAtTheNearestBoardPoint) {
-  view_->SetToolMode(ZoomModeTool);
+  view_->SetToolMode(ModeZoom);
   StartAt(0.0004, 0, 0);  // the board is 400 × 320 pixels, smaller than the client
   const ViewState before = View();
   Click(Box(), {500, 400}, Qt::LeftButton);
@@ -335,7 +335,7 @@ TEST_F(BoardViewTest, OtherModesHandTheMouseToTheTool) {
                   std::to_string(int(e.World.x)) + "," + std::to_string(int(e.World.y)));
     return true;
   };
-  view_->SetToolMode(1);
+  view_->SetToolMode(ModeTrack);
   StartAt(0.01, 1000, 500);  // pixel (50, 20) is board point (105000, −52000)
   Press(Box(), {50, 20}, Qt::LeftButton);
   Move(Box(), {60, 20}, Qt::LeftButton);
@@ -422,7 +422,7 @@ TEST_F(BoardViewTest, LeftDragsScrollNearTheEdges) {
     if (action == BoardMouseAction::Move) moves.push_back(e.World);
     return true;
   };
-  view_->SetToolMode(0);
+  view_->SetToolMode(ModeEdit);
   StartAt(0.01, 2000, 1500);
   const int right = View().ClientWidth - 3, step = View().ClientWidth / 16;
   QSignalSpy scrolled(view_.get(), &BoardView::AutoScrolled);

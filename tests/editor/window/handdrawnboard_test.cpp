@@ -63,33 +63,33 @@ class HandDrawnBoard : public ::testing::Test {
 
 TEST_F(HandDrawnBoard, DrawGroupMoveUndoRedoSaveAndReopen) {
   ASSERT_EQ(ActiveBoard().Settings.ActiveLayer, LayerC2);
-  form_->SetToolMode(ModePad);
+  form_->Modes().SetToolMode(ModePad);
   Click(At(20, -20));
   Click(At(40, -20));
-  form_->SetToolMode(ModeTrack);
-  form_->SetBendMode(4);
+  form_->Modes().SetToolMode(ModeTrack);
+  form_->Host().SetBendMode(4);
   Click(At(20.4, -20.3));  // caught on the pad centre
   Click(At(39.7, -20.2));
   Click(At(39.7, -20.2), Qt::RightButton);
-  form_->SetToolMode(ModeSmdPad);
+  form_->Modes().SetToolMode(ModeSmdPad);
   Click(At(60, -20));
-  form_->SetToolMode(ModeZone);
+  form_->Modes().SetToolMode(ModeZone);
   for (QPoint p : {At(10, -40), At(30, -40), At(30, -50), At(10, -40)}) Click(p);
-  form_->SetToolMode(ModeCircle);
+  form_->Modes().SetToolMode(ModeCircle);
   Drag(At(50, -40), At(55, -40));
   TextDialogValues text;
   text.Text = "IN";
   asker_->TextDialogs.push_back(text);
   asker_->TextDialogs.push_back(std::nullopt);
-  form_->SetToolMode(ModeText);
+  form_->Modes().SetToolMode(ModeText);
   Click(At(10, -60));
-  ASSERT_EQ(form_->ToolMode(), ModeEdit);
-  form_->SetActiveLayer(LayerC1);
-  form_->SetToolMode(ModeTrack);
+  ASSERT_EQ(form_->Modes().Mode(), ModeEdit);
+  form_->Layers().SetActiveLayer(LayerC1);
+  form_->Modes().SetToolMode(ModeTrack);
   Click(At(70, -20));
   Click(At(70, -35));
   Click(At(70, -35), Qt::RightButton);
-  form_->SetToolMode(ModeEdit);
+  form_->Modes().SetToolMode(ModeEdit);
 
   EXPECT_EQ(Count(KindPad), 2u);
   EXPECT_EQ(Count(KindTrack), 2u);
@@ -107,19 +107,19 @@ TEST_F(HandDrawnBoard, DrawGroupMoveUndoRedoSaveAndReopen) {
   // The two pads become a component; moving one pad moves both, the track follows.
   DeselectAll(ActiveBoard().Objects);
   ActiveBoard().Objects[0]->Selected = ActiveBoard().Objects[1]->Selected = 1;
-  form_->ElementsChanged();
+  form_->Host().ElementsChanged();
   asker_->Answers.push_back(Answer::Ok);
   asker_->Components.push_back([](ElementList& list, uint16_t c) {
     ComponentHead(list, c)->Text = "J1";
     return ComponentDialogOutcome::Applied;
   });
-  form_->EditComponent(-1);
+  form_->Edits().EditComponent(-1);
   const uint16_t component = ActiveBoard().Objects[0]->Component;
   ASSERT_NE(component, 0);
   form_->State().RubberBandLevel = 1;
-  form_->SetActiveLayer(LayerC2);
+  form_->Layers().SetActiveLayer(LayerC2);
   DeselectAll(ActiveBoard().Objects);
-  form_->ElementsChanged();
+  form_->Host().ElementsChanged();
   Click(At(20, -20));  // selects the whole component
   Drag(At(20, -20), At(20, -30));
   EXPECT_FLOAT_EQ(ActiveBoard().Objects[0]->Y, -300000);
@@ -139,7 +139,7 @@ TEST_F(HandDrawnBoard, DrawGroupMoveUndoRedoSaveAndReopen) {
 
   const std::string path = folder_ + "hand.lvk6";
   asker_->FileNames.push_back(path);
-  ASSERT_TRUE(form_->SaveAs());
+  ASSERT_TRUE(form_->Documents().SaveAs());
   EXPECT_FALSE(form_->Document().Modified);
   LayoutDocument reread;
   ReadDocumentFile(reread, path, false);

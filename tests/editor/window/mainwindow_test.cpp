@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, AutosaveWritesABackupAndKeepsTheModifiedFlag) {
   MainWindow& form = Start({path});
   form.show();
   form.Document().Modified = true;
-  form.AutoSaveNow();
+  form.Documents().AutoSaveNow();
   EXPECT_TRUE(fs::exists(folder_ + "auto.lvk6.bak"));
   EXPECT_TRUE(form.Document().Modified);
   EXPECT_EQ(form.Document().FileName, path);
@@ -134,8 +134,8 @@ TEST_F(MainWindowTest, AutosaveWritesABackupAndKeepsTheModifiedFlag) {
 
   // An opened backup is never backed up again.
   form.Document().Modified = false;
-  ASSERT_TRUE(form.OpenDocument(folder_ + "auto.lvk6.bak"));
-  form.AutoSaveNow();
+  ASSERT_TRUE(form.Documents().OpenDocument(folder_ + "auto.lvk6.bak"));
+  form.Documents().AutoSaveNow();
   EXPECT_FALSE(fs::exists(folder_ + "auto.lvk6.bak.bak"));
 }
 
@@ -162,8 +162,8 @@ TEST_F(MainWindowTest, SwitchingTabsStoresAndRestoresThePerBoardValues) {
   MainWindow& form = Start({SaveFixture("tabs.lvk6")});
   form.show();
   ASSERT_EQ(form.Document().ActiveBoard, 1);
-  form.SetActiveLayer(LayerI1);
-  form.SwitchLayerVisibility(LayerS2);
+  form.Layers().SetActiveLayer(LayerI1);
+  form.Layers().SwitchLayerVisibility(LayerS2);
   form.View().SetZoom(0.004);
   form.View().SetGrid(5000);
 
@@ -219,27 +219,27 @@ TEST_F(MainWindowTest, LayerBarRules) {
 TEST_F(MainWindowTest, ToolKeysWorkWithoutCtrlAndOnlyForAssignedLetters) {
   MainWindow& form = Start();
   ShowWithFocus();
-  ASSERT_EQ(form.ToolMode(), ModeEdit);
+  ASSERT_EQ(form.Modes().Mode(), ModeEdit);
   Key(Qt::Key_T, Qt::ControlModifier);  // Ctrl+T is the menu's mirror command
-  EXPECT_EQ(form.ToolMode(), ModeEdit);
+  EXPECT_EQ(form.Modes().Mode(), ModeEdit);
   Key(Qt::Key_T);
-  EXPECT_EQ(form.ToolMode(), ModeTrack);
+  EXPECT_EQ(form.Modes().Mode(), ModeTrack);
   EXPECT_TRUE(form.Tools().ToolButton(ModeTrack)->isChecked());
   Key(Qt::Key_Escape);
-  EXPECT_EQ(form.ToolMode(), ModeEdit);
+  EXPECT_EQ(form.Modes().Mode(), ModeEdit);
 
   form.Settings().Hotkeys = "ZTP_RQFNLCAXMVO";  // no key for the SMD pad
   Key(Qt::Key_S);
-  EXPECT_EQ(form.ToolMode(), ModeEdit);
+  EXPECT_EQ(form.Modes().Mode(), ModeEdit);
   Key(Qt::Key_Z);
-  EXPECT_EQ(form.ToolMode(), ModeZoom);
+  EXPECT_EQ(form.Modes().Mode(), ModeZoom);
   // Space zooms for as long as it is held and then returns to the mode before.
   Key(Qt::Key_P);
-  ASSERT_EQ(form.ToolMode(), ModePad);
+  ASSERT_EQ(form.Modes().Mode(), ModePad);
   QTest::keyPress(form.View().Canvas(), Qt::Key_Space);
-  EXPECT_EQ(form.ToolMode(), ModeZoom);
+  EXPECT_EQ(form.Modes().Mode(), ModeZoom);
   QTest::keyRelease(form.View().Canvas(), Qt::Key_Space);
-  EXPECT_EQ(form.ToolMode(), ModePad);
+  EXPECT_EQ(form.Modes().Mode(), ModePad);
 }
 
 TEST_F(MainWindowTest, ModeChangesKeepOrClearTheSelection) {
@@ -249,22 +249,22 @@ TEST_F(MainWindowTest, ModeChangesKeepOrClearTheSelection) {
   auto anySelected = [&] { return SelectedCount(Active().Objects) > 0; };
   selectAll();
   ASSERT_TRUE(anySelected());
-  form.SetToolMode(ModeZoom);
+  form.Modes().SetToolMode(ModeZoom);
   EXPECT_TRUE(anySelected());
-  form.SetToolMode(ModeEdit);
+  form.Modes().SetToolMode(ModeEdit);
   EXPECT_TRUE(anySelected());
-  form.SetToolMode(ModeTrack);
+  form.Modes().SetToolMode(ModeTrack);
   EXPECT_FALSE(anySelected());
-  form.SetToolMode(ModeTest);
+  form.Modes().SetToolMode(ModeTest);
   Active().Objects[0]->Selected = 1;  // as a test click highlights
-  form.SetToolMode(ModeEdit);
+  form.Modes().SetToolMode(ModeEdit);
   EXPECT_TRUE(anySelected());
 
   // Cancelling the text dialog of the text tool falls back to edit mode.
   asker_->TextDialogs.push_back(std::nullopt);
   form.Tools().ToolButton(ModeText)->click();
-  form.EnterDelayedDialogMode();
-  EXPECT_EQ(form.ToolMode(), ModeEdit);
+  form.Modes().EnterDelayedDialogMode();
+  EXPECT_EQ(form.Modes().Mode(), ModeEdit);
   EXPECT_TRUE(form.Tools().ToolButton(ModeEdit)->isChecked());
 }
 
@@ -301,7 +301,7 @@ TEST_F(MainWindowTest, ToolFieldChangesAreOneUndoStepAndUndoRedoRunThroughTheMen
   form.Tabs().setCurrentIndex(0);
   Element& track = ElementOn(KindTrack, LayerC2);
   track.Selected = 1;
-  form.UpdateCommands();
+  form.Commands().Update();
   EXPECT_FALSE(form.Menu().UndoAction->isEnabled());
 
   UnitSpinEdit* width = form.Tools().WidthEdit;
@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, ToolFieldChangesAreOneUndoStepAndUndoRedoRunThroughTheMen
   EXPECT_EQ(Active().Objects[3]->IntA, 12000);
 
   // Undo waits while a floating set is being placed.
-  form.SetToolMode(ModePlace);
+  form.Modes().SetToolMode(ModePlace);
   form.Menu().UndoAction->trigger();
   EXPECT_EQ(Active().Objects[3]->IntA, 12000);
 }
@@ -340,7 +340,7 @@ TEST_F(MainWindowTest, BoardCommandsThroughTheMenu) {
   ASSERT_EQ(form.Document().Boards.size(), 3u);
   EXPECT_EQ(form.Tabs().tabText(2), "Copy of New board ");
 
-  form.DropBoard(2, 0);  // a tab dropped onto the first one
+  form.Boards().DropBoard(2, 0);  // a tab dropped onto the first one
   EXPECT_EQ(form.Document().ActiveBoard, 0);
   EXPECT_EQ(form.Tabs().tabText(0), "Copy of New board ");
   EXPECT_EQ(form.Tabs().currentIndex(), 0);
@@ -354,10 +354,10 @@ TEST_F(MainWindowTest, BoardCommandsThroughTheMenu) {
   EXPECT_EQ(form.View().ShownBoard(), form.Document().Active());
 
   form.Document().Modified = false;
-  form.EditProjectInfo();  // cancelled
+  form.Documents().EditProjectInfo();  // cancelled
   EXPECT_FALSE(form.Document().Modified);
   asker_->ProjectAnswer = ProjectInfo{"Amplifier", "Anna", "", ""};
-  form.EditProjectInfo();
+  form.Documents().EditProjectInfo();
   EXPECT_EQ(form.Document().Project.Title, "Amplifier");
   EXPECT_TRUE(form.Document().Modified);
 }
@@ -369,7 +369,7 @@ TEST_F(MainWindowTest, SaveAsWithTheExtensionChangeAndReopen) {
   const std::string old = folder_ + "old.lvk";
   const std::string renamed = folder_ + "old.lvk6";
   asker_->Answers = {Answer::No};  // do not keep the old file
-  EXPECT_TRUE(form.Save()) << asker_->Log();
+  EXPECT_TRUE(form.Documents().Save()) << asker_->Log();
   EXPECT_EQ(form.Document().FileName, renamed) << asker_->Log();
   EXPECT_TRUE(fs::exists(renamed));
   EXPECT_FALSE(fs::exists(old));
@@ -379,16 +379,16 @@ TEST_F(MainWindowTest, SaveAsWithTheExtensionChangeAndReopen) {
   const std::string damaged = folder_ + "damaged.lvk6";
   fs::copy_file(renamed, damaged);
   fs::resize_file(damaged, 200);
-  EXPECT_FALSE(form.OpenDocument(damaged));
+  EXPECT_FALSE(form.Documents().OpenDocument(damaged));
   EXPECT_EQ(form.Document().FileName, renamed);
   EXPECT_EQ(form.Document().Boards.size(), 2u);
-  EXPECT_FALSE(form.OpenDocument(folder_ + "gone.lvk6"));
+  EXPECT_FALSE(form.Documents().OpenDocument(folder_ + "gone.lvk6"));
   EXPECT_EQ(asker_->Messages.back().Text, "File not found");
 
   asker_->FileNames = {folder_ + "copy.lvk6"};
-  EXPECT_TRUE(form.SaveAs());
+  EXPECT_TRUE(form.Documents().SaveAs());
   EXPECT_EQ(form.windowTitle().toStdString(), "Lumvek 6.0 - [" + folder_ + "copy.lvk6]");
-  EXPECT_TRUE(form.OpenDocument(renamed));
+  EXPECT_TRUE(form.Documents().OpenDocument(renamed));
   EXPECT_EQ(form.Document().FileName, renamed);
   EXPECT_EQ(form.Document().Boards[0]->Name, "Main board");
 }
@@ -407,7 +407,7 @@ TEST_F(MainWindowTest, DigitKeysChooseGridsAndZeroSetsTheOriginWithAnUndoStep) {
   EXPECT_EQ(s.ZeroY % 25400, 0);
   EXPECT_NE(s.ZeroY, -s.Height);
   EXPECT_EQ(Active().UndoSteps.size(), 1u);
-  form.UndoCommand();
+  form.Edits().UndoCommand();
   EXPECT_EQ(s.ZeroY, -s.Height);
 }
 
@@ -431,15 +431,15 @@ TEST_F(MainWindowTest, TheDrawingAreaDispatchesToTheToolOfTheMode) {
   MainWindow& form = Start();
   ShowWithFocus();
   std::string log;
-  form.SetTool(ModeTrack, std::make_unique<RecordingTool>(log));
+  form.Modes().SetTool(ModeTrack, std::make_unique<RecordingTool>(log));
   QWidget* box = form.View().Canvas();
   QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
   EXPECT_EQ(log, "");  // edit mode has no tool yet
-  form.SetToolMode(ModeTrack);
+  form.Modes().SetToolMode(ModeTrack);
   QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
   Key(Qt::Key_Escape);
   EXPECT_EQ(log, "enter press release cancel leave ");
-  EXPECT_EQ(form.ToolMode(), ModeEdit);
+  EXPECT_EQ(form.Modes().Mode(), ModeEdit);
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ class MainWindowDrawing : public ::testing::Test {
 };
 
 TEST_F(MainWindowDrawing, TrackByClicksThenUndoAndRedo) {
-  form_->SetToolMode(ModeTrack);
-  form_->SetBendMode(4);
+  form_->Modes().SetToolMode(ModeTrack);
+  form_->Host().SetBendMode(4);
   Click(At(10, -10));
   Click(At(30, -10));
   Click(At(30, -30));
@@ -62,9 +62,9 @@ TEST_F(MainWindowDrawing, TrackByClicksThenUndoAndRedo) {
   EXPECT_EQ(track.Points, (std::vector<PointF>{{100000, -100000}, {300000, -100000}, {300000, -300000}}));
   EXPECT_EQ(track.Layer, ActiveBoard().Settings.ActiveLayer);
   EXPECT_TRUE(form_->Document().Modified);
-  EXPECT_EQ(form_->ToolMode(), ModeTrack) << "a right click while drawing only finishes the track";
+  EXPECT_EQ(form_->Modes().Mode(), ModeTrack) << "a right click while drawing only finishes the track";
   Click(At(50, -50), Qt::RightButton);
-  EXPECT_EQ(form_->ToolMode(), ModeEdit) << "a right click while idle returns to edit mode";
+  EXPECT_EQ(form_->Modes().Mode(), ModeEdit) << "a right click while idle returns to edit mode";
 
   form_->Menu().UndoAction->trigger();
   EXPECT_TRUE(ActiveBoard().Objects.empty());
@@ -73,22 +73,22 @@ TEST_F(MainWindowDrawing, TrackByClicksThenUndoAndRedo) {
 }
 
 TEST_F(MainWindowDrawing, EscapeWithOneNodeLeavesNothingBehind) {
-  form_->SetToolMode(ModeTrack);
+  form_->Modes().SetToolMode(ModeTrack);
   Click(At(10, -10));
   EXPECT_TRUE(form_->State().Drawing);
   QTest::keyClick(box_, Qt::Key_Escape);
   EXPECT_TRUE(ActiveBoard().Objects.empty());
   EXPECT_TRUE(ActiveBoard().UndoSteps.empty());
-  EXPECT_EQ(form_->ToolMode(), ModeEdit);
+  EXPECT_EQ(form_->Modes().Mode(), ModeEdit);
 }
 
 TEST_F(MainWindowDrawing, PadsThenSelectAndDeleteWithTheKey) {
-  form_->SetToolMode(ModePad);
+  form_->Modes().SetToolMode(ModePad);
   Click(At(20, -20));
   Click(At(40, -20));
   ASSERT_EQ(ActiveBoard().Objects.size(), 2u);
   EXPECT_EQ(ActiveBoard().Objects[0]->Kind, KindPad);
-  form_->SetToolMode(ModeEdit);
+  form_->Modes().SetToolMode(ModeEdit);
   Click(At(20, -20));
   EXPECT_EQ(SelectedIndices(ActiveBoard().Objects), (std::vector<int>{0}));
   QTest::keyClick(box_, Qt::Key_Delete);
@@ -101,14 +101,14 @@ TEST_F(MainWindowDrawing, TextFromTheDialogIsPlacedByAClick) {
   values.Text = "LED";
   asker_->TextDialogs.push_back(values);
   asker_->TextDialogs.push_back(std::nullopt);  // the dialog opens again for the next text
-  form_->SetToolMode(ModeText);
-  EXPECT_EQ(form_->ToolMode(), ModeText);
+  form_->Modes().SetToolMode(ModeText);
+  EXPECT_EQ(form_->Modes().Mode(), ModeText);
   QTest::mouseMove(box_, At(20, -40));
   Click(At(20, -40));
   ASSERT_EQ(ActiveBoard().Objects.size(), 1u);
   EXPECT_EQ(ActiveBoard().Objects[0]->Text, "LED");
   EXPECT_FALSE(ActiveBoard().Objects[0]->Strokes.empty());
-  EXPECT_EQ(form_->ToolMode(), ModeEdit) << "the second dialog was cancelled";
+  EXPECT_EQ(form_->Modes().Mode(), ModeEdit) << "the second dialog was cancelled";
 }
 
 TEST_F(MainWindowDrawing, NodeMenuRemovesANode) {
@@ -116,8 +116,8 @@ TEST_F(MainWindowDrawing, NodeMenuRemovesANode) {
   for (PointF p : {PointF{100000, -100000}, PointF{200000, -100000}, PointF{200000, -200000}}) AddPoint(*track, p);
   ActiveBoard().Objects.push_back(std::move(track));
   ActiveBoard().Objects[0]->Selected = 1;
-  form_->ElementsChanged();
-  form_->SetNodeMenuHook([](QMenu& menu) {
+  form_->Host().ElementsChanged();
+  form_->Menus().SetNodeMenuHook([](QMenu& menu) {
     ASSERT_EQ(menu.objectName(), "NodeMenu");
     ASSERT_TRUE(menu.actions().front()->isEnabled());
     menu.actions().front()->trigger();  // Remove node
@@ -134,9 +134,9 @@ namespace lumvek {
 namespace {
 
 TEST_F(MainWindowDrawing, UndoDuringAMoveEndsTheMoveFirst) {
-  form_->SetToolMode(ModePad);
+  form_->Modes().SetToolMode(ModePad);
   Click(At(20, -20));
-  form_->SetToolMode(ModeEdit);
+  form_->Modes().SetToolMode(ModeEdit);
   Click(At(20, -20));
   ASSERT_EQ(SelectedIndices(ActiveBoard().Objects), (std::vector<int>{0}));
   QTest::mousePress(box_, Qt::LeftButton, Qt::NoModifier, At(20, -20));
@@ -160,13 +160,13 @@ namespace {
 
 TEST_F(MainWindowDrawing, SavingWhileDrawingFinishesTheTrackFirst) {
   const std::string path = testing::FreshTestFolder("window-drawing-save") + "board.lvk6";
-  form_->SetToolMode(ModeTrack);
-  form_->SetBendMode(4);
+  form_->Modes().SetToolMode(ModeTrack);
+  form_->Host().SetBendMode(4);
   Click(At(10, -10));
   Click(At(30, -10));
   ASSERT_TRUE(form_->State().Drawing);
   asker_->FileNames.push_back(path);
-  ASSERT_TRUE(form_->SaveAs());
+  ASSERT_TRUE(form_->Documents().SaveAs());
   EXPECT_FALSE(form_->State().Drawing) << "the track was finished before the list was cleaned";
   ASSERT_EQ(ActiveBoard().Objects.size(), 1u);
   EXPECT_EQ(ActiveBoard().Objects[0]->Points.size(), 2u);
@@ -176,19 +176,19 @@ TEST_F(MainWindowDrawing, SavingWhileDrawingFinishesTheTrackFirst) {
 }
 
 TEST_F(MainWindowDrawing, NewBoardWhilePlacingReturnsToEditMode) {
-  form_->SetToolMode(ModePad);
+  form_->Modes().SetToolMode(ModePad);
   Click(At(10, -10));
   form_->Menu().CopyAction->trigger();  // nothing selected: nothing copied
   ActiveBoard().Objects[0]->Selected = 1;
-  form_->ElementsChanged();
+  form_->Host().ElementsChanged();
   form_->Menu().CopyAction->trigger();
   form_->Menu().PasteAction->trigger();
-  ASSERT_EQ(form_->ToolMode(), ModePlace);
+  ASSERT_EQ(form_->Modes().Mode(), ModePlace);
   QTest::mouseMove(box_, At(40, -40));
   NewBoardRequest request;
   asker_->NewBoards.push_back(request);
   form_->Menu().AddBoardAction->trigger();
-  EXPECT_EQ(form_->ToolMode(), ModeEdit);
+  EXPECT_EQ(form_->Modes().Mode(), ModeEdit);
   EXPECT_EQ(form_->Document().Boards.size(), 2u);
   EXPECT_TRUE(form_->Document().Active()->Objects.empty());
 }

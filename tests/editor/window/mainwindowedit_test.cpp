@@ -26,7 +26,7 @@ class MainWindowEdit : public ::testing::Test {
     AddPoint(*track, {100000, -100000});
     AddPoint(*track, {100000, -300000});
     board.Objects.push_back(std::move(track));
-    form_->ElementsChanged();
+    form_->Host().ElementsChanged();
   }
   void TearDown() override { form_.reset(); }
 
@@ -35,7 +35,7 @@ class MainWindowEdit : public ::testing::Test {
   void Select(std::initializer_list<int> indices) {
     DeselectAll(ActiveBoard().Objects);
     for (int i : indices) At(i).Selected = 1;
-    form_->ElementsChanged();
+    form_->Host().ElementsChanged();
   }
   size_t UndoCount() { return ActiveBoard().UndoSteps.size(); }
 
@@ -65,14 +65,14 @@ TEST_F(MainWindowEdit, CommandsFollowTheSelection) {
 TEST_F(MainWindowEdit, CopyPasteAndDeleteWithUndo) {
   Select({0});
   form_->Menu().CopyAction->trigger();
-  EXPECT_EQ(form_->Clipboard().size(), 1u);
+  EXPECT_EQ(form_->Host().Clipboard().size(), 1u);
   EXPECT_EQ(UndoCount(), 0u) << "copying changes nothing";
   EXPECT_TRUE(form_->Menu().PasteAction->isEnabled());
   form_->Menu().PasteAction->trigger();
-  EXPECT_EQ(form_->ToolMode(), ModePlace);
+  EXPECT_EQ(form_->Modes().Mode(), ModePlace);
   EXPECT_TRUE(SelectedIndices(ActiveBoard().Objects).empty());
 
-  form_->SetToolMode(ModeEdit);
+  form_->Modes().SetToolMode(ModeEdit);
   Select({1});
   form_->Menu().DeleteAction->trigger();
   EXPECT_EQ(ActiveBoard().Objects.size(), 2u);
@@ -83,7 +83,7 @@ TEST_F(MainWindowEdit, CopyPasteAndDeleteWithUndo) {
 
 TEST_F(MainWindowEdit, RotateUsesTheChosenAngleAndTracksFollowWithRubberBands) {
   form_->State().RubberBandLevel = 1;
-  form_->SetRotationAngle(90, false);
+  form_->Edits().SetRotationAngle(90, false);
   Select({0, 1});
   form_->Menu().RotateAction->trigger();
   EXPECT_NEAR(At(0).X, 120000, 1);
@@ -92,8 +92,8 @@ TEST_F(MainWindowEdit, RotateUsesTheChosenAngleAndTracksFollowWithRubberBands) {
   EXPECT_EQ(UndoCount(), 1u);
 
   asker_->Texts.push_back("22.5");
-  form_->AskUserRotationAngle();
-  EXPECT_DOUBLE_EQ(form_->RotationAngle(), 22.5);
+  form_->Edits().AskUserRotationAngle();
+  EXPECT_DOUBLE_EQ(form_->Edits().RotationAngle(), 22.5);
   EXPECT_DOUBLE_EQ(form_->Settings().UserRotationAngle, 22.5);
 }
 
@@ -101,7 +101,7 @@ TEST_F(MainWindowEdit, MirroringAComponentAsksFirst) {
   At(0).Component = At(1).Component = 1;
   Select({0, 1});
   asker_->Answers.push_back(Answer::Cancel);
-  form_->MirrorSelectionCommand(true);
+  form_->Edits().MirrorSelectionCommand(true);
   EXPECT_EQ(UndoCount(), 0u) << "cancelled";
   EXPECT_FLOAT_EQ(At(0).X, 100000);
   asker_->Answers.push_back(Answer::Ok);
@@ -113,7 +113,7 @@ TEST_F(MainWindowEdit, MirroringAComponentAsksFirst) {
 TEST_F(MainWindowEdit, NameLayerAndComponent) {
   Select({0, 1});
   asker_->Texts.push_back(std::string(" GND "));
-  form_->RenameSelection();
+  form_->Edits().RenameSelection();
   EXPECT_EQ(At(1).Name, "GND");
   form_->Menu().SetToLayerActions[LayerS1 - 1]->trigger();
   EXPECT_EQ(At(0).Layer, LayerS1);
@@ -122,7 +122,7 @@ TEST_F(MainWindowEdit, NameLayerAndComponent) {
   asker_->Answers.push_back(Answer::Ok);
   asker_->Components.push_back([](ElementList&, uint16_t) { return ComponentDialogOutcome::Cancelled; });
   const size_t before = ActiveBoard().Objects.size();
-  form_->EditComponent(-1);
+  form_->Edits().EditComponent(-1);
   EXPECT_EQ(ActiveBoard().Objects.size(), before) << "cancelling a new component undoes it";
   EXPECT_EQ(At(0).Component, 0);
   EXPECT_TRUE(SelectedIndices(ActiveBoard().Objects).empty()) << "nothing is selected after the undo";
@@ -130,21 +130,21 @@ TEST_F(MainWindowEdit, NameLayerAndComponent) {
   Select({0, 1});
   asker_->Answers.push_back(Answer::Ok);
   asker_->Components.push_back([](ElementList&, uint16_t) { return ComponentDialogOutcome::Applied; });
-  form_->EditComponent(-1);
+  form_->Edits().EditComponent(-1);
   EXPECT_NE(ComponentHead(ActiveBoard().Objects, At(0).Component), nullptr);
 }
 
 TEST_F(MainWindowEdit, OriginOutsideAndSolderMask) {
   const size_t steps = UndoCount();
-  form_->SetOriginCommand(MainWindow::OriginChoice::BottomLeft);
+  form_->Edits().SetOriginCommand(OriginChoice::BottomLeft);
   EXPECT_EQ(UndoCount(), steps) << "the origin was there already";
-  form_->SetOriginCommand(MainWindow::OriginChoice::TopLeft);
+  form_->Edits().SetOriginCommand(OriginChoice::TopLeft);
   EXPECT_EQ(ActiveBoard().Settings.ZeroY, 0);
   EXPECT_EQ(UndoCount(), steps + 1);
 
   EXPECT_FALSE(form_->Menu().DeleteOutsideAction->isEnabled());
   ActiveBoard().Objects.push_back(NewPad({-500000, 500000}, 9000, 4000, FormRound, LayerC2));
-  form_->ElementsChanged();
+  form_->Host().ElementsChanged();
   EXPECT_TRUE(form_->Menu().DeleteOutsideAction->isEnabled());
   form_->Menu().DeleteOutsideAction->trigger();
   EXPECT_EQ(ActiveBoard().Objects.size(), 3u);
@@ -169,7 +169,7 @@ TEST_F(MainWindowEdit, ContextMenuOffersTheCommandsAndSelectByName) {
   QStringList items;
   QAction* byName = nullptr;
   QAction* clickOrigin = nullptr;
-  form_->SetElementMenuHook([&](QMenu& menu) {
+  form_->Menus().SetElementMenuHook([&](QMenu& menu) {
     for (QAction* a : menu.actions()) {
       if (a->isSeparator()) continue;
       items << a->text().remove('&');
@@ -182,7 +182,7 @@ TEST_F(MainWindowEdit, ContextMenuOffersTheCommandsAndSelectByName) {
     byName->trigger();
     clickOrigin->trigger();
   });
-  form_->ShowElementMenu(1, {254000, -254000}, {10, 10});
+  form_->Menus().ShowElementMenu(1, {254000, -254000}, {10, 10});
   EXPECT_EQ(items.front(), "Properties");
   EXPECT_TRUE(items.contains("Select: GND"));
   EXPECT_TRUE(items.contains("Set origin"));
