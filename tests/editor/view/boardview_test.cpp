@@ -260,18 +260,26 @@ TEST_F(BoardViewTest, SwitchingBoardsRestoresEachView) {
   EXPECT_EQ(View().BoardWidth, 1000000);
 }
 
+// From zoom 0.002 scrolled to 300, 200 on the 584 × 434 pixel canvas. A click
+// zooms in by 1.4 centred on the board point under the pointer: (200, 150) is
+// (250000, −175000), at zoom 0.0028 that is 700, 490 pixels, minus half the
+// canvas (292, 217) gives scroll 408, 273. A frame zooms so that it fills the
+// canvas (factor min(584 / 200, 434 / 150), zoom kept to three digits) centred
+// on its middle; scroll positions round half to even (1155.5 → 1156). The right
+// button zooms out by 1.4 about the canvas centre (296000, −208500).
 TEST_F(BoardViewTest, ZoomModeClicksAndFrames) {
   for (ToolMode mode : {ModeZoom, ModePhotoView}) {
     const struct {
       const char* what;
       QPoint press, release;
       Qt::MouseButton button;
+      ViewState expected;
     } cases[] = {
-        {"click", {200, 150}, {200, 150}, Qt::LeftButton},
-        {"frame", {100, 100}, {300, 250}, Qt::LeftButton},
-        {"frame drawn backwards", {300, 250}, {120, 90}, Qt::LeftButton},
-        {"small frame is a click", {100, 100}, {106, 140}, Qt::LeftButton},
-        {"right click", {50, 50}, {50, 50}, Qt::RightButton},
+        {"click", {200, 150}, {200, 150}, Qt::LeftButton, {0.0028, 408, 273}},
+        {"frame", {100, 100}, {300, 250}, Qt::LeftButton, {0.00579, 1156, 869}},
+        {"frame drawn backwards", {300, 250}, {120, 90}, Qt::LeftButton, {0.00542, 1090, 786}},
+        {"small frame is a click", {100, 100}, {106, 140}, Qt::LeftButton, {0.0028, 276, 259}},  // at the release
+        {"right click", {50, 50}, {50, 50}, Qt::RightButton, {0.00143, 131, 81}},
     };
     for (const auto& c : cases) {
       int toolEvents = 0;
@@ -279,20 +287,11 @@ TEST_F(BoardViewTest, ZoomModeClicksAndFrames) {
       view_->SetToolMode(mode);
       board_->ZoomHistory.clear();
       StartAt(0.002, 300, 200);
-      const ViewState before = View();
-      ViewState expected;
-      if (c.button == Qt::RightButton) {
-        expected = SetZoom(before, before.Zoom / 1.4);
-      } else if (auto framed = ZoomedToFrame(before, {double(c.press.x()), double(c.press.y())},
-                                             {double(c.release.x()), double(c.release.y())})) {
-        expected = *framed;
-      } else {
-        expected = SetZoom(before, before.Zoom * 1.4, Under(c.release));
-      }
+      ASSERT_EQ(Box()->size(), QSize(584, 434));
       Press(Box(), c.press, c.button);
       Move(Box(), c.release, c.button);
       Release(Box(), c.release, c.button);
-      ExpectSameView(View(), expected, c.what);
+      ExpectSameView(View(), c.expected, c.what);
       EXPECT_EQ(board_->ZoomHistory.size(), 1u) << c.what;
       EXPECT_EQ(toolEvents, 0) << c.what;
     }
@@ -322,9 +321,11 @@ TEST_F(BoardViewTest, ZoomFrameIsDrawnOverTheLastFrameWhileDragging) {
 TEST_F(BoardViewTest, ZoomModeClickBesideTheBoardZoomsAtTheNearestBoardPoint) {
   view_->SetToolMode(ModeZoom);
   StartAt(0.0004, 0, 0);  // the board is 400 × 320 pixels, smaller than the client
-  const ViewState before = View();
   Click(Box(), {500, 400}, Qt::LeftButton);
-  ExpectSameView(View(), SetZoom(before, 0.0004 * 1.4, PointF{1000000, -800000}), "corner");
+  // Zoom 0.00056 centred on the corner (1000000, −800000): 560 − 292 and
+  // 448 − 217 pixels, which the scroll range (the board is now 560 × 448
+  // pixels) limits to 0 and 15.
+  ExpectSameView(View(), ViewState{0.00056, 0, 15}, "corner");
 }
 
 TEST_F(BoardViewTest, OtherModesHandTheMouseToTheTool) {
@@ -370,10 +371,11 @@ TEST_F(BoardViewTest, WheelMovesThePointerWhereThePlatformCan) {
   StartAt(0.004, 1500, 1200);
   const QPoint at(100, 80);
   const PointF point = Under(at);
-  const ViewState before = View();
+  ASSERT_EQ(point, (PointF{400000, -320000}));  // (100 + 1500) / 0.004, −(80 + 1200) / 0.004
   Wheel(Box(), at, true);
-  // Zoomed in centred on the point, and the pointer follows the point.
-  ExpectSameView(View(), SetZoom(before, 0.004 * 1.3, point), "centred");
+  // Zoomed in by 1.3 centred on the point (2080 − 292, 1664 − 217 pixels), and
+  // the pointer follows the point.
+  ExpectSameView(View(), ViewState{0.0052, 1788, 1447}, "centred");
   ASSERT_EQ(movedTo.size(), 1u);
   const ScreenPoint s = WorldToScreen(View(), point);
   EXPECT_EQ(movedTo[0], Box()->mapToGlobal(QPoint(int(std::lround(s.x)), int(std::lround(s.y)))));
