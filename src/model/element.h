@@ -65,32 +65,127 @@ struct Element;
 using ElementPtr = std::unique_ptr<Element>;
 using ElementList = std::vector<ElementPtr>;
 
+// Roles of a stroke-font text; a component's ID and value texts are shown in
+// the component dialog and can be hidden.
+enum TextRole : uint8_t {
+  TextRolePlain = 0,
+  TextRoleId = 1,
+  TextRoleValue = 2,
+};
+
+class ByteWriter;
+
 struct Element {
   // ---- Persistent block (77 bytes in files; see files/recordcodec.h) ----
+  // The block also holds fields whose meaning depends on the kind; they are
+  // reached through the accessors below.
   uint8_t Kind = 0;
   float X = 0;  // position (pad, text), centre (circle)
   float Y = 0;
-  float SizeA = 0;   // pad: outer radius; SMD: size x; circle: outer radius; text: height
-  float SizeB = 0;   // pad: drill radius; SMD: size y; circle: inner radius; text: weight 0..2
-  int32_t IntA = 0;  // track/zone: line width; circle: end angle; text: style 0..2
   uint8_t Selected = 0;
   uint8_t Layer = 0;
-  uint8_t Form = 0;  // pad: shape 1..9; track: bit0 flat start, bit1 flat end; text: bit0 ID, bit1 value
   uint16_t Component = 0;
   uint8_t Mark = 0;        // scratch mark of algorithms
-  int32_t IntB = 0;        // pad: spoke masks per copper layer; SMD: spoke mask; circle: start angle
   uint8_t Reserved39 = 0;  // carried over from old records
-  uint8_t FlagA = 0;       // pad: spokes per layer; circle: filled; ID/value text: visible
   int32_t Clearance = 0;   // distance kept by the ground plane
   uint8_t Routed = 0;      // track made by the autorouter
-  uint8_t FlagB = 0;       // pad/SMD: thermal; zone: hatched; text: mirrored horizontally
-  uint8_t FlagC = 0;       // zone: automatic hatch width; text: mirrored vertically
   uint8_t Cutout = 0;      // cut-out area of the ground plane (copper layers only)
-  int32_t IntC = 0;        // pad/SMD: spoke width %; zone: hatch width; text: rotation in 1/1000°
   uint8_t ThroughPlated = 0;
   uint8_t SolderMask = 0;
   uint32_t ThermalMarker = 0;
   uint8_t MaskCutout = 0;  // zone on C1/C2 that is a solder-mask cut-out
+
+  // ---- Tracks and zones (and the lines of old documents) ----
+  int32_t LineWidth() const { return IntA; }
+  void SetLineWidth(int32_t width) { IntA = width; }
+  // Track ends: a flat end stops at the end point, a round one reaches half the
+  // width beyond it. Read with IsFlatStart and IsFlatEnd.
+  void SetFlatEnds(bool start, bool end) { Form = static_cast<uint8_t>((start ? 1 : 0) | (end ? 2 : 0)); }
+  // A hatched zone is filled with lines HatchWidth apart, or twice the line
+  // width apart when the hatch width is automatic.
+  bool Hatched() const { return FlagB != 0; }
+  void SetHatched(bool hatched) { FlagB = hatched ? 1 : 0; }
+  bool AutomaticHatchWidth() const { return FlagC != 0; }
+  void SetAutomaticHatchWidth(bool automatic) { FlagC = automatic ? 1 : 0; }
+  int32_t HatchWidth() const { return IntC; }
+  void SetHatchWidth(int32_t width) { IntC = width; }
+
+  // ---- Pads (through-hole) and circles ----
+  float OuterRadius() const { return SizeA; }
+  void SetOuterRadius(float radius) { SizeA = radius; }
+  float DrillRadius() const { return SizeB; }  // pads; 0 for none
+  void SetDrillRadius(float radius) { SizeB = radius; }
+  uint8_t Shape() const { return Form; }  // pads: a PadShape, 1..9
+  void SetShape(int shape) { Form = static_cast<uint8_t>(shape); }
+
+  // ---- SMD pads: the full size along the pad's own axes ----
+  float SmdSizeX() const { return SizeA; }
+  void SetSmdSizeX(float size) { SizeA = size; }
+  float SmdSizeY() const { return SizeB; }
+  void SetSmdSizeY(float size) { SizeB = size; }
+
+  // ---- Thermal connection of pads and SMD pads to the ground plane ----
+  bool Thermal() const { return FlagB != 0; }
+  void SetThermal(bool thermal) { FlagB = thermal ? 1 : 0; }
+  // Spoke masks: bit i is a spoke at i × 45° (bit 0 up, bit 2 right). A pad
+  // has one 8-bit mask per copper layer (ThermalMaskOf); an SMD pad uses the
+  // low byte only and carries the rest.
+  int32_t SpokeMasks() const { return IntB; }
+  void SetSpokeMasks(int32_t masks) { IntB = masks; }
+  uint8_t SmdSpokeMask() const { return static_cast<uint8_t>(IntB & 0xFF); }
+  void SetSmdSpokeMask(uint8_t mask) { IntB = (IntB & ~0xFF) | mask; }
+  // Pads: each copper layer has its own spokes; otherwise every layer takes
+  // the top layer's mask when a document is read.
+  bool SpokesPerLayer() const { return FlagA != 0; }
+  void SetSpokesPerLayer(bool perLayer) { FlagA = perLayer ? 1 : 0; }
+  // Spoke width in percent of a third of the pad's size.
+  int32_t SpokeWidthPercent() const { return IntC; }
+  void SetSpokeWidthPercent(int32_t percent) { IntC = percent; }
+
+  // ---- Circles and arcs: a ring from InnerRadius to OuterRadius ----
+  float InnerRadius() const { return SizeB; }
+  void SetInnerRadius(float radius) { SizeB = radius; }
+  // Angles in 1/1000°, counter-clockwise from the positive x axis; equal
+  // angles make a full circle.
+  int32_t StartAngle() const { return IntB; }
+  void SetStartAngle(int32_t angle) { IntB = angle; }
+  int32_t EndAngle() const { return IntA; }
+  void SetEndAngle(int32_t angle) { IntA = angle; }
+  bool Filled() const { return FlagA != 0; }
+  void SetFilled(bool filled) { FlagA = filled ? 1 : 0; }
+
+  // ---- Stroke-font texts ----
+  float TextHeight() const { return SizeA; }
+  void SetTextHeight(float height) { SizeA = height; }
+  float TextWeight() const { return SizeB; }  // 0 thin, 1 normal, 2 bold
+  void SetTextWeight(float weight) { SizeB = weight; }
+  int32_t TextStyle() const { return IntA; }  // 0 narrow, 1 normal, 2 wide
+  void SetTextStyle(int32_t style) { IntA = style; }
+  int32_t TextRotation() const { return IntC; }  // clockwise, 1/1000°
+  void SetTextRotation(int32_t rotation) { IntC = rotation; }
+  bool MirroredHorizontally() const { return FlagB != 0; }
+  void SetMirroredHorizontally(bool mirrored) { FlagB = mirrored ? 1 : 0; }
+  bool MirroredVertically() const { return FlagC != 0; }
+  void SetMirroredVertically(bool mirrored) { FlagC = mirrored ? 1 : 0; }
+  // ID and value texts can be hidden (see IsHiddenText); other texts are always shown.
+  bool TextVisible() const { return FlagA != 0; }
+  void SetTextVisible(bool visible) { FlagA = visible ? 1 : 0; }
+  // The role byte holds nothing else; IsIdText and IsValueText test one role each.
+  TextRole Role() const { return static_cast<TextRole>(Form); }
+  void SetRole(TextRole role) { Form = role; }
+
+  // ---- Elements of old documents ----
+  // A line (it becomes a track) runs from (X, Y) to its end.
+  PointF LegacyLineEnd() const { return {SizeA, SizeB}; }
+  void SetLegacyLineEnd(PointF end) { SizeA = end.x, SizeB = end.y; }
+  // A system-font label: height in units (negative in some files), a corner
+  // point turned along with it, and a rotation in whole degrees (quarter turns).
+  int32_t LegacyTextHeight() const { return IntA; }
+  void SetLegacyTextHeight(int32_t height) { IntA = height; }
+  PointF LegacyTextCorner() const { return {SizeA, SizeB}; }
+  void SetLegacyTextCorner(PointF corner) { SizeA = corner.x, SizeB = corner.y; }
+  int32_t LegacyTextRotation() const { return IntB; }
+  void SetLegacyTextRotation(int32_t degrees) { IntB = degrees; }
 
   // ---- Variable parts, owned by the element ----
   std::vector<PointF> Points;         // kinds 2, 4, 6, 8
@@ -122,6 +217,17 @@ struct Element {
   uint8_t DragState = 0;
   uint8_t Drawn = 1;
   float PadMargin = 0;  // the margin last used to build a pad's outline
+
+  // Raw kind-dependent fields of the persistent block.
+  float SizeA = 0;
+  float SizeB = 0;
+  int32_t IntA = 0;
+  uint8_t Form = 0;
+  int32_t IntB = 0;
+  uint8_t FlagA = 0;
+  uint8_t FlagB = 0;
+  uint8_t FlagC = 0;
+  int32_t IntC = 0;
 };
 
 // ---- Construction ----
@@ -166,8 +272,8 @@ class CopySuppression {
 bool IsCopySuppressed();
 
 // ---- Queries ----
-inline bool IsIdText(const Element& e) { return e.Kind == KindText && (e.Form & 1) != 0; }
-inline bool IsValueText(const Element& e) { return e.Kind == KindText && (e.Form & 2) != 0; }
+inline bool IsIdText(const Element& e) { return e.Kind == KindText && (e.Role() & TextRoleId) != 0; }
+inline bool IsValueText(const Element& e) { return e.Kind == KindText && (e.Role() & TextRoleValue) != 0; }
 bool IsBareHole(const Element& e);
 bool IsOnLayer(const Element& e, int layer, bool multilayerBoard);
 uint8_t ThermalMaskOf(const Element& e, int layer);
@@ -179,7 +285,7 @@ inline bool HasPoints(int kind) {
 }
 inline bool IsAnyPad(const Element& e) { return e.Kind == KindPad || e.Kind == KindSmdPad; }
 // ID and value texts can be hidden; every other element is shown.
-inline bool IsHiddenText(const Element& e) { return (IsIdText(e) || IsValueText(e)) && e.FlagA == 0; }
+inline bool IsHiddenText(const Element& e) { return (IsIdText(e) || IsValueText(e)) && !e.TextVisible(); }
 
 // The element together with every other element that selects and moves with it:
 // same non-zero component number, or same positive outermost group number.
