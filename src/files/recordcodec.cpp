@@ -1,6 +1,7 @@
 #include "files/recordcodec.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "files/codepage.h"
 #include "model/rounding.h"
@@ -66,6 +67,81 @@ void ReadElementBlock(const uint8_t* b, Element& e) {
   e.SolderMask = FieldAt<uint8_t>(b, 58);
   e.ThermalMarker = FieldAt<uint32_t>(b, 62);
   e.MaskCutout = FieldAt<uint8_t>(b, 74);
+}
+
+void ReadVersion0to2Block(const uint8_t* r, Element& e) {
+  e.Kind = r[0];
+  e.X = FieldAt<int16_t>(r, 1);
+  e.Y = FieldAt<int16_t>(r, 3);
+  e.SizeA = FieldAt<int16_t>(r, 5);
+  e.SizeB = FieldAt<int16_t>(r, 7);
+  e.IntA = FieldAt<int16_t>(r, 9);
+  e.Layer = r[12];
+  e.Form = r[13];
+  if (e.Kind == KindLegacyText) e.Text = ReadShortString(r + 14, 15);
+  e.Component = static_cast<uint16_t>(FieldAt<int16_t>(r, 34));
+  e.Mark = r[36];
+  e.IntB = FieldAt<int16_t>(r, 37);
+  e.Reserved39 = r[43];
+}
+
+void ReadVersion3to4Block(const uint8_t* r, int version, Element& e) {
+  e.Kind = r[0];
+  e.X = static_cast<float>(FieldAt<int32_t>(r, 1));
+  e.Y = static_cast<float>(FieldAt<int32_t>(r, 5));
+  e.SizeA = static_cast<float>(FieldAt<int32_t>(r, 9));
+  e.SizeB = static_cast<float>(FieldAt<int32_t>(r, 13));
+  e.IntA = FieldAt<int32_t>(r, 17);
+  e.Layer = r[22];
+  e.Form = r[23];
+  if (version == 3) {
+    if (e.Kind == KindLegacyText) e.Text = ReadShortString(r + 24, 15);
+    e.Mark = r[46];
+    e.IntB = FieldAt<int32_t>(r, 47);
+    e.Reserved39 = r[55];
+    e.FlagA = r[56];
+    e.Clearance = FieldAt<int32_t>(r, 57);
+  } else {
+    e.Mark = r[30];
+    e.IntB = FieldAt<int32_t>(r, 31);
+    e.Reserved39 = r[39];
+    e.FlagA = r[40];
+    e.Clearance = FieldAt<int32_t>(r, 41);
+    e.Routed = r[53];
+    if (e.Kind == KindText) {
+      e.FlagB = r[54];
+      e.FlagC = r[55];
+      // A text's rotation was a code of quarter turns where spoke masks are now.
+      const int code = e.IntB;
+      e.IntC = (code >= 0 && code <= 3) ? code * 90 * 1000 : 0;
+      e.IntB = 0;
+    }
+    e.Cutout = r[56];
+  }
+}
+
+double UsableOldValue(double v) {
+  if (!std::isfinite(v) || v < -10000000.0 || v > 10000000.0) return 0;
+  return v;
+}
+
+float ScaledOldLength(double v) { return static_cast<float>(UsableOldValue(v) * 100.0); }
+
+void ScaleOldUnits(Element& e) {
+  e.X = ScaledOldLength(e.X);
+  e.Y = ScaledOldLength(e.Y);
+  e.SizeA = ScaledOldLength(e.SizeA);
+  // A text's SizeB is its stroke weight, not a length: checked, not scaled.
+  e.SizeB = e.Kind == KindText ? static_cast<float>(UsableOldValue(e.SizeB)) : ScaledOldLength(e.SizeB);
+  e.Clearance = RoundHalfEven(ScaledOldLength(e.Clearance));
+  // IntA is a length except for circles (an angle) and texts (the style).
+  if (e.Kind != KindCircle && e.Kind != KindText && std::abs(int64_t(e.IntA)) < 10000000) e.IntA *= 100;
+  for (auto& p : e.Points) p = {p.x * 100.0f, p.y * 100.0f};
+  for (auto& s : e.Strokes) ScaleOldUnits(*s);
+}
+
+bool BlockIsFinite(const Element& e) {
+  return std::isfinite(e.X) && std::isfinite(e.Y) && std::isfinite(e.SizeA) && std::isfinite(e.SizeB);
 }
 
 void WriteSettingsRecord(ByteWriter& out, const BoardSettings& s) {
