@@ -56,8 +56,8 @@ double NormalisedDegrees(double degrees) {
 // Whether a rotated ID or value text reads upside down: its rotation in
 // (45°, 225°), or in [135°, 315°) when it is mirrored one way only.
 bool ReadsUpsideDown(const Element& text) {
-  const double a = NormalisedDegrees(text.IntC / 1000.0);
-  const bool mirroredOnce = (text.FlagB != 0) != (text.FlagC != 0);
+  const double a = NormalisedDegrees(text.TextRotation() / 1000.0);
+  const bool mirroredOnce = text.MirroredHorizontally() != text.MirroredVertically();
   return mirroredOnce ? (a >= 135 && a < 315) : (a > 45 && a < 225);
 }
 
@@ -82,8 +82,8 @@ void CopySelection(const ElementList& board, ElementList& clipboard) {
     if (e->Component == 0 || complete.contains(e->Component)) continue;
     e->Component = 0;
     if (IsLabel(*e)) {
-      e->Form &= ~uint8_t(3);
-      e->FlagA = 1;
+      e->SetRole(TextRole(e->Role() & ~(TextRoleId | TextRoleValue)));  // no longer a component's label
+      e->SetTextVisible(true);
       e->Package.clear();
       e->Comment.clear();
       e->UsePickPlace = 0;
@@ -274,7 +274,7 @@ void SetSelectionLayer(ElementList& list, int layer) {
       e->Cutout = 0;
       if (IsAnyPad(*e)) {
         e->ThroughPlated = 0;
-        e->FlagB = 0;
+        e->SetThermal(false);
       }
     }
     if (layer != LayerC1 && layer != LayerC2) e->MaskCutout = 0;

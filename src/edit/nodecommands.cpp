@@ -39,7 +39,7 @@ bool CanSplitTrack(const Element& e, size_t node) {
 
 Element* SplitTrack(ElementList& list, Element& track, size_t node) {
   if (!CanSplitTrack(track, node)) return nullptr;
-  auto second = NewTrack(track.IntA, track.Layer);
+  auto second = NewTrack(track.LineWidth(), track.Layer);
   second->Cutout = track.Cutout;
   second->Clearance = track.Clearance;
   for (size_t i = track.Points.size(); i-- > node;) AddPoint(*second, track.Points[i]);
