@@ -77,8 +77,8 @@ bool DraftTool::Key(QKeyEvent& event) {
     case Qt::Key_Up:
     case Qt::Key_Down: {
       const bool wider = key == Qt::Key_Right || key == Qt::Key_Up;
-      if (const auto width = ChangedDraftWidth(draft_->IntA, wider, IsCtrl(event.modifiers()))) {
-        draft_->IntA = *width;
+      if (const auto width = ChangedDraftWidth(draft_->LineWidth(), wider, IsCtrl(event.modifiers()))) {
+        draft_->SetLineWidth(*width);
         draft_->ShapeChanged = 1;
         NewElementValues values = Host().ToolValues();
         values.TrackWidth = *width;
@@ -171,7 +171,7 @@ void DraftTool::PaintPreview(QPainter& painter) {
   }
   if (!Contains(*board, draft_) || draft_->Points.empty()) return;
   // The segments from the last node through the bend point to the cursor.
-  auto tail = NewTrack(draft_->IntA, draft_->Layer);
+  auto tail = NewTrack(draft_->LineWidth(), draft_->Layer);
   const PointF last = draft_->Points.back();
   AddPoint(*tail, last);
   if (const auto bend = BendPoint(last, cursor_, Host().BendMode())) AddPoint(*tail, *bend);

@@ -23,7 +23,7 @@ Element* ThroughHolePadAt(const Board& board, PointF p) {
   for (auto it = board.Objects.rbegin(); it != board.Objects.rend(); ++it) {
     Element& e = **it;
     if (e.Kind != KindPad || !IsCopperLayer(e.Layer)) continue;
-    if (std::fabs(double(e.X) - p.x) <= e.SizeA && std::fabs(double(e.Y) - p.y) <= e.SizeA) return &e;
+    if (std::fabs(double(e.X) - p.x) <= e.OuterRadius() && std::fabs(double(e.Y) - p.y) <= e.OuterRadius()) return &e;
   }
   return nullptr;
 }
