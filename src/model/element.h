@@ -96,96 +96,102 @@ struct Element {
   uint8_t MaskCutout = 0;  // zone on C1/C2 that is a solder-mask cut-out
 
   // ---- Tracks and zones (and the lines of old documents) ----
-  int32_t LineWidth() const { return IntA; }
-  void SetLineWidth(int32_t width) { IntA = width; }
+  int32_t LineWidth() const { return block_.IntA; }
+  void SetLineWidth(int32_t width) { block_.IntA = width; }
   // Track ends: a flat end stops at the end point, a round one reaches half the
   // width beyond it. Read with IsFlatStart and IsFlatEnd.
-  void SetFlatEnds(bool start, bool end) { Form = static_cast<uint8_t>((start ? 1 : 0) | (end ? 2 : 0)); }
+  void SetFlatEnds(bool start, bool end) { block_.Form = static_cast<uint8_t>((start ? 1 : 0) | (end ? 2 : 0)); }
   // A hatched zone is filled with lines HatchWidth apart, or twice the line
   // width apart when the hatch width is automatic.
-  bool Hatched() const { return FlagB != 0; }
-  void SetHatched(bool hatched) { FlagB = hatched ? 1 : 0; }
-  bool AutomaticHatchWidth() const { return FlagC != 0; }
-  void SetAutomaticHatchWidth(bool automatic) { FlagC = automatic ? 1 : 0; }
-  int32_t HatchWidth() const { return IntC; }
-  void SetHatchWidth(int32_t width) { IntC = width; }
+  bool Hatched() const { return block_.FlagB != 0; }
+  void SetHatched(bool hatched) { block_.FlagB = hatched ? 1 : 0; }
+  bool AutomaticHatchWidth() const { return block_.FlagC != 0; }
+  void SetAutomaticHatchWidth(bool automatic) { block_.FlagC = automatic ? 1 : 0; }
+  int32_t HatchWidth() const { return block_.IntC; }
+  void SetHatchWidth(int32_t width) { block_.IntC = width; }
 
   // ---- Pads (through-hole) and circles ----
-  float OuterRadius() const { return SizeA; }
-  void SetOuterRadius(float radius) { SizeA = radius; }
-  float DrillRadius() const { return SizeB; }  // pads; 0 for none
-  void SetDrillRadius(float radius) { SizeB = radius; }
-  uint8_t Shape() const { return Form; }  // pads: a PadShape, 1..9
-  void SetShape(int shape) { Form = static_cast<uint8_t>(shape); }
+  float OuterRadius() const { return block_.SizeA; }
+  void SetOuterRadius(float radius) { block_.SizeA = radius; }
+  float DrillRadius() const { return block_.SizeB; }  // pads; 0 for none
+  void SetDrillRadius(float radius) { block_.SizeB = radius; }
+  uint8_t Shape() const { return block_.Form; }  // pads: a PadShape, 1..9
+  void SetShape(int shape) { block_.Form = static_cast<uint8_t>(shape); }
 
   // ---- SMD pads: the full size along the pad's own axes ----
-  float SmdSizeX() const { return SizeA; }
-  void SetSmdSizeX(float size) { SizeA = size; }
-  float SmdSizeY() const { return SizeB; }
-  void SetSmdSizeY(float size) { SizeB = size; }
+  float SmdSizeX() const { return block_.SizeA; }
+  void SetSmdSizeX(float size) { block_.SizeA = size; }
+  float SmdSizeY() const { return block_.SizeB; }
+  void SetSmdSizeY(float size) { block_.SizeB = size; }
 
   // ---- Thermal connection of pads and SMD pads to the ground plane ----
-  bool Thermal() const { return FlagB != 0; }
-  void SetThermal(bool thermal) { FlagB = thermal ? 1 : 0; }
+  bool Thermal() const { return block_.FlagB != 0; }
+  void SetThermal(bool thermal) { block_.FlagB = thermal ? 1 : 0; }
   // Spoke masks: bit i is a spoke at i × 45° (bit 0 up, bit 2 right). A pad
   // has one 8-bit mask per copper layer (ThermalMaskOf); an SMD pad uses the
   // low byte only and carries the rest.
-  int32_t SpokeMasks() const { return IntB; }
-  void SetSpokeMasks(int32_t masks) { IntB = masks; }
-  uint8_t SmdSpokeMask() const { return static_cast<uint8_t>(IntB & 0xFF); }
-  void SetSmdSpokeMask(uint8_t mask) { IntB = (IntB & ~0xFF) | mask; }
+  int32_t SpokeMasks() const { return block_.IntB; }
+  void SetSpokeMasks(int32_t masks) { block_.IntB = masks; }
+  uint8_t SmdSpokeMask() const { return static_cast<uint8_t>(block_.IntB & 0xFF); }
+  void SetSmdSpokeMask(uint8_t mask) { block_.IntB = (block_.IntB & ~0xFF) | mask; }
   // Pads: each copper layer has its own spokes; otherwise every layer takes
   // the top layer's mask when a document is read.
-  bool SpokesPerLayer() const { return FlagA != 0; }
-  void SetSpokesPerLayer(bool perLayer) { FlagA = perLayer ? 1 : 0; }
+  bool SpokesPerLayer() const { return block_.FlagA != 0; }
+  void SetSpokesPerLayer(bool perLayer) { block_.FlagA = perLayer ? 1 : 0; }
   // Spoke width in percent of a third of the pad's size.
-  int32_t SpokeWidthPercent() const { return IntC; }
-  void SetSpokeWidthPercent(int32_t percent) { IntC = percent; }
+  int32_t SpokeWidthPercent() const { return block_.IntC; }
+  void SetSpokeWidthPercent(int32_t percent) { block_.IntC = percent; }
 
   // ---- Circles and arcs: a ring from InnerRadius to OuterRadius ----
-  float InnerRadius() const { return SizeB; }
-  void SetInnerRadius(float radius) { SizeB = radius; }
+  float InnerRadius() const { return block_.SizeB; }
+  void SetInnerRadius(float radius) { block_.SizeB = radius; }
   // Angles in 1/1000°, counter-clockwise from the positive x axis; equal
   // angles make a full circle.
-  int32_t StartAngle() const { return IntB; }
-  void SetStartAngle(int32_t angle) { IntB = angle; }
-  int32_t EndAngle() const { return IntA; }
-  void SetEndAngle(int32_t angle) { IntA = angle; }
-  bool Filled() const { return FlagA != 0; }
-  void SetFilled(bool filled) { FlagA = filled ? 1 : 0; }
+  int32_t StartAngle() const { return block_.IntB; }
+  void SetStartAngle(int32_t angle) { block_.IntB = angle; }
+  int32_t EndAngle() const { return block_.IntA; }
+  void SetEndAngle(int32_t angle) { block_.IntA = angle; }
+  bool Filled() const { return block_.FlagA != 0; }
+  void SetFilled(bool filled) { block_.FlagA = filled ? 1 : 0; }
 
   // ---- Stroke-font texts ----
-  float TextHeight() const { return SizeA; }
-  void SetTextHeight(float height) { SizeA = height; }
-  float TextWeight() const { return SizeB; }  // 0 thin, 1 normal, 2 bold
-  void SetTextWeight(float weight) { SizeB = weight; }
-  int32_t TextStyle() const { return IntA; }  // 0 narrow, 1 normal, 2 wide
-  void SetTextStyle(int32_t style) { IntA = style; }
-  int32_t TextRotation() const { return IntC; }  // clockwise, 1/1000°
-  void SetTextRotation(int32_t rotation) { IntC = rotation; }
-  bool MirroredHorizontally() const { return FlagB != 0; }
-  void SetMirroredHorizontally(bool mirrored) { FlagB = mirrored ? 1 : 0; }
-  bool MirroredVertically() const { return FlagC != 0; }
-  void SetMirroredVertically(bool mirrored) { FlagC = mirrored ? 1 : 0; }
+  float TextHeight() const { return block_.SizeA; }
+  void SetTextHeight(float height) { block_.SizeA = height; }
+  float TextWeight() const { return block_.SizeB; }  // 0 thin, 1 normal, 2 bold
+  void SetTextWeight(float weight) { block_.SizeB = weight; }
+  int32_t TextStyle() const { return block_.IntA; }  // 0 narrow, 1 normal, 2 wide
+  void SetTextStyle(int32_t style) { block_.IntA = style; }
+  int32_t TextRotation() const { return block_.IntC; }  // clockwise, 1/1000°
+  void SetTextRotation(int32_t rotation) { block_.IntC = rotation; }
+  bool MirroredHorizontally() const { return block_.FlagB != 0; }
+  void SetMirroredHorizontally(bool mirrored) { block_.FlagB = mirrored ? 1 : 0; }
+  bool MirroredVertically() const { return block_.FlagC != 0; }
+  void SetMirroredVertically(bool mirrored) { block_.FlagC = mirrored ? 1 : 0; }
   // ID and value texts can be hidden (see IsHiddenText); other texts are always shown.
-  bool TextVisible() const { return FlagA != 0; }
-  void SetTextVisible(bool visible) { FlagA = visible ? 1 : 0; }
+  bool TextVisible() const { return block_.FlagA != 0; }
+  void SetTextVisible(bool visible) { block_.FlagA = visible ? 1 : 0; }
   // The role byte holds nothing else; IsIdText and IsValueText test one role each.
-  TextRole Role() const { return static_cast<TextRole>(Form); }
-  void SetRole(TextRole role) { Form = role; }
+  TextRole Role() const { return static_cast<TextRole>(block_.Form); }
+  void SetRole(TextRole role) { block_.Form = role; }
 
   // ---- Elements of old documents ----
   // A line (it becomes a track) runs from (X, Y) to its end.
-  PointF LegacyLineEnd() const { return {SizeA, SizeB}; }
-  void SetLegacyLineEnd(PointF end) { SizeA = end.x, SizeB = end.y; }
+  PointF LegacyLineEnd() const { return {block_.SizeA, block_.SizeB}; }
+  void SetLegacyLineEnd(PointF end) {
+    block_.SizeA = end.x;
+    block_.SizeB = end.y;
+  }
   // A system-font label: height in units (negative in some files), a corner
   // point turned along with it, and a rotation in whole degrees (quarter turns).
-  int32_t LegacyTextHeight() const { return IntA; }
-  void SetLegacyTextHeight(int32_t height) { IntA = height; }
-  PointF LegacyTextCorner() const { return {SizeA, SizeB}; }
-  void SetLegacyTextCorner(PointF corner) { SizeA = corner.x, SizeB = corner.y; }
-  int32_t LegacyTextRotation() const { return IntB; }
-  void SetLegacyTextRotation(int32_t degrees) { IntB = degrees; }
+  int32_t LegacyTextHeight() const { return block_.IntA; }
+  void SetLegacyTextHeight(int32_t height) { block_.IntA = height; }
+  PointF LegacyTextCorner() const { return {block_.SizeA, block_.SizeB}; }
+  void SetLegacyTextCorner(PointF corner) {
+    block_.SizeA = corner.x;
+    block_.SizeB = corner.y;
+  }
+  int32_t LegacyTextRotation() const { return block_.IntB; }
+  void SetLegacyTextRotation(int32_t degrees) { block_.IntB = degrees; }
 
   // ---- Variable parts, owned by the element ----
   std::vector<PointF> Points;         // kinds 2, 4, 6, 8
@@ -218,16 +224,32 @@ struct Element {
   uint8_t Drawn = 1;
   float PadMargin = 0;  // the margin last used to build a pad's outline
 
-  // Raw kind-dependent fields of the persistent block.
-  float SizeA = 0;
-  float SizeB = 0;
-  int32_t IntA = 0;
-  uint8_t Form = 0;
-  int32_t IntB = 0;
-  uint8_t FlagA = 0;
-  uint8_t FlagB = 0;
-  uint8_t FlagC = 0;
-  int32_t IntC = 0;
+ private:
+  // The fields of the persistent block whose meaning depends on the kind,
+  // named after their place in the block. Only the accessors above and the
+  // file codec, which stores them by position, use these names.
+  struct KindFields {
+    float SizeA = 0;
+    float SizeB = 0;
+    int32_t IntA = 0;
+    uint8_t Form = 0;
+    int32_t IntB = 0;
+    uint8_t FlagA = 0;
+    uint8_t FlagB = 0;
+    uint8_t FlagC = 0;
+    int32_t IntC = 0;
+  };
+  KindFields block_;
+
+  friend void WriteElementBlock(ByteWriter& out, const Element& e, bool textRotationInDegrees);
+  friend void ReadElementBlock(const uint8_t* block, Element& e);
+  friend void ReadVersion0to2Block(const uint8_t* record, Element& e);
+  friend void ReadVersion3to4Block(const uint8_t* record, int version, Element& e);
+  friend void ScaleOldUnits(Element& e);
+  friend bool BlockIsFinite(const Element& e);
+  friend void CopyObject(Element& source, Element& target);
+  friend bool IsFlatStart(const Element& e);
+  friend bool IsFlatEnd(const Element& e);
 };
 
 // ---- Construction ----
@@ -278,8 +300,8 @@ bool IsBareHole(const Element& e);
 bool IsOnLayer(const Element& e, int layer, bool multilayerBoard);
 uint8_t ThermalMaskOf(const Element& e, int layer);
 void SetThermalMask(Element& e, uint8_t mask, int layer);
-inline bool IsFlatStart(const Element& e) { return (e.Form & 1) != 0; }
-inline bool IsFlatEnd(const Element& e) { return (e.Form & 2) != 0; }
+inline bool IsFlatStart(const Element& e) { return (e.block_.Form & 1) != 0; }
+inline bool IsFlatEnd(const Element& e) { return (e.block_.Form & 2) != 0; }
 inline bool HasPoints(int kind) {
   return kind == KindPad || kind == KindZone || kind == KindTrack || kind == KindSmdPad;
 }
