@@ -83,7 +83,6 @@ bool ApplyComponentFields(ElementList& list, uint16_t component, const Component
     if (f.Style) text.SetTextStyle(*f.Style);
     if (f.Weight) text.SetTextWeight(float(*f.Weight));
     LayoutText(text, !text.Strokes.empty());
-    text.ShapeChanged = 1;
   };
   applyText(*id, f.Id, f.IdLayer, f.IdVisible);
   applyText(*value, f.Value, f.ValueLayer, f.ValueVisible);

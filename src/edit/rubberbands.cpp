@@ -81,7 +81,6 @@ void MoveRubberBandNodes(const std::vector<RubberBandNode>& nodes, const std::fu
   for (const RubberBandNode& node : nodes) {
     PointF& p = node.Track->Points[node.Node];
     p = map(p);
-    node.Track->ShapeChanged = 1;
   }
 }
 

@@ -127,7 +127,6 @@ int ApplyTrackWidth(ElementList& list, int32_t width) {
     } else {
       e.SetLineWidth(width);
     }
-    e.ShapeChanged = 1;
   });
 }
 
@@ -157,7 +156,6 @@ int ApplySmdSize(ElementList& list, int32_t width, int32_t height) {
     e.Y = centre.y;
     e.SetSmdSizeX(static_cast<float>(width));
     e.SetSmdSizeY(static_cast<float>(height));
-    e.ShapeChanged = 1;
   });
 }
 

@@ -256,12 +256,10 @@ class DocumentParser {
       e->Component = 0;
       e->MaskCutout = 0;
     }
-    e->DrawState = 0;
     e->Text = ReadStr8(in_);
     e->Name = ReadStr8(in_);
     ReadGroups32(*e);
     e->Selected = 0;
-    e->ShapeChanged = 1;
     if (HasPoints(e->Kind)) {
       int64_t n = in_.I32();
       if (Version == 6 && e->Kind == KindZone && e->MaskCutout && (e->Layer == LayerC1 || e->Layer == LayerC2)) --n;

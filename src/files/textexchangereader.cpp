@@ -229,7 +229,6 @@ class TextExchangeReader {
     }
     if (started) HandleStatement(pending, first);
     ResolveConnections();
-    for (auto& e : list_) e->ImportId = -1;
     return std::move(list_);
   }
 
@@ -295,7 +294,6 @@ class TextExchangeReader {
   void ReadPadConnections(Element& e, const Statement& s) {
     const auto id = s.Int("PAD_ID");
     if (!id) return;
-    e.ImportId = *id;
     padsById_.try_emplace(*id, &e);
     const size_t count = s.NumberedCount("CON");
     for (size_t i = 0; i < count; ++i) links_.emplace_back(*id, *s.Int(Numbered("CON", i)));

@@ -116,7 +116,6 @@ void RebuildPad(Element& pad, int newForm, double margin) {
   pad.Points = PadShapePoints(centre, pad.OuterRadius(), pad.Shape(), margin);
   RotatePoints(pad.Points, centre, -angle);
   pad.PadMargin = static_cast<float>(margin);
-  pad.ShapeChanged = 1;
 }
 
 std::vector<PointF> SmdCorners(PointF centre, double w, double h) {

@@ -48,7 +48,6 @@ void Move(Element& e, double dx, double dy) {
     const PointF end = e.LegacyLineEnd();
     e.SetLegacyLineEnd({static_cast<float>(end.x + dx), static_cast<float>(end.y + dy)});
   }
-  e.ShapeChanged = 1;
 }
 
 void Rotate(Element& e, PointF pivot, double degrees) {
@@ -73,7 +72,6 @@ void Rotate(Element& e, PointF pivot, double degrees) {
   } else if (e.Kind == KindText) {
     e.SetTextRotation(WrapThousandths(e.TextRotation() + turn));
   }
-  e.ShapeChanged = 1;
 }
 
 uint8_t MirroredSpokeMask(uint8_t mask, bool verticalOval) {
@@ -95,7 +93,6 @@ void MirrorHorizontal(Element& e, double axisX) {
     e.SetMirroredHorizontally(!e.MirroredHorizontally());
     e.SetTextRotation(WrapThousandths(360000 - int64_t(e.TextRotation())));
   }
-  e.ShapeChanged = 1;
 }
 
 void MirrorVertical(Element& e, double axisY) {
@@ -104,7 +101,6 @@ void MirrorVertical(Element& e, double axisY) {
   MirrorSpokes(e);
   if (e.Kind == KindCircle) MirrorCircleAngles(e, 360000);
   if (e.Kind == KindText) e.SetMirroredVertically(!e.MirroredVertically());
-  e.ShapeChanged = 1;
 }
 
 void ResizeSmd(Element& smd, double w, double h) {
@@ -117,7 +113,6 @@ void ResizeSmd(Element& smd, double w, double h) {
   RotatePoints(smd.Points, centre, -angle);
   smd.SetSmdSizeX(static_cast<float>(w));
   smd.SetSmdSizeY(static_cast<float>(h));
-  smd.ShapeChanged = 1;
 }
 
 namespace {
@@ -141,7 +136,6 @@ void Resize(Element& e, double d) {
     default:
       break;
   }
-  e.ShapeChanged = 1;
 }
 }  // namespace
 
@@ -154,7 +148,6 @@ void Shrink(Element& e, double d) {
   if (e.Kind == KindSmdPad && e.Points.size() < 4) return;
   if (e.Kind == KindPad) {
     RebuildPad(e, 0, 0);  // shrinking rebuilds the stored shape
-    e.ShapeChanged = 1;
     return;
   }
   Resize(e, -d);

@@ -31,7 +31,6 @@ ElementPtr NewZone(int32_t lineWidth, int layer) {
   e->Kind = KindZone;
   e->SetLineWidth(lineWidth);
   e->Layer = static_cast<uint8_t>(layer);
-  e->ShapeChanged = 1;
   e->SetAutomaticHatchWidth(true);
   e->SetHatchWidth(lineWidth);
   return e;
@@ -97,7 +96,6 @@ void CopyObject(Element& source, Element& target) {
   target.PadMargin = source.PadMargin;
 
   target.Points = HasPoints(source.Kind) ? source.Points : std::vector<PointF>{};
-  if (source.Kind == KindZone) target.ShapeChanged = 1;
   target.Strokes.clear();
   for (auto& stroke : source.Strokes) {
     auto copy = NewObject();
@@ -117,7 +115,6 @@ void CopyObject(Element& source, Element& target) {
   target.Connections = IsAnyPad(source) ? source.Connections : std::vector<Element*>{};
   target.RoutedFrom = source.RoutedFrom;
   target.RoutedTo = source.RoutedTo;
-  target.DrawState = 0;
   source.CopiedMark = 1;
 }
 

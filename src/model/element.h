@@ -211,16 +211,11 @@ struct Element {
   uint8_t UsePickPlace = 0;
 
   // ---- Transient state, never written to documents ----
-  uint8_t ShapeChanged = 0;
   int32_t PartnerIndex = -1;  // partner pad while an old document is upgraded
-  uint8_t DrawState = 0;
   uint8_t CopiedMark = 0;
   Element* RoutedFrom = nullptr;  // routed track: the two pads it joins
   Element* RoutedTo = nullptr;
-  std::vector<Element*> DrcPartners;
-  uint8_t DrcFlag = 0;
-  int32_t ImportId = -1;
-  uint8_t DragState = 0;
+  std::vector<Element*> DrcPartners;  // for the coming design rule check: the elements this one collides with
   uint8_t Drawn = 1;
   float PadMargin = 0;  // the margin last used to build a pad's outline
 

@@ -281,7 +281,6 @@ TEST(TextExchangeReader, ConnectionsBothWaysBetweenPadsOfTheFile) {
   EXPECT_EQ(smd9->Connections, (std::vector<Element*>{pad5}));
   EXPECT_EQ(pad3->Connections, (std::vector<Element*>{pad5}));
   EXPECT_TRUE(list[3]->Connections.empty());
-  for (const auto& e : list) EXPECT_EQ(e->ImportId, -1);
 }
 
 TEST(TextExchangeReader, AMalformedStatementFailsTheWholeRead) {

@@ -67,7 +67,6 @@ TEST(PadShapes, NewPadsGetTheirOutlineAndDefaults) {
   EXPECT_EQ(pad->SpokeWidthPercent(), 100);
   EXPECT_EQ(pad->ThermalMarker, ThermalMarkerValid);
   EXPECT_EQ(pad->Drawn, 1);
-  EXPECT_EQ(pad->ImportId, -1);
 
   auto smd = NewSmdPad({0, 0}, 20, 10, LayerC1);
   ASSERT_EQ(smd->Points.size(), 4u);

@@ -10,7 +10,6 @@ TEST(Element, ConstructorsSetTheirDefaults) {
   auto zone = NewZone(3000, LayerC2);
   EXPECT_TRUE(zone->AutomaticHatchWidth());
   EXPECT_EQ(zone->HatchWidth(), 3000);
-  EXPECT_EQ(zone->ShapeChanged, 1);
 
   auto text = NewText({1, 2}, "R1", 13000, 1, 2, true, false, 90000, LayerS2);
   EXPECT_TRUE(text->TextVisible());

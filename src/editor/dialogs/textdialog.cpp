@@ -207,7 +207,6 @@ void ApplyTextDialogValues(Element& text, const TextDialogValues& v) {
   text.SetMirroredVertically(v.MirrorVertical);
   text.SetTextRotation(v.RotationDegrees * 1000);
   LayoutText(text, true);
-  text.ShapeChanged = 1;
 }
 
 }  // namespace lumvek

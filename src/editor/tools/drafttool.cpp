@@ -79,7 +79,6 @@ bool DraftTool::Key(QKeyEvent& event) {
       const bool wider = key == Qt::Key_Right || key == Qt::Key_Up;
       if (const auto width = ChangedDraftWidth(draft_->LineWidth(), wider, IsCtrl(event.modifiers()))) {
         draft_->SetLineWidth(*width);
-        draft_->ShapeChanged = 1;
         NewElementValues values = Host().ToolValues();
         values.TrackWidth = *width;
         Host().SetToolValues(values);
@@ -115,7 +114,6 @@ bool DraftTool::Finish() {
   if (board && Contains(*board, element)) {
     if (HasEnoughNodes(*element)) CleanTrackNodes(*element, board->Objects, Host().Switches().OptimiseTracks);
     if (HasEnoughNodes(*element)) {
-      element->ShapeChanged = 1;
       Host().ElementsChanged();
       kept = true;
     } else {
@@ -133,7 +131,6 @@ bool DraftTool::Finish() {
 void DraftTool::MoveDraftToLayer(int layer) {
   draft_->Layer = uint8_t(layer);
   if (!IsCopperLayer(layer)) draft_->Cutout = 0;
-  draft_->ShapeChanged = 1;
   Host().SetActiveLayer(layer);
   Host().ElementsChanged();
 }

@@ -217,7 +217,6 @@ class NodeDrag : public EditDrag {
     if (working_->Points == element_->Points) return;
     host_.RecordUndo();
     element_->Points = working_->Points;
-    element_->ShapeChanged = 1;
     host_.ElementsChanged();
   }
 
@@ -338,7 +337,6 @@ class ArcHandleDrag : public EditDrag {
     c.SetStartAngle(w.StartAngle());
     c.SetOuterRadius(w.OuterRadius());
     c.SetInnerRadius(w.InnerRadius());
-    c.ShapeChanged = 1;
     host_.ElementsChanged();
   }
 

@@ -79,7 +79,6 @@ void TrackTool::SetVia() {
     if (!pad->ThroughPlated && Host().AskYesNo(MakeViaQuestion())) {
       Host().RecordUndo();
       pad->ThroughPlated = 1;
-      pad->ShapeChanged = 1;
       step.Pad = pad;
       step.PadConverted = true;
       Host().ElementsChanged();
@@ -115,7 +114,6 @@ void TrackTool::TakeBackVia() {
     Host().DropLastUndo();
   } else if (step.PadConverted && Contains(*board, step.Pad)) {
     step.Pad->ThroughPlated = 0;
-    step.Pad->ShapeChanged = 1;
     Host().DropLastUndo();
   }
   Host().SetActiveLayer(step.PreviousLayer);
