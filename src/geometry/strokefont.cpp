@@ -235,9 +235,8 @@ double LimitTextHeight(double height, int weight) {
 }
 
 void LayoutText(Element& text, bool keepCentre) {
-  // The strokes are new tracks owned by the text; list copying and undo
-  // recording must not pick them up while they are built.
-  CopySuppression suppressCopies;
+  // The strokes are new tracks in the text's own list: building them copies
+  // no element list and records no undo step.
   const RectI before = keepCentre ? StrokeBounds(text) : RectI{};
   ClearObjectList(text.Strokes);
 

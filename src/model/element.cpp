@@ -8,14 +8,6 @@
 
 namespace lumvek {
 
-namespace {
-int g_copySuppression = 0;
-}
-
-CopySuppression::CopySuppression() { ++g_copySuppression; }
-CopySuppression::~CopySuppression() { --g_copySuppression; }
-bool IsCopySuppressed() { return g_copySuppression > 0; }
-
 ElementPtr NewObject() { return std::make_unique<Element>(); }
 
 ElementPtr NewTrack(int32_t width, int layer) {
@@ -147,7 +139,6 @@ void RelinkCopies(ElementList& target, size_t first, const ElementList& source) 
 }
 
 void CopyObjectList(ElementList& target, ElementList& source) {
-  if (IsCopySuppressed()) return;
   ClearObjectList(target);
   AppendCopies(target, source, [](const Element&) { return true; });
 }

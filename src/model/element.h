@@ -266,7 +266,7 @@ void AddGroup(Element& element, int32_t number);
 // Deep copy of source into target; marks the source as copied (CopiedMark).
 void CopyObject(Element& source, Element& target);
 // Disposes target's elements, then appends a copy of every source element with
-// references re-linked among the copies. Does nothing while copying is suppressed.
+// references re-linked among the copies.
 void CopyObjectList(ElementList& target, ElementList& source);
 // Appends copies of the source elements for which `take` is true to the end of
 // target, re-linking references among the copies (references to elements not
@@ -276,17 +276,6 @@ size_t AppendCopies(ElementList& target, ElementList& source, Pred take);
 // Rewrites the references of target[first..] that point into source, following
 // the copied marks of the source elements.
 void RelinkCopies(ElementList& target, size_t first, const ElementList& source);
-
-// While a CopySuppression object lives, CopyObjectList does nothing (the stroke
-// font uses this while it builds strokes).
-class CopySuppression {
- public:
-  CopySuppression();
-  ~CopySuppression();
-  CopySuppression(const CopySuppression&) = delete;
-  CopySuppression& operator=(const CopySuppression&) = delete;
-};
-bool IsCopySuppressed();
 
 // ---- Queries ----
 inline bool IsIdText(const Element& e) { return e.Kind == KindText && (e.Role() & TextRoleId) != 0; }

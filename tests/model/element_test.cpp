@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/padshapes.h"
+#include "geometry/strokefont.h"
 #include "model/element.h"
 
 namespace lumvek {
@@ -127,16 +128,18 @@ TEST(Element, CopyingOnlyOneOfTwoConnectedPadsDropsTheConnection) {
   EXPECT_EQ(target[2]->RoutedTo, nullptr);
 }
 
-TEST(Element, CopySuppressionStopsCopyObjectList) {
+// Laying out a text switches nothing off: a list copied right after it (as an
+// undo snapshot is) holds every element, the text's strokes included.
+TEST(Element, CopyObjectListCopiesEverythingAfterATextLayout) {
   ElementList source = TwoConnectedPadsAndATrack();
+  source.push_back(NewText({0, 0}, "AB", 13000, 1, 1, false, false, 0, LayerS1));
+  BuildTextStrokes(*source.back());
+  ASSERT_FALSE(source.back()->Strokes.empty());
   ElementList target;
-  {
-    CopySuppression suppress;
-    CopyObjectList(target, source);
-  }
-  EXPECT_TRUE(target.empty());
   CopyObjectList(target, source);
-  EXPECT_EQ(target.size(), 3u);
+  ASSERT_EQ(target.size(), 4u);
+  EXPECT_EQ(target[3]->Strokes.size(), source[3]->Strokes.size());
+  EXPECT_EQ(target[0]->Connections, (std::vector<Element*>{target[1].get()}));
 }
 
 TEST(Element, RemoveObjectsDropsReferencesToTheRemoved) {
