@@ -81,9 +81,9 @@ class BigBoardMaker {
       const double x0 = 5 + 48.0 * k, x1 = x0 + 44;
       Element& zone = b_.Zone(LayerI2, IntMm(0.2), {AtMm(x0, -5), AtMm(x1, -5), AtMm(x1, -195), AtMm(x0, -195)});
       if (k % 3 == 2) {
-        zone.FlagB = 1;
-        zone.FlagC = 0;
-        zone.IntC = IntMm(0.3);
+        zone.SetHatched(true);
+        zone.SetAutomaticHatchWidth(false);
+        zone.SetHatchWidth(IntMm(0.3));
       }
       b_.Zone(LayerI1, IntMm(0.1), {AtMm(x0 + 10, -90), AtMm(x1 - 10, -90), AtMm(x0 + 22, -110)}).Cutout = 1;
     }
@@ -147,7 +147,7 @@ class BigBoardMaker {
       data = {"PinHeader_1x04", "2.54 mm", false, 0, 0, {}};
     }
     for (Element* pad : placed.Pads) {
-      pad->FlagB = random_.Percent(10) ? 1 : 0;  // thermal connection
+      pad->SetThermal(random_.Percent(10));  // thermal connection
       parts.push_back(pad);
     }
     const int textLayer = placed.Bottom ? LayerS2 : LayerS1;

@@ -34,7 +34,7 @@ Element& BoardBuilder::Smd(PointF centre, float sizeX, float sizeY, int layer, d
 
 Element& BoardBuilder::Track(int layer, int32_t width, const std::vector<PointF>& points, uint8_t ends) {
   auto track = NewTrack(width, layer);
-  track->Form = ends;
+  track->SetFlatEnds((ends & 1) != 0, (ends & 2) != 0);
   track->Points = points;
   return Add(std::move(track));
 }
@@ -48,9 +48,9 @@ Element& BoardBuilder::Zone(int layer, int32_t lineWidth, const std::vector<Poin
 Element& BoardBuilder::Circle(PointF centre, float outerRadius, float innerRadius, int layer, int32_t startAngle,
                               int32_t endAngle, bool filled) {
   auto circle = NewCircle(centre, outerRadius, innerRadius, layer);
-  circle->IntB = startAngle;
-  circle->IntA = endAngle;
-  circle->FlagA = filled ? 1 : 0;
+  circle->SetStartAngle(startAngle);
+  circle->SetEndAngle(endAngle);
+  circle->SetFilled(filled);
   return Add(std::move(circle));
 }
 
@@ -77,7 +77,7 @@ Element& BoardBuilder::Component(uint16_t number, const std::vector<Element*>& e
   // Texts on the bottom side read correctly from below.
   const bool mirrored = textLayer == LayerS2 || textLayer == LayerC2;
   Element& idText = Text(idPosition, id, textHeight, textLayer, rotation, mirrored);
-  idText.Form = 1;
+  idText.SetRole(TextRoleId);
   idText.Component = number;
   idText.Package = data.Package;
   idText.Comment = data.Comment;
@@ -87,7 +87,7 @@ Element& BoardBuilder::Component(uint16_t number, const std::vector<Element*>& e
   idText.PickPlaceOffsetX = data.PickPlaceOffset.x;
   idText.PickPlaceOffsetY = data.PickPlaceOffset.y;
   Element& valueText = Text(valuePosition, value, textHeight, textLayer, rotation, mirrored);
-  valueText.Form = 2;
+  valueText.SetRole(TextRoleValue);
   valueText.Component = number;
   return idText;
 }

@@ -41,7 +41,7 @@ BoardPtr MakeShowcaseBoard() {
     b.Smd(AtMm(smdX, -20), Mm(1.5), Mm(0.8), LayerC1, angle);
     smdX += 4;
   }
-  b.Smd(AtMm(smdX, -20), Mm(1.5), Mm(0.8), LayerC2).FlagB = 1;  // thermal connection to the ground plane
+  b.Smd(AtMm(smdX, -20), Mm(1.5), Mm(0.8), LayerC2).SetThermal(true);  // thermal connection to the ground plane
 
   // Tracks: round ends, flat start, flat end, both flat; one on the silkscreen.
   b.Text(AtMm(56, -16), "TRACKS", Mm(1.5), LayerS1);
@@ -52,16 +52,16 @@ BoardPtr MakeShowcaseBoard() {
   b.Track(LayerS1, IntMm(0.25), {AtMm(74, -19), AtMm(80, -19), AtMm(80, -25), AtMm(74, -25)});
 
   // Vias with thermal connections to the ground plane on C2.
-  for (double x : {86.0, 90.0, 94.0}) b.Via(AtMm(x, -20), Mm(0.6), Mm(0.3)).FlagB = 1;
+  for (double x : {86.0, 90.0, 94.0}) b.Via(AtMm(x, -20), Mm(0.6), Mm(0.3)).SetThermal(true);
 
   // Zones: solid on C1, hatched on C2, a cut-out of the ground plane on C2 and
   // a solder-mask cut-out on C1.
   b.Text(AtMm(6, -30), "ZONES", Mm(1.5), LayerS1);
   b.Zone(LayerC1, IntMm(0.2), {AtMm(6, -33), AtMm(18, -33), AtMm(18, -41), AtMm(6, -41)});
   Element& hatched = b.Zone(LayerC2, IntMm(0.3), {AtMm(21, -33), AtMm(33, -33), AtMm(27, -42)});
-  hatched.FlagB = 1;
-  hatched.FlagC = 0;
-  hatched.IntC = IntMm(0.2);
+  hatched.SetHatched(true);
+  hatched.SetAutomaticHatchWidth(false);
+  hatched.SetHatchWidth(IntMm(0.2));
   b.Zone(LayerC2, IntMm(0.1), {AtMm(36, -33), AtMm(46, -33), AtMm(46, -41), AtMm(41, -43), AtMm(36, -41)}).Cutout = 1;
   b.Zone(LayerC1, IntMm(0.1), {AtMm(49, -33), AtMm(57, -33), AtMm(57, -41), AtMm(49, -41)}).MaskCutout = 1;
   b.Zone(LayerS2, IntMm(0.2), {AtMm(60, -33), AtMm(64, -33), AtMm(64, -37), AtMm(60, -37)});
@@ -79,11 +79,11 @@ BoardPtr MakeShowcaseBoard() {
   b.Text(AtMm(6, -55), "ROTATED 30", Mm(1.5), LayerS1, 30000);
   b.Text(AtMm(4, -70), "90", Mm(1.5), LayerS1, 90000);
   Element& copper = b.Text(AtMm(40, -50), "REV A", Mm(2.0), LayerC1);
-  copper.IntA = 2;   // wide
-  copper.SizeB = 2;  // bold
+  copper.SetTextStyle(2);   // wide
+  copper.SetTextWeight(2);  // bold
   Element& narrow = b.Text(AtMm(40, -54), "narrow thin", Mm(1.2), LayerS1);
-  narrow.IntA = 0;
-  narrow.SizeB = 0;
+  narrow.SetTextStyle(0);
+  narrow.SetTextWeight(0);
   b.Text(AtMm(94, -50), "BOTTOM SIDE", Mm(2.0), LayerS2, 0, true);
 
   // Components.
@@ -255,7 +255,7 @@ BoardPtr MakeRoundBoard() {
   b.Zone(LayerC1, IntMm(0.1), {AtMm(18, -18), AtMm(32, -18), AtMm(32, -32), AtMm(18, -32)}).Cutout = 1;
   b.Text(AtMm(19, -36), "ADAPTER", Mm(1.5), LayerS1);
   Element& upsideDown = b.Text(AtMm(31, -14), "TOP", Mm(1.5), LayerS1, 180000);
-  upsideDown.FlagC = 1;  // mirrored vertically
+  upsideDown.SetMirroredVertically(true);
   b.Text(AtMm(36, -25), "SIDE B", Mm(1.2), LayerS2, 270000, true);
   return board;
 }

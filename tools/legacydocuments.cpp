@@ -14,11 +14,15 @@ namespace lumvek {
 
 namespace {
 
-// One element as the old formats describe it; lengths in old units (100 units each).
+// One element as the old formats describe it; lengths in old units (100 units
+// each). Size1, Size2, Int1, Int2, Form and Flag1 to Flag3 are the record's
+// kind-dependent numbers in record order: a pad's outer and drill radius, a
+// circle's end and start angle, a text's rotation code and so on, as the
+// reader (ReadVersion0to2Block, ReadVersion3to4Block) takes them.
 struct OldElement {
   uint8_t Kind = 0;
-  int32_t X = 0, Y = 0, SizeA = 0, SizeB = 0, IntA = 0, IntB = 0;
-  uint8_t Layer = 0, Form = 0, FlagA = 0, FlagB = 0, FlagC = 0, Routed = 0, Cutout = 0;
+  int32_t X = 0, Y = 0, Size1 = 0, Size2 = 0, Int1 = 0, Int2 = 0;
+  uint8_t Layer = 0, Form = 0, Flag1 = 0, Flag2 = 0, Flag3 = 0, Routed = 0, Cutout = 0;
   uint16_t Component = 0;
   int32_t Clearance = 400;
   std::string Text;
@@ -36,9 +40,9 @@ OldElement Old(uint8_t kind, int layer, int32_t x, int32_t y, int32_t sizeA = 0,
   e.Layer = static_cast<uint8_t>(layer);
   e.X = x;
   e.Y = y;
-  e.SizeA = sizeA;
-  e.SizeB = sizeB;
-  e.IntA = intA;
+  e.Size1 = sizeA;
+  e.Size2 = sizeB;
+  e.Int1 = intA;
   return e;
 }
 
@@ -104,14 +108,14 @@ std::vector<uint8_t> Version0to2(int version) {
     };
     put16(1, e.X);
     put16(3, e.Y);
-    put16(5, e.SizeA);
-    put16(7, e.SizeB);
-    put16(9, e.IntA);
+    put16(5, e.Size1);
+    put16(7, e.Size2);
+    put16(9, e.Int1);
     r[12] = e.Layer;
     r[13] = e.Form;
     ShortString(r + 14, e.Text, 15);
     put16(34, e.Component);
-    put16(37, e.IntB);
+    put16(37, e.Int2);
     out.Raw(r, sizeof r);
     if (version >= 2) {
       out.U16(static_cast<uint16_t>(e.Groups.size()));
@@ -154,7 +158,7 @@ std::vector<OldElement> ElementsOfVersion3to4(int version) {
   zone.Cutout = version == 4 ? 1 : 0;
   list.push_back(zone);
   OldElement arc = Old(KindCircle, LayerS1, 20000, -12000, 2500, 2200, 180);
-  arc.IntB = 0;
+  arc.Int2 = 0;
   list.push_back(arc);
   list.push_back(Old(KindLegacyLine, LayerS1, 1000, -1000, 29000, -1000, 200));
   list[4].Groups = {1, 2};
@@ -168,8 +172,8 @@ std::vector<OldElement> ElementsOfVersion3to4(int version) {
     // A stroke text turned by 90° (rotation code 1), and a routed track from
     // the through-plated pad to the SMD pad.
     OldElement text = Old(KindText, LayerS1, 22000, -18000, 1500, 1, 1);
-    text.IntB = 1;
-    text.FlagB = 1;
+    text.Int2 = 1;
+    text.Flag2 = 1;
     text.Text = "V4";
     for (int k = 0; k < 2; ++k)
       text.Strokes.push_back(OldPolyline(KindTrack, LayerS1, 150, {{22000 + 1500 * k, -18000}, {22000 + 1500 * k, -16500}}));
@@ -193,24 +197,24 @@ void WriteRecord3to4(ByteWriter& out, const OldElement& e, int version) {
   r[0] = e.Kind;
   put32(1, e.X);
   put32(5, e.Y);
-  put32(9, e.SizeA);
-  put32(13, e.SizeB);
-  put32(17, e.IntA);
+  put32(9, e.Size1);
+  put32(13, e.Size2);
+  put32(17, e.Int1);
   r[22] = e.Layer;
   r[23] = e.Form;
   if (version == 3) {
     ShortString(r + 24, e.Text, 15);
-    put32(47, e.IntB);
-    r[56] = e.FlagA;
+    put32(47, e.Int2);
+    r[56] = e.Flag1;
     put32(57, e.Clearance);
     out.Raw(r, 74);
   } else {
-    put32(31, e.IntB);
-    r[40] = e.FlagA;
+    put32(31, e.Int2);
+    r[40] = e.Flag1;
     put32(41, e.Clearance);
     r[53] = e.Routed;
-    r[54] = e.FlagB;
-    r[55] = e.FlagC;
+    r[54] = e.Flag2;
+    r[55] = e.Flag3;
     r[56] = e.Cutout;
     out.Raw(r, 75);
   }
@@ -332,22 +336,22 @@ std::vector<uint8_t> Version5() {
   ElementList list;
   auto pad = NewPad({5000, -5000}, 900, 400, FormOctagonV, LayerC1);
   pad->ThroughPlated = 1;
-  pad->FlagA = 1;  // per-layer spokes: dropped by the upgrade
+  pad->SetSpokesPerLayer(true);  // dropped by the upgrade
   pad->Clearance = 400;
   auto smd = NewSmdPad({12000, -5000}, 1500, 800, LayerC1);
   smd->ThermalMarker = 0;  // thermal fields not valid yet: defaults on reading
   smd->Clearance = 400;
   auto track = NewTrack(300, LayerC1);
-  track->Form = 3;  // cleared by the upgrade
+  track->SetFlatEnds(true, true);  // cleared by the upgrade
   track->Points = {{5000, -5000}, {12000, -5000}};
   auto zone = NewZone(200, LayerC2);
   zone->MaskCutout = 1;  // ignored in version 5
   zone->Points = {{2000, -10000}, {10000, -10000}, {10000, -16000}, {2000, -16000}};
   auto ring = NewCircle({20000, -10000}, 2000, 1700, LayerS1);
-  ring->IntA = 270;  // degrees: scaled to 1/1000 on reading
-  ring->IntB = 90;
+  ring->SetEndAngle(270);  // degrees: scaled to 1/1000 on reading
+  ring->SetStartAngle(90);
   auto text = NewText({15000, -18000}, "V5", 1500, 1, 1, false, false, 90000, LayerS1);
-  text->Form = 1;        // no ID texts in version 5
+  text->SetRole(TextRoleId);  // no ID texts in version 5
   text->Component = 3;   // ignored
   for (int k = 0; k < 2; ++k) {
     auto stroke = NewTrack(150, LayerS1);

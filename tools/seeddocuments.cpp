@@ -19,8 +19,8 @@ LayoutDocument MakeSeedFixture() {
   BoardBuilder b(*top);
   Element& via = b.Via(AtMm(5, -5), Mm(0.6), Mm(0.3));
   Element& pad = b.Pad(AtMm(10, -5), Mm(0.9), Mm(0.4), FormOctagonH, LayerC2, false, 30);
-  pad.FlagA = 1;
-  pad.FlagB = 1;
+  pad.SetSpokesPerLayer(true);
+  pad.SetThermal(true);
   Element& smd = b.Smd(AtMm(15, -5), Mm(1.5), Mm(0.8), LayerC1, 45);
   smd.Name = "A";
   BoardBuilder::Connect(via, pad);
@@ -28,8 +28,8 @@ LayoutDocument MakeSeedFixture() {
   Element& routed = b.Track(LayerC1, IntMm(0.3), {AtMm(5, -5), AtMm(10, -8), AtMm(15, -5)}, 2);
   BoardBuilder::MarkRouted(routed, via, smd);
   Element& hatched = b.Zone(LayerC2, IntMm(0.2), {AtMm(2, -10), AtMm(8, -10), AtMm(5, -14)});
-  hatched.FlagB = 1;
-  hatched.FlagC = 0;
+  hatched.SetHatched(true);
+  hatched.SetAutomaticHatchWidth(false);
   b.Zone(LayerC1, IntMm(0.1), {AtMm(10, -10), AtMm(14, -10), AtMm(14, -14), AtMm(10, -14)}).MaskCutout = 1;
   b.Circle(AtMm(20, -10), Mm(2), Mm(1.8), LayerS1, 45000, 270000).Groups = {1, 2};
   b.Circle(AtMm(25, -10), Mm(1), 0, LayerC2, 0, 0, true).Cutout = 1;

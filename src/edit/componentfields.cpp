@@ -30,11 +30,11 @@ ComponentFields ReadComponentFields(const ElementList& list, uint16_t component)
   f.Value = value->Text;
   f.IdLayer = id->Layer;
   f.ValueLayer = value->Layer;
-  f.IdVisible = id->FlagA != 0;
-  f.ValueVisible = value->FlagA != 0;
-  f.Height = Common(RoundHalfEven(id->SizeA), RoundHalfEven(value->SizeA));
-  f.Style = Common(id->IntA, value->IntA);
-  f.Weight = Common(int(RoundHalfEven(id->SizeB)), int(RoundHalfEven(value->SizeB)));
+  f.IdVisible = id->TextVisible();
+  f.ValueVisible = value->TextVisible();
+  f.Height = Common(RoundHalfEven(id->TextHeight()), RoundHalfEven(value->TextHeight()));
+  f.Style = Common(id->TextStyle(), value->TextStyle());
+  f.Weight = Common(int(RoundHalfEven(id->TextWeight())), int(RoundHalfEven(value->TextWeight())));
   f.Comment = id->Comment;
   f.Package = id->Package;
   f.Rotation = id->PickPlaceRotation;
@@ -75,15 +75,14 @@ bool ApplyComponentFields(ElementList& list, uint16_t component, const Component
     if (string) text.Text = *string;
     if (layer) {
       text.Layer = uint8_t(*layer);
-      text.FlagB = *layer == LayerC2 || *layer == LayerS2 ? 1 : 0;
+      text.SetMirroredHorizontally(*layer == LayerC2 || *layer == LayerS2);
       for (auto& stroke : text.Strokes) stroke->Layer = text.Layer;
     }
-    if (visible) text.FlagA = *visible ? 1 : 0;
-    if (f.Height) text.SizeA = float(*f.Height);
-    if (f.Style) text.IntA = *f.Style;
-    if (f.Weight) text.SizeB = float(*f.Weight);
+    if (visible) text.SetTextVisible(*visible);
+    if (f.Height) text.SetTextHeight(float(*f.Height));
+    if (f.Style) text.SetTextStyle(*f.Style);
+    if (f.Weight) text.SetTextWeight(float(*f.Weight));
     LayoutText(text, !text.Strokes.empty());
-    text.ShapeChanged = 1;
   };
   applyText(*id, f.Id, f.IdLayer, f.IdVisible);
   applyText(*value, f.Value, f.ValueLayer, f.ValueVisible);

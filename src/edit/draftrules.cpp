@@ -16,7 +16,6 @@ bool AddDraftClick(Element& draft, PointF cursor, int bendMode) {
   if (last == cursor) return false;
   if (const auto bend = BendPoint(last, cursor, bendMode)) AddPoint(draft, *bend);
   AddPoint(draft, cursor);
-  draft.ShapeChanged = 1;
   return true;
 }
 
@@ -29,7 +28,6 @@ ZoneClick AddZoneClick(Element& zone, PointF cursor, int bendMode) {
     const auto bend = BendPoint(zone.Points.back(), cursor, bendMode);
     if (zone.Points.size() + (bend ? 1 : 0) < 3) return ZoneClick::Ignored;
     if (bend) AddPoint(zone, *bend);
-    zone.ShapeChanged = 1;
     return ZoneClick::Closed;
   }
   return AddDraftClick(zone, cursor, bendMode) ? ZoneClick::Added : ZoneClick::Ignored;
@@ -38,7 +36,6 @@ ZoneClick AddZoneClick(Element& zone, PointF cursor, int bendMode) {
 bool RemoveLastDraftNode(Element& draft) {
   if (draft.Points.size() < 2) return false;
   draft.Points.pop_back();
-  draft.ShapeChanged = 1;
   return true;
 }
 

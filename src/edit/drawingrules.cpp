@@ -50,11 +50,11 @@ std::optional<PointF> BendPoint(PointF last, PointF cursor, int mode) {
 double CatchRadius(const Element& e, double zoom) {
   double r = 5000;
   switch (e.Kind) {
-    case KindPad: r = e.SizeA; break;
-    case KindSmdPad: r = std::min(std::fabs(e.SizeA), std::fabs(e.SizeB)) / 2; break;
+    case KindPad: r = e.OuterRadius(); break;
+    case KindSmdPad: r = std::min(std::fabs(e.SmdSizeX()), std::fabs(e.SmdSizeY())) / 2; break;
     case KindTrack:
-    case KindZone: r = e.IntA / 2.0; break;
-    case KindCircle: r = (double(e.SizeA) - e.SizeB) / 2; break;
+    case KindZone: r = e.LineWidth() / 2.0; break;
+    case KindCircle: r = (double(e.OuterRadius()) - e.InnerRadius()) / 2; break;
     default: break;
   }
   if (zoom > 0) r = std::clamp(r * zoom, 8.0, 50.0) / zoom;
@@ -91,10 +91,10 @@ Capture AutoCapture(const Board& board, PointF p, const CaptureRequest& request)
         for (PointF node : e->Points) best.Offer(node, p, radius);
       } else if (e->Kind == KindCircle) {
         best.Offer({e->X, e->Y}, p, radius);
-        if (e->IntB != e->IntA) {
-          const double mid = (double(e->SizeA) + e->SizeB) / 2;
-          best.Offer(PointOnCircle(*e, mid, e->IntB / 1000.0), p, radius);
-          best.Offer(PointOnCircle(*e, mid, e->IntA / 1000.0), p, radius);
+        if (e->StartAngle() != e->EndAngle()) {
+          const double mid = (double(e->OuterRadius()) + e->InnerRadius()) / 2;
+          best.Offer(PointOnCircle(*e, mid, e->StartAngle() / 1000.0), p, radius);
+          best.Offer(PointOnCircle(*e, mid, e->EndAngle() / 1000.0), p, radius);
         }
       }
     }
@@ -122,7 +122,7 @@ bool HasEnoughNodes(const Element& e) { return e.Points.size() >= (e.Kind == Kin
 void CleanTrackNodes(Element& track, const ElementList& list, bool optimise) {
   auto& points = track.Points;
   const size_t minimum = track.Kind == KindZone ? 3 : 2;
-  const double close = track.IntA / 500.0;
+  const double close = track.LineWidth() / 500.0;
   for (size_t i = 0; i + 1 < points.size() && points.size() > minimum;) {
     if (std::fabs(double(points[i].x) - points[i + 1].x) <= close &&
         std::fabs(double(points[i].y) - points[i + 1].y) <= close)

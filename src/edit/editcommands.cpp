@@ -56,8 +56,8 @@ double NormalisedDegrees(double degrees) {
 // Whether a rotated ID or value text reads upside down: its rotation in
 // (45°, 225°), or in [135°, 315°) when it is mirrored one way only.
 bool ReadsUpsideDown(const Element& text) {
-  const double a = NormalisedDegrees(text.IntC / 1000.0);
-  const bool mirroredOnce = (text.FlagB != 0) != (text.FlagC != 0);
+  const double a = NormalisedDegrees(text.TextRotation() / 1000.0);
+  const bool mirroredOnce = text.MirroredHorizontally() != text.MirroredVertically();
   return mirroredOnce ? (a >= 135 && a < 315) : (a > 45 && a < 225);
 }
 
@@ -82,8 +82,8 @@ void CopySelection(const ElementList& board, ElementList& clipboard) {
     if (e->Component == 0 || complete.contains(e->Component)) continue;
     e->Component = 0;
     if (IsLabel(*e)) {
-      e->Form &= ~uint8_t(3);
-      e->FlagA = 1;
+      e->SetRole(TextRole(e->Role() & ~(TextRoleId | TextRoleValue)));  // no longer a component's label
+      e->SetTextVisible(true);
       e->Package.clear();
       e->Comment.clear();
       e->UsePickPlace = 0;
@@ -100,7 +100,6 @@ size_t PlaceClipboard(ElementList& board, ElementList& clipboard, double dx, dou
   for (size_t i = first; i < board.size(); ++i) {
     Element& e = *board[i];
     Move(e, dx, dy);
-    e.ShapeChanged = 1;
     for (int32_t& g : e.Groups) g += groupShift;
     if (e.Component != 0) e.Component = uint16_t(e.Component + componentShift);
     e.Selected = 1;
@@ -138,7 +137,6 @@ void MoveSelection(ElementList& list, double dx, double dy, const RubberBandSett
   for (auto& e : list)
     if (e->Selected) {
       Move(*e, dx, dy);
-      e->ShapeChanged = 1;
     }
   MoveRubberBandNodes(nodes, [&](PointF p) { return PointF{float(p.x + dx), float(p.y + dy)}; });
 }
@@ -150,7 +148,6 @@ void RotateSelection(ElementList& list, double degrees, bool keepLabelsReadable,
   for (auto& e : list) {
     if (!e->Selected) continue;
     Rotate(*e, centre, degrees);
-    e->ShapeChanged = 1;
     if (keepLabelsReadable && IsLabel(*e) && ReadsUpsideDown(*e)) {
       const auto own = CentreOf(*e);
       Rotate(*e, own.value_or(PointF{e->X, e->Y}), 180);
@@ -181,7 +178,6 @@ void MirrorSelection(ElementList& list, bool horizontal, const RubberBandSetting
       MirrorHorizontal(*e, centre.x);
     else
       MirrorVertical(*e, centre.y);
-    e->ShapeChanged = 1;
   }
   MoveRubberBandNodes(nodes, [&](PointF p) {
     return horizontal ? PointF{2 * centre.x - p.x, p.y} : PointF{p.x, 2 * centre.y - p.y};
@@ -210,7 +206,6 @@ void AlignSelection(ElementList& list, Alignment alignment) {
     if (dx == 0 && dy == 0) continue;
     for (Element* e : unit) {
       Move(*e, dx, dy);
-      e->ShapeChanged = 1;
     }
   }
 }
@@ -235,7 +230,6 @@ void SnapSelectionToGrid(ElementList& list, double grid, PointI origin, const Ru
     const double dx = double(snapped.x) - point.x, dy = double(snapped.y) - point.y;
     for (Element* e : unit) {
       Move(*e, dx, dy);
-      e->ShapeChanged = 1;
       padShift[e] = PointF{float(dx), float(dy)};
     }
   }
@@ -243,7 +237,6 @@ void SnapSelectionToGrid(ElementList& list, double grid, PointI origin, const Ru
     const PointF shift = padShift[node.Pad];
     PointF& p = node.Track->Points[node.Node];
     p = {p.x + shift.x, p.y + shift.y};
-    node.Track->ShapeChanged = 1;
   }
 }
 
@@ -261,7 +254,6 @@ void ChangeBoardSide(ElementList& list) {
     if (!e->Selected) continue;
     e->Layer = swapped(e->Layer);
     for (auto& stroke : e->Strokes) stroke->Layer = e->Layer;
-    e->ShapeChanged = 1;
   }
 }
 
@@ -274,11 +266,10 @@ void SetSelectionLayer(ElementList& list, int layer) {
       e->Cutout = 0;
       if (IsAnyPad(*e)) {
         e->ThroughPlated = 0;
-        e->FlagB = 0;
+        e->SetThermal(false);
       }
     }
     if (layer != LayerC1 && layer != LayerC2) e->MaskCutout = 0;
-    e->ShapeChanged = 1;
   }
 }
 

@@ -121,7 +121,7 @@ int32_t ArcHandleAngle(const Element& circle, PointF p, bool ctrl) {
 }
 
 double ArcHandleRadius(const Element& circle, PointF p, double grid, bool ctrl) {
-  const double mid = (double(circle.SizeA) + circle.SizeB) / 2;
+  const double mid = (double(circle.OuterRadius()) + circle.InnerRadius()) / 2;
   const double r = std::hypot(double(p.x) - circle.X, double(p.y) - circle.Y);
   if (ctrl || grid <= 0) return r;
   return mid + Steps(r - mid, grid);

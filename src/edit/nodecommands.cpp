@@ -19,14 +19,12 @@ bool CanRemoveNode(const Element& e) {
 bool RemoveNode(Element& e, size_t node) {
   if (!CanRemoveNode(e) || node >= e.Points.size()) return false;
   e.Points.erase(e.Points.begin() + long(node));
-  e.ShapeChanged = 1;
   return true;
 }
 
 void SnapNodeToGrid(Element& e, size_t node, double grid, PointI origin) {
   if (node >= e.Points.size()) return;
   e.Points[node] = SnapToGrid(e.Points[node], origin, grid);
-  e.ShapeChanged = 1;
 }
 
 void SnapAllNodesToGrid(Element& e, double grid, PointI origin) {
@@ -39,12 +37,11 @@ bool CanSplitTrack(const Element& e, size_t node) {
 
 Element* SplitTrack(ElementList& list, Element& track, size_t node) {
   if (!CanSplitTrack(track, node)) return nullptr;
-  auto second = NewTrack(track.IntA, track.Layer);
+  auto second = NewTrack(track.LineWidth(), track.Layer);
   second->Cutout = track.Cutout;
   second->Clearance = track.Clearance;
   for (size_t i = track.Points.size(); i-- > node;) AddPoint(*second, track.Points[i]);
   track.Points.resize(node + 1);
-  track.ShapeChanged = 1;
   list.push_back(std::move(second));
   return list.back().get();
 }
@@ -82,7 +79,6 @@ bool JoinTracks(ElementList& list, Element& track, size_t node, bool optimise) {
     track.Points.insert(track.Points.end(), rest.begin(), rest.end());
   RemoveObjects(list, [partner](const Element& e) { return &e == partner; });
   CleanTrackNodes(track, list, optimise);
-  track.ShapeChanged = 1;
   return true;
 }
 

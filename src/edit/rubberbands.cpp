@@ -42,8 +42,9 @@ bool Attached(const Element& pad, PointF node, double radius, int level) {
   if (level >= 2) return DiscMeetsOutline(node, radius, ElementPolygon(pad));
   const auto centre = CentreOf(pad);
   if (!centre) return false;
-  const double padRadius =
-      pad.Kind == KindPad ? pad.SizeA / 10.0 : std::min(std::fabs(pad.SizeA), std::fabs(pad.SizeB)) / 2 / 10.0;
+  const double padRadius = pad.Kind == KindPad
+                               ? pad.OuterRadius() / 10.0
+                               : std::min(std::fabs(pad.SmdSizeX()), std::fabs(pad.SmdSizeY())) / 2 / 10.0;
   return std::hypot(node.x - centre->x, node.y - centre->y) <= radius + padRadius;
 }
 
@@ -58,7 +59,7 @@ std::vector<RubberBandNode> FindRubberBandNodes(const ElementList& list, int lev
   if (pads.empty()) return nodes;
   for (const auto& e : list) {
     if (e->Selected || e->Kind != KindTrack) continue;
-    const double radius = e->IntA / 2.0;
+    const double radius = e->LineWidth() / 2.0;
     for (size_t n = 0; n < e->Points.size(); ++n) {
       const PointF p = e->Points[n];
       RectI disc;
@@ -80,7 +81,6 @@ void MoveRubberBandNodes(const std::vector<RubberBandNode>& nodes, const std::fu
   for (const RubberBandNode& node : nodes) {
     PointF& p = node.Track->Points[node.Node];
     p = map(p);
-    node.Track->ShapeChanged = 1;
   }
 }
 

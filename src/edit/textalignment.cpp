@@ -18,7 +18,7 @@ bool AlignComponentTexts(ElementList& list, uint16_t component, bool hiddenCount
   if (body.IsEmpty()) return false;
 
   const double left = body.MinX, right = body.MaxX, top = body.MaxY, bottom = body.MinY;
-  auto height = [&](const Element& t) { return (hiddenCountZero && t.FlagA == 0) ? 0.0 : double(t.SizeA); };
+  auto height = [&](const Element& t) { return (hiddenCountZero && !t.TextVisible()) ? 0.0 : double(t.TextHeight()); };
   const double hId = height(*id), hValue = height(*value);
   const double f = std::max(hId, hValue) / 2;
   const bool wide = right - left > top - bottom;

@@ -120,29 +120,28 @@ int ChangeToolValue(LayoutDocument& doc, ToolState& state, ToolField field, int3
 int ApplyTrackWidth(ElementList& list, int32_t width) {
   return ForSelected(list, TakesWidth, [&](Element& e) {
     if (e.Kind == KindCircle) {
-      const double mid = (double(e.SizeA) + e.SizeB) / 2;
+      const double mid = (double(e.OuterRadius()) + e.InnerRadius()) / 2;
       const double inner = std::max(0.0, mid - width / 2.0);
-      e.SizeB = static_cast<float>(inner);
-      e.SizeA = static_cast<float>(inner + width);
+      e.SetInnerRadius(static_cast<float>(inner));
+      e.SetOuterRadius(static_cast<float>(inner + width));
     } else {
-      e.IntA = width;
+      e.SetLineWidth(width);
     }
-    e.ShapeChanged = 1;
   });
 }
 
 int ApplyPadOuter(ElementList& list, int32_t outer) {
   return ForSelected(list, IsPad, [&](Element& e) {
-    e.SizeA = static_cast<float>(outer / 2.0);
-    if (e.SizeB > e.SizeA) e.SizeB = e.SizeA;
+    e.SetOuterRadius(static_cast<float>(outer / 2.0));
+    if (e.DrillRadius() > e.OuterRadius()) e.SetDrillRadius(e.OuterRadius());
     RebuildPad(e, 0, e.PadMargin);
   });
 }
 
 int ApplyPadDrill(ElementList& list, int32_t drill) {
   return ForSelected(list, IsPad, [&](Element& e) {
-    e.SizeB = static_cast<float>(drill / 2.0);
-    if (e.SizeA < e.SizeB) e.SizeA = e.SizeB;
+    e.SetDrillRadius(static_cast<float>(drill / 2.0));
+    if (e.OuterRadius() < e.DrillRadius()) e.SetOuterRadius(e.DrillRadius());
     RebuildPad(e, 0, e.PadMargin);
   });
 }
@@ -155,9 +154,8 @@ int ApplySmdSize(ElementList& list, int32_t width, int32_t height) {
     RotatePoints(e.Points, centre, -angle);  // SmdAngle is clockwise, RotatePoints counter-clockwise
     e.X = centre.x;
     e.Y = centre.y;
-    e.SizeA = static_cast<float>(width);
-    e.SizeB = static_cast<float>(height);
-    e.ShapeChanged = 1;
+    e.SetSmdSizeX(static_cast<float>(width));
+    e.SetSmdSizeY(static_cast<float>(height));
   });
 }
 

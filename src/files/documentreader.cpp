@@ -30,38 +30,23 @@ constexpr int64_t kMaxPoints = 10'000'000;
 constexpr int64_t kMaxGroups = 100'000;
 constexpr int64_t kMaxStrokes = 1'000'000;
 
-// A number of an old document's element block, or 0 when it is not a finite
-// number in [−1e7, 1e7].
-double UsableOldValue(double v) {
-  if (!std::isfinite(v) || v < -10000000.0 || v > 10000000.0) return 0;
-  return v;
-}
-
-// Converts a length of an old document (1 µm) to units; values that are not
-// finite numbers in [−1e7, 1e7] become 0 first.
-float ScaledOldLength(double v) { return static_cast<float>(UsableOldValue(v) * 100.0); }
-
-void ScaleOldUnits(Element& e) {
-  e.X = ScaledOldLength(e.X);
-  e.Y = ScaledOldLength(e.Y);
-  e.SizeA = ScaledOldLength(e.SizeA);
-  // A text's SizeB is its stroke weight, not a length: checked, not scaled.
-  e.SizeB = e.Kind == KindText ? static_cast<float>(UsableOldValue(e.SizeB)) : ScaledOldLength(e.SizeB);
-  e.Clearance = RoundHalfEven(ScaledOldLength(e.Clearance));
-  if (e.Kind != KindCircle && e.Kind != KindText && std::abs(int64_t(e.IntA)) < 10000000) e.IntA *= 100;
-  for (auto& p : e.Points) p = {p.x * 100.0f, p.y * 100.0f};
-  for (auto& s : e.Strokes) ScaleOldUnits(*s);
-}
-
+// Pads and SMD pads: spokes up, right, down and left on the top layer only.
 void SetThermalDefaults(Element& e) {
-  e.IntC = 100;
-  e.IntB = DefaultSmdSpokeMask;
+  e.SetSpokeWidthPercent(100);
+  e.SetSpokeMasks(DefaultSmdSpokeMask);
   e.ThermalMarker = ThermalMarkerValid;
-  e.FlagB = 0;
+  e.SetThermal(false);
+}
+
+// Old documents knew no hatched zones.
+void UpgradeZone(Element& e) {
+  e.SetHatched(false);
+  e.SetAutomaticHatchWidth(true);
+  e.SetHatchWidth(60);
 }
 
 bool AllFinite(const Element& e) {
-  if (!std::isfinite(e.X) || !std::isfinite(e.Y) || !std::isfinite(e.SizeA) || !std::isfinite(e.SizeB)) return false;
+  if (!BlockIsFinite(e)) return false;
   for (const auto& p : e.Points)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
   return true;
@@ -126,19 +111,7 @@ class DocumentParser {
   ElementPtr ParseElement0to2() {
     const uint8_t* r = in_.Take(49);
     auto e = NewObject();
-    e->Kind = r[0];
-    e->X = FieldAt<int16_t>(r, 1);
-    e->Y = FieldAt<int16_t>(r, 3);
-    e->SizeA = FieldAt<int16_t>(r, 5);
-    e->SizeB = FieldAt<int16_t>(r, 7);
-    e->IntA = FieldAt<int16_t>(r, 9);
-    e->Layer = r[12];
-    e->Form = r[13];
-    if (e->Kind == KindLegacyText) e->Text = ReadShortString(r + 14, 15);
-    e->Component = static_cast<uint16_t>(FieldAt<int16_t>(r, 34));
-    e->Mark = r[36];
-    e->IntB = FieldAt<int16_t>(r, 37);
-    e->Reserved39 = r[43];
+    ReadVersion0to2Block(r, *e);
     if (Version >= 2) {
       const size_t groups = in_.Count(in_.U16(), kMaxGroups, 2, "group count");
       for (size_t g = 0; g < groups; ++g) e->Groups.push_back(in_.I16());
@@ -159,11 +132,18 @@ class DocumentParser {
 
   void UpgradeVersion0to2(Element& e) {
     switch (e.Kind) {
-      case KindCircle: e.IntB = 0; e.IntA = 0; e.FlagA = 0; break;
-      case KindZone: e.FlagB = 0; e.FlagC = 1; e.IntC = 60; break;
-      case KindPad: SetThermalDefaults(e); e.FlagA = 0; break;
+      case KindCircle:
+        e.SetStartAngle(0);
+        e.SetEndAngle(0);
+        e.SetFilled(false);
+        break;
+      case KindZone: UpgradeZone(e); break;
+      case KindPad:
+        SetThermalDefaults(e);
+        e.SetSpokesPerLayer(false);
+        break;
       case KindSmdPad: SetThermalDefaults(e); break;
-      case KindTrack: e.Form = 0; break;
+      case KindTrack: e.SetFlatEnds(false, false); break;
       default: break;
     }
     e.Clearance = DefaultClearance;
@@ -277,12 +257,10 @@ class DocumentParser {
       e->Component = 0;
       e->MaskCutout = 0;
     }
-    e->DrawState = 0;
     e->Text = ReadStr8(in_);
     e->Name = ReadStr8(in_);
     ReadGroups32(*e);
     e->Selected = 0;
-    e->ShapeChanged = 1;
     if (HasPoints(e->Kind)) {
       int64_t n = in_.I32();
       if (Version == 6 && e->Kind == KindZone && e->MaskCutout && (e->Layer == LayerC1 || e->Layer == LayerC2)) --n;
@@ -298,7 +276,7 @@ class DocumentParser {
         ReadFloatPoints(*stroke, in_.I32());
         e->Strokes.push_back(std::move(stroke));
       }
-      e->IntC = ClampToInt32(int64_t(e->IntC) * 1000);  // whole degrees in the file
+      e->SetTextRotation(ClampToInt32(int64_t(e->TextRotation()) * 1000));  // whole degrees in the file
     }
     if (Version == 6 && IsIdText(*e)) {
       e->PickPlaceOffsetX = in_.F32();
@@ -323,35 +301,8 @@ class DocumentParser {
     const size_t size = Version == 3 ? 74 : 75;
     const uint8_t* r = in_.Take(size);
     auto e = NewObject();
-    e->Kind = r[0];
-    e->X = static_cast<float>(FieldAt<int32_t>(r, 1));
-    e->Y = static_cast<float>(FieldAt<int32_t>(r, 5));
-    e->SizeA = static_cast<float>(FieldAt<int32_t>(r, 9));
-    e->SizeB = static_cast<float>(FieldAt<int32_t>(r, 13));
-    e->IntA = FieldAt<int32_t>(r, 17);
-    e->Layer = r[22];
-    e->Form = r[23];
-    if (Version == 3) {
-      if (e->Kind == KindLegacyText) e->Text = ReadShortString(r + 24, 15);
-      e->Mark = r[46];
-      e->IntB = FieldAt<int32_t>(r, 47);
-      e->Reserved39 = r[55];
-      e->FlagA = r[56];
-      e->Clearance = FieldAt<int32_t>(r, 57);
-    } else {
-      e->Mark = r[30];
-      e->IntB = FieldAt<int32_t>(r, 31);
-      e->Reserved39 = r[39];
-      e->FlagA = r[40];
-      e->Clearance = FieldAt<int32_t>(r, 41);
-      e->Routed = r[53];
-      if (e->Kind == KindText) {
-        e->FlagB = r[54];
-        e->FlagC = r[55];
-      }
-      e->Cutout = r[56];
-      e->Text = ReadStr8(in_);
-    }
+    ReadVersion3to4Block(r, Version, *e);
+    if (Version == 4) e->Text = ReadStr8(in_);
     e->SolderMask = IsAnyPad(*e) ? 1 : 0;
     ReadGroups32(*e);
     if (e->Kind == KindTrack || e->Kind == KindZone) ReadIntPoints(*e, in_.I32());
@@ -363,9 +314,9 @@ class DocumentParser {
         stroke->Kind = sr[0];
         stroke->X = static_cast<float>(FieldAt<int32_t>(sr, 1));
         stroke->Y = static_cast<float>(FieldAt<int32_t>(sr, 5));
-        stroke->IntA = FieldAt<int32_t>(sr, 17);
+        stroke->SetLineWidth(FieldAt<int32_t>(sr, 17));
         stroke->Layer = sr[22];
-        stroke->Form = 0;
+        stroke->SetFlatEnds(false, false);
         stroke->Clearance = FieldAt<int32_t>(sr, 41);
         ReadIntPoints(*stroke, in_.I32());
         e->Strokes.push_back(std::move(stroke));
@@ -434,18 +385,19 @@ class DocumentParser {
   // ---- Upgrades ----
   void UpgradeVersion3to4(Element& e) {
     switch (e.Kind) {
-      case KindZone: e.FlagB = 0; e.FlagC = 1; e.IntC = 60; break;
-      case KindPad: SetThermalDefaults(e); e.FlagA = 0; break;
+      case KindZone: UpgradeZone(e); break;
+      case KindPad:
+        SetThermalDefaults(e);
+        e.SetSpokesPerLayer(false);
+        break;
       case KindSmdPad: SetThermalDefaults(e); break;
-      case KindTrack: e.Form = 0; break;
+      case KindTrack: e.SetFlatEnds(false, false); break;
       case KindText:
+        // The rotation was converted with the record (ReadVersion3to4Block).
         if (Version == 4) {
-          e.Form = 0;
-          e.FlagA = 1;
-          for (auto& s : e.Strokes) s->Form = 0;
-          const int code = e.IntB;
-          e.IntC = (code >= 0 && code <= 3) ? code * 90 * 1000 : 0;
-          e.IntB = 0;
+          e.SetRole(TextRolePlain);
+          e.SetTextVisible(true);
+          for (auto& s : e.Strokes) s->SetFlatEnds(false, false);
         }
         break;
       default: break;
@@ -455,12 +407,12 @@ class DocumentParser {
   void UpgradeVersion5to6(Element& e) {
     if (Version == 5) {
       if (e.Kind == KindText) {
-        e.Form = 0;
-        e.FlagA = 1;
+        e.SetRole(TextRolePlain);
+        e.SetTextVisible(true);
       } else if (e.Kind == KindPad) {
-        e.FlagA = 0;
+        e.SetSpokesPerLayer(false);
       } else if (e.Kind == KindTrack) {
-        e.Form = 0;
+        e.SetFlatEnds(false, false);
       }
     }
     if (IsAnyPad(e) && e.ThermalMarker != ThermalMarkerValid) SetThermalDefaults(e);
@@ -511,16 +463,16 @@ class DocumentParser {
     for (auto& slot : list) {
       Element& e = *slot;
       if (e.Kind == KindSmdPad) {
-        e.Points = SmdCorners({e.X, e.Y}, e.SizeA, e.SizeB);
+        e.Points = SmdCorners({e.X, e.Y}, e.SmdSizeX(), e.SmdSizeY());
       } else if (e.Kind == KindPad) {
-        e.Points = PadShapePoints({e.X, e.Y}, e.SizeA, e.Form, 0);
+        e.Points = PadShapePoints({e.X, e.Y}, e.OuterRadius(), e.Shape(), 0);
       } else if (e.Kind == KindLegacyLine) {
-        auto track = NewTrack(e.IntA, e.Layer);
+        auto track = NewTrack(e.LineWidth(), e.Layer);
         track->Clearance = e.Clearance;
         track->Component = e.Component;
         track->Groups = e.Groups;
         AddPoint(*track, {e.X, e.Y});
-        AddPoint(*track, {e.SizeA, e.SizeB});
+        AddPoint(*track, e.LegacyLineEnd());
         slot = std::move(track);  // nothing refers to a line, so replacing it in place is safe
       }
     }
@@ -535,9 +487,9 @@ class DocumentParser {
 
   static void CommonUpgrades(ElementList& list) {
     for (auto& e : list)
-      if (e->Kind == KindCircle && e->IntB < 1000 && e->IntA < 1000) {
-        e->IntB = ClampToInt32(int64_t(e->IntB) * 1000);
-        e->IntA = ClampToInt32(int64_t(e->IntA) * 1000);
+      if (e->Kind == KindCircle && e->StartAngle() < 1000 && e->EndAngle() < 1000) {
+        e->SetStartAngle(ClampToInt32(int64_t(e->StartAngle()) * 1000));
+        e->SetEndAngle(ClampToInt32(int64_t(e->EndAngle()) * 1000));
       }
   }
 

@@ -20,23 +20,25 @@ void CleanObjectList(ElementList& list) {
     switch (e->Kind) {
       case KindPad:
         if (e->ThroughPlated && (e->Layer == LayerS1 || e->Layer == LayerS2)) e->ThroughPlated = 0;
-        if (int(e->Points.size()) != PadShapePointCount(e->Form)) {
+        if (int(e->Points.size()) != PadShapePointCount(e->Shape())) {
           // The stored points cannot give an angle: rebuild at rotation 0.
           e->Points.clear();
           RebuildPad(*e, 0, 0);
         }
         break;
       case KindCircle:
-        if (e->SizeB > e->SizeA) {
-          const float mean = (e->SizeA + e->SizeB) / 2;
-          e->SizeA = mean + 1;
-          e->SizeB = mean - 1;
+        if (e->InnerRadius() > e->OuterRadius()) {
+          const float mean = (e->OuterRadius() + e->InnerRadius()) / 2;
+          e->SetOuterRadius(mean + 1);
+          e->SetInnerRadius(mean - 1);
         }
         break;
-      case KindText:
-        e->IntC %= 360000;
-        if (e->IntC < 0) e->IntC += 360000;
+      case KindText: {
+        int32_t rotation = e->TextRotation() % 360000;
+        if (rotation < 0) rotation += 360000;
+        e->SetTextRotation(rotation);
         break;
+      }
       default: break;
     }
   }

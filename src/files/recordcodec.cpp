@@ -1,6 +1,7 @@
 #include "files/recordcodec.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "files/codepage.h"
 #include "model/rounding.h"
@@ -10,29 +11,29 @@ namespace lumvek {
 void WriteElementBlock(ByteWriter& out, const Element& e, bool textRotationInDegrees) {
   const size_t at = out.Size();
   out.Zeros(ElementBlockSize);
-  int32_t intC = e.IntC;
-  if (textRotationInDegrees && e.Kind == KindText) intC = RoundHalfEven(e.IntC / 1000.0);
+  int32_t intC = e.block_.IntC;
+  if (textRotationInDegrees && e.Kind == KindText) intC = RoundHalfEven(e.block_.IntC / 1000.0);
   out.PutAt<uint8_t>(at + 0, e.Kind);
   out.PutAt<float>(at + 1, e.X);
   out.PutAt<float>(at + 5, e.Y);
-  out.PutAt<float>(at + 9, e.SizeA);
-  out.PutAt<float>(at + 13, e.SizeB);
-  out.PutAt<int32_t>(at + 17, e.IntA);
+  out.PutAt<float>(at + 9, e.block_.SizeA);
+  out.PutAt<float>(at + 13, e.block_.SizeB);
+  out.PutAt<int32_t>(at + 17, e.block_.IntA);
   out.PutAt<uint8_t>(at + 21, e.Selected);
   out.PutAt<uint8_t>(at + 22, e.Layer);
-  out.PutAt<uint8_t>(at + 23, e.Form);
+  out.PutAt<uint8_t>(at + 23, e.block_.Form);
   // 24..27: the point list slot, meaningless in files
   out.PutAt<uint16_t>(at + 28, e.Component);
   out.PutAt<uint8_t>(at + 30, e.Mark);
-  out.PutAt<int32_t>(at + 31, e.IntB);
+  out.PutAt<int32_t>(at + 31, e.block_.IntB);
   // 35..38: the group list slot
   out.PutAt<uint8_t>(at + 39, e.Reserved39);
-  out.PutAt<uint8_t>(at + 40, e.FlagA);
+  out.PutAt<uint8_t>(at + 40, e.block_.FlagA);
   out.PutAt<int32_t>(at + 41, e.Clearance);
   // 45..48: the connection list slot
   out.PutAt<uint8_t>(at + 49, e.Routed);
-  out.PutAt<uint8_t>(at + 50, e.FlagB);
-  out.PutAt<uint8_t>(at + 51, e.FlagC);
+  out.PutAt<uint8_t>(at + 50, e.block_.FlagB);
+  out.PutAt<uint8_t>(at + 51, e.block_.FlagC);
   out.PutAt<uint8_t>(at + 52, e.Cutout);
   out.PutAt<int32_t>(at + 53, intC);
   out.PutAt<uint8_t>(at + 57, e.ThroughPlated);
@@ -45,27 +46,103 @@ void ReadElementBlock(const uint8_t* b, Element& e) {
   e.Kind = FieldAt<uint8_t>(b, 0);
   e.X = FieldAt<float>(b, 1);
   e.Y = FieldAt<float>(b, 5);
-  e.SizeA = FieldAt<float>(b, 9);
-  e.SizeB = FieldAt<float>(b, 13);
-  e.IntA = FieldAt<int32_t>(b, 17);
+  e.block_.SizeA = FieldAt<float>(b, 9);
+  e.block_.SizeB = FieldAt<float>(b, 13);
+  e.block_.IntA = FieldAt<int32_t>(b, 17);
   e.Selected = FieldAt<uint8_t>(b, 21);
   e.Layer = FieldAt<uint8_t>(b, 22);
-  e.Form = FieldAt<uint8_t>(b, 23);
+  e.block_.Form = FieldAt<uint8_t>(b, 23);
   e.Component = FieldAt<uint16_t>(b, 28);
   e.Mark = FieldAt<uint8_t>(b, 30);
-  e.IntB = FieldAt<int32_t>(b, 31);
+  e.block_.IntB = FieldAt<int32_t>(b, 31);
   e.Reserved39 = FieldAt<uint8_t>(b, 39);
-  e.FlagA = FieldAt<uint8_t>(b, 40);
+  e.block_.FlagA = FieldAt<uint8_t>(b, 40);
   e.Clearance = FieldAt<int32_t>(b, 41);
   e.Routed = FieldAt<uint8_t>(b, 49);
-  e.FlagB = FieldAt<uint8_t>(b, 50);
-  e.FlagC = FieldAt<uint8_t>(b, 51);
+  e.block_.FlagB = FieldAt<uint8_t>(b, 50);
+  e.block_.FlagC = FieldAt<uint8_t>(b, 51);
   e.Cutout = FieldAt<uint8_t>(b, 52);
-  e.IntC = FieldAt<int32_t>(b, 53);
+  e.block_.IntC = FieldAt<int32_t>(b, 53);
   e.ThroughPlated = FieldAt<uint8_t>(b, 57);
   e.SolderMask = FieldAt<uint8_t>(b, 58);
   e.ThermalMarker = FieldAt<uint32_t>(b, 62);
   e.MaskCutout = FieldAt<uint8_t>(b, 74);
+}
+
+void ReadVersion0to2Block(const uint8_t* r, Element& e) {
+  e.Kind = r[0];
+  e.X = FieldAt<int16_t>(r, 1);
+  e.Y = FieldAt<int16_t>(r, 3);
+  e.block_.SizeA = FieldAt<int16_t>(r, 5);
+  e.block_.SizeB = FieldAt<int16_t>(r, 7);
+  e.block_.IntA = FieldAt<int16_t>(r, 9);
+  e.Layer = r[12];
+  e.block_.Form = r[13];
+  if (e.Kind == KindLegacyText) e.Text = ReadShortString(r + 14, 15);
+  e.Component = static_cast<uint16_t>(FieldAt<int16_t>(r, 34));
+  e.Mark = r[36];
+  e.block_.IntB = FieldAt<int16_t>(r, 37);
+  e.Reserved39 = r[43];
+}
+
+void ReadVersion3to4Block(const uint8_t* r, int version, Element& e) {
+  e.Kind = r[0];
+  e.X = static_cast<float>(FieldAt<int32_t>(r, 1));
+  e.Y = static_cast<float>(FieldAt<int32_t>(r, 5));
+  e.block_.SizeA = static_cast<float>(FieldAt<int32_t>(r, 9));
+  e.block_.SizeB = static_cast<float>(FieldAt<int32_t>(r, 13));
+  e.block_.IntA = FieldAt<int32_t>(r, 17);
+  e.Layer = r[22];
+  e.block_.Form = r[23];
+  if (version == 3) {
+    if (e.Kind == KindLegacyText) e.Text = ReadShortString(r + 24, 15);
+    e.Mark = r[46];
+    e.block_.IntB = FieldAt<int32_t>(r, 47);
+    e.Reserved39 = r[55];
+    e.block_.FlagA = r[56];
+    e.Clearance = FieldAt<int32_t>(r, 57);
+  } else {
+    e.Mark = r[30];
+    e.block_.IntB = FieldAt<int32_t>(r, 31);
+    e.Reserved39 = r[39];
+    e.block_.FlagA = r[40];
+    e.Clearance = FieldAt<int32_t>(r, 41);
+    e.Routed = r[53];
+    if (e.Kind == KindText) {
+      e.block_.FlagB = r[54];
+      e.block_.FlagC = r[55];
+      // A text's rotation was a code of quarter turns where spoke masks are now.
+      const int code = e.block_.IntB;
+      e.block_.IntC = (code >= 0 && code <= 3) ? code * 90 * 1000 : 0;
+      e.block_.IntB = 0;
+    }
+    e.Cutout = r[56];
+  }
+}
+
+double UsableOldValue(double v) {
+  if (!std::isfinite(v) || v < -10000000.0 || v > 10000000.0) return 0;
+  return v;
+}
+
+float ScaledOldLength(double v) { return static_cast<float>(UsableOldValue(v) * 100.0); }
+
+void ScaleOldUnits(Element& e) {
+  e.X = ScaledOldLength(e.X);
+  e.Y = ScaledOldLength(e.Y);
+  e.block_.SizeA = ScaledOldLength(e.block_.SizeA);
+  // A text's SizeB is its stroke weight, not a length: checked, not scaled.
+  e.block_.SizeB =
+      e.Kind == KindText ? static_cast<float>(UsableOldValue(e.block_.SizeB)) : ScaledOldLength(e.block_.SizeB);
+  e.Clearance = RoundHalfEven(ScaledOldLength(e.Clearance));
+  // IntA is a length except for circles (an angle) and texts (the style).
+  if (e.Kind != KindCircle && e.Kind != KindText && std::abs(int64_t(e.block_.IntA)) < 10000000) e.block_.IntA *= 100;
+  for (auto& p : e.Points) p = {p.x * 100.0f, p.y * 100.0f};
+  for (auto& s : e.Strokes) ScaleOldUnits(*s);
+}
+
+bool BlockIsFinite(const Element& e) {
+  return std::isfinite(e.X) && std::isfinite(e.Y) && std::isfinite(e.block_.SizeA) && std::isfinite(e.block_.SizeB);
 }
 
 void WriteSettingsRecord(ByteWriter& out, const BoardSettings& s) {

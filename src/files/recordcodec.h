@@ -16,10 +16,28 @@ constexpr size_t ElementBlockSize = 77;
 constexpr size_t SettingsRecordSize = 499;
 constexpr size_t Str8Limit = 255;
 
-// The persistent block. For a text in a document file IntC holds whole degrees
+// The persistent block. For a text in a document file the rotation is in whole degrees
 // (textRotationInDegrees); in memory it holds 1/1000 degrees.
 void WriteElementBlock(ByteWriter& out, const Element& e, bool textRotationInDegrees);
 void ReadElementBlock(const uint8_t* block, Element& e);
+
+// Old documents kept the block in other records, with lengths in 1 µm:
+// versions 0 to 2 in 49 bytes of 16-bit numbers, versions 3 and 4 in 74 or
+// 75 bytes of 32-bit numbers. These fill what the record holds; the lists
+// after it and the upgrades of the other fields are the document reader's.
+void ReadVersion0to2Block(const uint8_t* record, Element& e);
+void ReadVersion3to4Block(const uint8_t* record, int version, Element& e);
+// A number of an old document's element block, or 0 when it is not a finite
+// number in [−1e7, 1e7].
+double UsableOldValue(double v);
+// Converts a length of an old document (1 µm) to units; values that are not
+// finite numbers in [−1e7, 1e7] become 0 first.
+float ScaledOldLength(double v);
+// Converts the lengths of an element of an old document, its points and
+// strokes included, to units.
+void ScaleOldUnits(Element& e);
+// False when a coordinate or a size of the block is not a finite number.
+bool BlockIsFinite(const Element& e);
 
 void WriteSettingsRecord(ByteWriter& out, const BoardSettings& s);
 BoardSettings ReadSettingsRecord(const uint8_t* record);

@@ -229,7 +229,6 @@ class TextExchangeReader {
     }
     if (started) HandleStatement(pending, first);
     ResolveConnections();
-    for (auto& e : list_) e->ImportId = -1;
     return std::move(list_);
   }
 
@@ -280,9 +279,9 @@ class TextExchangeReader {
 
   // Thermal pairs of pads and SMD pads; without them the spoke defaults stay.
   static void ReadThermal(Element& e, const Statement& s) {
-    e.FlagB = s.Bool("THERMAL", false);
-    if (const auto masks = s.Int("THERMAL_TRACKS")) e.IntB = *masks;
-    if (const auto width = s.Int("THERMAL_TRACKS_WIDTH")) e.IntC = *width;
+    e.SetThermal(s.Bool("THERMAL", false));
+    if (const auto masks = s.Int("THERMAL_TRACKS")) e.SetSpokeMasks(*masks);
+    if (const auto width = s.Int("THERMAL_TRACKS_WIDTH")) e.SetSpokeWidthPercent(*width);
   }
 
   // Pads and SMD pads turn clockwise about their position by ROTATION / 100 degrees.
@@ -295,7 +294,6 @@ class TextExchangeReader {
   void ReadPadConnections(Element& e, const Statement& s) {
     const auto id = s.Int("PAD_ID");
     if (!id) return;
-    e.ImportId = *id;
     padsById_.try_emplace(*id, &e);
     const size_t count = s.NumberedCount("CON");
     for (size_t i = 0; i < count; ++i) links_.emplace_back(*id, *s.Int(Numbered("CON", i)));
@@ -309,8 +307,8 @@ class TextExchangeReader {
     ReadLayer(*e, s);
     ReadClearance(*e, s);
     ReadCutoutAndSolderMask(*e, s);
-    if (const auto width = s.Int("WIDTH")) e->IntA = *width;
-    e->Form = uint8_t((s.Bool("FLATSTART", false) ? 1 : 0) | (s.Bool("FLATEND", false) ? 2 : 0));
+    if (const auto width = s.Int("WIDTH")) e->SetLineWidth(*width);
+    e->SetFlatEnds(s.Bool("FLATSTART", false), s.Bool("FLATEND", false));
     ReadNodes(*e, s);
     e->Name = s.String("NAME");
     return e;
@@ -323,11 +321,11 @@ class TextExchangeReader {
     ReadLayer(*e, s);
     ReadClearance(*e, s);
     ReadCutoutAndSolderMask(*e, s);
-    if (const auto width = s.Int("WIDTH")) e->IntA = *width;
+    if (const auto width = s.Int("WIDTH")) e->SetLineWidth(*width);
     e->MaskCutout = s.Bool("SOLDERMASK_CUTOUT", false);
-    e->FlagB = s.Bool("HATCH", false);
-    e->FlagC = s.Bool("HATCH_AUTO", true);
-    if (const auto hatch = s.Int("HATCH_WIDTH")) e->IntC = *hatch;
+    e->SetHatched(s.Bool("HATCH", false));
+    e->SetAutomaticHatchWidth(s.Bool("HATCH_AUTO", true));
+    if (const auto hatch = s.Int("HATCH_WIDTH")) e->SetHatchWidth(*hatch);
     ReadNodes(*e, s);
     e->Name = s.String("NAME");
     return e;
@@ -342,9 +340,9 @@ class TextExchangeReader {
     ReadLayer(*e, s);
     ReadClearance(*e, s);
     ReadCutoutAndSolderMask(*e, s);
-    e->IntB = s.Int("START").value_or(0);
-    e->IntA = s.Int("STOP").value_or(0);
-    e->FlagA = s.Bool("FILL", false);
+    e->SetStartAngle(s.Int("START").value_or(0));
+    e->SetEndAngle(s.Int("STOP").value_or(0));
+    e->SetFilled(s.Bool("FILL", false));
     e->Name = s.String("NAME");
     return e;
   }
@@ -362,7 +360,7 @@ class TextExchangeReader {
     e->SolderMask = s.Bool("SOLDERMASK", true);
     e->ThroughPlated = s.Bool("VIA", false);
     ReadThermal(*e, s);
-    e->FlagA = s.Bool("THERMAL_TRACKS_INDIVIDUAL", false);
+    e->SetSpokesPerLayer(s.Bool("THERMAL_TRACKS_INDIVIDUAL", false));
     ReadPadRotation(*e, position, s);
     ReadPadConnections(*e, s);
     e->Name = s.String("NAME");
@@ -391,8 +389,8 @@ class TextExchangeReader {
     auto e = NewText(s.Point("POS"), s.String("TEXT"), float(height), float(s.Int("THICKNESS").value_or(WeightNormal)),
                      s.Int("STYLE").value_or(StyleNormal), s.Bool("MIRROR_HORZ", false), s.Bool("MIRROR_VERT", false),
                      s.Int("ROTATION").value_or(0), LayerC1);
-    e->Form = uint8_t(role);
-    if (role != 0) e->FlagA = s.Bool("VISIBLE", true);
+    e->SetRole(TextRole(role));
+    if (role != 0) e->SetTextVisible(s.Bool("VISIBLE", true));
     e->Clearance = DefaultClearance;
     ReadLayer(*e, s);
     ReadClearance(*e, s);

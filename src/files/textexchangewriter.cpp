@@ -96,7 +96,7 @@ std::string TrackStatement(const Element& e) {
   Statement s("TRACK");
   LayerAndClearance(s, e);
   CutoutAndSolderMask(s, e);
-  s.Int("WIDTH", e.IntA);
+  s.Int("WIDTH", e.LineWidth());
   if (IsFlatStart(e)) s.Bool("FLATSTART", true);
   if (IsFlatEnd(e)) s.Bool("FLATEND", true);
   NodePoints(s, e);
@@ -108,11 +108,11 @@ std::string ZoneStatement(const Element& e) {
   Statement s("ZONE");
   LayerAndClearance(s, e);
   CutoutAndSolderMask(s, e);
-  s.Int("WIDTH", e.IntA);
+  s.Int("WIDTH", e.LineWidth());
   if (e.MaskCutout) s.Bool("SOLDERMASK_CUTOUT", true);
-  if (e.FlagB) s.Bool("HATCH", true);
-  if (!e.FlagC) s.Bool("HATCH_AUTO", false);
-  if (e.FlagB && !e.FlagC) s.Int("HATCH_WIDTH", e.IntC);
+  if (e.Hatched()) s.Bool("HATCH", true);
+  if (!e.AutomaticHatchWidth()) s.Bool("HATCH_AUTO", false);
+  if (e.Hatched() && !e.AutomaticHatchWidth()) s.Int("HATCH_WIDTH", e.HatchWidth());
   NodePoints(s, e);
   Name(s, e);
   return s.Finish();
@@ -124,11 +124,11 @@ std::string CircleStatement(const Element& e) {
   LayerAndClearance(s, e);
   CutoutAndSolderMask(s, e);
   s.Point("CENTER", {e.X, e.Y});
-  s.Int("RADIUS", RoundHalfEven((double(e.SizeA) + e.SizeB) / 2));
-  s.Int("WIDTH", RoundHalfEven(double(e.SizeA) - e.SizeB));
-  if (e.IntB != 0) s.Int("START", e.IntB);
-  if (e.IntA != 0) s.Int("STOP", e.IntA);
-  if (e.FlagA) s.Bool("FILL", true);
+  s.Int("RADIUS", RoundHalfEven((double(e.OuterRadius()) + e.InnerRadius()) / 2));
+  s.Int("WIDTH", RoundHalfEven(double(e.OuterRadius()) - e.InnerRadius()));
+  if (e.StartAngle() != 0) s.Int("START", e.StartAngle());
+  if (e.EndAngle() != 0) s.Int("STOP", e.EndAngle());
+  if (e.Filled()) s.Bool("FILL", true);
   Name(s, e);
   return s.Finish();
 }
@@ -138,16 +138,16 @@ std::string PadStatement(const Element& e, const IndexMap& index) {
   LayerAndClearance(s, e);
   if (!e.SolderMask) s.Bool("SOLDERMASK", false);
   s.Point("POS", {e.X, e.Y});
-  s.Int("FORM", e.Form);
-  s.Int("SIZE", RoundHalfEven(2.0 * e.SizeA));
-  s.Int("DRILL", RoundHalfEven(2.0 * e.SizeB));
+  s.Int("FORM", e.Shape());
+  s.Int("SIZE", RoundHalfEven(2.0 * e.OuterRadius()));
+  s.Int("DRILL", RoundHalfEven(2.0 * e.DrillRadius()));
   if (e.ThroughPlated) s.Bool("VIA", true);
   if (const int32_t rotation = Hundredths(PadAngle(e)); rotation != 0) s.Int("ROTATION", rotation);
-  if (e.FlagB) {
+  if (e.Thermal()) {
     s.Bool("THERMAL", true);
-    s.Bool("THERMAL_TRACKS_INDIVIDUAL", e.FlagA != 0);
-    s.Int("THERMAL_TRACKS", e.IntB);
-    s.Int("THERMAL_TRACKS_WIDTH", e.IntC);
+    s.Bool("THERMAL_TRACKS_INDIVIDUAL", e.SpokesPerLayer());
+    s.Int("THERMAL_TRACKS", e.SpokeMasks());
+    s.Int("THERMAL_TRACKS_WIDTH", e.SpokeWidthPercent());
   }
   PadConnections(s, e, index);
   Name(s, e);
@@ -160,13 +160,13 @@ std::string SmdPadStatement(const Element& e, const IndexMap& index) {
   LayerAndClearance(s, e);
   if (!e.SolderMask) s.Bool("SOLDERMASK", false);
   s.Point("POS", SmdCentre(e));
-  s.Int("SIZE_X", RoundHalfEven(e.SizeA));
-  s.Int("SIZE_Y", RoundHalfEven(e.SizeB));
+  s.Int("SIZE_X", RoundHalfEven(e.SmdSizeX()));
+  s.Int("SIZE_Y", RoundHalfEven(e.SmdSizeY()));
   if (const int32_t rotation = Hundredths(SmdAngle(e)); rotation != 0) s.Int("ROTATION", rotation);
-  if (e.FlagB) {
+  if (e.Thermal()) {
     s.Bool("THERMAL", true);
-    s.Int("THERMAL_TRACKS", e.IntB);
-    s.Int("THERMAL_TRACKS_WIDTH", e.IntC);
+    s.Int("THERMAL_TRACKS", e.SpokeMasks());
+    s.Int("THERMAL_TRACKS_WIDTH", e.SpokeWidthPercent());
   }
   PadConnections(s, e, index);
   Name(s, e);
@@ -178,16 +178,16 @@ std::string SmdPadStatement(const Element& e, const IndexMap& index) {
 std::string TextStatement(const Element& e) {
   const bool value = IsValueText(e), id = IsIdText(e);
   Statement s(value ? "VALUE_TEXT" : id ? "ID_TEXT" : "TEXT");
-  if ((value || id) && !e.FlagA) s.Bool("VISIBLE", false);
+  if ((value || id) && !e.TextVisible()) s.Bool("VISIBLE", false);
   LayerAndClearance(s, e);
   CutoutAndSolderMask(s, e);
   s.Point("POS", {e.X, e.Y});
-  s.Int("HEIGHT", RoundHalfEven(e.SizeA));
-  if (const int32_t weight = RoundHalfEven(e.SizeB); weight != 1) s.Int("THICKNESS", weight);
-  if (e.IntA != 1) s.Int("STYLE", e.IntA);
-  if (e.FlagB) s.Bool("MIRROR_HORZ", true);
-  if (e.FlagC) s.Bool("MIRROR_VERT", true);
-  if (e.IntC != 0) s.Int("ROTATION", e.IntC);
+  s.Int("HEIGHT", RoundHalfEven(e.TextHeight()));
+  if (const int32_t weight = RoundHalfEven(e.TextWeight()); weight != 1) s.Int("THICKNESS", weight);
+  if (e.TextStyle() != 1) s.Int("STYLE", e.TextStyle());
+  if (e.MirroredHorizontally()) s.Bool("MIRROR_HORZ", true);
+  if (e.MirroredVertically()) s.Bool("MIRROR_VERT", true);
+  if (e.TextRotation() != 0) s.Int("ROTATION", e.TextRotation());
   s.String("TEXT", e.Text);
   Name(s, e);
   return s.Finish();

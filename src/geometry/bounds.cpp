@@ -53,10 +53,10 @@ RectI QuickExtent(const Element& e) {
   RectI r;
   switch (e.Kind) {
     case KindPad: {
-      const double radius = std::fabs(double(e.SizeA));
-      if (e.Form == FormOvalH || e.Form == FormOvalV)
+      const double radius = std::fabs(double(e.OuterRadius()));
+      if (e.Shape() == FormOvalH || e.Shape() == FormOvalV)
         IncludeWithMargin(r, e.Points, radius + e.PadMargin + 2);  // the spine with the stroke's half width
-      else if (e.Form == FormRound || e.Points.size() < 3) {
+      else if (e.Shape() == FormRound || e.Points.size() < 3) {
         r.Include(e.X - radius - 2, e.Y - radius - 2);
         r.Include(e.X + radius + 2, e.Y + radius + 2);
       } else
@@ -69,10 +69,10 @@ RectI QuickExtent(const Element& e) {
     case KindTrack:
     case KindZone:
       // Square caps of diagonal segments reach up to 0.707 × width.
-      IncludeWithMargin(r, e.Points, std::max(e.IntA, 100) * 0.75 + 2);
+      IncludeWithMargin(r, e.Points, std::max(e.LineWidth(), 100) * 0.75 + 2);
       break;
     case KindCircle: {
-      const double radius = std::max(std::fabs(double(e.SizeA)), std::fabs(double(e.SizeB))) + 2;
+      const double radius = std::max(std::fabs(double(e.OuterRadius())), std::fabs(double(e.InnerRadius()))) + 2;
       r.Include(e.X - radius, e.Y - radius);
       r.Include(e.X + radius, e.Y + radius);
       break;
@@ -83,14 +83,15 @@ RectI QuickExtent(const Element& e) {
       int32_t widest = 0;
       for (const auto& s : e.Strokes) {
         b.Add(s->Points);
-        widest = std::max(widest, s->IntA);
+        widest = std::max(widest, s->LineWidth());
       }
       b.Into(r, widest / 2.0 + 2);
       break;
     }
     case KindLegacyText:
       r.Include(e.X, e.Y);
-      r.Include(e.X + std::fabs(double(e.IntA)) * std::max<size_t>(e.Text.size(), 1), e.Y - std::fabs(double(e.IntA)));
+      r.Include(e.X + std::fabs(double(e.LegacyTextHeight())) * std::max<size_t>(e.Text.size(), 1),
+                e.Y - std::fabs(double(e.LegacyTextHeight())));
       break;
     default:
       break;

@@ -45,7 +45,7 @@ PlaneShapes GroundPlaneShapes(const Board& board, int layer, double printScale) 
     if (!area.empty()) plane.KnockOuts.push_back(std::move(area));
   }
   for (const auto& e : board.Objects) {
-    if (!IsAnyPad(*e) || !e->FlagB || !ObjectOnPlaneLayer(*e, layer, board.Settings)) continue;
+    if (!IsAnyPad(*e) || !e->Thermal() || !ObjectOnPlaneLayer(*e, layer, board.Settings)) continue;
     const uint8_t mask = SpokeMask(*e, layer);
     for (int k = 1; k <= 8; ++k) {
       if (!(mask & (1 << (k - 1)))) continue;

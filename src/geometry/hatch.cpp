@@ -64,7 +64,7 @@ void Lines(const Element& zone, double pitch, bool vertical, double from, double
 }  // namespace
 
 double HatchPitch(const Element& zone, double drawnBorderWidth) {
-  const double pitch = zone.FlagC ? 2 * drawnBorderWidth : double(zone.IntC);
+  const double pitch = zone.AutomaticHatchWidth() ? 2 * drawnBorderWidth : double(zone.HatchWidth());
   return std::max(pitch, 5000.0);
 }
 

@@ -13,7 +13,7 @@ struct HatchSegment {
 };
 
 // Pitch of the hatch lines: twice the drawn border width with automatic hatch
-// width (FlagC), the zone's hatch width (IntC) otherwise; never below 5000
+// width (AutomaticHatchWidth), the zone's HatchWidth otherwise; never below 5000
 // units (0.5 mm). The lines themselves are stroked half as wide as the pitch.
 double HatchPitch(const Element& zone, double drawnBorderWidth);
 

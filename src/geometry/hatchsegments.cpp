@@ -59,7 +59,7 @@ std::vector<HatchSegment> HatchSegments(const Element& zone, int32_t pitch) {
     if (i == 0 || v.y < bottom) bottom = v.y;
     if (i == 0 || v.y > top) top = v.y;
   }
-  const double widen = std::max(zone.Clearance, 0) + zone.IntA / 2.0;
+  const double widen = std::max(zone.Clearance, 0) + zone.LineWidth() / 2.0;
   left -= widen;
   right += widen;
   bottom -= widen;

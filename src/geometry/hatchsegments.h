@@ -15,7 +15,7 @@ using HatchSegment = std::pair<PointI, PointI>;
 // (even-odd, the closing edge included). The vertices are rounded first and a
 // coordinate that is a multiple of the pitch moves by +2 units, so that no line
 // passes through a vertex. The lines cover the vertex bounds widened by the
-// clearance and half the border width (IntA). Segments come out vertical lines
+// clearance and half the border width (LineWidth). Segments come out vertical lines
 // first, left to right, each from bottom to top, then horizontal lines upwards,
 // each from left to right; segments of zero length are dropped.
 std::vector<HatchSegment> HatchSegments(const Element& zone, int32_t pitch);

@@ -52,15 +52,15 @@ PointI CirclePoint(PointI centre, double radius, double degrees) {
 
 void CircleOutline(const Element& e, double grow, Outline& into) {
   const PointI c = Rounded({e.X, e.Y});
-  const double ro = double(e.SizeA) + grow / 2;
-  const double ri = std::min(double(e.SizeB) - grow / 2, ro - 100);
-  const double start = e.IntB / 1000.0, stop = e.IntA / 1000.0;
+  const double ro = double(e.OuterRadius()) + grow / 2;
+  const double ri = std::min(double(e.InnerRadius()) - grow / 2, ro - 100);
+  const double start = e.StartAngle() / 1000.0, stop = e.EndAngle() / 1000.0;
   double sweep = stop - start;
   if (sweep == 0) sweep = 360;
   if (sweep < 0) sweep += 360;
   const double b = (ro - ri) / 2;
   const double rc = ri + b;
-  if (e.FlagA) {
+  if (e.Filled()) {
     const int n0 = RoundHalfEven(ro / 1000);
     const int n = n0 + 3 + (n0 % 2 == 0 ? 1 : 0);
     Contour disc;
@@ -158,8 +158,8 @@ std::vector<PointF> PadPointsWithMargin(const Element& pad, double margin) {
   copy.Kind = pad.Kind;
   copy.X = pad.X;
   copy.Y = pad.Y;
-  copy.SizeA = pad.SizeA;
-  copy.Form = pad.Form;
+  copy.SetOuterRadius(pad.OuterRadius());
+  copy.SetShape(pad.Shape());
   copy.Points = pad.Points;
   RebuildPad(copy, 0, margin);
   return copy.Points;
@@ -183,15 +183,15 @@ void ElementOutlines(const Element& e, Outline& into, const OutlineOptions& opti
       const std::vector<PointF> pts = PadPointsWithMargin(e, margin);
       if (pts.size() < 2) return;
       const PointI p0 = Rounded(pts[0]), p1 = Rounded(pts[1]);
-      if (e.Form == FormRound) {
-        const int f = RoundHalfEven(e.SizeA / 2500.0);
+      if (e.Shape() == FormRound) {
+        const int f = RoundHalfEven(e.OuterRadius() / 2500.0);
         const int n = f + (f % 2) + 12;
         Contour circle;
         ArcPoints(circle, Rounded({e.X, e.Y}), p0, p0, false, n, Distance(p0, p1));
         into.push_back(std::move(circle));
-      } else if (e.Form == FormOvalH || e.Form == FormOvalV) {
+      } else if (e.Shape() == FormOvalH || e.Shape() == FormOvalV) {
         into.push_back(SegmentOutline(p0, p1, RoundHalfEven(Distance(p0, p1) + 2 * margin), false, false));
-      } else if (options.OffsetEdges && (e.Form == FormSquare || e.Form == FormRectH || e.Form == FormRectV)) {
+      } else if (options.OffsetEdges && (e.Shape() == FormSquare || e.Shape() == FormRectH || e.Shape() == FormRectV)) {
         EdgeContours(pts, options.EdgeOffset, into);
       } else {
         into.push_back(RoundedPoints(pts));
@@ -208,12 +208,12 @@ void ElementOutlines(const Element& e, Outline& into, const OutlineOptions& opti
       return;
     }
     case KindTrack: {
-      const int32_t width = std::max(RoundHalfEven(e.IntA + d), 100);
+      const int32_t width = std::max(RoundHalfEven(e.LineWidth() + d), 100);
       PolylineOutline(RoundedPoints(e.Points), width, IsFlatStart(e), IsFlatEnd(e), false, 100, into);
       return;
     }
     case KindZone: {
-      const int32_t width = std::max(RoundHalfEven(e.IntA + d), 100);
+      const int32_t width = std::max(RoundHalfEven(e.LineWidth() + d), 100);
       PolylineOutline(RoundedPoints(e.Points), width, false, false, true, 1, into);
       return;
     }
@@ -223,7 +223,7 @@ void ElementOutlines(const Element& e, Outline& into, const OutlineOptions& opti
     case KindText:
       for (const auto& stroke : e.Strokes) {
         const auto pts = RoundedPoints(stroke->Points);
-        const int32_t width = RoundHalfEven(stroke->IntA + d);
+        const int32_t width = RoundHalfEven(stroke->LineWidth() + d);
         for (size_t i = 1; i < pts.size(); ++i) into.push_back(SegmentOutline(pts[i - 1], pts[i], width, false, false));
         if (pts.size() == 1) into.push_back(SegmentOutline(pts[0], pts[0], width, false, false));
       }

@@ -84,13 +84,13 @@ std::vector<PointF> PadShapePoints(PointF centre, double padRadius, int form, do
 
 double PadAngle(const Element& pad) {
   const auto& pts = pad.Points;
-  const bool octagon = pad.Form == FormOctagon || pad.Form == FormOctagonH || pad.Form == FormOctagonV;
+  const bool octagon = pad.Shape() == FormOctagon || pad.Shape() == FormOctagonH || pad.Shape() == FormOctagonV;
   double degrees = 0;
   if (octagon && pts.size() >= 3)
     degrees = DirectionClockwise(pts[1], pts[2]) * 180.0 / kPi;
   else if (!octagon && pts.size() >= 2)
     degrees = DirectionClockwise(pts[0], pts[1]) * 180.0 / kPi;
-  if (pad.Form == FormOvalV) degrees -= 90.0;
+  if (pad.Shape() == FormOvalV) degrees -= 90.0;
   return NormaliseHundredths(degrees);
 }
 
@@ -110,13 +110,12 @@ void RebuildPad(Element& pad, int newForm, double margin) {
         default: break;
       }
     }
-    pad.Form = static_cast<uint8_t>(newForm);
+    pad.SetShape(newForm);
   }
   const PointF centre{pad.X, pad.Y};
-  pad.Points = PadShapePoints(centre, pad.SizeA, pad.Form, margin);
+  pad.Points = PadShapePoints(centre, pad.OuterRadius(), pad.Shape(), margin);
   RotatePoints(pad.Points, centre, -angle);
   pad.PadMargin = static_cast<float>(margin);
-  pad.ShapeChanged = 1;
 }
 
 std::vector<PointF> SmdCorners(PointF centre, double w, double h) {
@@ -139,14 +138,14 @@ ElementPtr NewPad(PointF centre, float outerRadius, float drillRadius, int form,
   e->Kind = KindPad;
   e->X = centre.x;
   e->Y = centre.y;
-  e->SizeA = outerRadius;
-  e->SizeB = drillRadius;
-  e->Form = static_cast<uint8_t>(form);
+  e->SetOuterRadius(outerRadius);
+  e->SetDrillRadius(drillRadius);
+  e->SetShape(form);
   e->Layer = static_cast<uint8_t>(layer);
   e->Points = PadShapePoints(centre, outerRadius, form, 0);
   e->SolderMask = 1;
-  e->IntB = DefaultPadSpokeMasks;
-  e->IntC = 100;
+  e->SetSpokeMasks(DefaultPadSpokeMasks);
+  e->SetSpokeWidthPercent(100);
   e->ThermalMarker = ThermalMarkerValid;
   return e;
 }
@@ -156,13 +155,13 @@ ElementPtr NewSmdPad(PointF centre, float sizeX, float sizeY, int layer) {
   e->Kind = KindSmdPad;
   e->X = centre.x;
   e->Y = centre.y;
-  e->SizeA = sizeX;
-  e->SizeB = sizeY;
+  e->SetSmdSizeX(sizeX);
+  e->SetSmdSizeY(sizeY);
   e->Layer = static_cast<uint8_t>(layer);
   e->Points = SmdCorners(centre, sizeX, sizeY);
   e->SolderMask = 1;
-  e->IntB = DefaultSmdSpokeMask;
-  e->IntC = 100;
+  e->SetSpokeMasks(DefaultSmdSpokeMask);
+  e->SetSpokeWidthPercent(100);
   e->ThermalMarker = ThermalMarkerValid;
   return e;
 }

@@ -68,7 +68,7 @@ Outline ElementPolygon(const Element& e, const LayerView* planes, double grow) {
   Outline out;
   if (IsHiddenText(e)) return out;
   if (e.Kind == KindZone) out.push_back(VertexPolygon(e));
-  if (planes && IsAnyPad(e) && e.FlagB && planes->HasPlane(e.Layer)) {
+  if (planes && IsAnyPad(e) && e.Thermal() && planes->HasPlane(e.Layer)) {
     const uint8_t mask = SpokeMask(e, e.Layer);
     for (int k = 1; k <= 8; ++k) {
       if (!(mask & (1 << (k - 1)))) continue;
@@ -91,7 +91,7 @@ bool HitTestCutoutZone(const Element& e, PointI p, bool onScreen, double zoom) {
   if (!IsMaskCutoutZone(e)) return false;
   Element border;
   border.Kind = KindZone;
-  border.IntA = 4000;
+  border.SetLineWidth(4000);
   border.Points = e.Points;
   OutlineOptions options;
   options.Grow = onScreen ? ScreenGrowth(zoom) : 0;
@@ -100,7 +100,7 @@ bool HitTestCutoutZone(const Element& e, PointI p, bool onScreen, double zoom) {
 
 int NodeAt(const Element& e, PointI p, double zoom) {
   if (e.Kind == KindTrack || e.Kind == KindZone) {
-    const double h = CatchSize(e.IntA / 2.1, zoom);
+    const double h = CatchSize(e.LineWidth() / 2.1, zoom);
     int hit = -1;
     for (size_t i = 0; i < e.Points.size(); ++i)
       if (InSquare(e.Points[i], p, h)) hit = int(i);
@@ -115,19 +115,19 @@ int NodeAt(const Element& e, PointI p, double zoom) {
     return -1;
   }
   if (e.Kind == KindCircle) {
-    const double h = CatchSize((double(e.SizeA) - e.SizeB) / 2, zoom);
-    const double rc = (double(e.SizeA) + e.SizeB) / 2;
+    const double h = CatchSize((double(e.OuterRadius()) - e.InnerRadius()) / 2, zoom);
+    const double rc = (double(e.OuterRadius()) + e.InnerRadius()) / 2;
     int hit = -1;
-    if (InSquare(PointOnCircle(e, rc, e.IntB / 1000.0), p, h)) hit = 0;
-    if (InSquare(PointOnCircle(e, rc, e.IntA / 1000.0), p, h)) hit = 1;
+    if (InSquare(PointOnCircle(e, rc, e.StartAngle() / 1000.0), p, h)) hit = 0;
+    if (InSquare(PointOnCircle(e, rc, e.EndAngle() / 1000.0), p, h)) hit = 1;
     return hit;
   }
   return -1;
 }
 
 RectI BoundingBox(const Element& e) {
-  if (e.Kind == KindPad && e.Form == FormRound) {
-    const int32_t cx = RoundHalfEven(e.X), cy = RoundHalfEven(e.Y), r = RoundHalfEven(e.SizeA);
+  if (e.Kind == KindPad && e.Shape() == FormRound) {
+    const int32_t cx = RoundHalfEven(e.X), cy = RoundHalfEven(e.Y), r = RoundHalfEven(e.OuterRadius());
     return {cx - r, cy - r, cx + r, cy + r};
   }
   if (e.Kind == KindLegacyText) return QuickExtent(e);
@@ -141,10 +141,10 @@ RectI RedrawExtent(const Element& e) {
     if (r.IsEmpty()) return r;
     return {r.MinX - c, r.MinY - c, r.MaxX + c, r.MaxY + c};
   }
-  const double ro = e.SizeA, ri = e.SizeB;
+  const double ro = e.OuterRadius(), ri = e.InnerRadius();
   double left = e.X - ro, right = e.X + ro, bottom = e.Y - ro, top = e.Y + ro;
-  const double start = e.IntB / 1000.0, stop = e.IntA / 1000.0;
-  if (e.IntB != e.IntA) {
+  const double start = e.StartAngle() / 1000.0, stop = e.EndAngle() / 1000.0;
+  if (e.StartAngle() != e.EndAngle()) {
     double sweep = stop - start;
     if (sweep < 0) sweep += 360;
     const PointF a = PointOnCircle(e, ro, start), b = PointOnCircle(e, ro, stop);
@@ -240,7 +240,7 @@ PointI FirstPoint(const Element& e) {
     case KindZone:
       return e.Points.empty() ? Rounded({e.X, e.Y}) : Rounded(e.Points.front());
     case KindCircle:
-      return Rounded(PointOnCircle(e, (double(e.SizeA) + e.SizeB) / 2, e.IntB / 1000.0));
+      return Rounded(PointOnCircle(e, (double(e.OuterRadius()) + e.InnerRadius()) / 2, e.StartAngle() / 1000.0));
     case KindText:
       if (!e.Strokes.empty() && !e.Strokes.front()->Points.empty()) return Rounded(e.Strokes.front()->Points.front());
       return Rounded({e.X, e.Y});
@@ -280,13 +280,13 @@ PointF NearestPoint(const Element& e, PointF p) {
       return best;
     }
     case KindCircle: {
-      const double start = e.IntB / 1000.0, stop = e.IntA / 1000.0;
+      const double start = e.StartAngle() / 1000.0, stop = e.EndAngle() / 1000.0;
       double sweep = stop - start;
-      if (e.IntA == e.IntB) sweep = 360;
+      if (e.EndAngle() == e.StartAngle()) sweep = 360;
       if (sweep < 0) sweep += 360;
       const double angle = CircleAngleOf(e, p);
       const double toStart = AngularDistance(angle, start), toStop = AngularDistance(angle, stop);
-      const double rc = (double(e.SizeA) + e.SizeB) / 2;
+      const double rc = (double(e.OuterRadius()) + e.InnerRadius()) / 2;
       if (toStop < sweep / 6 && toStop < toStart) return PointOnCircle(e, rc, stop);
       if (toStart < sweep / 6) return PointOnCircle(e, rc, start);
       return {e.X, e.Y};

@@ -28,14 +28,14 @@ std::array<PointF, 4> Rectangle(PointF centre, double e, double u, double rotati
 }  // namespace
 
 uint8_t SpokeMask(const Element& pad, int layer) {
-  if (pad.Kind == KindSmdPad) return static_cast<uint8_t>(pad.IntB & 0xFF);
+  if (pad.Kind == KindSmdPad) return pad.SmdSpokeMask();
   return ThermalMaskOf(pad, layer);
 }
 
 std::array<PointF, 4> SpokePolygon(const Element& pad, int k, double printScale) {
-  const double r = pad.SizeA, c = pad.Clearance, a = PadAngle(pad), p = pad.IntC;
-  const bool wide = pad.Form >= FormOvalH && pad.Form <= FormRectH;
-  const bool tall = pad.Form >= FormOvalV && pad.Form <= FormRectV;
+  const double r = pad.OuterRadius(), c = pad.Clearance, a = PadAngle(pad), p = pad.SpokeWidthPercent();
+  const bool wide = pad.Shape() >= FormOvalH && pad.Shape() <= FormRectH;
+  const bool tall = pad.Shape() >= FormOvalV && pad.Shape() <= FormRectV;
   const double hx = wide ? 2 * r : r, hy = tall ? 2 * r : r;
   const double e = r / 1.5 * p / 100 / 2;
   double o = 0, t = 0;
@@ -46,9 +46,9 @@ std::array<PointF, 4> SpokePolygon(const Element& pad, int k, double printScale)
   } else {
     const double v = std::atan((c + hy) / (c + hx)) / kDegree;
     t = DiagonalTilt(k, hx, hy, c);
-    if (pad.Form == FormRound || pad.Form == FormOctagon) {
+    if (pad.Shape() == FormRound || pad.Shape() == FormOctagon) {
       o = hx + c;
-    } else if (pad.Form == FormSquare || pad.Form == FormRectH || pad.Form == FormRectV) {
+    } else if (pad.Shape() == FormSquare || pad.Shape() == FormRectH || pad.Shape() == FormRectV) {
       o = std::hypot(hy + c, hx + c);
     } else {
       o = (hx + c) / std::cos(v * kDegree) -
@@ -61,7 +61,7 @@ std::array<PointF, 4> SpokePolygon(const Element& pad, int k, double printScale)
 }
 
 std::array<PointF, 4> SmdSpokePolygon(const Element& smd, int k, double printScale) {
-  const double w = smd.SizeA, h = smd.SizeB, c = smd.Clearance, p = smd.IntC;
+  const double w = smd.SmdSizeX(), h = smd.SmdSizeY(), c = smd.Clearance, p = smd.SpokeWidthPercent();
   const double e = RoundHalfEven(std::min(w, h) / 3 * p / 100) / 2.0;
   double o = 0, t = 0;
   if (k == 1 || k == 5) {

@@ -235,17 +235,16 @@ double LimitTextHeight(double height, int weight) {
 }
 
 void LayoutText(Element& text, bool keepCentre) {
-  // The strokes are new tracks owned by the text; list copying and undo
-  // recording must not pick them up while they are built.
-  CopySuppression suppressCopies;
+  // The strokes are new tracks in the text's own list: building them copies
+  // no element list and records no undo step.
   const RectI before = keepCentre ? StrokeBounds(text) : RectI{};
   ClearObjectList(text.Strokes);
 
-  const int weight = RoundHalfEven(text.SizeB);
-  const double h = text.SizeA / kFontUnitsPerHeight;
-  const double sx = StyleScale(text.IntA);
-  const int32_t width = StrokeWidth(text.SizeA, weight);
-  const int32_t gap = CharacterGap(text.SizeA, weight);
+  const int weight = RoundHalfEven(text.TextWeight());
+  const double h = text.TextHeight() / kFontUnitsPerHeight;
+  const double sx = StyleScale(text.TextStyle());
+  const int32_t width = StrokeWidth(text.TextHeight(), weight);
+  const int32_t gap = CharacterGap(text.TextHeight(), weight);
   const PointF position{text.X, text.Y};
   const std::string_view characters = IsBlankOnly(text.Text) ? std::string_view(".") : std::string_view(text.Text);
 
@@ -270,11 +269,11 @@ void LayoutText(Element& text, bool keepCentre) {
     penX += double(RoundHalfEven(GlyphAdvance(code) * h * sx)) + gap;  // in double: huge heights must not overflow
   }
 
-  const double degrees = text.IntC / 1000.0;
+  const double degrees = text.TextRotation() / 1000.0;
   for (auto& s : text.Strokes) {
     for (auto& p : s->Points) {
-      if (text.FlagC) p.y = float(2.0 * position.y - p.y);
-      if (text.FlagB) p.x = float(2.0 * position.x - p.x);
+      if (text.MirroredVertically()) p.y = float(2.0 * position.y - p.y);
+      if (text.MirroredHorizontally()) p.x = float(2.0 * position.x - p.x);
     }
     // The stored rotation is clockwise on the screen; RotatePoint turns counter-clockwise.
     if (degrees != 0) RotatePoints(s->Points, position, -degrees);

@@ -13,9 +13,9 @@
 
 namespace lumvek {
 
-// Stroke weight of a text (SizeB).
+// Stroke weight of a text (Element::TextWeight).
 enum TextWeight : int { WeightThin = 0, WeightNormal = 1, WeightBold = 2 };
-// Style of a text (IntA): the horizontal scale of its glyphs, 0.8, 1.2 or 1.6.
+// Style of a text (Element::TextStyle): the horizontal scale of its glyphs, 0.8, 1.2 or 1.6.
 enum TextStyle : int { StyleNarrow = 0, StyleNormal = 1, StyleWide = 2 };
 
 // Markers GlyphPoint returns instead of a point.
@@ -51,7 +51,7 @@ double LimitTextHeight(double height, int weight);
 
 // Rebuilds the strokes of a text element from its string and parameters. The
 // position (X, Y) is the left end of the baseline of the first character and
-// the pivot of mirroring and of the clockwise rotation IntC (1/1000°); the
+// the pivot of mirroring and of the clockwise TextRotation (1/1000°); the
 // parameters themselves are left unchanged. A string of blanks only is laid
 // out as ".". With keepCentre (an existing text was edited) the whole text,
 // position included, moves so that the centre of its bounding box stays where

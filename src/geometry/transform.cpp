@@ -23,20 +23,20 @@ void ForEachPoint(Element& e, auto&& f) {
 
 void MirrorSpokes(Element& e) {
   if (e.Kind == KindSmdPad) {
-    e.IntB = (e.IntB & ~0xFF) | MirroredSpokeMask(static_cast<uint8_t>(e.IntB & 0xFF), false);
+    e.SetSmdSpokeMask(MirroredSpokeMask(e.SmdSpokeMask(), false));
   } else if (e.Kind == KindPad) {
     for (int layer : {LayerC1, LayerC2, LayerI1, LayerI2})
-      SetThermalMask(e, MirroredSpokeMask(ThermalMaskOf(e, layer), e.Form == FormOvalV), layer);
+      SetThermalMask(e, MirroredSpokeMask(ThermalMaskOf(e, layer), e.Shape() == FormOvalV), layer);
   }
 }
 
 // Circle angles after mirroring about an axis through `base` (180000 for a
 // vertical axis, 360000 for a horizontal one); start and stop swap roles.
 void MirrorCircleAngles(Element& e, int64_t base) {
-  const int32_t start = WrapThousandths(base - e.IntB);
-  const int32_t stop = WrapThousandths(base - e.IntA);
-  e.IntB = stop;
-  e.IntA = start;
+  const int32_t start = WrapThousandths(base - e.StartAngle());
+  const int32_t stop = WrapThousandths(base - e.EndAngle());
+  e.SetStartAngle(stop);
+  e.SetEndAngle(start);
 }
 }  // namespace
 
@@ -45,22 +45,20 @@ void Move(Element& e, double dx, double dy) {
   e.Y = static_cast<float>(e.Y + dy);
   ForEachPoint(e, [&](PointF& p) { p = {static_cast<float>(p.x + dx), static_cast<float>(p.y + dy)}; });
   if (e.Kind == KindLegacyLine) {
-    e.SizeA = static_cast<float>(e.SizeA + dx);
-    e.SizeB = static_cast<float>(e.SizeB + dy);
+    const PointF end = e.LegacyLineEnd();
+    e.SetLegacyLineEnd({static_cast<float>(end.x + dx), static_cast<float>(end.y + dy)});
   }
-  e.ShapeChanged = 1;
 }
 
 void Rotate(Element& e, PointF pivot, double degrees) {
   if (e.Kind == KindLegacyText) {
     // Font labels only know quarter turns.
     const PointF corner = RotatePoint({e.X, e.Y}, pivot, -90);
-    const PointF other = RotatePoint({e.SizeA, e.SizeB}, pivot, -90);
+    const PointF other = RotatePoint(e.LegacyTextCorner(), pivot, -90);
     e.X = corner.x;
     e.Y = corner.y;
-    e.SizeA = other.x;
-    e.SizeB = other.y;
-    e.IntB = (e.IntB + 90) % 360;
+    e.SetLegacyTextCorner(other);
+    e.SetLegacyTextRotation((e.LegacyTextRotation() + 90) % 360);
     return;
   }
   const PointF centre = RotatePoint({e.X, e.Y}, pivot, -degrees);
@@ -69,12 +67,11 @@ void Rotate(Element& e, PointF pivot, double degrees) {
   ForEachPoint(e, [&](PointF& p) { p = RotatePoint(p, pivot, -degrees); });
   const int64_t turn = RoundHalfEven64(degrees * 1000);
   if (e.Kind == KindCircle) {
-    e.IntB = WrapThousandths(e.IntB - turn);
-    e.IntA = WrapThousandths(e.IntA - turn);
+    e.SetStartAngle(WrapThousandths(e.StartAngle() - turn));
+    e.SetEndAngle(WrapThousandths(e.EndAngle() - turn));
   } else if (e.Kind == KindText) {
-    e.IntC = WrapThousandths(e.IntC + turn);
+    e.SetTextRotation(WrapThousandths(e.TextRotation() + turn));
   }
-  e.ShapeChanged = 1;
 }
 
 uint8_t MirroredSpokeMask(uint8_t mask, bool verticalOval) {
@@ -93,10 +90,9 @@ void MirrorHorizontal(Element& e, double axisX) {
   MirrorSpokes(e);
   if (e.Kind == KindCircle) MirrorCircleAngles(e, 180000);
   if (e.Kind == KindText) {
-    e.FlagB = e.FlagB ? 0 : 1;
-    e.IntC = WrapThousandths(360000 - int64_t(e.IntC));
+    e.SetMirroredHorizontally(!e.MirroredHorizontally());
+    e.SetTextRotation(WrapThousandths(360000 - int64_t(e.TextRotation())));
   }
-  e.ShapeChanged = 1;
 }
 
 void MirrorVertical(Element& e, double axisY) {
@@ -104,8 +100,7 @@ void MirrorVertical(Element& e, double axisY) {
   ForEachPoint(e, [&](PointF& p) { p.y = static_cast<float>(2 * axisY - p.y); });
   MirrorSpokes(e);
   if (e.Kind == KindCircle) MirrorCircleAngles(e, 360000);
-  if (e.Kind == KindText) e.FlagC = e.FlagC ? 0 : 1;
-  e.ShapeChanged = 1;
+  if (e.Kind == KindText) e.SetMirroredVertically(!e.MirroredVertically());
 }
 
 void ResizeSmd(Element& smd, double w, double h) {
@@ -116,9 +111,8 @@ void ResizeSmd(Element& smd, double w, double h) {
   const double angle = SmdAngle(smd);
   smd.Points = SmdCorners(centre, w, h);
   RotatePoints(smd.Points, centre, -angle);
-  smd.SizeA = static_cast<float>(w);
-  smd.SizeB = static_cast<float>(h);
-  smd.ShapeChanged = 1;
+  smd.SetSmdSizeX(static_cast<float>(w));
+  smd.SetSmdSizeY(static_cast<float>(h));
 }
 
 namespace {
@@ -128,15 +122,13 @@ void Resize(Element& e, double d) {
       RebuildPad(e, 0, d > 0 ? RoundHalfEven(d / 2) : 0);
       break;
     case KindTrack:
-    case KindZone:
-      e.IntA = RoundHalfEven(e.IntA + d);
-      break;
+    case KindZone: e.SetLineWidth(RoundHalfEven(e.LineWidth() + d)); break;
     case KindCircle:
-      e.SizeA = static_cast<float>(e.SizeA + d / 2);
-      e.SizeB = static_cast<float>(e.SizeB - d / 2);
+      e.SetOuterRadius(static_cast<float>(e.OuterRadius() + d / 2));
+      e.SetInnerRadius(static_cast<float>(e.InnerRadius() - d / 2));
       break;
     case KindText:
-      for (auto& s : e.Strokes) s->IntA = RoundHalfEven(s->IntA + d);
+      for (auto& s : e.Strokes) s->SetLineWidth(RoundHalfEven(s->LineWidth() + d));
       break;
     case KindSmdPad:
       ResizeSmd(e, Distance(e.Points[0], e.Points[1]) + d, Distance(e.Points[1], e.Points[2]) + d);
@@ -144,7 +136,6 @@ void Resize(Element& e, double d) {
     default:
       break;
   }
-  e.ShapeChanged = 1;
 }
 }  // namespace
 
@@ -157,7 +148,6 @@ void Shrink(Element& e, double d) {
   if (e.Kind == KindSmdPad && e.Points.size() < 4) return;
   if (e.Kind == KindPad) {
     RebuildPad(e, 0, 0);  // shrinking rebuilds the stored shape
-    e.ShapeChanged = 1;
     return;
   }
   Resize(e, -d);

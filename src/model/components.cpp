@@ -120,9 +120,9 @@ uint16_t MakeComponent(ElementList& list, const ComponentTextStyle& style, const
       e->Component = number;
     }
   const bool mirrored = layer == LayerC2 || layer == LayerS2;
-  for (int role : {1, 2}) {
+  for (TextRole role : {TextRoleId, TextRoleValue}) {
     auto text = NewText({0, 0}, "", style.Height, style.Weight, style.Style, mirrored, false, 0, layer);
-    text->Form = static_cast<uint8_t>(role);
+    text->SetRole(role);
     text->Component = number;
     text->Clearance = DefaultClearance;
     if (buildStrokes) buildStrokes(*text);

@@ -8,20 +8,12 @@
 
 namespace lumvek {
 
-namespace {
-int g_copySuppression = 0;
-}
-
-CopySuppression::CopySuppression() { ++g_copySuppression; }
-CopySuppression::~CopySuppression() { --g_copySuppression; }
-bool IsCopySuppressed() { return g_copySuppression > 0; }
-
 ElementPtr NewObject() { return std::make_unique<Element>(); }
 
 ElementPtr NewTrack(int32_t width, int layer) {
   auto e = NewObject();
   e->Kind = KindTrack;
-  e->IntA = width;
+  e->SetLineWidth(width);
   e->Layer = static_cast<uint8_t>(layer);
   return e;
 }
@@ -29,11 +21,10 @@ ElementPtr NewTrack(int32_t width, int layer) {
 ElementPtr NewZone(int32_t lineWidth, int layer) {
   auto e = NewObject();
   e->Kind = KindZone;
-  e->IntA = lineWidth;
+  e->SetLineWidth(lineWidth);
   e->Layer = static_cast<uint8_t>(layer);
-  e->ShapeChanged = 1;
-  e->FlagC = 1;
-  e->IntC = lineWidth;
+  e->SetAutomaticHatchWidth(true);
+  e->SetHatchWidth(lineWidth);
   return e;
 }
 
@@ -42,8 +33,8 @@ ElementPtr NewCircle(PointF centre, float outerRadius, float innerRadius, int la
   e->Kind = KindCircle;
   e->X = centre.x;
   e->Y = centre.y;
-  e->SizeA = outerRadius;
-  e->SizeB = innerRadius;
+  e->SetOuterRadius(outerRadius);
+  e->SetInnerRadius(innerRadius);
   e->Layer = static_cast<uint8_t>(layer);
   return e;
 }
@@ -54,15 +45,15 @@ ElementPtr NewText(PointF position, const std::string& text, float height, float
   e->Kind = KindText;
   e->X = position.x;
   e->Y = position.y;
-  e->SizeA = height;
-  e->SizeB = weight;
-  e->IntA = style;
-  e->FlagB = mirrorHorizontally ? 1 : 0;
-  e->FlagC = mirrorVertically ? 1 : 0;
-  e->IntC = rotation;
+  e->SetTextHeight(height);
+  e->SetTextWeight(weight);
+  e->SetTextStyle(style);
+  e->SetMirroredHorizontally(mirrorHorizontally);
+  e->SetMirroredVertically(mirrorVertically);
+  e->SetTextRotation(rotation);
   e->Layer = static_cast<uint8_t>(layer);
   e->Text = text;
-  e->FlagA = 1;
+  e->SetTextVisible(true);
   return e;
 }
 
@@ -79,23 +70,15 @@ void CopyObject(Element& source, Element& target) {
   target.Kind = source.Kind;
   target.X = source.X;
   target.Y = source.Y;
-  target.SizeA = source.SizeA;
-  target.SizeB = source.SizeB;
-  target.IntA = source.IntA;
+  target.block_ = source.block_;
   target.Selected = source.Selected;
   target.Layer = source.Layer;
-  target.Form = source.Form;
   target.Component = source.Component;
   target.Mark = source.Mark;
-  target.IntB = source.IntB;
   target.Reserved39 = source.Reserved39;
-  target.FlagA = source.FlagA;
   target.Clearance = source.Clearance;
   target.Routed = source.Routed;
-  target.FlagB = source.FlagB;
-  target.FlagC = source.FlagC;
   target.Cutout = source.Cutout;
-  target.IntC = source.IntC;
   target.ThroughPlated = source.ThroughPlated;
   target.SolderMask = source.SolderMask;
   target.ThermalMarker = source.ThermalMarker;
@@ -105,7 +88,6 @@ void CopyObject(Element& source, Element& target) {
   target.PadMargin = source.PadMargin;
 
   target.Points = HasPoints(source.Kind) ? source.Points : std::vector<PointF>{};
-  if (source.Kind == KindZone) target.ShapeChanged = 1;
   target.Strokes.clear();
   for (auto& stroke : source.Strokes) {
     auto copy = NewObject();
@@ -125,7 +107,6 @@ void CopyObject(Element& source, Element& target) {
   target.Connections = IsAnyPad(source) ? source.Connections : std::vector<Element*>{};
   target.RoutedFrom = source.RoutedFrom;
   target.RoutedTo = source.RoutedTo;
-  target.DrawState = 0;
   source.CopiedMark = 1;
 }
 
@@ -158,12 +139,13 @@ void RelinkCopies(ElementList& target, size_t first, const ElementList& source) 
 }
 
 void CopyObjectList(ElementList& target, ElementList& source) {
-  if (IsCopySuppressed()) return;
   ClearObjectList(target);
   AppendCopies(target, source, [](const Element&) { return true; });
 }
 
-bool IsBareHole(const Element& e) { return e.Kind == KindPad && RoundHalfEven(e.SizeB) >= RoundHalfEven(e.SizeA); }
+bool IsBareHole(const Element& e) {
+  return e.Kind == KindPad && RoundHalfEven(e.DrillRadius()) >= RoundHalfEven(e.OuterRadius());
+}
 
 bool IsOnLayer(const Element& e, int layer, bool multilayerBoard) {
   if (e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(layer)) {
@@ -188,15 +170,15 @@ int MaskShift(int layer) {
 uint8_t ThermalMaskOf(const Element& e, int layer) {
   const int shift = MaskShift(layer);
   if (shift < 0) return 0;
-  return static_cast<uint8_t>((static_cast<uint32_t>(e.IntB) >> shift) & 0xFFu);
+  return static_cast<uint8_t>((static_cast<uint32_t>(e.SpokeMasks()) >> shift) & 0xFFu);
 }
 
 void SetThermalMask(Element& e, uint8_t mask, int layer) {
   const int shift = MaskShift(layer);
   if (shift < 0) return;
-  uint32_t v = static_cast<uint32_t>(e.IntB);
+  uint32_t v = static_cast<uint32_t>(e.SpokeMasks());
   v = (v & ~(0xFFu << shift)) | (uint32_t(mask) << shift);
-  e.IntB = static_cast<int32_t>(v);
+  e.SetSpokeMasks(static_cast<int32_t>(v));
 }
 
 std::vector<Element*> ElementUnit(const ElementList& list, const Element& element) {
@@ -239,16 +221,16 @@ void NormaliseAfterReading(ElementList& list) {
     if (e->Kind == KindPad) {
       if (!IsCopperLayer(e->Layer)) {
         e->ThroughPlated = 0;
-        e->FlagB = 0;
+        e->SetThermal(false);
       }
-      if (e->FlagA == 0) {
+      if (!e->SpokesPerLayer()) {
         const uint8_t top = ThermalMaskOf(*e, LayerC1);
         SetThermalMask(*e, top, LayerC2);
         SetThermalMask(*e, top, LayerI1);
         SetThermalMask(*e, top, LayerI2);
       }
     } else if (e->Kind == KindSmdPad) {
-      if (!IsCopperLayer(e->Layer)) e->FlagB = 0;
+      if (!IsCopperLayer(e->Layer)) e->SetThermal(false);
     }
   }
 }

@@ -65,32 +65,133 @@ struct Element;
 using ElementPtr = std::unique_ptr<Element>;
 using ElementList = std::vector<ElementPtr>;
 
+// Roles of a stroke-font text; a component's ID and value texts are shown in
+// the component dialog and can be hidden.
+enum TextRole : uint8_t {
+  TextRolePlain = 0,
+  TextRoleId = 1,
+  TextRoleValue = 2,
+};
+
+class ByteWriter;
+
 struct Element {
   // ---- Persistent block (77 bytes in files; see files/recordcodec.h) ----
+  // The block also holds fields whose meaning depends on the kind; they are
+  // reached through the accessors below.
   uint8_t Kind = 0;
   float X = 0;  // position (pad, text), centre (circle)
   float Y = 0;
-  float SizeA = 0;   // pad: outer radius; SMD: size x; circle: outer radius; text: height
-  float SizeB = 0;   // pad: drill radius; SMD: size y; circle: inner radius; text: weight 0..2
-  int32_t IntA = 0;  // track/zone: line width; circle: end angle; text: style 0..2
   uint8_t Selected = 0;
   uint8_t Layer = 0;
-  uint8_t Form = 0;  // pad: shape 1..9; track: bit0 flat start, bit1 flat end; text: bit0 ID, bit1 value
   uint16_t Component = 0;
   uint8_t Mark = 0;        // scratch mark of algorithms
-  int32_t IntB = 0;        // pad: spoke masks per copper layer; SMD: spoke mask; circle: start angle
   uint8_t Reserved39 = 0;  // carried over from old records
-  uint8_t FlagA = 0;       // pad: spokes per layer; circle: filled; ID/value text: visible
   int32_t Clearance = 0;   // distance kept by the ground plane
   uint8_t Routed = 0;      // track made by the autorouter
-  uint8_t FlagB = 0;       // pad/SMD: thermal; zone: hatched; text: mirrored horizontally
-  uint8_t FlagC = 0;       // zone: automatic hatch width; text: mirrored vertically
   uint8_t Cutout = 0;      // cut-out area of the ground plane (copper layers only)
-  int32_t IntC = 0;        // pad/SMD: spoke width %; zone: hatch width; text: rotation in 1/1000°
   uint8_t ThroughPlated = 0;
   uint8_t SolderMask = 0;
   uint32_t ThermalMarker = 0;
   uint8_t MaskCutout = 0;  // zone on C1/C2 that is a solder-mask cut-out
+
+  // ---- Tracks and zones (and the lines of old documents) ----
+  int32_t LineWidth() const { return block_.IntA; }
+  void SetLineWidth(int32_t width) { block_.IntA = width; }
+  // Track ends: a flat end stops at the end point, a round one reaches half the
+  // width beyond it. Read with IsFlatStart and IsFlatEnd.
+  void SetFlatEnds(bool start, bool end) { block_.Form = static_cast<uint8_t>((start ? 1 : 0) | (end ? 2 : 0)); }
+  // A hatched zone is filled with lines HatchWidth apart, or twice the line
+  // width apart when the hatch width is automatic.
+  bool Hatched() const { return block_.FlagB != 0; }
+  void SetHatched(bool hatched) { block_.FlagB = hatched ? 1 : 0; }
+  bool AutomaticHatchWidth() const { return block_.FlagC != 0; }
+  void SetAutomaticHatchWidth(bool automatic) { block_.FlagC = automatic ? 1 : 0; }
+  int32_t HatchWidth() const { return block_.IntC; }
+  void SetHatchWidth(int32_t width) { block_.IntC = width; }
+
+  // ---- Pads (through-hole) and circles ----
+  float OuterRadius() const { return block_.SizeA; }
+  void SetOuterRadius(float radius) { block_.SizeA = radius; }
+  float DrillRadius() const { return block_.SizeB; }  // pads; 0 for none
+  void SetDrillRadius(float radius) { block_.SizeB = radius; }
+  uint8_t Shape() const { return block_.Form; }  // pads: a PadShape, 1..9
+  void SetShape(int shape) { block_.Form = static_cast<uint8_t>(shape); }
+
+  // ---- SMD pads: the full size along the pad's own axes ----
+  float SmdSizeX() const { return block_.SizeA; }
+  void SetSmdSizeX(float size) { block_.SizeA = size; }
+  float SmdSizeY() const { return block_.SizeB; }
+  void SetSmdSizeY(float size) { block_.SizeB = size; }
+
+  // ---- Thermal connection of pads and SMD pads to the ground plane ----
+  bool Thermal() const { return block_.FlagB != 0; }
+  void SetThermal(bool thermal) { block_.FlagB = thermal ? 1 : 0; }
+  // Spoke masks: bit i is a spoke at i × 45° (bit 0 up, bit 2 right). A pad
+  // has one 8-bit mask per copper layer (ThermalMaskOf); an SMD pad uses the
+  // low byte only and carries the rest.
+  int32_t SpokeMasks() const { return block_.IntB; }
+  void SetSpokeMasks(int32_t masks) { block_.IntB = masks; }
+  uint8_t SmdSpokeMask() const { return static_cast<uint8_t>(block_.IntB & 0xFF); }
+  void SetSmdSpokeMask(uint8_t mask) { block_.IntB = (block_.IntB & ~0xFF) | mask; }
+  // Pads: each copper layer has its own spokes; otherwise every layer takes
+  // the top layer's mask when a document is read.
+  bool SpokesPerLayer() const { return block_.FlagA != 0; }
+  void SetSpokesPerLayer(bool perLayer) { block_.FlagA = perLayer ? 1 : 0; }
+  // Spoke width in percent of a third of the pad's size.
+  int32_t SpokeWidthPercent() const { return block_.IntC; }
+  void SetSpokeWidthPercent(int32_t percent) { block_.IntC = percent; }
+
+  // ---- Circles and arcs: a ring from InnerRadius to OuterRadius ----
+  float InnerRadius() const { return block_.SizeB; }
+  void SetInnerRadius(float radius) { block_.SizeB = radius; }
+  // Angles in 1/1000°, counter-clockwise from the positive x axis; equal
+  // angles make a full circle.
+  int32_t StartAngle() const { return block_.IntB; }
+  void SetStartAngle(int32_t angle) { block_.IntB = angle; }
+  int32_t EndAngle() const { return block_.IntA; }
+  void SetEndAngle(int32_t angle) { block_.IntA = angle; }
+  bool Filled() const { return block_.FlagA != 0; }
+  void SetFilled(bool filled) { block_.FlagA = filled ? 1 : 0; }
+
+  // ---- Stroke-font texts ----
+  float TextHeight() const { return block_.SizeA; }
+  void SetTextHeight(float height) { block_.SizeA = height; }
+  float TextWeight() const { return block_.SizeB; }  // 0 thin, 1 normal, 2 bold
+  void SetTextWeight(float weight) { block_.SizeB = weight; }
+  int32_t TextStyle() const { return block_.IntA; }  // 0 narrow, 1 normal, 2 wide
+  void SetTextStyle(int32_t style) { block_.IntA = style; }
+  int32_t TextRotation() const { return block_.IntC; }  // clockwise, 1/1000°
+  void SetTextRotation(int32_t rotation) { block_.IntC = rotation; }
+  bool MirroredHorizontally() const { return block_.FlagB != 0; }
+  void SetMirroredHorizontally(bool mirrored) { block_.FlagB = mirrored ? 1 : 0; }
+  bool MirroredVertically() const { return block_.FlagC != 0; }
+  void SetMirroredVertically(bool mirrored) { block_.FlagC = mirrored ? 1 : 0; }
+  // ID and value texts can be hidden (see IsHiddenText); other texts are always shown.
+  bool TextVisible() const { return block_.FlagA != 0; }
+  void SetTextVisible(bool visible) { block_.FlagA = visible ? 1 : 0; }
+  // The role byte holds nothing else; IsIdText and IsValueText test one role each.
+  TextRole Role() const { return static_cast<TextRole>(block_.Form); }
+  void SetRole(TextRole role) { block_.Form = role; }
+
+  // ---- Elements of old documents ----
+  // A line (it becomes a track) runs from (X, Y) to its end.
+  PointF LegacyLineEnd() const { return {block_.SizeA, block_.SizeB}; }
+  void SetLegacyLineEnd(PointF end) {
+    block_.SizeA = end.x;
+    block_.SizeB = end.y;
+  }
+  // A system-font label: height in units (negative in some files), a corner
+  // point turned along with it, and a rotation in whole degrees (quarter turns).
+  int32_t LegacyTextHeight() const { return block_.IntA; }
+  void SetLegacyTextHeight(int32_t height) { block_.IntA = height; }
+  PointF LegacyTextCorner() const { return {block_.SizeA, block_.SizeB}; }
+  void SetLegacyTextCorner(PointF corner) {
+    block_.SizeA = corner.x;
+    block_.SizeB = corner.y;
+  }
+  int32_t LegacyTextRotation() const { return block_.IntB; }
+  void SetLegacyTextRotation(int32_t degrees) { block_.IntB = degrees; }
 
   // ---- Variable parts, owned by the element ----
   std::vector<PointF> Points;         // kinds 2, 4, 6, 8
@@ -110,18 +211,40 @@ struct Element {
   uint8_t UsePickPlace = 0;
 
   // ---- Transient state, never written to documents ----
-  uint8_t ShapeChanged = 0;
   int32_t PartnerIndex = -1;  // partner pad while an old document is upgraded
-  uint8_t DrawState = 0;
   uint8_t CopiedMark = 0;
   Element* RoutedFrom = nullptr;  // routed track: the two pads it joins
   Element* RoutedTo = nullptr;
-  std::vector<Element*> DrcPartners;
-  uint8_t DrcFlag = 0;
-  int32_t ImportId = -1;
-  uint8_t DragState = 0;
+  std::vector<Element*> DrcPartners;  // for the coming design rule check: the elements this one collides with
   uint8_t Drawn = 1;
   float PadMargin = 0;  // the margin last used to build a pad's outline
+
+ private:
+  // The fields of the persistent block whose meaning depends on the kind,
+  // named after their place in the block. Only the accessors above and the
+  // file codec, which stores them by position, use these names.
+  struct KindFields {
+    float SizeA = 0;
+    float SizeB = 0;
+    int32_t IntA = 0;
+    uint8_t Form = 0;
+    int32_t IntB = 0;
+    uint8_t FlagA = 0;
+    uint8_t FlagB = 0;
+    uint8_t FlagC = 0;
+    int32_t IntC = 0;
+  };
+  KindFields block_;
+
+  friend void WriteElementBlock(ByteWriter& out, const Element& e, bool textRotationInDegrees);
+  friend void ReadElementBlock(const uint8_t* block, Element& e);
+  friend void ReadVersion0to2Block(const uint8_t* record, Element& e);
+  friend void ReadVersion3to4Block(const uint8_t* record, int version, Element& e);
+  friend void ScaleOldUnits(Element& e);
+  friend bool BlockIsFinite(const Element& e);
+  friend void CopyObject(Element& source, Element& target);
+  friend bool IsFlatStart(const Element& e);
+  friend bool IsFlatEnd(const Element& e);
 };
 
 // ---- Construction ----
@@ -143,7 +266,7 @@ void AddGroup(Element& element, int32_t number);
 // Deep copy of source into target; marks the source as copied (CopiedMark).
 void CopyObject(Element& source, Element& target);
 // Disposes target's elements, then appends a copy of every source element with
-// references re-linked among the copies. Does nothing while copying is suppressed.
+// references re-linked among the copies.
 void CopyObjectList(ElementList& target, ElementList& source);
 // Appends copies of the source elements for which `take` is true to the end of
 // target, re-linking references among the copies (references to elements not
@@ -154,32 +277,21 @@ size_t AppendCopies(ElementList& target, ElementList& source, Pred take);
 // the copied marks of the source elements.
 void RelinkCopies(ElementList& target, size_t first, const ElementList& source);
 
-// While a CopySuppression object lives, CopyObjectList does nothing (the stroke
-// font uses this while it builds strokes).
-class CopySuppression {
- public:
-  CopySuppression();
-  ~CopySuppression();
-  CopySuppression(const CopySuppression&) = delete;
-  CopySuppression& operator=(const CopySuppression&) = delete;
-};
-bool IsCopySuppressed();
-
 // ---- Queries ----
-inline bool IsIdText(const Element& e) { return e.Kind == KindText && (e.Form & 1) != 0; }
-inline bool IsValueText(const Element& e) { return e.Kind == KindText && (e.Form & 2) != 0; }
+inline bool IsIdText(const Element& e) { return e.Kind == KindText && (e.Role() & TextRoleId) != 0; }
+inline bool IsValueText(const Element& e) { return e.Kind == KindText && (e.Role() & TextRoleValue) != 0; }
 bool IsBareHole(const Element& e);
 bool IsOnLayer(const Element& e, int layer, bool multilayerBoard);
 uint8_t ThermalMaskOf(const Element& e, int layer);
 void SetThermalMask(Element& e, uint8_t mask, int layer);
-inline bool IsFlatStart(const Element& e) { return (e.Form & 1) != 0; }
-inline bool IsFlatEnd(const Element& e) { return (e.Form & 2) != 0; }
+inline bool IsFlatStart(const Element& e) { return (e.block_.Form & 1) != 0; }
+inline bool IsFlatEnd(const Element& e) { return (e.block_.Form & 2) != 0; }
 inline bool HasPoints(int kind) {
   return kind == KindPad || kind == KindZone || kind == KindTrack || kind == KindSmdPad;
 }
 inline bool IsAnyPad(const Element& e) { return e.Kind == KindPad || e.Kind == KindSmdPad; }
 // ID and value texts can be hidden; every other element is shown.
-inline bool IsHiddenText(const Element& e) { return (IsIdText(e) || IsValueText(e)) && e.FlagA == 0; }
+inline bool IsHiddenText(const Element& e) { return (IsIdText(e) || IsValueText(e)) && !e.TextVisible(); }
 
 // The element together with every other element that selects and moves with it:
 // same non-zero component number, or same positive outermost group number.

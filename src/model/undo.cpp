@@ -26,7 +26,7 @@ void Restore(Board& board, UndoStep& step) {
 // Moves the current state onto `save` and restores the newest step of `take`.
 bool Exchange(LayoutDocument& doc, std::vector<UndoStep> Board::*take, std::vector<UndoStep> Board::*save) {
   Board* board = doc.Active();
-  if (!board || (board->*take).empty() || IsCopySuppressed()) return false;
+  if (!board || (board->*take).empty()) return false;
   (board->*save).push_back(Snapshot(*board));
   Restore(*board, (board->*take).back());
   (board->*take).pop_back();
@@ -37,7 +37,7 @@ bool Exchange(LayoutDocument& doc, std::vector<UndoStep> Board::*take, std::vect
 
 void RecordUndo(LayoutDocument& doc, int depth) {
   Board* board = doc.Active();
-  if (!board || IsCopySuppressed()) return;
+  if (!board) return;
   depth = std::clamp(depth, 1, MaxUndoDepth);
   auto& steps = board->UndoSteps;
   if (int(steps.size()) >= depth) steps.erase(steps.begin(), steps.begin() + (int(steps.size()) - depth + 1));

@@ -10,8 +10,7 @@ constexpr int MaxUndoDepth = 50;
 
 // Records the state of the active board before a change: drops the oldest
 // step when `depth` (1..50) steps are held, empties the redo stack and marks
-// the document modified. Does nothing while copying is suppressed (the stroke
-// font, plug-in results and macro conversions set that switch).
+// the document modified.
 void RecordUndo(LayoutDocument& doc, int depth);
 
 // Removes the newest undo step (a dialog opened after recording was cancelled).

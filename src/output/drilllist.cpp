@@ -29,7 +29,7 @@ bool Contains(const RectI& outer, const RectI& inner) {
 
 // The drill circle as the polygon of a round pad of the drill radius.
 Contour DrillPolygon(const Element& pad) {
-  auto circle = NewPad({pad.X, pad.Y}, pad.SizeB, 0, FormRound, pad.Layer);
+  auto circle = NewPad({pad.X, pad.Y}, pad.DrillRadius(), 0, FormRound, pad.Layer);
   Outline outline = ElementPolygon(*circle);
   return outline.empty() ? Contour{} : outline.front();
 }
@@ -44,11 +44,11 @@ void CompareHoles(HoleCandidate& i, HoleCandidate& j) {
       j.Removed = true;
     if (i.Removed || j.Removed) return;
   }
-  const double ri = i.Pad->SizeB, rj = j.Pad->SizeB;
+  const double ri = i.Pad->DrillRadius(), rj = j.Pad->DrillRadius();
   HoleCandidate& big = ri > rj ? i : j;
   HoleCandidate& small = ri > rj ? j : i;
   const double distance = std::hypot(double(i.Pad->X) - j.Pad->X, double(i.Pad->Y) - j.Pad->Y);
-  if (distance + small.Pad->SizeB - big.Pad->SizeB < 500) small.Removed = true;
+  if (distance + small.Pad->DrillRadius() - big.Pad->DrillRadius() < 500) small.Removed = true;
 }
 
 // Every pair whose squares meet, in the order i ascending, then j ascending;
@@ -127,14 +127,14 @@ std::vector<DrillTool> BuildDrillList(const Board& board, const DrillListOptions
   std::vector<HoleCandidate> candidates;
   for (const auto& e : board.Objects) {
     if (e->Kind != KindPad || !IsDrillLayer(e->Layer)) continue;
-    const int32_t key = ClampToInt32(int64_t(RoundHalfEven(2.0 * e->SizeB / step)) * step);
+    const int32_t key = ClampToInt32(int64_t(RoundHalfEven(2.0 * e->DrillRadius() / step)) * step);
     if (key <= 0) continue;
     if (options.SelectedOnly && !e->Selected) continue;
     if (e->ThroughPlated ? !options.ThroughPads : !options.SimpleDrillings) continue;
     HoleCandidate c;
     c.Pad = e.get();
     c.Key = key;
-    const double r = e->SizeB;
+    const double r = e->DrillRadius();
     c.Square = {RoundHalfEven(e->X - r), RoundHalfEven(e->Y - r), RoundHalfEven(e->X + r), RoundHalfEven(e->Y + r)};
     candidates.push_back(c);
   }
@@ -162,7 +162,7 @@ std::vector<DrillTool> BuildDrillList(const Board& board, const DrillListOptions
 int SilkscreenDrillCount(const Board& board) {
   int count = 0;
   for (const auto& e : board.Objects)
-    if (e->Kind == KindPad && RoundHalfEven(e->SizeB) > 0 && !IsDrillLayer(e->Layer)) ++count;
+    if (e->Kind == KindPad && RoundHalfEven(e->DrillRadius()) > 0 && !IsDrillLayer(e->Layer)) ++count;
   return count;
 }
 

@@ -46,14 +46,14 @@ void GerberExport::ClearancePass(GerberFile& file, int layer) const {
       file.WriteObject(*e, 0, true);
     else if (e->Clearance > 0)
       file.WriteObject(*e, e->Clearance, true);
-    else if (e->Clearance == 0 && e->Kind == KindZone && e->FlagB)
+    else if (e->Clearance == 0 && e->Kind == KindZone && e->Hatched())
       file.WriteObject(*e, 0, true);
   }
 }
 
 void GerberExport::ThermalPass(GerberFile& file, int layer) const {
   for (const auto& e : board_.Objects) {
-    if (!Belongs(*e, layer) || !e->FlagB) continue;
+    if (!Belongs(*e, layer) || !IsAnyPad(*e) || !e->Thermal()) continue;
     if (e->Kind == KindPad)
       file.WritePadThermals(*e, layer);
     else if (e->Kind == KindSmdPad)
@@ -67,7 +67,7 @@ void GerberExport::DrillMarks(GerberFile& file, int layer) const {
   for (const auto& e : board_.Objects) {
     if (e->Kind != KindPad || !Belongs(*e, layer)) continue;
     file.MoveTo(RoundHalfEven(e->X), RoundHalfEven(double(e->Y) + h));
-    file.SelectPen(options_.CenterPunch ? 3000 : RoundHalfEven(2.0 * e->SizeB));
+    file.SelectPen(options_.CenterPunch ? 3000 : RoundHalfEven(2.0 * e->DrillRadius()));
     file.Flash();
   }
 }
@@ -128,7 +128,7 @@ void GerberExport::SmdMaskFile(GerberFile& file, int layer) const {
   const int32_t offset = MmToUnits(options_.SmdMaskOffsetMm);
   for (const auto& e : board_.Objects) {
     if (e->Kind != KindSmdPad || e->Cutout || !Belongs(*e, layer)) continue;
-    file.WriteObject(*e, LimitedSmdMaskOffset(offset, e->SizeA, e->SizeB), false);
+    file.WriteObject(*e, LimitedSmdMaskOffset(offset, e->SmdSizeX(), e->SmdSizeY()), false);
   }
 }
 

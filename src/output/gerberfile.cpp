@@ -217,13 +217,13 @@ void GerberFile::WriteObject(const Element& e, int32_t offset, bool clearancePas
 void GerberFile::WritePad(const Element& pad, int32_t d, bool clearancePass) {
   // A bare hole has no copper; it still clears the ground plane.
   if (!clearancePass && IsBareHole(pad)) return;
-  const double R = pad.SizeA;
+  const double R = pad.OuterRadius();
   const auto& stored = pad.Points;
-  switch (pad.Form) {
+  switch (pad.Shape()) {
     case FormRound: {
       const PointI c = G({pad.X, pad.Y});
       MoveTo(c.x, c.y);
-      FlashRound(RoundHalfEven(pad.SizeB), RoundHalfEven(R + d));
+      FlashRound(RoundHalfEven(pad.DrillRadius()), RoundHalfEven(R + d));
       return;
     }
     case FormOvalH:
@@ -247,11 +247,11 @@ void GerberFile::WritePad(const Element& pad, int32_t d, bool clearancePass) {
       if (d > 0) {
         // A positive offset outlines the shape anew, unrotated, and turns it
         // back to the pad's angle; a negative one never shrinks these shapes.
-        const bool octagon = IsOctagon(pad.Form);
+        const bool octagon = IsOctagon(pad.Shape());
         const double angle = DirectionClockwise(octagon ? stored[1] : stored[0], octagon ? stored[2] : stored[1]) *
                              180.0 / std::numbers::pi;
         const PointF centre{pad.X, pad.Y};
-        outline = PadShapePoints(centre, R, pad.Form, d);
+        outline = PadShapePoints(centre, R, pad.Shape(), d);
         RotatePoints(outline, centre, -angle);
         if (outline.size() < n) return;
       }
@@ -295,7 +295,7 @@ void GerberFile::WriteSmd(const Element& smd, int32_t d) {
 void GerberFile::WriteTrack(const Element& track, int32_t d) {
   const auto& pts = track.Points;
   if (pts.empty()) return;
-  SelectPen(ClampToInt32(int64_t(track.IntA) + 2 * int64_t(d)));
+  SelectPen(ClampToInt32(int64_t(track.LineWidth()) + 2 * int64_t(d)));
   const PointI first = G(pts[0]);
   MoveTo(first.x, first.y);
   for (size_t i = 1; i < pts.size(); ++i) {
@@ -328,15 +328,15 @@ void GerberFile::WriteSquareCap(PointF end, PointF inner) {
 void GerberFile::WriteZone(const Element& zone, int32_t d, bool clearancePass) {
   const auto& pts = zone.Points;
   if (pts.empty()) return;
-  const int32_t width = ClampToInt32(int64_t(zone.IntA) + 2 * int64_t(d));
-  if (zone.FlagB && !zone.Cutout && !clearancePass) {
-    int32_t pitch = zone.FlagC ? ClampToInt32(2 * int64_t(width)) : zone.IntC;
+  const int32_t width = ClampToInt32(int64_t(zone.LineWidth()) + 2 * int64_t(d));
+  if (zone.Hatched() && !zone.Cutout && !clearancePass) {
+    int32_t pitch = zone.AutomaticHatchWidth() ? ClampToInt32(2 * int64_t(width)) : zone.HatchWidth();
     if (pitch < 5000) pitch = 5000;
     SelectPen(pitch / 2);
     Element grown;
     grown.Kind = KindZone;
     grown.Points = pts;
-    grown.IntA = width;
+    grown.SetLineWidth(width);
     grown.Clearance = zone.Clearance;
     for (const auto& [a, b] : HatchSegments(grown, pitch)) {
       MoveTo(a.x, yOffset_ + a.y);
@@ -358,19 +358,19 @@ void GerberFile::WriteZone(const Element& zone, int32_t d, bool clearancePass) {
 }
 
 void GerberFile::WriteCircle(const Element& circle, int32_t d) {
-  const double ro = double(circle.SizeA) + d, ri = double(circle.SizeB) - d;
+  const double ro = double(circle.OuterRadius()) + d, ri = double(circle.InnerRadius()) - d;
   const int32_t pen = RoundHalfEven(ro - ri);
   const double rho = ro - RoundHalfEven(pen / 2.0);
-  const int64_t sweep = std::llabs(int64_t(circle.IntB) - circle.IntA);
+  const int64_t sweep = std::llabs(int64_t(circle.StartAngle()) - circle.EndAngle());
   const bool full = sweep < 100 || sweep > 359900;
   auto at = [&](double thousandths) {
     const double a = thousandths / 1000.0 * std::numbers::pi / 180.0;
     return PointI{RoundHalfEven(circle.X + rho * std::cos(a)), yOffset_ + RoundHalfEven(circle.Y + rho * std::sin(a))};
   };
-  const PointI start = full ? at(0) : at(circle.IntB);
-  const PointI end = full ? at(0) : at(circle.IntA);
+  const PointI start = full ? at(0) : at(circle.StartAngle());
+  const PointI end = full ? at(0) : at(circle.EndAngle());
   SelectPen(pen);
-  WriteArc({RoundHalfEven(circle.X), RoundHalfEven(double(circle.Y) + yOffset_)}, start, end, circle.FlagA != 0);
+  WriteArc({RoundHalfEven(circle.X), RoundHalfEven(double(circle.Y) + yOffset_)}, start, end, circle.Filled());
 }
 
 void GerberFile::WriteCutoutRegion(const Element& zone) {
@@ -389,15 +389,15 @@ void GerberFile::WriteSpoke(const std::array<PointF, 4>& corners) {
 }
 
 void GerberFile::WritePadThermals(const Element& pad, int layer) {
-  SelectPen(RoundHalfEven(pad.SizeA / 1.5 / 100 * pad.IntC));
+  SelectPen(RoundHalfEven(pad.OuterRadius() / 1.5 / 100 * pad.SpokeWidthPercent()));
   const uint8_t mask = SpokeMask(pad, layer);
   for (int k = 1; k <= 8; ++k)
     if (mask & (1 << (k - 1))) WriteSpoke(SpokePolygon(pad, k));
 }
 
 void GerberFile::WriteSmdThermals(const Element& smd) {
-  SelectPen(RoundHalfEven(std::min(smd.SizeA, smd.SizeB) / 3.0 / 100 * smd.IntC));
-  const uint8_t mask = static_cast<uint8_t>(smd.IntB & 0xFF);
+  SelectPen(RoundHalfEven(std::min(smd.SmdSizeX(), smd.SmdSizeY()) / 3.0 / 100 * smd.SpokeWidthPercent()));
+  const uint8_t mask = smd.SmdSpokeMask();
   for (int k = 1; k <= 8; ++k)
     if (mask & (1 << (k - 1))) WriteSpoke(SmdSpokePolygon(smd, k));
 }

@@ -299,8 +299,8 @@ void BoardPainter::PaintDragPreview(QImage& frame, const QImage& lastFrame, cons
     const QColor hole = ToQColor(colours_[ColourBackground]);
     for (const Element* e : moved) objects.Draw(*e, ToQColor(ObjectColour(*e)));
     for (const Element* e : moved)
-      if (e->Kind == KindPad && e->SizeB > 0 && !IsBareHole(*e))
-        objects.FillDisc(objects.Map(e->X, e->Y), std::max(objects.Pixels(e->SizeB), 0.5), hole);
+      if (e->Kind == KindPad && e->DrillRadius() > 0 && !IsBareHole(*e))
+        objects.FillDisc(objects.Map(e->X, e->Y), std::max(objects.Pixels(e->DrillRadius()), 0.5), hole);
   }
   painter.setOpacity((IsDarkBackground(colours_) ? 230 : 170) / 255.0);
   painter.drawImage(0, 0, layer);

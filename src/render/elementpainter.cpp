@@ -114,7 +114,7 @@ void ElementPainter::DrawTrack(const Element& track, const QColor& colour) {
   MapPolyline(track.Points);
   const bool coincide = std::all_of(points_.begin(), points_.end(), [&](QPointF p) { return p == points_[0]; });
   if (coincide) points_ = {points_[0], points_[0] + QPointF(0.0001, 0)};
-  const double width = Pixels(track.IntA);
+  const double width = Pixels(track.LineWidth());
   SetStroke(colour, width);
   painter_.drawPolyline(points_.data(), int(points_.size()));
   if (IsFlatStart(track) || IsFlatEnd(track)) {
@@ -135,9 +135,9 @@ void ElementPainter::DrawZone(const Element& zone, const QColor& colour) {
   if (zone.Points.empty()) return;
   points_.clear();
   for (const auto& p : zone.Points) points_.push_back(Map(p));
-  const double width = Pixels(zone.IntA);
-  if (zone.FlagB && !zone.Cutout) {
-    const double pitch = HatchPitch(zone, zone.IntA);
+  const double width = Pixels(zone.LineWidth());
+  if (zone.Hatched() && !zone.Cutout) {
+    const double pitch = HatchPitch(zone, zone.LineWidth());
     // Line by line: one path of long lines across the zone would be rasterised
     // as a single shape as large as the zone, which is far slower.
     SetStroke(colour, Pixels(pitch / 2));
@@ -180,10 +180,10 @@ void ElementPainter::DrawMaskCutoutZone(const Element& zone, const QColor& outli
 
 void ElementPainter::DrawPad(const Element& pad, const QColor& colour) {
   if (IsBareHole(pad) || pad.Points.size() < 2) return;
-  if (pad.Form == FormRound) {
-    FillDisc(Map(pad.X, pad.Y), Pixels(pad.SizeA), colour);
-  } else if (pad.Form == FormOvalH || pad.Form == FormOvalV) {
-    SetStroke(colour, 2 * Pixels(pad.SizeA));
+  if (pad.Shape() == FormRound) {
+    FillDisc(Map(pad.X, pad.Y), Pixels(pad.OuterRadius()), colour);
+  } else if (pad.Shape() == FormOvalH || pad.Shape() == FormOvalV) {
+    SetStroke(colour, 2 * Pixels(pad.OuterRadius()));
     painter_.drawLine(Map(pad.Points[0]), Map(pad.Points[1]));
   } else {
     points_.clear();
@@ -202,11 +202,11 @@ void ElementPainter::DrawSmdPad(const Element& smd, const QColor& colour) {
 }
 
 void ElementPainter::DrawCircle(const Element& circle, const QColor& colour) {
-  const double radius = Pixels((double(circle.SizeA) + circle.SizeB) / 2);
-  const double width = Pixels(double(circle.SizeA) - circle.SizeB);
-  const double start = circle.IntB / 1000.0;
-  double sweep = circle.IntA / 1000.0 - start;
-  if (circle.IntA == circle.IntB) sweep = 360;
+  const double radius = Pixels((double(circle.OuterRadius()) + circle.InnerRadius()) / 2);
+  const double width = Pixels(double(circle.OuterRadius()) - circle.InnerRadius());
+  const double start = circle.StartAngle() / 1000.0;
+  double sweep = circle.EndAngle() / 1000.0 - start;
+  if (circle.EndAngle() == circle.StartAngle()) sweep = 360;
   if (sweep < 0) sweep += 360;
   const QPointF c = Map(circle.X, circle.Y);
   const QRectF box(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
@@ -214,7 +214,7 @@ void ElementPainter::DrawCircle(const Element& circle, const QColor& colour) {
   arc.arcMoveTo(box, start);  // world angles run counter-clockwise, as Qt's do on the screen
   arc.arcTo(box, start, sweep);
   SetStroke(colour, width);
-  if (circle.FlagA) {
+  if (circle.Filled()) {
     arc.closeSubpath();
     painter_.setBrush(colour);
   }
@@ -227,13 +227,13 @@ void ElementPainter::DrawText(const Element& text, const QColor& colour) {
     // and Qt strokes single lines much faster than joined paths.
     for (const auto& stroke : text.Strokes) {
       if (stroke->Points.empty()) continue;
-      if (stroke->Form & 3) {
+      if (IsFlatStart(*stroke) || IsFlatEnd(*stroke)) {
         DrawTrack(*stroke, colour);
         continue;
       }
       MapPolyline(stroke->Points);
       if (points_.size() == 1) points_.push_back(points_[0] + QPointF(0.0001, 0));
-      SetStroke(colour, Pixels(stroke->IntA));
+      SetStroke(colour, Pixels(stroke->LineWidth()));
       if (painter_.pen().widthF() <= 1) {
         painter_.drawPolyline(points_.data(), int(points_.size()));
       } else {
@@ -254,14 +254,14 @@ void ElementPainter::DrawText(const Element& text, const QColor& colour) {
   };
   for (const auto& stroke : text.Strokes) {
     if (stroke->Points.empty()) continue;
-    if (stroke->Form & 3) {
+    if (IsFlatStart(*stroke) || IsFlatEnd(*stroke)) {
       flush();
       DrawTrack(*stroke, colour);
       continue;
     }
-    if (stroke->IntA != pathWidth) {
+    if (stroke->LineWidth() != pathWidth) {
       flush();
-      pathWidth = stroke->IntA;
+      pathWidth = stroke->LineWidth();
     }
     MapPolyline(stroke->Points);
     if (points_.size() == 1) points_.push_back(points_[0] + QPointF(0.0001, 0));
@@ -272,7 +272,7 @@ void ElementPainter::DrawText(const Element& text, const QColor& colour) {
 }
 
 void ElementPainter::DrawLegacyText(const Element& label, const QColor& colour) {
-  const double height = Pixels(std::fabs(double(label.IntA)));
+  const double height = Pixels(std::fabs(double(label.LegacyTextHeight())));
   if (height < 1 || label.Text.empty()) return;
   QFont font(QStringLiteral("Arial"));
   font.setBold(true);
@@ -281,7 +281,7 @@ void ElementPainter::DrawLegacyText(const Element& label, const QColor& colour) 
   painter_.setFont(font);
   painter_.setPen(colour);
   painter_.translate(Map(label.X, label.Y));
-  painter_.rotate(label.IntB % 360);  // clockwise on the screen, about the top-left corner
+  painter_.rotate(label.LegacyTextRotation() % 360);  // clockwise on the screen, about the top-left corner
   painter_.drawText(QPointF(0, QFontMetricsF(font).ascent()), QString::fromStdString(label.Text));
   painter_.restore();
 }

@@ -62,7 +62,7 @@ void GroundPlanePainter::PaintGroundPlane(QImage& frame, int layer, const QColor
     const Element& e = *board_.Objects[i];
     if (!e.Drawn || !ObjectOnPlaneLayer(e, layer, board_.Settings)) continue;
     for (const auto& c : cache_.KnockOutAreaOf(i)) add(knockOuts, c);
-    if (IsAnyPad(e) && e.FlagB)
+    if (IsAnyPad(e) && e.Thermal())
       for (const auto& c : SpokeContours(e, layer)) add(spokes, c);
   }
   QImage fill;
@@ -136,7 +136,7 @@ void KnockOut(ElementPainter& painter, const Element& e, const QColor& colour) {
 
 std::vector<Contour> SpokeContours(const Element& pad, int layer) {
   std::vector<Contour> out;
-  if (!IsAnyPad(pad) || !pad.FlagB) return out;
+  if (!IsAnyPad(pad) || !pad.Thermal()) return out;
   const uint8_t mask = SpokeMask(pad, layer);
   for (int k = 1; k <= 8; ++k) {
     if (!(mask & (1 << (k - 1)))) continue;

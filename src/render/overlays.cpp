@@ -15,9 +15,9 @@ void PaintDrillHoles(ElementPainter& objects, const Board& board, const std::vec
   const QColor hole = ToQColor(holeColour);
   for (int i : elements) {
     const Element& e = *board.Objects[i];
-    if (e.Kind != KindPad || !(e.SizeB > 0) || !IsObjectVisible(e, layers)) continue;
+    if (e.Kind != KindPad || !(e.DrillRadius() > 0) || !IsObjectVisible(e, layers)) continue;
     const QPointF centre = objects.Map(e.X, e.Y);
-    double radius = std::max(objects.Pixels(e.SizeB), 0.5);
+    double radius = std::max(objects.Pixels(e.DrillRadius()), 0.5);
     if (IsBareHole(e)) {
       // No copper: a circle in the layer's colour with a diagonal cross.
       const QColor colour = ToQColor(e.Selected ? SelectionColour(colours) : LayerColour(colours, e.Layer));
@@ -31,7 +31,7 @@ void PaintDrillHoles(ElementPainter& objects, const Board& board, const std::vec
       }
       continue;
     }
-    if (objects.Pixels(double(e.SizeA) - e.SizeB) < 1) radius = objects.Pixels(e.SizeA) - 1;
+    if (objects.Pixels(double(e.OuterRadius()) - e.DrillRadius()) < 1) radius = objects.Pixels(e.OuterRadius()) - 1;
     if (radius > 0) objects.FillDisc(centre, radius, hole);
   }
 }
@@ -49,16 +49,16 @@ void PaintEditHandles(ElementPainter& objects, const Element& e, const ViewState
     painter.drawEllipse(at, radius, radius);
   };
   if (e.Kind == KindCircle) {
-    const double rc = (double(e.SizeA) + e.SizeB) / 2;
-    const double radius = std::max((double(e.SizeA) - e.SizeB) / 2.1, 3 / zoom) * zoom;
-    ring(objects.Map(PointOnCircle(e, rc, e.IntB / 1000.0)), radius, dragged == 0);
-    ring(objects.Map(PointOnCircle(e, rc, e.IntA / 1000.0)), radius, dragged == 1);
+    const double rc = (double(e.OuterRadius()) + e.InnerRadius()) / 2;
+    const double radius = std::max((double(e.OuterRadius()) - e.InnerRadius()) / 2.1, 3 / zoom) * zoom;
+    ring(objects.Map(PointOnCircle(e, rc, e.StartAngle() / 1000.0)), radius, dragged == 0);
+    ring(objects.Map(PointOnCircle(e, rc, e.EndAngle() / 1000.0)), radius, dragged == 1);
     return;
   }
   const auto& pts = e.Points;
   const size_t n = pts.size();
-  const double vertexRadius = std::max(e.IntA / 2.1, 3 / zoom) * zoom;
-  const double edgeRadius = std::max(e.IntA / 2.1, 1 / zoom) * zoom;
+  const double vertexRadius = std::max(e.LineWidth() / 2.1, 3 / zoom) * zoom;
+  const double edgeRadius = std::max(e.LineWidth() / 2.1, 1 / zoom) * zoom;
   for (size_t i = 0; i < n; ++i) ring(objects.Map(pts[i]), vertexRadius, dragged == int(i));
   const size_t edges = e.Kind == KindZone ? n : (n > 0 ? n - 1 : 0);
   for (size_t i = 0; i < edges; ++i) {

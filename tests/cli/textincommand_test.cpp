@@ -79,8 +79,8 @@ TEST_F(TextInCommand, InsertsIntoTheChosenBoardBesideItsElements) {
   ASSERT_EQ(objects.size(), before.Boards[1]->Objects.size() + 2);
   const Element& first = *objects[objects.size() - 2];
   const Element& second = *objects.back();
-  EXPECT_EQ(first.IntA, 2500);
-  EXPECT_EQ(second.IntA, 8000);                                        // the editor's initial track width
+  EXPECT_EQ(first.LineWidth(), 2500);
+  EXPECT_EQ(second.LineWidth(), 8000);                                // the editor's initial track width
   EXPECT_EQ(second.Layer, before.Boards[1]->Settings.ActiveLayer);    // the board's active layer
   EXPECT_EQ(second.Points.back(), PointF(0, -10000));
   EXPECT_EQ(first.Groups, second.Groups);

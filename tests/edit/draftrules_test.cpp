@@ -63,9 +63,9 @@ TEST(DraftRules, WidthKeysStayInRange) {
 TEST(DraftRules, CirclesAndRectanglesNeedSomeSize) {
   auto circle = CircleFromDrag({0, 0}, {3000, -5000}, 2000, LayerS1);
   ASSERT_NE(circle, nullptr);
-  EXPECT_FLOAT_EQ(circle->SizeA, 6000);
-  EXPECT_FLOAT_EQ(circle->SizeB, 4000);
-  EXPECT_EQ(circle->IntA, circle->IntB) << "a full ring";
+  EXPECT_FLOAT_EQ(circle->OuterRadius(), 6000);
+  EXPECT_FLOAT_EQ(circle->InnerRadius(), 4000);
+  EXPECT_EQ(circle->EndAngle(), circle->StartAngle()) << "a full ring";
   EXPECT_EQ(CircleFromDrag({0, 0}, {999, 500}, 2000, LayerS1), nullptr);
 
   const auto corners = RectangleCorners({0, 0}, {3000, -2000});

@@ -138,8 +138,8 @@ TEST(AutoCapture, TheElementIndexGivesTheSameResults) {
       }
       default: {
         auto arc = NewCircle(at, 20000, 16000, LayerC2);
-        arc->IntB = 30000;
-        arc->IntA = 200000;
+        arc->SetStartAngle(30000);
+        arc->SetEndAngle(200000);
         board.Objects.push_back(std::move(arc));
       }
     }

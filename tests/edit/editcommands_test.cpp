@@ -19,8 +19,8 @@ ElementPtr Track(int layer, std::vector<PointF> points, int32_t width = 4000) {
 
 ElementPtr Label(const char* text, int form, uint16_t component, PointF at) {
   auto t = NewText(at, text, 13000, 1, 1, false, false, 0, LayerS1);
-  t->Form = uint8_t(form);
-  t->FlagA = 1;
+  t->SetRole(TextRole(form));
+  t->SetTextVisible(true);
   t->Component = component;
   t->Strokes.push_back(Track(LayerS1, {at, {at.x, at.y + 13000}}));
   return t;
@@ -116,9 +116,9 @@ TEST(Rotate, TurnsAboutTheCentreAndKeepsLabelsReadable) {
     const int id = f.Add(Label("R1", 1, 1, {0, 20000}));
     f.list[0]->Component = f.list[1]->Component = 1;
     for (auto& e : f.list) e->Selected = 1;
-    f.At(id).IntC = 0;
+    f.At(id).SetTextRotation(0);
     RotateSelection(f.list, c.ending, c.flip, {});
-    EXPECT_DOUBLE_EQ(f.At(id).IntC / 1000.0, c.expected) << c.ending << " " << c.flip;
+    EXPECT_DOUBLE_EQ(f.At(id).TextRotation() / 1000.0, c.expected) << c.ending << " " << c.flip;
   }
 }
 
@@ -195,7 +195,7 @@ TEST(Layers, BoardSideAndSetToLayer) {
   Fixture f;
   const int via = f.Add(NewPad({0, 0}, 9000, 4000, FormRound, LayerC1));
   f.At(via).ThroughPlated = 1;
-  f.At(via).FlagB = 1;
+  f.At(via).SetThermal(true);
   const int silk = f.Add(Track(LayerS2, {{0, 0}, {1, 1}}));
   f.At(via).Selected = f.At(silk).Selected = 1;
   ChangeBoardSide(f.list);
@@ -203,7 +203,7 @@ TEST(Layers, BoardSideAndSetToLayer) {
   EXPECT_EQ(f.At(silk).Layer, LayerS1);
   SetSelectionLayer(f.list, LayerO);
   EXPECT_EQ(f.At(via).Layer, LayerO);
-  EXPECT_FALSE(f.At(via).ThroughPlated || f.At(via).FlagB);
+  EXPECT_FALSE(f.At(via).ThroughPlated || f.At(via).Thermal());
 }
 
 TEST(Origin, SnapsToTheAbsoluteGridAndReportsChanges) {

@@ -36,7 +36,7 @@ TEST(NodeCommands, SplitLeavesTwoTracks) {
   EXPECT_EQ(list[0]->Points, (std::vector<PointF>{{0, 0}, {10000, 0}}));
   EXPECT_EQ(second->Points, (std::vector<PointF>{{30000, 0}, {20000, 0}, {10000, 0}}));
   EXPECT_EQ(second->Cutout, 1);
-  EXPECT_EQ(second->IntA, 4000);
+  EXPECT_EQ(second->LineWidth(), 4000);
 }
 
 TEST(NodeCommands, JoinWithinTwoTenthsOfAMillimetre) {

@@ -76,8 +76,8 @@ TEST(Selection, HiddenLabelsAreNeverSelectedAlone) {
   TestBoard b;
   const int pad = b.Add(NewPad({0, 0}, 9000, 4000, FormRound, LayerC1));
   const int id = b.Add(NewText({0, 0}, "R1", 13000, 1, 1, false, false, 0, LayerS1));
-  b.At(id).Form = 1;
-  b.At(id).FlagA = 0;
+  b.At(id).SetRole(TextRoleId);
+  b.At(id).SetTextVisible(false);
   b.At(pad).Component = b.At(id).Component = 1;
   SelectElement(b.board.Objects, pad, true);
   EXPECT_EQ(SelectedIndices(b.board.Objects), (std::vector<int>{pad}));
@@ -119,8 +119,8 @@ TEST(Selection, BoundsLeaveOutTheLabelsOfCompleteComponents) {
   TestBoard b;
   const int pad = b.Add(NewPad({100000, -100000}, 10000, 4000, FormRound, LayerC1));
   const int id = b.Add(NewText({300000, -300000}, "R1", 13000, 1, 1, false, false, 0, LayerS1));
-  b.At(id).Form = 1;
-  b.At(id).FlagA = 1;
+  b.At(id).SetRole(TextRoleId);
+  b.At(id).SetTextVisible(true);
   b.At(id).Strokes.push_back(Track(LayerS1, {300000, -300000}, {300000, -287000}));
   b.At(pad).Component = b.At(id).Component = 1;
   SelectElement(b.board.Objects, pad, true);

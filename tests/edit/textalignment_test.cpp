@@ -14,9 +14,9 @@ ElementList Component(PointF second, int textLayer) {
   list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC2));
   list.push_back(NewPad(second, 8000, 4000, FormRound, LayerC2));
   auto id = NewText({0, 0}, "R1", 13000, 1, 1, false, false, 0, textLayer);
-  id->Form = 1;
+  id->SetRole(TextRoleId);
   auto value = NewText({0, 0}, "4k7", 10000, 1, 1, false, false, 0, textLayer);
-  value->Form = 2;
+  value->SetRole(TextRoleValue);
   list.push_back(std::move(id));
   list.push_back(std::move(value));
   for (auto& e : list) e->Component = 1;
@@ -48,7 +48,7 @@ TEST(TextAlignment, PlacesTextsAboveWideAndBesideTallComponents) {
 
 TEST(TextAlignment, HiddenTextsTakeNoRoomWhenTheButtonIsUsed) {
   ElementList list = Component({0, -100000}, LayerS1);
-  list[2]->FlagA = 0;  // the ID text is hidden
+  list[2]->SetTextVisible(false);  // the ID text is hidden
   ASSERT_TRUE(AlignComponentTexts(list, 1, true));
   EXPECT_EQ((PointF{list[3]->X, list[3]->Y}), (PointF{13000, -2000}));  // f = 5000
   ASSERT_TRUE(AlignComponentTexts(list, 1, false));

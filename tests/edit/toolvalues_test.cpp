@@ -42,17 +42,17 @@ TEST_F(ToolValues, DrillNeverExceedsTheOuterDiameterEitherWay) {
   ChangeToolValue(doc_, state_, ToolField::PadOuter, 5000, true);
   EXPECT_EQ(state_.Current.PadOuter, 5000);
   EXPECT_EQ(state_.Current.PadDrill, 5000);  // the drill follows down
-  EXPECT_FLOAT_EQ(At(0).SizeA, 2500);
-  EXPECT_FLOAT_EQ(At(0).SizeB, 2500);
+  EXPECT_FLOAT_EQ(At(0).OuterRadius(), 2500);
+  EXPECT_FLOAT_EQ(At(0).DrillRadius(), 2500);
 
   ChangeToolValue(doc_, state_, ToolField::PadDrill, 12000, true);
   EXPECT_EQ(state_.Current.PadDrill, 12000);
   EXPECT_EQ(state_.Current.PadOuter, 12000);  // the outer diameter follows up
-  EXPECT_FLOAT_EQ(At(0).SizeA, 6000);
-  EXPECT_FLOAT_EQ(At(0).SizeB, 6000);
+  EXPECT_FLOAT_EQ(At(0).OuterRadius(), 6000);
+  EXPECT_FLOAT_EQ(At(0).DrillRadius(), 6000);
   EXPECT_EQ(At(0).Points.size(), PadShapePoints({0, 0}, 6000, FormOvalH, 0).size());  // outline rebuilt
 
-  EXPECT_FLOAT_EQ(At(5).SizeA, 9000);  // unselected pads keep their sizes
+  EXPECT_FLOAT_EQ(At(5).OuterRadius(), 9000);  // unselected pads keep their sizes
   EXPECT_EQ(state_.Remembered.PadOuter, 12000);
   EXPECT_EQ(state_.Remembered.PadDrill, 12000);
 }
@@ -61,8 +61,8 @@ TEST_F(ToolValues, OneUndoStepPerChangeAndNoneWithoutMatchingSelection) {
   EXPECT_TRUE(BackupBeforeChange(doc_, 50, ToolField::TrackWidth));
   for (int32_t width : {9000, 10000, 11000}) ChangeToolValue(doc_, state_, ToolField::TrackWidth, width, true);
   EXPECT_EQ(doc_.Active()->UndoSteps.size(), 1u);
-  EXPECT_EQ(At(2).IntA, 11000);
-  EXPECT_EQ(doc_.Active()->UndoSteps.back().Snapshot[2]->IntA, 8000);
+  EXPECT_EQ(At(2).LineWidth(), 11000);
+  EXPECT_EQ(doc_.Active()->UndoSteps.back().Snapshot[2]->LineWidth(), 8000);
 
   for (auto& e : List()) e->Selected = 0;
   doc_.Modified = false;
@@ -75,11 +75,11 @@ TEST_F(ToolValues, OneUndoStepPerChangeAndNoneWithoutMatchingSelection) {
 
 TEST_F(ToolValues, TrackWidthReachesTracksZonesAndRingsKeepingTheMidRadius) {
   EXPECT_EQ(ChangeToolValue(doc_, state_, ToolField::TrackWidth, 6000, true), 3);
-  EXPECT_EQ(At(2).IntA, 6000);
-  EXPECT_EQ(At(3).IntA, 6000);
-  EXPECT_FLOAT_EQ(At(4).SizeA, 23000);
-  EXPECT_FLOAT_EQ(At(4).SizeB, 17000);
-  EXPECT_FLOAT_EQ(At(0).SizeA, 9000);  // pads are not tracks
+  EXPECT_EQ(At(2).LineWidth(), 6000);
+  EXPECT_EQ(At(3).LineWidth(), 6000);
+  EXPECT_FLOAT_EQ(At(4).OuterRadius(), 23000);
+  EXPECT_FLOAT_EQ(At(4).InnerRadius(), 17000);
+  EXPECT_FLOAT_EQ(At(0).OuterRadius(), 9000);  // pads are not tracks
   EXPECT_TRUE(doc_.Modified);
 }
 
@@ -95,8 +95,8 @@ TEST_F(ToolValues, SmdSizeKeepsCentreAndRotation) {
   EXPECT_NEAR(SmdAngle(smd), angle, 0.01);
   EXPECT_NEAR(std::hypot(smd.Points[1].x - smd.Points[0].x, smd.Points[1].y - smd.Points[0].y), 16000, 0.1);
   EXPECT_NEAR(std::hypot(smd.Points[2].x - smd.Points[1].x, smd.Points[2].y - smd.Points[1].y), 4000, 0.1);
-  EXPECT_FLOAT_EQ(smd.SizeA, 16000);
-  EXPECT_FLOAT_EQ(smd.SizeB, 4000);
+  EXPECT_FLOAT_EQ(smd.SmdSizeX(), 16000);
+  EXPECT_FLOAT_EQ(smd.SmdSizeY(), 4000);
 }
 
 TEST_F(ToolValues, FlipAndFavouritesRecordOneStepWhenTheKindIsSelected) {
@@ -105,10 +105,10 @@ TEST_F(ToolValues, FlipAndFavouritesRecordOneStepWhenTheKindIsSelected) {
   FlipSmdSize(doc_, 50, state_);
   EXPECT_EQ(state_.Current.SmdX, 18000);
   EXPECT_EQ(state_.Current.SmdY, 9000);
-  EXPECT_FLOAT_EQ(At(1).SizeA, 18000);
+  EXPECT_FLOAT_EQ(At(1).SmdSizeX(), 18000);
   ChoosePadFavourite(doc_, 50, state_, 14000, 8000);
-  EXPECT_FLOAT_EQ(At(0).SizeA, 7000);
-  EXPECT_FLOAT_EQ(At(0).SizeB, 4000);
+  EXPECT_FLOAT_EQ(At(0).OuterRadius(), 7000);
+  EXPECT_FLOAT_EQ(At(0).DrillRadius(), 4000);
   EXPECT_EQ(doc_.Active()->UndoSteps.size(), 2u);
   // A choice changed by selection feedback is no remembered value.
   ChangeToolValue(doc_, state_, ToolField::TrackWidth, 3000, false);
@@ -135,8 +135,8 @@ TEST_F(ToolValues, ViaSwitchNeedsNoSelectionOrACopperPad) {
 TEST_F(ToolValues, PadFormReachesSelectedPads) {
   ChoosePadForm(doc_, 50, state_, FormSquare);
   EXPECT_EQ(state_.PadForm, FormSquare);
-  EXPECT_EQ(At(0).Form, FormSquare);
-  EXPECT_EQ(At(5).Form, FormRound);
+  EXPECT_EQ(At(0).Shape(), FormSquare);
+  EXPECT_EQ(At(5).Shape(), FormRound);
   EXPECT_EQ(doc_.Active()->UndoSteps.size(), 1u);
 }
 

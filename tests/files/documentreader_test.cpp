@@ -153,15 +153,15 @@ TEST_F(DocumentReader, InvalidThermalMarkersGetDefaults) {
   Element& pad = *source.Boards[0]->Objects[1];  // octagon pad with spokes per layer
   ASSERT_EQ(pad.Kind, KindPad);
   pad.ThermalMarker = 0;
-  pad.FlagB = 1;
-  pad.IntC = 40;
+  pad.SetThermal(true);
+  pad.SetSpokeWidthPercent(40);
   LayoutDocument doc;
   ReadDocument(doc, EncodeDocument(source, false), "t.lvk6", false);
   const Element& back = *doc.Boards[0]->Objects[1];
   EXPECT_EQ(back.ThermalMarker, ThermalMarkerValid);
-  EXPECT_EQ(back.IntC, 100);
-  EXPECT_EQ(back.FlagB, 0);
-  EXPECT_EQ(back.IntB & 0xFF, 0x55);
+  EXPECT_EQ(back.SpokeWidthPercent(), 100);
+  EXPECT_FALSE(back.Thermal());
+  EXPECT_EQ(back.SpokeMasks() & 0xFF, 0x55);
 }
 
 TEST_F(DocumentReader, InsertingAppendsBoardsAndIgnoresProjectInformation) {

@@ -103,7 +103,7 @@ TEST(DocumentVersion5, TextWeightOutsideTheOldRangeBecomesZeroAndTheDocumentSave
     LayoutDocument doc;
     ReadDocument(doc, Version5Document(*TextWithWeight(c.Stored)), "old.lvk", false);
     ASSERT_EQ(doc.Boards[0]->Objects.size(), 1u);
-    EXPECT_EQ(doc.Boards[0]->Objects[0]->SizeB, c.Read);
+    EXPECT_EQ(doc.Boards[0]->Objects[0]->TextWeight(), c.Read);
 
     LayoutDocument back;
     EXPECT_NO_THROW(ReadDocument(back, EncodeDocument(doc, false), "saved.lvk6", false));

@@ -75,7 +75,7 @@ TEST(DocumentWriter, TextRotationIsStoredInWholeDegreesHalvesToEven) {
     EXPECT_EQ(FieldAt<int32_t>(bytes.data(), kFirstElement + 53), c.stored) << c.rotation;
     LayoutDocument back;
     ReadDocument(back, bytes, "t.lvk6", false);
-    EXPECT_EQ(back.Boards[0]->Objects[0]->IntC, c.readBack) << c.rotation;
+    EXPECT_EQ(back.Boards[0]->Objects[0]->TextRotation(), c.readBack) << c.rotation;
   }
 }
 
@@ -180,8 +180,8 @@ TEST(DocumentWriter, SavingCleansAndRenumbersTheActiveBoardOnly) {
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[0]->Groups, std::vector<int32_t>{1});
   EXPECT_EQ(l[1]->Groups, std::vector<int32_t>{2});
-  EXPECT_EQ(l[2]->SizeA, 201);
-  EXPECT_EQ(l[2]->SizeB, 199);
+  EXPECT_EQ(l[2]->OuterRadius(), 201);
+  EXPECT_EQ(l[2]->InnerRadius(), 199);
   EXPECT_EQ(l[3]->ThroughPlated, 0);
   EXPECT_EQ(l[3]->Points.size(), 4u);
   EXPECT_EQ(doc.Boards[1]->Objects.size(), 1u);

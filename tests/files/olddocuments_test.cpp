@@ -103,35 +103,36 @@ TEST_F(OldDocuments, Version2IsScaledSwappedAndUpgraded) {
   EXPECT_EQ(pad.Layer, LayerC2);
   EXPECT_EQ(pad.X, 100000);
   EXPECT_EQ(pad.Y, -200000);
-  EXPECT_EQ(pad.SizeA, 8000);
-  EXPECT_EQ(pad.SizeB, 4000);
+  EXPECT_EQ(pad.OuterRadius(), 8000);
+  EXPECT_EQ(pad.DrillRadius(), 4000);
   EXPECT_EQ(pad.Points, (std::vector<PointF>{{92000, -200000}, {108000, -200000}}));
   EXPECT_EQ(pad.Clearance, 4000);
-  EXPECT_EQ(pad.IntB, 0x55555555);  // the top mask copied to every layer
-  EXPECT_EQ(pad.IntC, 100);
+  EXPECT_EQ(pad.SpokeMasks(), 0x55555555);  // the top mask copied to every layer
+  EXPECT_EQ(pad.SpokeWidthPercent(), 100);
   EXPECT_EQ(pad.ThermalMarker, ThermalMarkerValid);
   EXPECT_EQ(pad.SolderMask, 1);
   EXPECT_EQ(pad.Selected, 0);
 
   const Element& track = *board.Objects[1];
   EXPECT_EQ(track.Layer, LayerC1);
-  EXPECT_EQ(track.IntA, 2500);
-  EXPECT_EQ(track.Form, 0);
+  EXPECT_EQ(track.LineWidth(), 2500);
+  EXPECT_FALSE(IsFlatStart(track));
+  EXPECT_FALSE(IsFlatEnd(track));
   EXPECT_EQ(track.Points, (std::vector<PointF>{{0, 0}, {10000, -10000}}));
   EXPECT_EQ(track.Groups, std::vector<int32_t>{1});
 
   const Element& line = *board.Objects[2];
   EXPECT_EQ(line.Kind, KindTrack);
   EXPECT_EQ(line.Layer, LayerS1);
-  EXPECT_EQ(line.IntA, 500);
+  EXPECT_EQ(line.LineWidth(), 500);
   EXPECT_EQ(line.Clearance, 4000);
   EXPECT_EQ(line.Points, (std::vector<PointF>{{1000, -1000}, {2000, -3000}}));
   EXPECT_EQ(line.Groups, std::vector<int32_t>{1});
 
   const Element& circle = *board.Objects[3];
-  EXPECT_EQ(circle.SizeA, 5000);
-  EXPECT_EQ(circle.IntA, 0);
-  EXPECT_EQ(circle.IntB, 0);
+  EXPECT_EQ(circle.OuterRadius(), 5000);
+  EXPECT_EQ(circle.EndAngle(), 0);
+  EXPECT_EQ(circle.StartAngle(), 0);
 
   const Element& text = *board.Objects[4];
   EXPECT_EQ(text.Kind, KindLegacyText);
@@ -139,8 +140,8 @@ TEST_F(OldDocuments, Version2IsScaledSwappedAndUpgraded) {
 
   const Element& zone = *board.Objects[5];
   EXPECT_EQ(zone.Layer, LayerC2);
-  EXPECT_EQ(zone.FlagC, 1);
-  EXPECT_EQ(zone.IntC, 60);
+  EXPECT_TRUE(zone.AutomaticHatchWidth());
+  EXPECT_EQ(zone.HatchWidth(), 60);
 }
 
 TEST_F(OldDocuments, Version1ComponentsBecomeGroups) {
@@ -309,16 +310,17 @@ TEST_F(OldDocuments, Version4TextsRoutedTracksAndSettings) {
 
   const Element& text = *b.Objects[0];
   EXPECT_EQ(text.Text, "AB");
-  EXPECT_EQ(text.IntC, 90000);
-  EXPECT_EQ(text.FlagB, 1);
-  EXPECT_EQ(text.FlagA, 1);
-  EXPECT_EQ(text.SizeA, 2000);
-  EXPECT_EQ(text.SizeB, 1);  // the weight is not a length
-  EXPECT_EQ(text.IntA, 1);   // nor is the style
+  EXPECT_EQ(text.TextRotation(), 90000);
+  EXPECT_TRUE(text.MirroredHorizontally());
+  EXPECT_TRUE(text.TextVisible());
+  EXPECT_EQ(text.TextHeight(), 2000);
+  EXPECT_EQ(text.TextWeight(), 1);  // the weight is not a length
+  EXPECT_EQ(text.TextStyle(), 1);   // nor is the style
   EXPECT_EQ(text.Layer, LayerS2);
   ASSERT_EQ(text.Strokes.size(), 1u);
-  EXPECT_EQ(text.Strokes[0]->IntA, 300);
-  EXPECT_EQ(text.Strokes[0]->Form, 0);
+  EXPECT_EQ(text.Strokes[0]->LineWidth(), 300);
+  EXPECT_FALSE(IsFlatStart(*text.Strokes[0]));
+  EXPECT_FALSE(IsFlatEnd(*text.Strokes[0]));
   EXPECT_EQ(text.Strokes[0]->Points, (std::vector<PointF>{{10000, -10000}, {10000, -8000}}));
 
   const Element& smd = *b.Objects[1];
@@ -350,18 +352,18 @@ TEST_F(OldDocuments, Version5IsScaledAndLosesComponentRoles) {
   auto pad = NewPad({100, -100}, 8, 4, FormOctagon, LayerC1);
   pad->Component = 5;
   pad->ThermalMarker = 0;
-  pad->IntC = 30;
+  pad->SetSpokeWidthPercent(30);
   pad->Clearance = 40;
   auto zone = NewZone(10, LayerS1);  // on S1 the point count is stored plainly in both versions
   zone->MaskCutout = 1;
   for (PointF p : {PointF{0, 0}, PointF{10, 0}, PointF{10, -10}}) AddPoint(*zone, p);
   auto text = NewText({10, -10}, "X", 20, 2, 1, false, false, 45000, LayerS1);
-  text->Form = 2;
-  text->FlagA = 0;
+  text->SetRole(TextRoleValue);
+  text->SetTextVisible(false);
   testing::AddPlaceholderStrokes(*text);
   auto arc = NewCircle({50, -50}, 10, 8, LayerS1);
-  arc->IntB = 45;
-  arc->IntA = 90;
+  arc->SetStartAngle(45);
+  arc->SetEndAngle(90);
   board->Objects.push_back(std::move(pad));
   board->Objects.push_back(std::move(zone));
   board->Objects.push_back(std::move(text));
@@ -382,25 +384,25 @@ TEST_F(OldDocuments, Version5IsScaledAndLosesComponentRoles) {
   const Element& p = *b.Objects[0];
   EXPECT_EQ(p.Component, 0);
   EXPECT_EQ(p.X, 10000);
-  EXPECT_EQ(p.SizeA, 800);
+  EXPECT_EQ(p.OuterRadius(), 800);
   EXPECT_EQ(p.Clearance, 4000);
   EXPECT_EQ(p.Points[0].x, 9200);  // stored points are scaled, not rebuilt
-  EXPECT_EQ(p.IntC, 100);          // invalid thermal marker: defaults
+  EXPECT_EQ(p.SpokeWidthPercent(), 100);  // invalid thermal marker: defaults
   EXPECT_EQ(p.ThermalMarker, ThermalMarkerValid);
   const Element& z = *b.Objects[1];
   EXPECT_EQ(z.MaskCutout, 0);
-  EXPECT_EQ(z.IntA, 1000);
+  EXPECT_EQ(z.LineWidth(), 1000);
   const Element& t = *b.Objects[2];
-  EXPECT_EQ(t.Form, 0);
-  EXPECT_EQ(t.FlagA, 1);
-  EXPECT_EQ(t.SizeA, 2000);
-  EXPECT_EQ(t.SizeB, 2);
-  EXPECT_EQ(t.IntC, 45000);
+  EXPECT_EQ(t.Role(), TextRolePlain);
+  EXPECT_TRUE(t.TextVisible());
+  EXPECT_EQ(t.TextHeight(), 2000);
+  EXPECT_EQ(t.TextWeight(), 2);
+  EXPECT_EQ(t.TextRotation(), 45000);
   EXPECT_EQ(t.Strokes[0]->Points[0].x, 1000);
   const Element& a = *b.Objects[3];
-  EXPECT_EQ(a.IntB, 45000);  // angles below 1000 were whole degrees
-  EXPECT_EQ(a.IntA, 90000);
-  EXPECT_EQ(a.SizeB, 800);
+  EXPECT_EQ(a.StartAngle(), 45000);  // angles below 1000 were whole degrees
+  EXPECT_EQ(a.EndAngle(), 90000);
+  EXPECT_EQ(a.InnerRadius(), 800);
 }
 
 TEST_F(OldDocuments, OldLengthsOutsideTheRangeBecomeZero) {
@@ -423,7 +425,7 @@ TEST_F(OldDocuments, OldLengthsOutsideTheRangeBecomeZero) {
   LayoutDocument doc = Read(out);
   const Element& t = *doc.Boards[0]->Objects[0];
   EXPECT_EQ(t.X, 0);
-  EXPECT_EQ(t.IntA, 20000000);  // too large to scale: kept
+  EXPECT_EQ(t.LineWidth(), 20000000);  // too large to scale: kept
   EXPECT_EQ(t.Clearance, 0);
 }
 

@@ -46,7 +46,7 @@ TEST(TextExchangeReader, LowerCaseKeywordsAndBlanksBetweenPairs) {
   const Element& track = *list[0];
   EXPECT_EQ(track.Kind, KindTrack);
   EXPECT_EQ(track.Layer, LayerC1);
-  EXPECT_EQ(track.IntA, 2500);
+  EXPECT_EQ(track.LineWidth(), 2500);
   EXPECT_EQ(track.Clearance, DefaultClearance);
   EXPECT_EQ(track.Points, (std::vector<PointF>{{0, 0}, {10000, 0}}));
 }
@@ -59,11 +59,11 @@ TEST(TextExchangeReader, PadFromItsStatement) {
   EXPECT_EQ(pad.Kind, KindPad);
   EXPECT_EQ(pad.Layer, LayerC2);
   EXPECT_EQ(PointF(pad.X, pad.Y), PointF(100000, -200000));
-  EXPECT_EQ(pad.SizeA, 8000);
-  EXPECT_EQ(pad.SizeB, 4000);
+  EXPECT_EQ(pad.OuterRadius(), 8000);
+  EXPECT_EQ(pad.DrillRadius(), 4000);
   EXPECT_EQ(pad.Points, PadShapePoints({100000, -200000}, 8000, FormRound, 0));
   EXPECT_TRUE(pad.SolderMask);
-  EXPECT_EQ(pad.IntB, DefaultPadSpokeMasks);
+  EXPECT_EQ(pad.SpokeMasks(), DefaultPadSpokeMasks);
 }
 
 TEST(TextExchangeReader, StatementsSpanLinesJoinedWithoutSeparator) {
@@ -121,30 +121,30 @@ TEST(TextExchangeReader, DefaultsPerKeyword) {
     std::function<void(const Element&)> Check = [](const Element&) {};
   } cases[] = {
       {"TRACK;", "TRACK,LAYER=5,WIDTH=3000;", [](const Element& e) { EXPECT_EQ(e.Clearance, 4000); }},
-      {"ZONE;", "ZONE,LAYER=5,CLEAR=6000,WIDTH=3000;", [](const Element& e) { EXPECT_EQ(e.IntC, 3000); }},
+      {"ZONE;", "ZONE,LAYER=5,CLEAR=6000,WIDTH=3000;", [](const Element& e) { EXPECT_EQ(e.HatchWidth(), 3000); }},
       {"ZONE,WIDTH=100,HATCH=true,HATCH_AUTO=false;",
        "ZONE,LAYER=5,CLEAR=6000,WIDTH=100,HATCH=true,HATCH_AUTO=false,HATCH_WIDTH=3000;"},
       {"CIRCLE;", "CIRCLE,LAYER=1,CENTER=0/0,RADIUS=0,WIDTH=0;"},
       {"PAD,SIZE=16000,DRILL=8000;", "PAD,LAYER=1,POS=0/0,FORM=1,SIZE=16000,DRILL=8000;",
        [](const Element& e) {
          EXPECT_EQ(e.Clearance, 4000);
-         EXPECT_EQ(e.IntC, 100);
+         EXPECT_EQ(e.SpokeWidthPercent(), 100);
          EXPECT_EQ(e.ThermalMarker, ThermalMarkerValid);
        }},
       {"SMDPAD,SIZE_X=9000,SIZE_Y=18000;", "SMDPAD,LAYER=1,POS=0/0,SIZE_X=9000,SIZE_Y=18000;",
        [](const Element& e) {
-         EXPECT_EQ(e.IntB, DefaultSmdSpokeMask);
+         EXPECT_EQ(e.SpokeMasks(), DefaultSmdSpokeMask);
          EXPECT_TRUE(e.SolderMask);
        }},
       {"TEXT,HEIGHT=20000;", "TEXT,LAYER=1,POS=0/0,HEIGHT=20000,TEXT=||;",
        [](const Element& e) {
-         EXPECT_EQ(e.SizeB, 1);
-         EXPECT_EQ(e.IntA, 1);
-         EXPECT_EQ(e.Form, 0);
+         EXPECT_EQ(e.TextWeight(), 1);
+         EXPECT_EQ(e.TextStyle(), 1);
+         EXPECT_EQ(e.Role(), TextRolePlain);
        }},
       {"ID_TEXT,HEIGHT=20000,VISIBLE=false;", "ID_TEXT,VISIBLE=false,LAYER=1,POS=0/0,HEIGHT=20000,TEXT=||;"},
       {"VALUE_TEXT,HEIGHT=20000;", "VALUE_TEXT,LAYER=1,POS=0/0,HEIGHT=20000,TEXT=||;",
-       [](const Element& e) { EXPECT_EQ(e.Form, 2); }},
+       [](const Element& e) { EXPECT_EQ(e.Role(), TextRoleValue); }},
       // VISIBLE belongs to ID and value texts only
       {"TEXT,HEIGHT=20000,VISIBLE=false;", "TEXT,LAYER=1,POS=0/0,HEIGHT=20000,TEXT=||;",
        [](const Element& e) { EXPECT_FALSE(IsHiddenText(e)); }},
@@ -173,8 +173,8 @@ TEST(TextExchangeReader, CircleRadiiFromMiddleRadiusAndWidth) {
   };
   for (const auto& c : cases) {
     const ElementList list = Read(c.Statement);
-    EXPECT_EQ(list[0]->SizeA, c.Outer) << c.Statement;
-    EXPECT_EQ(list[0]->SizeB, c.Inner) << c.Statement;
+    EXPECT_EQ(list[0]->OuterRadius(), c.Outer) << c.Statement;
+    EXPECT_EQ(list[0]->InnerRadius(), c.Inner) << c.Statement;
   }
 }
 
@@ -207,7 +207,7 @@ TEST(TextExchangeReader, TextsGetTheirStrokesFromTheStrokeFont) {
   for (size_t i = 0; i < text.Strokes.size(); ++i) {
     EXPECT_EQ(text.Strokes[i]->Points, expected->Strokes[i]->Points);
     EXPECT_EQ(text.Strokes[i]->Layer, LayerS2);
-    EXPECT_EQ(text.Strokes[i]->IntA, expected->Strokes[i]->IntA);
+    EXPECT_EQ(text.Strokes[i]->LineWidth(), expected->Strokes[i]->LineWidth());
   }
 }
 
@@ -281,7 +281,6 @@ TEST(TextExchangeReader, ConnectionsBothWaysBetweenPadsOfTheFile) {
   EXPECT_EQ(smd9->Connections, (std::vector<Element*>{pad5}));
   EXPECT_EQ(pad3->Connections, (std::vector<Element*>{pad5}));
   EXPECT_TRUE(list[3]->Connections.empty());
-  for (const auto& e : list) EXPECT_EQ(e->ImportId, -1);
 }
 
 TEST(TextExchangeReader, AMalformedStatementFailsTheWholeRead) {

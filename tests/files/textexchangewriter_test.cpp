@@ -56,7 +56,7 @@ ElementPtr Circle(PointF centre, float outer, float inner, int layer) {
 ElementPtr Text(PointF at, const std::string& text, float height, int form, int layer) {
   auto t = NewText(at, text, height, 1, 1, false, false, 0, layer);
   t->Clearance = DefaultClearance;
-  t->Form = static_cast<uint8_t>(form);
+  t->SetRole(TextRole(form));
   return t;
 }
 
@@ -92,10 +92,10 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
                        e.Clearance = 5000;
                        e.SolderMask = 0;
                        e.ThroughPlated = 1;
-                       e.FlagB = 1;
-                       e.FlagA = 1;
-                       e.IntB = static_cast<int32_t>(0x81555555u);
-                       e.IntC = 80;
+                       e.SetThermal(true);
+                       e.SetSpokesPerLayer(true);
+                       e.SetSpokeMasks(static_cast<int32_t>(0x81555555u));
+                       e.SetSpokeWidthPercent(80);
                        e.Name = "Pad 1";
                      });
        },
@@ -104,15 +104,15 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "THERMAL_TRACKS_WIDTH=80,NAME=|Pad 1|;"},
       {"thermal pad with shared spokes",
        [] {
-         return With(Pad({0, 0}, 8000, 4000, FormOctagon, LayerC2), [](Element& e) { e.FlagB = 1; });
+         return With(Pad({0, 0}, 8000, 4000, FormOctagon, LayerC2), [](Element& e) { e.SetThermal(true); });
        },
        "PAD,LAYER=3,POS=0/0,FORM=2,SIZE=16000,DRILL=8000,THERMAL=true,THERMAL_TRACKS_INDIVIDUAL=false,"
        "THERMAL_TRACKS=1431655765,THERMAL_TRACKS_WIDTH=100;"},
       {"thermal fields of a pad without thermal, rotation that rounds to 0",
        [] {
          return With(TurnedClockwise(Pad({0, 0}, 8000, 4000, FormSquare, LayerC1), {0, 0}, 0.004), [](Element& e) {
-           e.FlagA = 1;
-           e.IntC = 50;
+           e.SetSpokesPerLayer(true);
+           e.SetSpokeWidthPercent(50);
          });
        },
        "PAD,LAYER=1,POS=0/0,FORM=3,SIZE=16000,DRILL=8000;"},
@@ -128,8 +128,8 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
                      [](Element& e) {
                        e.Clearance = 3000;
                        e.SolderMask = 0;
-                       e.FlagB = 1;
-                       e.IntB = 0xAA;
+                       e.SetThermal(true);
+                       e.SetSpokeMasks(0xAA);
                        e.Name = "U1.1";
                      });
        },
@@ -154,7 +154,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
            e.Clearance = 3000;
            e.Cutout = 1;
            e.SolderMask = 1;
-           e.Form = 3;
+           e.SetFlatEnds(true, true);
            e.Name = "A|B";
          });
        },
@@ -162,7 +162,8 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "P0=10000/20000,P1=30002/40000,NAME=|A!B|;"},
       {"track with a flat end only, above the board",
        [] {
-         return With(Track(1500, LayerS1, {{0, 5000}, {1000, 0}, {2000, -5000}}), [](Element& e) { e.Form = 2; });
+         return With(Track(1500, LayerS1, {{0, 5000}, {1000, 0}, {2000, -5000}}),
+                     [](Element& e) { e.SetFlatEnds(false, true); });
        },
        "TRACK,LAYER=2,WIDTH=1500,FLATEND=true,P0=0/-5000,P1=1000/0,P2=2000/5000;"},
       // ---- Zones ----
@@ -171,18 +172,18 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        [] {
          return With(Zone(3000, LayerC1), [](Element& e) {
            e.Clearance = 6000;
-           e.FlagB = 1;
-           e.FlagC = 0;
-           e.IntC = 1500;
+           e.SetHatched(true);
+           e.SetAutomaticHatchWidth(false);
+           e.SetHatchWidth(1500);
          });
        },
        "ZONE,LAYER=1,CLEAR=6000,WIDTH=3000,HATCH=true,HATCH_AUTO=false,HATCH_WIDTH=1500,"
        "P0=0/0,P1=10000/0,P2=10000/10000;"},
       {"hatched zone with automatic hatch width",
-       [] { return With(Zone(3000, LayerC1), [](Element& e) { e.FlagB = 1; }); },
+       [] { return With(Zone(3000, LayerC1), [](Element& e) { e.SetHatched(true); }); },
        "ZONE,LAYER=1,WIDTH=3000,HATCH=true,P0=0/0,P1=10000/0,P2=10000/10000;"},
       {"solid zone whose hatch width is not automatic",
-       [] { return With(Zone(3000, LayerC1), [](Element& e) { e.FlagC = 0; }); },
+       [] { return With(Zone(3000, LayerC1), [](Element& e) { e.SetAutomaticHatchWidth(false); }); },
        "ZONE,LAYER=1,WIDTH=3000,HATCH_AUTO=false,P0=0/0,P1=10000/0,P2=10000/10000;"},
       {"solder-mask cut-out zone", [] { return With(Zone(2000, LayerC2), [](Element& e) { e.MaskCutout = 1; }); },
        "ZONE,LAYER=3,WIDTH=2000,SOLDERMASK_CUTOUT=true,P0=0/0,P1=10000/0,P2=10000/10000;"},
@@ -204,8 +205,8 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
       {"arc",
        [] {
          return With(Circle({500000, -300000}, 30000, 25000, LayerS1), [](Element& e) {
-           e.IntB = 45000;
-           e.IntA = 270000;
+           e.SetStartAngle(45000);
+           e.SetEndAngle(270000);
            e.Name = "Arc";
          });
        },
@@ -213,7 +214,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
       {"filled disc cut out of the ground plane",
        [] {
          return With(Circle({0, 0}, 20000, 0, LayerC1), [](Element& e) {
-           e.FlagA = 1;
+           e.SetFilled(true);
            e.Cutout = 1;
            e.Clearance = 0;
          });
@@ -249,8 +250,8 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
       {"hidden flag of a plain text, thin, empty",
        [] {
          return With(Text({0, 0}, "", 10000, 0, LayerS1), [](Element& e) {
-           e.FlagA = 0;
-           e.SizeB = 0;
+           e.SetTextVisible(false);
+           e.SetTextWeight(0);
          });
        },
        "TEXT,LAYER=2,POS=0/0,HEIGHT=10000,THICKNESS=0,TEXT=||;"},
@@ -261,7 +262,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "ID_TEXT,LAYER=2,POS=0/1000,HEIGHT=13000,TEXT=|R1|;"},
       {"hidden value text",
        [] {
-         return With(Text({0, -1000}, "4k7", 13000, 2, LayerS2), [](Element& e) { e.FlagA = 0; });
+         return With(Text({0, -1000}, "4k7", 13000, 2, LayerS2), [](Element& e) { e.SetTextVisible(false); });
        },
        "VALUE_TEXT,VISIBLE=false,LAYER=4,POS=0/1000,HEIGHT=13000,TEXT=|4k7|;"},
       {"text with both roles",

@@ -27,7 +27,7 @@ TEST(Spokes, RoundPadSpokesAreAThirdOfTheDiameterWide) {
   EXPECT_NEAR(SpokePolygon(*pad, 3)[1].x, 12500, 0.01);
   EXPECT_NEAR(SpokePolygon(*pad, 5)[1].y, -12500, 0.01);
   EXPECT_NEAR(SpokePolygon(*pad, 7)[1].x, -12500, 0.01);
-  pad->IntC = 50;
+  pad->SetSpokeWidthPercent(50);
   EXPECT_NEAR(Width(SpokePolygon(*pad, 1)), 2666.67, 0.01);
   EXPECT_NEAR(Reach(SpokePolygon(*pad, 1, 2.0), {0, 0}), 13000, 0.01);  // the 500 scales for print
 }
@@ -69,8 +69,8 @@ TEST(GroundPlane, KnockOutsAndSpokes) {
   Board board = PlaneBoard();
   auto pad = NewPad({200000, -200000}, 8000, 4000, FormRound, LayerC1);
   pad->Clearance = 4000;
-  pad->FlagB = 1;
-  pad->IntB = 0x01;  // one spoke, up
+  pad->SetThermal(true);
+  pad->SetSpokeMasks(0x01);  // one spoke, up
   board.Objects.push_back(std::move(pad));
   auto track = NewTrack(2000, LayerC1);
   track->Clearance = 0;

@@ -15,11 +15,11 @@ ElementPtr Zone(std::initializer_list<PointF> points, int32_t width) {
 
 TEST(Hatch, PitchFromTheZone) {
   auto z = Zone({{0, 0}, {1, 0}, {0, 1}}, 4000);
-  z->FlagC = 1;  // automatic: twice the drawn border
+  z->SetAutomaticHatchWidth(true);  // automatic: twice the drawn border
   EXPECT_EQ(HatchPitch(*z, 4000), 8000);
   EXPECT_EQ(HatchPitch(*z, 1000), 5000);  // never below 0.5 mm
-  z->FlagC = 0;
-  z->IntC = 12000;
+  z->SetAutomaticHatchWidth(false);
+  z->SetHatchWidth(12000);
   EXPECT_EQ(HatchPitch(*z, 4000), 12000);
 }
 

@@ -105,7 +105,7 @@ TEST(Outlines, TracksAreAtLeast100WideAndNeverVanish) {
 
   auto bent = NewTrack(1000, LayerC1);
   for (PointF p : {PointF{0, 0}, PointF{0, 0}, PointF{1000, 0}, PointF{1000, 1000}}) AddPoint(*bent, p);
-  bent->Form = 1;  // flat start
+  bent->SetFlatEnds(true, false);
   const Outline b = ElementOutlines(*bent);
   ASSERT_EQ(b.size(), 2u);  // the repeated vertex adds no segment
   EXPECT_EQ(b[0].size(), 2u + 4u);  // square cap at the start: 2 corners; round at the joint: 1 + 3
@@ -134,21 +134,21 @@ TEST(Outlines, CirclesRingsAndDiscs) {
   EXPECT_FALSE(PointInOutline(r, {0, 7000}));
 
   auto arc = NewCircle({0, 0}, 10000, 8000, LayerS1);
-  arc->IntB = 0;
-  arc->IntA = 90000;  // a quarter, counter-clockwise from +x to +y
+  arc->SetStartAngle(0);
+  arc->SetEndAngle(90000);  // a quarter, counter-clockwise from +x to +y
   const Outline a = ElementOutlines(*arc);
   EXPECT_EQ(a[0].size(), 2u + 2u * 6u);  // O = round(26/4) = round(6.5) = 6, halves to even
   EXPECT_TRUE(PointInOutline(a, {6364, 6364}));
   EXPECT_FALSE(PointInOutline(a, {-6364, -6364}));
 
   auto wrapped = NewCircle({0, 0}, 10000, 8000, LayerS1);
-  wrapped->IntB = 270000;
-  wrapped->IntA = 90000;  // stop < start: the sweep runs through 0°
+  wrapped->SetStartAngle(270000);
+  wrapped->SetEndAngle(90000);  // stop < start: the sweep runs through 0°
   EXPECT_TRUE(PointInOutline(ElementOutlines(*wrapped), {9000, 0}));
   EXPECT_FALSE(PointInOutline(ElementOutlines(*wrapped), {-9000, 0}));
 
   auto disc = NewCircle({0, 0}, 10000, 0, LayerC1);
-  disc->FlagA = 1;
+  disc->SetFilled(true);
   EXPECT_TRUE(PointInOutline(ElementOutlines(*disc), {0, 0}));
   EXPECT_TRUE(PointInOutline(ElementOutlines(*disc), {9900, 0}));
 }
@@ -160,8 +160,8 @@ TEST(Outlines, TextsFromTheirStrokes) {
   AddPoint(*stroke, {0, 8000});
   text->Strokes.push_back(std::move(stroke));
   ExpectBoundsNear(ElementOutlines(*text), {-500, -500, 500, 8500}, 100);
-  text->Form = 1;
-  text->FlagA = 0;  // a hidden ID text has no polygon
+  text->SetRole(TextRoleId);
+  text->SetTextVisible(false);  // a hidden ID text has no polygon
   EXPECT_TRUE(ElementPolygon(*text).empty());
 }
 

@@ -42,10 +42,10 @@ TEST(PadShapes, RebuildingAtNinetyDegreesSwapsElongatedForms) {
   RotatePoints(pad->Points, {1000, 2000}, -90);
   ASSERT_DOUBLE_EQ(PadAngle(*pad), 90);
   RebuildPad(*pad, FormOvalH, 0);
-  EXPECT_EQ(pad->Form, FormOvalV);
+  EXPECT_EQ(pad->Shape(), FormOvalV);
   EXPECT_DOUBLE_EQ(PadAngle(*pad), 90);
   RebuildPad(*pad, FormSquare, 0);
-  EXPECT_EQ(pad->Form, FormSquare);
+  EXPECT_EQ(pad->Shape(), FormSquare);
   EXPECT_EQ(pad->Points.size(), 4u);
   EXPECT_DOUBLE_EQ(PadAngle(*pad), 90);
 }
@@ -63,17 +63,16 @@ TEST(PadShapes, NewPadsGetTheirOutlineAndDefaults) {
   EXPECT_EQ(pad->Kind, KindPad);
   EXPECT_EQ(pad->Points.size(), 8u);
   EXPECT_EQ(pad->SolderMask, 1);
-  EXPECT_EQ(pad->IntB, 0x55555555);
-  EXPECT_EQ(pad->IntC, 100);
+  EXPECT_EQ(pad->SpokeMasks(), 0x55555555);
+  EXPECT_EQ(pad->SpokeWidthPercent(), 100);
   EXPECT_EQ(pad->ThermalMarker, ThermalMarkerValid);
   EXPECT_EQ(pad->Drawn, 1);
-  EXPECT_EQ(pad->ImportId, -1);
 
   auto smd = NewSmdPad({0, 0}, 20, 10, LayerC1);
   ASSERT_EQ(smd->Points.size(), 4u);
   EXPECT_EQ(smd->Points[0], (PointF{-10, 5}));
   EXPECT_EQ(smd->Points[2], (PointF{10, -5}));
-  EXPECT_EQ(smd->IntB, 0x55);
+  EXPECT_EQ(smd->SpokeMasks(), 0x55);
 }
 
 }  // namespace

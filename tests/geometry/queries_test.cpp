@@ -50,8 +50,8 @@ TEST(Queries, NodeAtFindsVerticesThenEdgeMidpoints) {
   EXPECT_EQ(NodeAt(*t, {2500, 0}, 0.001), 0);
 
   auto arc = NewCircle({0, 0}, 11000, 9000, LayerS1);
-  arc->IntB = 0;
-  arc->IntA = 90000;
+  arc->SetStartAngle(0);
+  arc->SetEndAngle(90000);
   EXPECT_EQ(NodeAt(*arc, {10000, 500}, zoom), 0);
   EXPECT_EQ(NodeAt(*arc, {500, 10000}, zoom), 1);
   EXPECT_EQ(NodeAt(*arc, {7071, 7071}, zoom), -1);
@@ -101,8 +101,8 @@ TEST(Queries, BoundingBoxAndRedrawExtent) {
 
   // A quarter arc from 0° to 90° does not reach the left and bottom extremes.
   auto arc = NewCircle({0, 0}, 10000, 8000, LayerS1);
-  arc->IntB = 0;
-  arc->IntA = 90000;
+  arc->SetStartAngle(0);
+  arc->SetEndAngle(90000);
   arc->Clearance = 100;
   const RectI r = RedrawExtent(*arc);
   // The 0° side counts as 360° after the start, so it is pulled to the start
@@ -133,8 +133,8 @@ TEST(Queries, CentresFirstPointsAndSnapping) {
   EXPECT_NEAR(c->y, -2000, 60);
 
   auto arc = NewCircle({0, 0}, 11000, 9000, LayerS1);
-  arc->IntB = 0;
-  arc->IntA = 180000;  // sweep 180°: one sixth is 30°
+  arc->SetStartAngle(0);
+  arc->SetEndAngle(180000);  // sweep 180°: one sixth is 30°
   EXPECT_EQ(FirstPoint(*arc), (PointI{10000, 0}));
   EXPECT_EQ(NearestPoint(*arc, {10000, 1000}), (PointF{10000, 0}));
   const PointF stop = NearestPoint(*arc, {-10000, 2000});

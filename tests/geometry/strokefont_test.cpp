@@ -114,7 +114,7 @@ TEST(TextLayout, GlyphsAreScaledFromTheBaselineStart) {
   ASSERT_EQ(text->Strokes.size(), 2u);
   for (const auto& s : text->Strokes) {
     EXPECT_EQ(s->Kind, KindTrack);
-    EXPECT_EQ(s->IntA, 2222);
+    EXPECT_EQ(s->LineWidth(), 2222);
     EXPECT_EQ(s->Layer, LayerS1);
     EXPECT_EQ(s->Clearance, DefaultClearance);
   }
@@ -194,9 +194,9 @@ TEST(TextLayout, MirrorThenRotateClockwiseAboutThePosition) {
     EXPECT_NEAR(apex.y, -7000 + c.y, 0.01) << c.horizontal << c.vertical << c.rotation;
     EXPECT_NEAR(start.x, 5000, 0.01);
     EXPECT_NEAR(start.y, -7000, 0.01);
-    EXPECT_EQ(text->FlagB, c.horizontal);
-    EXPECT_EQ(text->FlagC, c.vertical);
-    EXPECT_EQ(text->IntC, c.rotation);
+    EXPECT_EQ(text->MirroredHorizontally(), c.horizontal);
+    EXPECT_EQ(text->MirroredVertically(), c.vertical);
+    EXPECT_EQ(text->TextRotation(), c.rotation);
     EXPECT_EQ(text->X, 5000);
     EXPECT_EQ(text->Y, -7000);
   }
@@ -208,10 +208,10 @@ TEST(TextLayout, EditedTextKeepsItsCentre) {
   const PointF before = Centre(BoundingBox(*text));
 
   text->Text = "Longer value, 100 nF";
-  text->SizeA = 35000;
-  text->SizeB = WeightBold;
-  text->IntC = 120000;
-  text->FlagB = 1;
+  text->SetTextHeight(35000);
+  text->SetTextWeight(WeightBold);
+  text->SetTextRotation(120000);
+  text->SetMirroredHorizontally(true);
   LayoutText(*text, true);
   const PointF after = Centre(BoundingBox(*text));
   EXPECT_NEAR(after.x, before.x, 1);
@@ -222,12 +222,12 @@ TEST(TextLayout, EditedTextKeepsItsCentre) {
   EXPECT_NEAR(text->Strokes[0]->Points[1].y, text->Y, 0.01);
 
   // A hidden component value keeps its centre too, although it has no visible box.
-  text->Form = 2;
-  text->FlagA = 0;
+  text->SetRole(TextRoleValue);
+  text->SetTextVisible(false);
   const PointF hiddenBefore = after;
   text->Text = "1k";
   LayoutText(*text, true);
-  text->FlagA = 1;
+  text->SetTextVisible(true);
   const PointF hiddenAfter = Centre(BoundingBox(*text));
   EXPECT_NEAR(hiddenAfter.x, hiddenBefore.x, 1);
   EXPECT_NEAR(hiddenAfter.y, hiddenBefore.y, 1);
@@ -258,7 +258,7 @@ TEST(TextLayout, BuildsTheTextsOfANewComponent) {
   ASSERT_EQ(list.size(), 3u);
   for (size_t i = 1; i < 3; ++i) {
     ASSERT_EQ(list[i]->Strokes.size(), 1u);  // an empty text shows as a full stop
-    EXPECT_EQ(list[i]->Strokes[0]->IntA, RoundHalfEven(13000 / 9.0));
+    EXPECT_EQ(list[i]->Strokes[0]->LineWidth(), RoundHalfEven(13000 / 9.0));
     EXPECT_EQ(list[i]->Strokes[0]->Layer, list[i]->Layer);
   }
 }

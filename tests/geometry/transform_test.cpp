@@ -26,17 +26,17 @@ TEST(Transform, MirroredSpokeMasks) {
     EXPECT_EQ(MirroredSpokeMask(c.mask, c.verticalOval), c.mirrored) << int(c.mask) << " " << c.verticalOval;
 
   auto pad = NewPad({0, 0}, 8000, 4000, FormRectH, LayerC1);
-  pad->IntB = 0x06060606;
+  pad->SetSpokeMasks(0x06060606);
   MirrorHorizontal(*pad, 0);
-  EXPECT_EQ(static_cast<uint32_t>(pad->IntB), 0x0C0C0C0Cu);
+  EXPECT_EQ(static_cast<uint32_t>(pad->SpokeMasks()), 0x0C0C0C0Cu);
   auto oval = NewPad({0, 0}, 8000, 4000, FormOvalV, LayerC1);
-  oval->IntB = 0x06;
+  oval->SetSpokeMasks(0x06);
   MirrorVertical(*oval, 0);
-  EXPECT_EQ(oval->IntB & 0xFF, 0xC0);
+  EXPECT_EQ(oval->SpokeMasks() & 0xFF, 0xC0);
   auto smd = NewSmdPad({0, 0}, 10, 10, LayerC1);
-  smd->IntB = 0x106;
+  smd->SetSpokeMasks(0x106);
   MirrorHorizontal(*smd, 0);
-  EXPECT_EQ(smd->IntB, 0x10C);
+  EXPECT_EQ(smd->SpokeMasks(), 0x10C);
 }
 
 TEST(Transform, SpokeMaskRotationWrapsBit7) {
@@ -54,17 +54,17 @@ TEST(Transform, RotateTurnsPointsAnglesAndTexts) {
   ExpectPointsNear(track->Points, {{0, -10}, {5, -10}});
 
   auto arc = NewCircle({10, 0}, 5, 4, LayerS1);
-  arc->IntB = 10000;
-  arc->IntA = 100000;
+  arc->SetStartAngle(10000);
+  arc->SetEndAngle(100000);
   Rotate(*arc, {0, 0}, 90);
   EXPECT_NEAR(arc->X, 0, 1e-3);
   EXPECT_NEAR(arc->Y, -10, 1e-3);
-  EXPECT_EQ(arc->IntB, 280000);
-  EXPECT_EQ(arc->IntA, 10000);
+  EXPECT_EQ(arc->StartAngle(), 280000);
+  EXPECT_EQ(arc->EndAngle(), 10000);
 
   auto text = NewText({10, 0}, "T", 1000, 1, 1, false, false, 300000, LayerS1);
   Rotate(*text, {0, 0}, 90);
-  EXPECT_EQ(text->IntC, 30000);
+  EXPECT_EQ(text->TextRotation(), 30000);
 
   auto pad = NewPad({0, 0}, 8000, 4000, FormRectH, LayerC1);
   Rotate(*pad, {0, 0}, 30);
@@ -73,24 +73,24 @@ TEST(Transform, RotateTurnsPointsAnglesAndTexts) {
 
 TEST(Transform, MirrorFlipsCircleAnglesAndTextFlags) {
   auto arc = NewCircle({10, 20}, 5, 4, LayerS1);
-  arc->IntB = 10000;   // start 10°
-  arc->IntA = 100000;  // stop 100°
+  arc->SetStartAngle(10000);  // start 10°
+  arc->SetEndAngle(100000);   // stop 100°
   MirrorHorizontal(*arc, 0);
   EXPECT_EQ(arc->X, -10);
-  EXPECT_EQ(arc->IntB, 80000);   // 180 − 100
-  EXPECT_EQ(arc->IntA, 170000);  // 180 − 10
+  EXPECT_EQ(arc->StartAngle(), 80000);  // 180 − 100
+  EXPECT_EQ(arc->EndAngle(), 170000);   // 180 − 10
   MirrorVertical(*arc, 0);
   EXPECT_EQ(arc->Y, -20);
-  EXPECT_EQ(arc->IntB, 190000);  // 360 − 170
-  EXPECT_EQ(arc->IntA, 280000);  // 360 − 80
+  EXPECT_EQ(arc->StartAngle(), 190000);  // 360 − 170
+  EXPECT_EQ(arc->EndAngle(), 280000);    // 360 − 80
 
   auto text = NewText({10, 0}, "T", 1000, 1, 1, false, false, 30000, LayerS1);
   MirrorHorizontal(*text, 0);
-  EXPECT_EQ(text->FlagB, 1);
-  EXPECT_EQ(text->IntC, 330000);
+  EXPECT_TRUE(text->MirroredHorizontally());
+  EXPECT_EQ(text->TextRotation(), 330000);
   MirrorVertical(*text, 0);
-  EXPECT_EQ(text->FlagC, 1);
-  EXPECT_EQ(text->IntC, 330000);
+  EXPECT_TRUE(text->MirroredVertically());
+  EXPECT_EQ(text->TextRotation(), 330000);
 }
 
 TEST(Transform, GrowAndShrinkAreExactInverses) {
@@ -110,17 +110,17 @@ TEST(Transform, GrowAndShrinkAreExactInverses) {
 
   auto circle = NewCircle({0, 0}, 1000, 800, LayerS1);
   Grow(*circle, 100);
-  EXPECT_EQ(circle->SizeA, 1050);
-  EXPECT_EQ(circle->SizeB, 750);
+  EXPECT_EQ(circle->OuterRadius(), 1050);
+  EXPECT_EQ(circle->InnerRadius(), 750);
   Shrink(*circle, 100);
-  EXPECT_EQ(circle->SizeA, 1000);
-  EXPECT_EQ(circle->SizeB, 800);
+  EXPECT_EQ(circle->OuterRadius(), 1000);
+  EXPECT_EQ(circle->InnerRadius(), 800);
 
   auto track = NewTrack(1000, LayerC1);
   Grow(*track, 300);
-  EXPECT_EQ(track->IntA, 1300);
+  EXPECT_EQ(track->LineWidth(), 1300);
   Shrink(*track, 300);
-  EXPECT_EQ(track->IntA, 1000);
+  EXPECT_EQ(track->LineWidth(), 1000);
 }
 
 TEST(Transform, MoveShiftsEverything) {

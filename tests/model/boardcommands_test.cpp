@@ -72,7 +72,7 @@ TEST_F(BoardCommands, NewBoardPagesSetSizeOutlineAndZeroPoint) {
   const Element& outline = *b->Objects[0];
   EXPECT_EQ(outline.Kind, KindTrack);
   EXPECT_EQ(outline.Layer, LayerO);
-  EXPECT_EQ(outline.IntA, 0);
+  EXPECT_EQ(outline.LineWidth(), 0);
   EXPECT_EQ(outline.Clearance, 0);
   const std::vector<PointF> corners{
       {100000, -100000}, {900000, -100000}, {900000, -600000}, {100000, -600000}, {100000, -100000}};
@@ -94,8 +94,8 @@ TEST_F(BoardCommands, NewBoardPagesSetSizeOutlineAndZeroPoint) {
   EXPECT_EQ(circle.Kind, KindCircle);
   EXPECT_EQ(circle.X, 700000);
   EXPECT_EQ(circle.Y, -700000);
-  EXPECT_EQ(circle.SizeA, 500000);
-  EXPECT_EQ(circle.SizeB, 500000);
+  EXPECT_EQ(circle.OuterRadius(), 500000);
+  EXPECT_EQ(circle.InnerRadius(), 500000);
 }
 
 TEST_F(BoardCommands, BoardsAbove500MillimetresAreRefused) {

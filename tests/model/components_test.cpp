@@ -83,7 +83,7 @@ TEST(Components, MakeComponentTakesTheNextNumberAndAddsTexts) {
   EXPECT_EQ(list[1]->Component, 5);
   ASSERT_NE(ComponentHead(list, 5), nullptr);
   ASSERT_NE(ComponentValueText(list, 5), nullptr);
-  EXPECT_EQ(ComponentHead(list, 5)->SizeA, 13000);
+  EXPECT_EQ(ComponentHead(list, 5)->TextHeight(), 13000);
   EXPECT_EQ(ComponentElements(list, 5).size(), 4u);
 
   // A selection that touches a component is refused.
@@ -129,10 +129,10 @@ TEST(Components, DisintegratingKeepsTheElementsTogetherAsAGroup) {
   list[0]->Component = 1;
   list[1]->Component = 1;
   auto id = NewText({0, 0}, "R1", 10000, 1, 1, false, false, 0, LayerS1);
-  id->Form = 1;
+  id->SetRole(TextRoleId);
   id->Component = 1;
   auto value = NewText({0, 0}, "1k", 10000, 1, 1, false, false, 0, LayerS1);
-  value->Form = 2;
+  value->SetRole(TextRoleValue);
   value->Component = 1;
   list.push_back(std::move(id));
   list.push_back(std::move(value));

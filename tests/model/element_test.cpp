@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/padshapes.h"
+#include "geometry/strokefont.h"
 #include "model/element.h"
 
 namespace lumvek {
@@ -8,19 +9,18 @@ namespace {
 
 TEST(Element, ConstructorsSetTheirDefaults) {
   auto zone = NewZone(3000, LayerC2);
-  EXPECT_EQ(zone->FlagC, 1);
-  EXPECT_EQ(zone->IntC, 3000);
-  EXPECT_EQ(zone->ShapeChanged, 1);
+  EXPECT_TRUE(zone->AutomaticHatchWidth());
+  EXPECT_EQ(zone->HatchWidth(), 3000);
 
   auto text = NewText({1, 2}, "R1", 13000, 1, 2, true, false, 90000, LayerS2);
-  EXPECT_EQ(text->FlagA, 1);
-  EXPECT_EQ(text->FlagB, 1);
-  EXPECT_EQ(text->IntA, 2);
-  EXPECT_EQ(text->IntC, 90000);
-  EXPECT_EQ(text->Form, 0);
+  EXPECT_TRUE(text->TextVisible());
+  EXPECT_TRUE(text->MirroredHorizontally());
+  EXPECT_EQ(text->TextStyle(), 2);
+  EXPECT_EQ(text->TextRotation(), 90000);
+  EXPECT_EQ(text->Role(), 0);
 
   auto circle = NewCircle({0, 0}, 100, 50, LayerS1);
-  EXPECT_EQ(circle->IntA, circle->IntB);  // start = end: a full ring
+  EXPECT_EQ(circle->EndAngle(), circle->StartAngle());  // start = end: a full ring
   EXPECT_TRUE(circle->Points.empty());
 }
 
@@ -51,7 +51,7 @@ TEST(Element, ThroughPlatedPadsAreOnEveryCopperLayerOfTheBoard) {
 
 TEST(Element, ThermalMasksHaveOneBytePerCopperLayer) {
   auto pad = NewPad({0, 0}, 6000, 3000, FormRound, LayerC1);
-  pad->IntB = 0x44332211;
+  pad->SetSpokeMasks(0x44332211);
   EXPECT_EQ(ThermalMaskOf(*pad, LayerC1), 0x11);
   EXPECT_EQ(ThermalMaskOf(*pad, LayerC2), 0x22);
   EXPECT_EQ(ThermalMaskOf(*pad, LayerI1), 0x33);
@@ -59,12 +59,12 @@ TEST(Element, ThermalMasksHaveOneBytePerCopperLayer) {
   EXPECT_EQ(ThermalMaskOf(*pad, LayerS1), 0);
   SetThermalMask(*pad, 0xF0, LayerI1);
   SetThermalMask(*pad, 0x0F, LayerS2);  // not a copper layer: nothing changes
-  EXPECT_EQ(static_cast<uint32_t>(pad->IntB), 0x44F02211u);
+  EXPECT_EQ(static_cast<uint32_t>(pad->SpokeMasks()), 0x44F02211u);
 }
 
 TEST(Element, CopyIsDeepAndMarksTheSource) {
   auto text = NewText({0, 0}, "A", 10000, 1, 1, false, false, 0, LayerS1);
-  text->Form = 1;
+  text->SetRole(TextRoleId);
   text->Package = "SOT23";
   auto stroke = NewTrack(1000, LayerS1);
   AddPoint(*stroke, {0, 0});
@@ -83,7 +83,7 @@ TEST(Element, CopyIsDeepAndMarksTheSource) {
   EXPECT_EQ(copy.Groups, text->Groups);
 
   // Component data travels only with an ID text.
-  text->Form = 2;
+  text->SetRole(TextRoleValue);
   Element plain;
   CopyObject(*text, plain);
   EXPECT_EQ(plain.Package, "");
@@ -128,16 +128,18 @@ TEST(Element, CopyingOnlyOneOfTwoConnectedPadsDropsTheConnection) {
   EXPECT_EQ(target[2]->RoutedTo, nullptr);
 }
 
-TEST(Element, CopySuppressionStopsCopyObjectList) {
+// Laying out a text switches nothing off: a list copied right after it (as an
+// undo snapshot is) holds every element, the text's strokes included.
+TEST(Element, CopyObjectListCopiesEverythingAfterATextLayout) {
   ElementList source = TwoConnectedPadsAndATrack();
+  source.push_back(NewText({0, 0}, "AB", 13000, 1, 1, false, false, 0, LayerS1));
+  BuildTextStrokes(*source.back());
+  ASSERT_FALSE(source.back()->Strokes.empty());
   ElementList target;
-  {
-    CopySuppression suppress;
-    CopyObjectList(target, source);
-  }
-  EXPECT_TRUE(target.empty());
   CopyObjectList(target, source);
-  EXPECT_EQ(target.size(), 3u);
+  ASSERT_EQ(target.size(), 4u);
+  EXPECT_EQ(target[3]->Strokes.size(), source[3]->Strokes.size());
+  EXPECT_EQ(target[0]->Connections, (std::vector<Element*>{target[1].get()}));
 }
 
 TEST(Element, RemoveObjectsDropsReferencesToTheRemoved) {
@@ -170,18 +172,18 @@ TEST(Element, NormalisationCopiesTheTopMaskUnlessSpokesArePerLayer) {
   list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
   list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerS1));
   list.push_back(NewSmdPad({0, 0}, 10, 10, LayerS2));
-  list[0]->IntB = 0x00000011;
-  list[1]->IntB = 0x00000011;
-  list[1]->FlagA = 1;
+  list[0]->SetSpokeMasks(0x00000011);
+  list[1]->SetSpokeMasks(0x00000011);
+  list[1]->SetSpokesPerLayer(true);
   list[2]->ThroughPlated = 1;
-  list[2]->FlagB = 1;
-  list[3]->FlagB = 1;
+  list[2]->SetThermal(true);
+  list[3]->SetThermal(true);
   NormaliseAfterReading(list);
-  EXPECT_EQ(list[0]->IntB, 0x11111111);
-  EXPECT_EQ(list[1]->IntB, 0x00000011);
+  EXPECT_EQ(list[0]->SpokeMasks(), 0x11111111);
+  EXPECT_EQ(list[1]->SpokeMasks(), 0x00000011);
   EXPECT_EQ(list[2]->ThroughPlated, 0);
-  EXPECT_EQ(list[2]->FlagB, 0);
-  EXPECT_EQ(list[3]->FlagB, 0);
+  EXPECT_FALSE(list[2]->Thermal());
+  EXPECT_FALSE(list[3]->Thermal());
 }
 
 }  // namespace

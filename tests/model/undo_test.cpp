@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/padshapes.h"
+#include "geometry/strokefont.h"
 #include "model/boardcommands.h"
 #include "model/undo.h"
 
@@ -85,16 +86,22 @@ TEST(Undo, ZeroPointAndSizeAreUndoneVisibilityIsNot) {
   EXPECT_EQ(s.Visible[LayerS1 - 1], 0);
 }
 
-TEST(Undo, DroppingAndSuppressing) {
+// Building a text's strokes records no step of its own; the caller that
+// changes the board records one, and undo takes it back.
+TEST(Undo, DroppingAndTextLayout) {
   LayoutDocument doc = WithPads(0);
   AddPad(doc, 50);
   DropLastUndo(doc);
   EXPECT_FALSE(UndoAvailable(doc));
-  {
-    CopySuppression suppress;
-    RecordUndo(doc, 50);
-  }
+  doc.Active()->Objects.push_back(NewText({0, 0}, "R1", 13000, 1, 1, false, false, 0, LayerS1));
+  BuildTextStrokes(*doc.Active()->Objects.back());
   EXPECT_FALSE(UndoAvailable(doc));
+  RecordUndo(doc, 50);
+  doc.Active()->Objects.back()->Text = "R2";
+  BuildTextStrokes(*doc.Active()->Objects.back());
+  EXPECT_EQ(doc.Active()->UndoSteps.size(), 1u);
+  ASSERT_TRUE(Undo(doc));
+  EXPECT_EQ(doc.Active()->Objects.back()->Text, "R1");
 }
 
 TEST(Undo, EachBoardHasItsOwnStacks) {

@@ -45,7 +45,7 @@ TEST(GerberExport, CopperWithGroundPlane) {
   board.Settings.GroundPlane[LayerC1 - 1] = 1;
   Element& pad = Add(board, NewPad({50000, -50000}, 8000, 4000, FormRound, LayerC1));
   pad.Clearance = 4000;
-  pad.FlagB = 1;                       // thermal …
+  pad.SetThermal(true);                // thermal …
   SetThermalMask(pad, 0x04, LayerC1);  // … with the spoke to the right
   Element& track = Add(board, NewTrack(2000, LayerC1));
   track.Clearance = 3000;

@@ -191,7 +191,7 @@ TEST(GerberFile, FlatEndsGetSquareCaps) {
   AddPoint(*track, {10000, -50000});
   AddPoint(*track, {30000, -50000});
   AddPoint(*track, {30000, -20000});
-  track->Form = 3;  // flat start and flat end
+  track->SetFlatEnds(true, true);
   EXPECT_EQ(Body(*track),
             CrLf({"G54D10*", "X10000Y50000D02*", "X30000Y50000D01*", "X30000Y80000D01*",
                   // start: P = (10000, 50000), u = (−1, 0), n = (0, −1), h = 1000
@@ -201,7 +201,7 @@ TEST(GerberFile, FlatEndsGetSquareCaps) {
                   "G36*", "X31000Y80000D02*", "X29000Y80000D01*", "X29000Y81000D01*", "X31000Y81000D01*",
                   "X31000Y80000D01*", "G37*"}));
   // Grown by 0.05 mm on every side the pen is 0.3 mm and so are the caps.
-  track->Form = 2;
+  track->SetFlatEnds(false, true);
   EXPECT_EQ(Body(*track, 500),
             CrLf({"G54D10*", "X10000Y50000D02*", "X30000Y50000D01*", "X30000Y80000D01*", "G36*",
                   "X31500Y80000D02*", "X28500Y80000D01*", "X28500Y81500D01*", "X31500Y81500D01*",
@@ -217,7 +217,7 @@ TEST(GerberFile, ZonesAreRegionsWithTheirBorder) {
                   "G54D10*", "X10000Y90000D02*", "X30000Y90000D01*", "X30000Y60000D01*", "X10000Y90000D01*"}));
   // A closed vertex list is not closed twice; a zone without border has no border line.
   AddPoint(*zone, {10000, -10000});
-  zone->IntA = 0;
+  zone->SetLineWidth(0);
   EXPECT_EQ(Body(*zone), CrLf({"G36*", "X10000Y90000D02*", "X30000Y90000D01*", "X30000Y60000D01*",
                                "X10000Y90000D01*", "G37*"}));
 }
@@ -226,9 +226,9 @@ TEST(GerberFile, HatchedZonesAreScanLines) {
   // A 1.2 × 1.2 mm square whose left and top edges lie on multiples of the
   // 0.5 mm pitch: they move by 2 units, so no line runs through a vertex.
   auto zone = NewZone(0, LayerC1);
-  zone->FlagB = 1;
-  zone->FlagC = 0;
-  zone->IntC = 1000;  // below the 0.5 mm minimum pitch
+  zone->SetHatched(true);
+  zone->SetAutomaticHatchWidth(false);
+  zone->SetHatchWidth(1000);  // below the 0.5 mm minimum pitch
   for (PointF p : {PointF{10000, -10000}, PointF{22000, -10000}, PointF{22000, -22000}, PointF{10000, -22000}})
     AddPoint(*zone, p);
   EXPECT_EQ(Body(*zone), CrLf({"G54D10*",
@@ -242,8 +242,8 @@ TEST(GerberFile, HatchedZonesAreScanLines) {
                                         "X10000Y78000D01*", "X10000Y90000D01*", "G37*"}));
   // An automatic hatch takes twice the grown border width as its pitch, so its
   // lines are as wide as the border and share its aperture.
-  zone->FlagC = 1;
-  zone->IntA = 2000;
+  zone->SetAutomaticHatchWidth(true);
+  zone->SetLineWidth(2000);
   EXPECT_EQ(Apertures(*zone, 500), "%ADD10C,0.300*%\n");
   EXPECT_EQ(Body(*zone, 500).substr(0, 9 + 2 * 18), CrLf({"G54D10*", "X12000Y78000D02*", "X12000Y90000D01*"}));
 }
@@ -266,8 +266,8 @@ TEST(GerberFile, HatchSegmentsCutConcavePolygonsIntoPairs) {
 TEST(GerberFile, Arcs) {
   // A 90° arc of the circle about (5 mm, −5 mm), outer radius 1.1 mm, inner 0.9 mm.
   auto arc = NewCircle({50000, -50000}, 11000, 9000, LayerS1);
-  arc->IntB = 0;
-  arc->IntA = 90000;
+  arc->SetStartAngle(0);
+  arc->SetEndAngle(90000);
   EXPECT_EQ(Body(*arc), CrLf({"G54D10*", "G75*", "G01X60000Y50000D02*", "G03X50000Y60000I-10000J0D01*", "G01*"}));
   EXPECT_EQ(Apertures(*arc), "%ADD10C,0.200*%\n");
   // Mirrored about x = 0 the ends trade places and the arc stays counter-clockwise.
@@ -275,18 +275,18 @@ TEST(GerberFile, Arcs) {
             CrLf({"G54D10*", "G75*", "G01X-50000Y60000D02*", "G03X-60000Y50000I0J-10000D01*", "G01*"}));
   // Start and stop within 0.1° make a full circle from angle 0.
   for (int32_t stop : {50, 359950}) {
-    arc->IntA = stop;
+    arc->SetEndAngle(stop);
     EXPECT_EQ(Body(*arc), CrLf({"G54D10*", "G75*", "G01X60000Y50000D02*", "G03X60000Y50000I-10000J0D01*", "G01*"}))
         << stop;
   }
   // A filled arc repeats itself as a region and draws back along the chord.
-  arc->IntA = 90000;
-  arc->FlagA = 1;
+  arc->SetEndAngle(90000);
+  arc->SetFilled(true);
   EXPECT_EQ(Body(*arc), CrLf({"G54D10*", "G75*", "G01X60000Y50000D02*", "G03X50000Y60000I-10000J0D01*", "G01*",
                               "G36*", "G75*", "G01X60000Y50000D02*", "G03X50000Y60000I-10000J0D01*", "G01*", "G37*",
                               "X60000Y50000D01*"}));
   // Grown by 0.1 mm the pen is 0.4 mm and the path stays on the middle radius.
-  arc->FlagA = 0;
+  arc->SetFilled(false);
   EXPECT_EQ(Body(*arc, 1000), Body(*arc));
   EXPECT_EQ(Apertures(*arc, 1000), "%ADD10C,0.400*%\n");
 }
@@ -299,8 +299,8 @@ TEST(GerberFile, HiddenTextsAreLeftOutAndTextsAreTheirStrokes) {
   text->Strokes.push_back(std::move(stroke));
   EXPECT_EQ(Body(*text, 200), CrLf({"G54D10*", "X10000Y90000D02*", "X10000Y100000D01*"}));
   EXPECT_EQ(Apertures(*text, 200), "%ADD10C,0.150*%\n");
-  text->Form = 1;  // an ID text …
-  text->FlagA = 0; // … that is hidden
+  text->SetRole(TextRoleId);    // an ID text …
+  text->SetTextVisible(false);  // … that is hidden
   EXPECT_EQ(Body(*text), "");
 }
 

@@ -116,9 +116,9 @@ TEST(BoardPainter, EveryKindCoversItsShape) {
 TEST(BoardPainter, HatchedZonesAndSolderMaskCutouts) {
   Scene s;
   Element& hatched = s.Add(Square(LayerC1, 5000, -35000, 35000, -5000));
-  hatched.FlagB = 1;
-  hatched.FlagC = 0;
-  hatched.IntC = 10000;  // lines every mm, half a mm wide
+  hatched.SetHatched(true);
+  hatched.SetAutomaticHatchWidth(false);
+  hatched.SetHatchWidth(10000);  // lines every mm, half a mm wide
   s.Paint();
   EXPECT_EQ(s.At(10000, -17500), s.Colours[ColourC1]);  // on the line x = 10000
   EXPECT_EQ(s.At(17500, -20000), s.Colours[ColourC1]);  // on the line y = −20000
@@ -148,7 +148,7 @@ TEST(BoardPainter, LegacyFontLabelsInABoldFont) {
   label->Layer = LayerS1;
   label->X = 5000;  // the upper left corner
   label->Y = -5000;
-  label->IntA = -3000;  // 30 pixels high
+  label->SetLegacyTextHeight(-3000);  // 30 pixels high
   label->Text = "HHHH";
   Element& l = s.Add(std::move(label));
   auto inkIn = [&](int x0, int y0, int x1, int y1) {
@@ -160,7 +160,7 @@ TEST(BoardPainter, LegacyFontLabelsInABoldFont) {
   s.Paint();
   EXPECT_GT(inkIn(50, 50, 150, 80), 100);  // right of and below the corner
   EXPECT_EQ(inkIn(0, 0, 400, 48), 0);
-  l.IntB = 90;  // turned clockwise: the text runs downwards, left of the corner
+  l.SetLegacyTextRotation(90);  // turned clockwise: the text runs downwards, left of the corner
   s.Paint();
   EXPECT_GT(inkIn(20, 50, 50, 150), 100);
   EXPECT_EQ(inkIn(52, 0, 400, 400), 0);
@@ -182,7 +182,7 @@ struct PlaneScene : Scene {
     PaintedBoard.Settings.GroundPlane[LayerC1 - 1] = 1;
     auto pad = NewPad({20000, -20000}, 4000, 1500, FormRound, LayerC1);
     pad->Clearance = 2000;
-    pad->FlagB = 1;
+    pad->SetThermal(true);
     SetThermalMask(*pad, 0x01, LayerC1);
     Add(std::move(pad));
   }
@@ -400,11 +400,11 @@ TEST(BoardPainter, BandsPaintedTogetherGiveTheSameFrame) {
   s.Add(Track(3000, LayerC2, {3000, -3000}, {37000, -37000}));
   s.Add(Track(700, LayerC1, {3000, -37000}, {37000, -3000})).Selected = 1;
   Element& hatched = s.Add(Square(LayerS1, 25000, -35000, 35000, -25000));
-  hatched.FlagB = 1;
+  hatched.SetHatched(true);
   Element& mask = s.Add(Square(LayerC1, 2000, -15000, 12000, -25000));
   mask.MaskCutout = 1;
   auto smd = NewSmdPad({8000, -33000}, 5000, 3000, LayerC2);
-  smd->FlagB = 1;
+  smd->SetThermal(true);
   s.Add(std::move(smd));
   for (bool transparent : {false, true}) {
     for (ColourCode background : {Rgb(0, 0, 0), Rgb(255, 255, 255)}) {

@@ -19,7 +19,7 @@ namespace lumvek::testing {
 
 void AddPlaceholderStrokes(Element& text) {
   text.Strokes.clear();
-  const float h = text.SizeA > 0 ? text.SizeA : 10000;
+  const float h = text.TextHeight() > 0 ? text.TextHeight() : 10000;
   const size_t n = text.Text.empty() ? 1 : text.Text.size();
   for (size_t i = 0; i < n; ++i) {
     auto stroke = NewTrack(RoundHalfEven(h / 9), text.Layer);
@@ -44,9 +44,9 @@ LayoutDocument MakeFixtureDocument() {
   pad1->Clearance = DefaultClearance;
   auto pad2 = NewPad({200000, -100000}, 9000, 4000, FormOctagonH, LayerC2);
   pad2->Clearance = 5000;
-  pad2->FlagB = 1;
-  pad2->FlagA = 1;
-  pad2->IntB = 0x11223344;
+  pad2->SetThermal(true);
+  pad2->SetSpokesPerLayer(true);
+  pad2->SetSpokeMasks(0x11223344);
   auto smd = NewSmdPad({300000, -200000}, 15000, 8000, LayerC1);
   smd->Clearance = DefaultClearance;
   smd->Name = "Pin|1";
@@ -66,9 +66,9 @@ LayoutDocument MakeFixtureDocument() {
 
   auto zone = NewZone(3000, LayerC1);
   zone->Clearance = 6000;
-  zone->FlagB = 1;
-  zone->FlagC = 0;
-  zone->IntC = 1500;
+  zone->SetHatched(true);
+  zone->SetAutomaticHatchWidth(false);
+  zone->SetHatchWidth(1500);
   for (PointF p : {PointF{400000, -400000}, PointF{500000, -400000}, PointF{450000, -500000}}) AddPoint(*zone, p);
   auto maskZone = NewZone(2000, LayerC2);
   maskZone->MaskCutout = 1;
@@ -77,11 +77,11 @@ LayoutDocument MakeFixtureDocument() {
     AddPoint(*maskZone, p);
 
   auto arc = NewCircle({500000, -300000}, 30000, 25000, LayerS1);
-  arc->IntB = 45000;
-  arc->IntA = 270000;
+  arc->SetStartAngle(45000);
+  arc->SetEndAngle(270000);
   arc->Clearance = DefaultClearance;
   auto disc = NewCircle({550000, -300000}, 20000, 0, LayerC1);
-  disc->FlagA = 1;
+  disc->SetFilled(true);
   disc->Cutout = 1;
 
   auto label = NewText({50000, -700000}, "Lumvek ÄÖÜ €", 20000, 1, 1, false, false, 45000, LayerS1);
@@ -95,7 +95,7 @@ LayoutDocument MakeFixtureDocument() {
   AddPoint(*body, {690000, -180000});
   AddPoint(*body, {760000, -180000});
   auto id = NewText({690000, -160000}, "R1", 13000, 1, 1, false, false, 0, LayerS1);
-  id->Form = 1;
+  id->SetRole(TextRoleId);
   id->Package = "0207/10";
   id->Comment = "Carbon film";
   id->UsePickPlace = 1;
@@ -104,7 +104,7 @@ LayoutDocument MakeFixtureDocument() {
   id->PickPlaceCentre = 2;
   AddPlaceholderStrokes(*id);
   auto value = NewText({690000, -140000}, "4k7", 13000, 1, 1, false, false, 0, LayerS1);
-  value->Form = 2;
+  value->SetRole(TextRoleValue);
   AddPlaceholderStrokes(*value);
   for (Element* e : {cp1.get(), cp2.get(), body.get(), id.get(), value.get()}) e->Component = 1;
   cp1->Connections = {cp2.get()};
@@ -115,7 +115,7 @@ LayoutDocument MakeFixtureDocument() {
   AddPoint(*g1, {100000, -500000});
   AddPoint(*g1, {150000, -500000});
   auto g2 = NewTrack(1000, LayerS2);
-  g2->Form = 3;  // flat start and end
+  g2->SetFlatEnds(true, true);
   AddPoint(*g2, {100000, -520000});
   AddPoint(*g2, {150000, -520000});
   auto g3 = NewCircle({200000, -510000}, 10000, 9000, LayerS2);

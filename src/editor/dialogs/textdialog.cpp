@@ -189,25 +189,24 @@ ElementPtr MakeDialogText(const TextDialogValues& v, PointF position, int layer,
 TextDialogValues TextDialogValuesOf(const Element& text) {
   TextDialogValues v;
   v.Text = text.Text;
-  v.Height = RoundHalfEven(text.SizeA);
-  v.Weight = int(RoundHalfEven(text.SizeB));
-  v.Style = text.IntA;
-  v.MirrorHorizontal = text.FlagB != 0;
-  v.MirrorVertical = text.FlagC != 0;
-  v.RotationDegrees = int(RoundHalfEven(text.IntC / 1000.0)) % 360;
+  v.Height = RoundHalfEven(text.TextHeight());
+  v.Weight = int(RoundHalfEven(text.TextWeight()));
+  v.Style = text.TextStyle();
+  v.MirrorHorizontal = text.MirroredHorizontally();
+  v.MirrorVertical = text.MirroredVertically();
+  v.RotationDegrees = int(RoundHalfEven(text.TextRotation() / 1000.0)) % 360;
   return v;
 }
 
 void ApplyTextDialogValues(Element& text, const TextDialogValues& v) {
   text.Text = v.Text;
-  text.SizeA = float(v.Height);
-  text.SizeB = float(v.Weight);
-  text.IntA = v.Style;
-  text.FlagB = v.MirrorHorizontal;
-  text.FlagC = v.MirrorVertical;
-  text.IntC = v.RotationDegrees * 1000;
+  text.SetTextHeight(float(v.Height));
+  text.SetTextWeight(float(v.Weight));
+  text.SetTextStyle(v.Style);
+  text.SetMirroredHorizontally(v.MirrorHorizontal);
+  text.SetMirroredVertically(v.MirrorVertical);
+  text.SetTextRotation(v.RotationDegrees * 1000);
   LayoutText(text, true);
-  text.ShapeChanged = 1;
 }
 
 }  // namespace lumvek

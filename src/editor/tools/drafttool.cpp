@@ -77,9 +77,8 @@ bool DraftTool::Key(QKeyEvent& event) {
     case Qt::Key_Up:
     case Qt::Key_Down: {
       const bool wider = key == Qt::Key_Right || key == Qt::Key_Up;
-      if (const auto width = ChangedDraftWidth(draft_->IntA, wider, IsCtrl(event.modifiers()))) {
-        draft_->IntA = *width;
-        draft_->ShapeChanged = 1;
+      if (const auto width = ChangedDraftWidth(draft_->LineWidth(), wider, IsCtrl(event.modifiers()))) {
+        draft_->SetLineWidth(*width);
         NewElementValues values = Host().ToolValues();
         values.TrackWidth = *width;
         Host().SetToolValues(values);
@@ -115,7 +114,6 @@ bool DraftTool::Finish() {
   if (board && Contains(*board, element)) {
     if (HasEnoughNodes(*element)) CleanTrackNodes(*element, board->Objects, Host().Switches().OptimiseTracks);
     if (HasEnoughNodes(*element)) {
-      element->ShapeChanged = 1;
       Host().ElementsChanged();
       kept = true;
     } else {
@@ -133,7 +131,6 @@ bool DraftTool::Finish() {
 void DraftTool::MoveDraftToLayer(int layer) {
   draft_->Layer = uint8_t(layer);
   if (!IsCopperLayer(layer)) draft_->Cutout = 0;
-  draft_->ShapeChanged = 1;
   Host().SetActiveLayer(layer);
   Host().ElementsChanged();
 }
@@ -171,7 +168,7 @@ void DraftTool::PaintPreview(QPainter& painter) {
   }
   if (!Contains(*board, draft_) || draft_->Points.empty()) return;
   // The segments from the last node through the bend point to the cursor.
-  auto tail = NewTrack(draft_->IntA, draft_->Layer);
+  auto tail = NewTrack(draft_->LineWidth(), draft_->Layer);
   const PointF last = draft_->Points.back();
   AddPoint(*tail, last);
   if (const auto bend = BendPoint(last, cursor_, Host().BendMode())) AddPoint(*tail, *bend);

@@ -87,7 +87,7 @@ class MoveDrag : public EditDrag {
       if (!alive.contains(node.Track) || node.Node >= node.Track->Points.size()) continue;
       ElementPtr& copy = stretched[node.Track];
       if (!copy) {
-        copy = NewTrack(node.Track->IntA, node.Track->Layer);
+        copy = NewTrack(node.Track->LineWidth(), node.Track->Layer);
         copy->Points = node.Track->Points;
       }
       PointF& p = copy->Points[node.Node];
@@ -217,7 +217,6 @@ class NodeDrag : public EditDrag {
     if (working_->Points == element_->Points) return;
     host_.RecordUndo();
     element_->Points = working_->Points;
-    element_->ShapeChanged = 1;
     host_.ElementsChanged();
   }
 
@@ -300,27 +299,27 @@ class ArcHandleDrag : public EditDrag {
     if (IsAlt(event.Modifiers)) {
       // The mid radius follows the pointer; the ring keeps its width.
       const double mid = ArcHandleRadius(c, event.World, host_.View().Grid(), ctrl);
-      const double half = (double(c.SizeA) - c.SizeB) / 2;
-      working_->SizeA = float(mid + half);
-      working_->SizeB = float(std::max(0.0, mid - half));
-      working_->IntA = c.IntA;
-      working_->IntB = c.IntB;
+      const double half = (double(c.OuterRadius()) - c.InnerRadius()) / 2;
+      working_->SetOuterRadius(float(mid + half));
+      working_->SetInnerRadius(float(std::max(0.0, mid - half)));
+      working_->SetEndAngle(c.EndAngle());
+      working_->SetStartAngle(c.StartAngle());
     } else {
       // The angle in 15° steps; the ring becomes the current track width.
       const int32_t angle = ArcHandleAngle(c, event.World, ctrl);
-      working_->IntB = handle_ == 0 ? angle : c.IntB;
-      working_->IntA = handle_ == 1 ? angle : c.IntA;
-      const double mid = (double(c.SizeA) + c.SizeB) / 2;
+      working_->SetStartAngle(handle_ == 0 ? angle : c.StartAngle());
+      working_->SetEndAngle(handle_ == 1 ? angle : c.EndAngle());
+      const double mid = (double(c.OuterRadius()) + c.InnerRadius()) / 2;
       const double half = host_.ToolValues().TrackWidth / 2.0;
-      working_->SizeA = float(mid + half);
-      working_->SizeB = float(std::max(0.0, mid - half));
+      working_->SetOuterRadius(float(mid + half));
+      working_->SetInnerRadius(float(std::max(0.0, mid - half)));
     }
     CrosshairState& cross = host_.Crosshair();
     cross.ShowDeltas = true;
     cross.ArcData = true;
-    cross.StartAngle = working_->IntB / 1000.0;
-    cross.StopAngle = working_->IntA / 1000.0;
-    cross.Diameter = double(working_->SizeA) + working_->SizeB;
+    cross.StartAngle = working_->StartAngle() / 1000.0;
+    cross.StopAngle = working_->EndAngle() / 1000.0;
+    cross.Diameter = double(working_->OuterRadius()) + working_->InnerRadius();
     ShowCrosshair(host_, event.World, false, false);
   }
 
@@ -330,13 +329,14 @@ class ArcHandleDrag : public EditDrag {
     if (!board || !Contains(*board, circle_)) return;
     Element& c = *circle_;
     const Element& w = *working_;
-    if (c.IntA == w.IntA && c.IntB == w.IntB && c.SizeA == w.SizeA && c.SizeB == w.SizeB) return;
+    if (c.EndAngle() == w.EndAngle() && c.StartAngle() == w.StartAngle() && c.OuterRadius() == w.OuterRadius() &&
+        c.InnerRadius() == w.InnerRadius())
+      return;
     host_.RecordUndo();
-    c.IntA = w.IntA;
-    c.IntB = w.IntB;
-    c.SizeA = w.SizeA;
-    c.SizeB = w.SizeB;
-    c.ShapeChanged = 1;
+    c.SetEndAngle(w.EndAngle());
+    c.SetStartAngle(w.StartAngle());
+    c.SetOuterRadius(w.OuterRadius());
+    c.SetInnerRadius(w.InnerRadius());
     host_.ElementsChanged();
   }
 

@@ -32,18 +32,18 @@ NewElementValues ValuesOfSelection(const ElementList& list, NewElementValues val
   for (const auto& e : list) {
     if (!e->Selected) continue;
     if (!width && (e->Kind == KindTrack || e->Kind == KindZone)) {
-      values.TrackWidth = e->IntA;
+      values.TrackWidth = e->LineWidth();
       width = true;
     } else if (!width && e->Kind == KindCircle) {
-      values.TrackWidth = RoundHalfEven(double(e->SizeA) - e->SizeB);
+      values.TrackWidth = RoundHalfEven(double(e->OuterRadius()) - e->InnerRadius());
       width = true;
     } else if (!pad && e->Kind == KindPad) {
-      values.PadOuter = RoundHalfEven(2.0 * e->SizeA);
-      values.PadDrill = std::min(values.PadOuter, RoundHalfEven(2.0 * e->SizeB));
+      values.PadOuter = RoundHalfEven(2.0 * e->OuterRadius());
+      values.PadDrill = std::min(values.PadOuter, RoundHalfEven(2.0 * e->DrillRadius()));
       pad = true;
     } else if (!smd && e->Kind == KindSmdPad) {
-      values.SmdX = RoundHalfEven(std::fabs(e->SizeA));
-      values.SmdY = RoundHalfEven(std::fabs(e->SizeB));
+      values.SmdX = RoundHalfEven(std::fabs(e->SmdSizeX()));
+      values.SmdY = RoundHalfEven(std::fabs(e->SmdSizeY()));
       smd = true;
     }
   }

@@ -59,7 +59,6 @@ bool RunNodeCommand(ToolHost& host, const NodeMenuRequest& request, NodeCommand 
       break;
     }
   }
-  element.ShapeChanged = 1;
   host.ElementsChanged();
   return true;
 }

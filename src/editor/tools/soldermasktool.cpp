@@ -35,7 +35,6 @@ bool SolderMaskTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event
       Host().RecordUndo();
       Element& e = *board->Objects[target];
       e.SolderMask = e.SolderMask ? 0 : 1;
-      e.ShapeChanged = 1;
       SelectElement(board->Objects, target, false, true);
       Host().ElementsChanged();
       return true;

@@ -135,7 +135,6 @@ Element* AppendNewElement(ToolHost& host, ElementPtr element) {
   Board* board = host.ActiveBoard();
   if (!board || !element) return nullptr;
   element->Clearance = host.ToolValues().Clearance;
-  element->ShapeChanged = 1;
   board->Objects.push_back(std::move(element));
   return board->Objects.back().get();
 }

@@ -23,7 +23,7 @@ Element* ThroughHolePadAt(const Board& board, PointF p) {
   for (auto it = board.Objects.rbegin(); it != board.Objects.rend(); ++it) {
     Element& e = **it;
     if (e.Kind != KindPad || !IsCopperLayer(e.Layer)) continue;
-    if (std::fabs(double(e.X) - p.x) <= e.SizeA && std::fabs(double(e.Y) - p.y) <= e.SizeA) return &e;
+    if (std::fabs(double(e.X) - p.x) <= e.OuterRadius() && std::fabs(double(e.Y) - p.y) <= e.OuterRadius()) return &e;
   }
   return nullptr;
 }
@@ -79,7 +79,6 @@ void TrackTool::SetVia() {
     if (!pad->ThroughPlated && Host().AskYesNo(MakeViaQuestion())) {
       Host().RecordUndo();
       pad->ThroughPlated = 1;
-      pad->ShapeChanged = 1;
       step.Pad = pad;
       step.PadConverted = true;
       Host().ElementsChanged();
@@ -115,7 +114,6 @@ void TrackTool::TakeBackVia() {
     Host().DropLastUndo();
   } else if (step.PadConverted && Contains(*board, step.Pad)) {
     step.Pad->ThroughPlated = 0;
-    step.Pad->ShapeChanged = 1;
     Host().DropLastUndo();
   }
   Host().SetActiveLayer(step.PreviousLayer);

@@ -27,8 +27,8 @@ ElementList TwoComponents() {
     for (int form : {1, 2}) {
       auto text = NewText({float(c * 100000), -80000}, form == 1 ? "R" + std::to_string(c) : "10k", 13000, 1, 1, false,
                           false, 0, LayerS1);
-      text->Form = uint8_t(form);
-      text->FlagA = 1;
+      text->SetRole(TextRole(form));
+      text->SetTextVisible(true);
       text->Component = c;
       BuildTextStrokes(*text);
       list.push_back(std::move(text));
@@ -43,7 +43,7 @@ TEST(ComponentFields, ReadApplyAndChanges) {
   EXPECT_EQ(f.Id, "R1");
   EXPECT_EQ(f.Value, "10k");
   EXPECT_EQ(f.Height, 13000);
-  ComponentValueText(list, 1)->SizeA = 20000;
+  ComponentValueText(list, 1)->SetTextHeight(20000);
   EXPECT_FALSE(ReadComponentFields(list, 1).Height.has_value()) << "differing heights show empty";
 
   ComponentFields edit = f;
@@ -55,7 +55,7 @@ TEST(ComponentFields, ReadApplyAndChanges) {
   EXPECT_EQ(changed.Package, "0805");
   ASSERT_TRUE(ApplyComponentFields(list, 2, changed));
   EXPECT_EQ(ComponentValueText(list, 2)->Layer, LayerS2);
-  EXPECT_EQ(ComponentValueText(list, 2)->FlagB, 1) << "a text on S2 reads mirrored";
+  EXPECT_TRUE(ComponentValueText(list, 2)->MirroredHorizontally()) << "a text on S2 reads mirrored";
   EXPECT_EQ(ComponentHead(list, 2)->Package, "0805");
   EXPECT_EQ(ComponentHead(list, 2)->Text, "R2");
 }
@@ -81,7 +81,7 @@ TEST_F(ComponentDialogTest, OkAppliesAndOffersTheOtherSelectedComponents) {
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(ComponentValueText(list, 1)->Text, "22k");
   EXPECT_EQ(ComponentValueText(list, 2)->Text, "22k");
-  EXPECT_EQ(ComponentHead(list, 2)->SizeB, 2);
+  EXPECT_EQ(ComponentHead(list, 2)->TextWeight(), 2);
   EXPECT_EQ(ComponentHead(list, 2)->Text, "R2") << "unchanged fields stay";
 }
 

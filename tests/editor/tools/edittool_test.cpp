@@ -91,8 +91,8 @@ TEST(EditTool, MovingAgainstTheBoardEdgeStopsThere) {
   Element* pad = AddPad(host, Mm(20, -20));
   host.Click(Mm(20, -20));
   host.Drag(Mm(20, -20), Mm(-30, 10));
-  EXPECT_GE(pad->X, pad->SizeA);
-  EXPECT_LE(pad->Y, -pad->SizeA);
+  EXPECT_GE(pad->X, pad->OuterRadius());
+  EXPECT_LE(pad->Y, -pad->OuterRadius());
   EXPECT_LT(pad->X, 20000.0f);
 }
 
@@ -191,10 +191,10 @@ TEST(EditTool, ArcHandlesTurnInStepsAndAltChangesTheRadius) {
     host.Click(Mm(40, -30));
     ASSERT_TRUE(circle->Selected);
     host.Drag(Mm(60, -30), c.To, c.Modifiers);  // the stop handle at 0°
-    EXPECT_EQ(circle->IntA, c.Stop);
-    EXPECT_EQ(circle->IntB, 0);
-    EXPECT_EQ(circle->SizeA, c.Outer);
-    EXPECT_EQ(circle->SizeB, c.Inner);
+    EXPECT_EQ(circle->EndAngle(), c.Stop);
+    EXPECT_EQ(circle->StartAngle(), 0);
+    EXPECT_EQ(circle->OuterRadius(), c.Outer);
+    EXPECT_EQ(circle->InnerRadius(), c.Inner);
     EXPECT_EQ(host.UndoCount(), 1u);
   }
 }
@@ -262,7 +262,7 @@ TEST(EditTool, DoubleClicks) {
     host.switches.DoubleClickTakesValues = takes;
     host.List().push_back(NewSmdPad(Mm(60, -20), 5000, 12000, LayerC1));
     Element* track = AddTrack(host, {Mm(10, -10), Mm(30, -10)});
-    track->IntA = 12000;
+    track->SetLineWidth(12000);
     host.Click(Mm(60, -20));
     host.Click(Mm(20, -10), Qt::LeftButton, Qt::ShiftModifier);
     host.DoubleClick(Mm(50, -50));

@@ -29,9 +29,9 @@ TEST(PadTools, ClickPlacesAPadWithTheToolValues) {
     ASSERT_EQ(pads.size(), 1u);
     const Element& pad = *pads[0];
     EXPECT_EQ((PointF{pad.X, pad.Y}), Mm(20, -20)) << "on the grid";
-    EXPECT_EQ(pad.SizeA, 9000);
-    EXPECT_EQ(pad.SizeB, 3000);
-    EXPECT_EQ(pad.Form, FormOctagon);
+    EXPECT_EQ(pad.OuterRadius(), 9000);
+    EXPECT_EQ(pad.DrillRadius(), 3000);
+    EXPECT_EQ(pad.Shape(), FormOctagon);
     EXPECT_EQ(pad.Layer, c.Layer);
     EXPECT_EQ(pad.ThroughPlated != 0, c.ThroughPlated) << "vias " << c.Vias << " on layer " << c.Layer;
     EXPECT_FALSE(pad.Selected);
@@ -60,7 +60,7 @@ TEST(PadTools, ArrowKeysChangeTheSizesOfTheNextPads) {
   host.Key(Qt::Key_Right);
   EXPECT_EQ(host.values.PadDrill, host.values.PadOuter) << "the drill never exceeds the outer diameter";
   host.Click(Mm(10, -10));
-  EXPECT_EQ(OfKind(host.List(), KindPad)[0]->SizeA, 17100 / 2.0f);
+  EXPECT_EQ(OfKind(host.List(), KindPad)[0]->OuterRadius(), 17100 / 2.0f);
   host.Click(Mm(10, -10), Qt::RightButton);
   EXPECT_EQ(host.mode, ModeEdit);
 }
@@ -75,8 +75,8 @@ TEST(PadTools, SmdPadsAndTheirKeys) {
   host.Click(Mm(30, -30));
   const auto smds = OfKind(host.List(), KindSmdPad);
   ASSERT_EQ(smds.size(), 1u);
-  EXPECT_EQ(smds[0]->SizeA, 9100);
-  EXPECT_EQ(smds[0]->SizeB, 19000);
+  EXPECT_EQ(smds[0]->SmdSizeX(), 9100);
+  EXPECT_EQ(smds[0]->SmdSizeY(), 19000);
   EXPECT_EQ(CentreOf(*smds[0]), Mm(30, -30));
   EXPECT_EQ(host.UndoCount(), 1u);
 }
@@ -153,9 +153,9 @@ TEST(CircleTool, DragMakesARingOfTheTrackWidth) {
     EXPECT_EQ(host.UndoCount(), c.Made ? 1u : 0u);
     if (!c.Made) continue;
     EXPECT_EQ((PointF{circles[0]->X, circles[0]->Y}), Mm(20, -20));
-    EXPECT_EQ(circles[0]->SizeA, c.Outer);
-    EXPECT_EQ(circles[0]->SizeB, c.Inner);
-    EXPECT_EQ(circles[0]->IntA, circles[0]->IntB) << "a full ring";
+    EXPECT_EQ(circles[0]->OuterRadius(), c.Outer);
+    EXPECT_EQ(circles[0]->InnerRadius(), c.Inner);
+    EXPECT_EQ(circles[0]->EndAngle(), circles[0]->StartAngle()) << "a full ring";
     EXPECT_FALSE(host.crosshair.ArcData) << "the crosshair is plain again";
   }
 }
@@ -183,7 +183,7 @@ TEST(RectangleTool, TrackZoneOrCutout) {
     EXPECT_EQ(e.Kind, c.Kind);
     EXPECT_EQ(e.Layer, c.Layer);
     EXPECT_EQ(e.Cutout != 0, c.Cutout);
-    EXPECT_EQ(e.IntA, 8000);
+    EXPECT_EQ(e.LineWidth(), 8000);
     std::vector<PointF> nodes{Mm(10, -10), Mm(30, -10), Mm(30, -20), Mm(10, -20), Mm(10, -10)};
     nodes.resize(c.Nodes);
     EXPECT_EQ(e.Points, nodes);

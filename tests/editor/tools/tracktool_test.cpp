@@ -29,7 +29,7 @@ TEST(TrackTool, ThreeClicksAndARightClickMakeATrack) {
   Element* track = OnlyTrack(host);
   ASSERT_NE(track, nullptr);
   EXPECT_EQ(track->Points, (std::vector<PointF>{Mm(10, -10), Mm(30, -10), Mm(30, -30)}));
-  EXPECT_EQ(track->IntA, 8000);
+  EXPECT_EQ(track->LineWidth(), 8000);
   EXPECT_EQ(track->Layer, LayerC1);
   EXPECT_EQ(track->Clearance, DefaultClearance);
   EXPECT_EQ(host.UndoCount(), 1u) << "one step for the whole track";
@@ -149,12 +149,13 @@ TEST(TrackTool, DeleteAndArrowKeysWhileDrawing) {
               {Qt::Key_Left, Qt::ControlModifier, 8000}};
   for (const auto& k : keys) {
     EXPECT_TRUE(host.Key(k.Key, k.Modifiers));
-    EXPECT_EQ(track->IntA, k.Width);
+    EXPECT_EQ(track->LineWidth(), k.Width);
     EXPECT_EQ(host.values.TrackWidth, k.Width) << "the tool value follows";
   }
-  host.values.TrackWidth = track->IntA = 50;
+  track->SetLineWidth(50);
+  host.values.TrackWidth = 50;
   host.Key(Qt::Key_Left);
-  EXPECT_EQ(track->IntA, 50) << "below zero is refused";
+  EXPECT_EQ(track->LineWidth(), 50) << "below zero is refused";
   EXPECT_EQ(host.UndoCount(), 1u);
 }
 
@@ -170,7 +171,7 @@ TEST(TrackTool, F9SetsAViaAndASecondF9TakesItBack) {
   ASSERT_EQ(pads.size(), 1u);
   EXPECT_EQ(PointF(pads[0]->X, pads[0]->Y), Mm(30, -10));
   EXPECT_TRUE(pads[0]->ThroughPlated);
-  EXPECT_EQ(pads[0]->SizeA, 9000) << "the current pad outer diameter";
+  EXPECT_EQ(pads[0]->OuterRadius(), 9000) << "the current pad outer diameter";
   EXPECT_EQ(host.B().Settings.ActiveLayer, LayerC2);
   const Element* second = static_cast<TrackTool*>(host.CurrentTool())->Draft();
   ASSERT_NE(second, nullptr);

@@ -308,23 +308,23 @@ TEST_F(MainWindowTest, ToolFieldChangesAreOneUndoStepAndUndoRedoRunThroughTheMen
   QTest::mouseClick(width->Edit(), Qt::LeftButton);
   QTest::keyClicks(width->Edit(), "1.2");
   QTest::keyClick(width->Edit(), Qt::Key_Return);
-  EXPECT_EQ(Active().Objects[3]->IntA, 12000);
+  EXPECT_EQ(Active().Objects[3]->LineWidth(), 12000);
   EXPECT_EQ(Active().UndoSteps.size(), 1u);
   EXPECT_TRUE(form.Document().Modified);
   ASSERT_TRUE(form.Menu().UndoAction->isEnabled());
 
   form.Menu().UndoAction->trigger();
-  EXPECT_EQ(Active().Objects[3]->IntA, 2500);
+  EXPECT_EQ(Active().Objects[3]->LineWidth(), 2500);
   EXPECT_EQ(SelectedCount(Active().Objects), 0);
   EXPECT_FALSE(form.Menu().UndoAction->isEnabled());
   ASSERT_TRUE(form.Menu().RedoAction->isEnabled());
   form.Menu().RedoAction->trigger();
-  EXPECT_EQ(Active().Objects[3]->IntA, 12000);
+  EXPECT_EQ(Active().Objects[3]->LineWidth(), 12000);
 
   // Undo waits while a floating set is being placed.
   form.Modes().SetToolMode(ModePlace);
   form.Menu().UndoAction->trigger();
-  EXPECT_EQ(Active().Objects[3]->IntA, 12000);
+  EXPECT_EQ(Active().Objects[3]->LineWidth(), 12000);
 }
 
 TEST_F(MainWindowTest, BoardCommandsThroughTheMenu) {
