@@ -2,71 +2,61 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "files/codepage.h"
 #include "model/rounding.h"
 
 namespace lumvek {
 
+// The fields of the element block at their byte offsets: the one table that
+// both the reader and the writer follow. The slots 24..27, 35..38 and 45..48
+// held list pointers in memory and mean nothing in files; 59..61 and 66..73
+// and 75..76 are padding. Written as zeros, skipped on reading.
+struct ElementBlockLayout {
+  template <typename E, typename Visit>
+  static void ForEachField(E& e, Visit&& visit) {
+    namespace at = ElementBlockOffset;
+    visit(at::Kind, e.Kind);
+    visit(at::X, e.X);
+    visit(at::Y, e.Y);
+    visit(at::SizeA, e.block_.SizeA);
+    visit(at::SizeB, e.block_.SizeB);
+    visit(at::IntA, e.block_.IntA);
+    visit(at::Selected, e.Selected);
+    visit(at::Layer, e.Layer);
+    visit(at::Form, e.block_.Form);
+    visit(at::Component, e.Component);
+    visit(at::Mark, e.Mark);
+    visit(at::IntB, e.block_.IntB);
+    visit(at::Reserved39, e.Reserved39);
+    visit(at::FlagA, e.block_.FlagA);
+    visit(at::Clearance, e.Clearance);
+    visit(at::Routed, e.Routed);
+    visit(at::FlagB, e.block_.FlagB);
+    visit(at::FlagC, e.block_.FlagC);
+    visit(at::Cutout, e.Cutout);
+    visit(at::IntC, e.block_.IntC);
+    visit(at::ThroughPlated, e.ThroughPlated);
+    visit(at::SolderMask, e.SolderMask);
+    visit(at::ThermalMarker, e.ThermalMarker);
+    visit(at::MaskCutout, e.MaskCutout);
+  }
+};
+
 void WriteElementBlock(ByteWriter& out, const Element& e, bool textRotationInDegrees) {
-  const size_t at = out.Size();
+  const size_t start = out.Size();
   out.Zeros(ElementBlockSize);
-  int32_t intC = e.block_.IntC;
-  if (textRotationInDegrees && e.Kind == KindText) intC = RoundHalfEven(e.block_.IntC / 1000.0);
-  out.PutAt<uint8_t>(at + 0, e.Kind);
-  out.PutAt<float>(at + 1, e.X);
-  out.PutAt<float>(at + 5, e.Y);
-  out.PutAt<float>(at + 9, e.block_.SizeA);
-  out.PutAt<float>(at + 13, e.block_.SizeB);
-  out.PutAt<int32_t>(at + 17, e.block_.IntA);
-  out.PutAt<uint8_t>(at + 21, e.Selected);
-  out.PutAt<uint8_t>(at + 22, e.Layer);
-  out.PutAt<uint8_t>(at + 23, e.block_.Form);
-  // 24..27: the point list slot, meaningless in files
-  out.PutAt<uint16_t>(at + 28, e.Component);
-  out.PutAt<uint8_t>(at + 30, e.Mark);
-  out.PutAt<int32_t>(at + 31, e.block_.IntB);
-  // 35..38: the group list slot
-  out.PutAt<uint8_t>(at + 39, e.Reserved39);
-  out.PutAt<uint8_t>(at + 40, e.block_.FlagA);
-  out.PutAt<int32_t>(at + 41, e.Clearance);
-  // 45..48: the connection list slot
-  out.PutAt<uint8_t>(at + 49, e.Routed);
-  out.PutAt<uint8_t>(at + 50, e.block_.FlagB);
-  out.PutAt<uint8_t>(at + 51, e.block_.FlagC);
-  out.PutAt<uint8_t>(at + 52, e.Cutout);
-  out.PutAt<int32_t>(at + 53, intC);
-  out.PutAt<uint8_t>(at + 57, e.ThroughPlated);
-  out.PutAt<uint8_t>(at + 58, e.SolderMask);
-  out.PutAt<uint32_t>(at + 62, e.ThermalMarker);
-  out.PutAt<uint8_t>(at + 74, e.MaskCutout);
+  ElementBlockLayout::ForEachField(
+      e, [&](size_t offset, const auto& field) { out.PutAt<std::decay_t<decltype(field)>>(start + offset, field); });
+  // A text's rotation field holds whole degrees in document files.
+  if (textRotationInDegrees && e.Kind == KindText)
+    out.PutAt<int32_t>(start + ElementBlockOffset::IntC, RoundHalfEven(e.TextRotation() / 1000.0));
 }
 
-void ReadElementBlock(const uint8_t* b, Element& e) {
-  e.Kind = FieldAt<uint8_t>(b, 0);
-  e.X = FieldAt<float>(b, 1);
-  e.Y = FieldAt<float>(b, 5);
-  e.block_.SizeA = FieldAt<float>(b, 9);
-  e.block_.SizeB = FieldAt<float>(b, 13);
-  e.block_.IntA = FieldAt<int32_t>(b, 17);
-  e.Selected = FieldAt<uint8_t>(b, 21);
-  e.Layer = FieldAt<uint8_t>(b, 22);
-  e.block_.Form = FieldAt<uint8_t>(b, 23);
-  e.Component = FieldAt<uint16_t>(b, 28);
-  e.Mark = FieldAt<uint8_t>(b, 30);
-  e.block_.IntB = FieldAt<int32_t>(b, 31);
-  e.Reserved39 = FieldAt<uint8_t>(b, 39);
-  e.block_.FlagA = FieldAt<uint8_t>(b, 40);
-  e.Clearance = FieldAt<int32_t>(b, 41);
-  e.Routed = FieldAt<uint8_t>(b, 49);
-  e.block_.FlagB = FieldAt<uint8_t>(b, 50);
-  e.block_.FlagC = FieldAt<uint8_t>(b, 51);
-  e.Cutout = FieldAt<uint8_t>(b, 52);
-  e.block_.IntC = FieldAt<int32_t>(b, 53);
-  e.ThroughPlated = FieldAt<uint8_t>(b, 57);
-  e.SolderMask = FieldAt<uint8_t>(b, 58);
-  e.ThermalMarker = FieldAt<uint32_t>(b, 62);
-  e.MaskCutout = FieldAt<uint8_t>(b, 74);
+void ReadElementBlock(const uint8_t* block, Element& e) {
+  ElementBlockLayout::ForEachField(
+      e, [&](size_t offset, auto& field) { field = FieldAt<std::decay_t<decltype(field)>>(block, offset); });
 }
 
 void ReadVersion0to2Block(const uint8_t* r, Element& e) {

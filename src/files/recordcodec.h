@@ -16,6 +16,16 @@ constexpr size_t ElementBlockSize = 77;
 constexpr size_t SettingsRecordSize = 499;
 constexpr size_t Str8Limit = 255;
 
+// Byte offsets of the fields of the element block (little-endian; floats are
+// IEEE single precision). The kind-dependent fields keep the names of their
+// places: SizeA, SizeB (floats), IntA, IntB, IntC (32-bit), Form, FlagA..C.
+namespace ElementBlockOffset {
+constexpr size_t Kind = 0, X = 1, Y = 5, SizeA = 9, SizeB = 13, IntA = 17, Selected = 21, Layer = 22, Form = 23,
+                 Component = 28, Mark = 30, IntB = 31, Reserved39 = 39, FlagA = 40, Clearance = 41, Routed = 49,
+                 FlagB = 50, FlagC = 51, Cutout = 52, IntC = 53, ThroughPlated = 57, SolderMask = 58,
+                 ThermalMarker = 62, MaskCutout = 74;
+}  // namespace ElementBlockOffset
+
 // The persistent block. For a text in a document file the rotation is in whole degrees
 // (textRotationInDegrees); in memory it holds 1/1000 degrees.
 void WriteElementBlock(ByteWriter& out, const Element& e, bool textRotationInDegrees);

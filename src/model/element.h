@@ -73,8 +73,6 @@ enum TextRole : uint8_t {
   TextRoleValue = 2,
 };
 
-class ByteWriter;
-
 struct Element {
   // ---- Persistent block (77 bytes in files; see files/recordcodec.h) ----
   // The block also holds fields whose meaning depends on the kind; they are
@@ -236,8 +234,7 @@ struct Element {
   };
   KindFields block_;
 
-  friend void WriteElementBlock(ByteWriter& out, const Element& e, bool textRotationInDegrees);
-  friend void ReadElementBlock(const uint8_t* block, Element& e);
+  friend struct ElementBlockLayout;
   friend void ReadVersion0to2Block(const uint8_t* record, Element& e);
   friend void ReadVersion3to4Block(const uint8_t* record, int version, Element& e);
   friend void ScaleOldUnits(Element& e);

@@ -144,6 +144,87 @@ TEST_F(OldDocuments, Version2IsScaledSwappedAndUpgraded) {
   EXPECT_EQ(zone.HatchWidth(), 60);
 }
 
+// Version 0: like version 2, but without group lists, and component numbers
+// stay component numbers (renumbered from 1 as every read board's are).
+TEST_F(OldDocuments, Version0HasNoGroupsAndKeepsComponents) {
+  ByteWriter out;
+  out.U32(0xFFAA3300);
+  out.I32(5000);  // 50 × 40 mm in old units
+  out.I32(4000);
+  out.U16(4);
+  Record0to2(KindPad, 1000, -2000, 80, 40, 0, LayerC1, FormSquare)
+      .Set<int16_t>(34, 5)
+      .Set<uint8_t>(36, 2)
+      .Set<int16_t>(37, 0x22)
+      .Set<uint8_t>(43, 9)
+      .AppendTo(out);
+  Record0to2(KindTrack, 0, 0, 0, 0, 25, LayerC2, 3).Set<int16_t>(34, 5).AppendTo(out);
+  out.U16(2);  // the points follow the record directly
+  for (int16_t v : {100, -100, 300, -100}) out.U16(static_cast<uint16_t>(v));
+  Record0to2(KindCircle, 500, -500, 50, 40, 7, LayerS2, 0).Set<int16_t>(37, 3).AppendTo(out);
+  Record0to2(KindLegacyText, 200, -300, 0, 0, 12, LayerS1, 0).SetString(14, "OK").AppendTo(out);
+
+  ReadOutcome outcome;
+  LayoutDocument doc = Read(out, &outcome);
+  EXPECT_EQ(outcome.Version, 0);
+  EXPECT_TRUE(outcome.LayerSwapWarning);
+  ASSERT_EQ(doc.Boards.size(), 1u);
+  const Board& board = *doc.Boards[0];
+  EXPECT_EQ(board.Settings.Width, 500000);
+  EXPECT_EQ(board.Settings.Height, 400000);
+  EXPECT_EQ(board.Settings.ZeroY, -400000);
+  ASSERT_EQ(board.Objects.size(), 4u);
+  for (const auto& e : board.Objects) {
+    EXPECT_TRUE(e->Groups.empty());
+    EXPECT_EQ(e->Selected, 0);
+    EXPECT_EQ(e->Clearance, DefaultClearance);
+    EXPECT_EQ(e->ThroughPlated, 0);
+  }
+
+  const Element& pad = *board.Objects[0];
+  EXPECT_EQ(pad.Kind, KindPad);
+  EXPECT_EQ(pad.Layer, LayerC2) << "C1 and C2 exchanged";
+  EXPECT_EQ((PointF{pad.X, pad.Y}), (PointF{100000, -200000}));
+  EXPECT_EQ(pad.OuterRadius(), 8000);
+  EXPECT_EQ(pad.DrillRadius(), 4000);
+  EXPECT_EQ(pad.Shape(), FormSquare);
+  EXPECT_EQ(pad.Component, 1);
+  EXPECT_EQ(pad.Mark, 2);
+  EXPECT_EQ(pad.Reserved39, 9);
+  EXPECT_EQ(pad.SpokeMasks(), DefaultPadSpokeMasks) << "thermal defaults replace the old field";
+  EXPECT_EQ(pad.SpokeWidthPercent(), 100);
+  EXPECT_FALSE(pad.Thermal());
+  EXPECT_EQ(pad.ThermalMarker, ThermalMarkerValid);
+  EXPECT_EQ(pad.SolderMask, 1);
+  EXPECT_EQ(pad.Points, NewPad({100000, -200000}, 8000, 4000, FormSquare, LayerC2)->Points);
+
+  const Element& track = *board.Objects[1];
+  EXPECT_EQ(track.Kind, KindTrack);
+  EXPECT_EQ(track.Layer, LayerC1);
+  EXPECT_EQ(track.LineWidth(), 2500);
+  EXPECT_FALSE(IsFlatStart(track));
+  EXPECT_FALSE(IsFlatEnd(track));
+  EXPECT_EQ(track.Component, 1);
+  EXPECT_EQ(track.Points, (std::vector<PointF>{{10000, -10000}, {30000, -10000}}));
+  EXPECT_EQ(track.SolderMask, 0);
+
+  const Element& circle = *board.Objects[2];
+  EXPECT_EQ(circle.Kind, KindCircle);
+  EXPECT_EQ(circle.Layer, LayerS2);
+  EXPECT_EQ((PointF{circle.X, circle.Y}), (PointF{50000, -50000}));
+  EXPECT_EQ(circle.OuterRadius(), 5000);
+  EXPECT_EQ(circle.InnerRadius(), 4000);
+  EXPECT_EQ(circle.StartAngle(), 0);
+  EXPECT_EQ(circle.EndAngle(), 0);
+  EXPECT_FALSE(circle.Filled());
+
+  const Element& text = *board.Objects[3];
+  EXPECT_EQ(text.Kind, KindLegacyText);
+  EXPECT_EQ(text.Layer, LayerS1);
+  EXPECT_EQ(text.Text, "OK");
+  EXPECT_EQ(text.Component, 0);
+}
+
 TEST_F(OldDocuments, Version1ComponentsBecomeGroups) {
   ByteWriter out;
   out.U32(0xFFAA3301);
