@@ -4,7 +4,9 @@
 # field holds for a kind (LineWidth, OuterRadius, TextRotation, ...) are used.
 # Argument: SOURCE_DIR (the root of the source tree).
 cmake_minimum_required(VERSION 3.25)
-set(allowed src/model/element.h src/model/element.cpp src/files/recordcodec.h src/files/recordcodec.cpp)
+# The codec's own test names the fields it places at their offsets.
+set(allowed src/model/element.h src/model/element.cpp src/files/recordcodec.h src/files/recordcodec.cpp
+    tests/files/recordcodec_test.cpp)
 set(names "IntA|IntB|IntC|FlagA|FlagB|FlagC|SizeA|SizeB")
 set(pattern "(^|[^A-Za-z0-9_])(${names})([^A-Za-z0-9_]|$)")
 
