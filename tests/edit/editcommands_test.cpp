@@ -198,7 +198,8 @@ TEST(Layers, BoardSideAndSetToLayer) {
   EXPECT_EQ(f.At(silk).Layer, LayerS1);
   SetSelectionLayer(f.list, LayerO);
   EXPECT_EQ(f.At(via).Layer, LayerO);
-  EXPECT_FALSE(f.At(via).ThroughPlated || f.At(via).Thermal());
+  EXPECT_FALSE(f.At(via).ThroughPlated);
+  EXPECT_FALSE(f.At(via).Thermal());
 }
 
 TEST(Origin, SnapsToTheAbsoluteGridAndReportsChanges) {
