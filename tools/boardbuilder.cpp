@@ -32,17 +32,27 @@ Element& BoardBuilder::Smd(PointF centre, float sizeX, float sizeY, int layer, d
   return Add(std::move(smd));
 }
 
-Element& BoardBuilder::Track(int layer, int32_t width, const std::vector<PointF>& points, uint8_t ends) {
+ElementPtr MakeTrack(int layer, int32_t width, std::vector<PointF> points, uint8_t ends) {
   auto track = NewTrack(width, layer);
   track->SetFlatEnds((ends & 1) != 0, (ends & 2) != 0);
-  track->Points = points;
-  return Add(std::move(track));
+  track->Points = std::move(points);
+  track->Clearance = DefaultClearance;
+  return track;
+}
+
+ElementPtr MakeZone(int layer, int32_t lineWidth, std::vector<PointF> corners) {
+  auto zone = NewZone(lineWidth, layer);
+  zone->Points = std::move(corners);
+  zone->Clearance = DefaultClearance;
+  return zone;
+}
+
+Element& BoardBuilder::Track(int layer, int32_t width, const std::vector<PointF>& points, uint8_t ends) {
+  return Add(MakeTrack(layer, width, points, ends));
 }
 
 Element& BoardBuilder::Zone(int layer, int32_t lineWidth, const std::vector<PointF>& corners) {
-  auto zone = NewZone(lineWidth, layer);
-  zone->Points = corners;
-  return Add(std::move(zone));
+  return Add(MakeZone(layer, lineWidth, corners));
 }
 
 Element& BoardBuilder::Circle(PointF centre, float outerRadius, float innerRadius, int layer, int32_t startAngle,

@@ -20,6 +20,12 @@ constexpr PointF AtMm(double x, double y) { return {Mm(x), Mm(y)}; }
 // Widths and other integer lengths.
 inline int32_t IntMm(double millimetres) { return RoundHalfEven(millimetres * 10000.0); }
 
+// Free-standing elements, not yet on any board, made as the builder makes them
+// (default clearance), for lists, strokes and tests that assemble their own.
+// ends: bit 0 flat start, bit 1 flat end.
+ElementPtr MakeTrack(int layer, int32_t width, std::vector<PointF> points, uint8_t ends = 0);
+ElementPtr MakeZone(int layer, int32_t lineWidth, std::vector<PointF> corners);
+
 // What a component's ID text holds besides its text.
 struct ComponentData {
   std::string Package;

@@ -7,22 +7,17 @@
 #include "files/listcleaning.h"
 #include "geometry/padshapes.h"
 #include "model/components.h"
+#include "tools/boardbuilder.h"
 
 namespace lumvek {
 namespace {
-
-ElementPtr Track(int layer, std::vector<PointF> points, int32_t width = 4000) {
-  auto t = NewTrack(width, layer);
-  for (PointF p : points) AddPoint(*t, p);
-  return t;
-}
 
 ElementPtr Label(const char* text, int form, uint16_t component, PointF at) {
   auto t = NewText(at, text, 13000, 1, 1, false, false, 0, LayerS1);
   t->SetRole(TextRole(form));
   t->SetTextVisible(true);
   t->Component = component;
-  t->Strokes.push_back(Track(LayerS1, {at, {at.x, at.y + 13000}}));
+  t->Strokes.push_back(MakeTrack(LayerS1, 4000, {at, {at.x, at.y + 13000}}));
   return t;
 }
 
@@ -126,8 +121,8 @@ TEST(Rotate, PadsTurnAboutTheSelectionCentreAndTracksFollow) {
   Fixture f;
   const int a = f.Add(NewPad({0, 0}, 9000, 4000, FormRound, LayerC1));
   const int b = f.Add(NewPad({20000, 0}, 9000, 4000, FormRound, LayerC1));
-  const int track = f.Add(Track(LayerC1, {{20000, 0}, {80000, 0}}));
-  const int elsewhere = f.Add(Track(LayerC2, {{20000, 0}, {80000, 0}}));
+  const int track = f.Add(MakeTrack(LayerC1, 4000, {{20000, 0}, {80000, 0}}));
+  const int elsewhere = f.Add(MakeTrack(LayerC2, 4000, {{20000, 0}, {80000, 0}}));
   f.At(a).Selected = f.At(b).Selected = 1;
   RotateSelection(f.list, 90, false, {1, false});
   EXPECT_NEAR(f.At(b).X, 10000, 1);
@@ -141,8 +136,8 @@ TEST(Rotate, PadsTurnAboutTheSelectionCentreAndTracksFollow) {
 TEST(RubberBands, LevelsDecideWhichNodesAttach) {
   Fixture f;
   const int pad = f.Add(NewPad({0, 0}, 10000, 4000, FormRound, LayerC1));
-  f.Add(Track(LayerC1, {{6000, 0}, {50000, 0}}, 2000));  // touches the ring, far from the centre
-  f.Add(Track(LayerC1, {{500, 0}, {0, 50000}}, 2000));   // at the centre
+  f.Add(MakeTrack(LayerC1, 2000, {{6000, 0}, {50000, 0}}));  // touches the ring, far from the centre
+  f.Add(MakeTrack(LayerC1, 2000, {{500, 0}, {0, 50000}}));   // at the centre
   f.At(pad).Selected = 1;
   EXPECT_TRUE(FindRubberBandNodes(f.list, 0, false).empty());
   EXPECT_EQ(FindRubberBandNodes(f.list, 1, false).size(), 1u);
@@ -163,9 +158,9 @@ TEST(Mirror, ReflectsAboutTheCentreLine) {
 
 TEST(Align, MovesWholeUnits) {
   Fixture f;
-  const int a = f.Add(Track(LayerC1, {{0, 0}, {10000, 0}}, 0));
-  const int b = f.Add(Track(LayerC1, {{20000, -30000}, {30000, -30000}}, 0));
-  const int partner = f.Add(Track(LayerC1, {{20000, -50000}, {30000, -50000}}, 0));
+  const int a = f.Add(MakeTrack(LayerC1, 0, {{0, 0}, {10000, 0}}));
+  const int b = f.Add(MakeTrack(LayerC1, 0, {{20000, -30000}, {30000, -30000}}));
+  const int partner = f.Add(MakeTrack(LayerC1, 0, {{20000, -50000}, {30000, -50000}}));
   AddGroup(f.At(b), 1);
   AddGroup(f.At(partner), 1);
   f.At(a).Selected = f.At(b).Selected = 1;
@@ -178,7 +173,7 @@ TEST(Align, MovesWholeUnits) {
 
 TEST(SnapToGrid, UnitsSnapByTheirLastPad) {
   Fixture f;
-  const int track = f.Add(Track(LayerC1, {{1000, -1000}, {30000, -1000}}));
+  const int track = f.Add(MakeTrack(LayerC1, 4000, {{1000, -1000}, {30000, -1000}}));
   const int pad = f.Add(NewPad({26000, -1200}, 9000, 4000, FormRound, LayerC1));
   AddGroup(f.At(track), 1);
   AddGroup(f.At(pad), 1);
@@ -196,14 +191,15 @@ TEST(Layers, BoardSideAndSetToLayer) {
   const int via = f.Add(NewPad({0, 0}, 9000, 4000, FormRound, LayerC1));
   f.At(via).ThroughPlated = 1;
   f.At(via).SetThermal(true);
-  const int silk = f.Add(Track(LayerS2, {{0, 0}, {1, 1}}));
+  const int silk = f.Add(MakeTrack(LayerS2, 4000, {{0, 0}, {1, 1}}));
   f.At(via).Selected = f.At(silk).Selected = 1;
   ChangeBoardSide(f.list);
   EXPECT_EQ(f.At(via).Layer, LayerC2);
   EXPECT_EQ(f.At(silk).Layer, LayerS1);
   SetSelectionLayer(f.list, LayerO);
   EXPECT_EQ(f.At(via).Layer, LayerO);
-  EXPECT_FALSE(f.At(via).ThroughPlated || f.At(via).Thermal());
+  EXPECT_FALSE(f.At(via).ThroughPlated);
+  EXPECT_FALSE(f.At(via).Thermal());
 }
 
 TEST(Origin, SnapsToTheAbsoluteGridAndReportsChanges) {
@@ -217,9 +213,9 @@ TEST(Origin, SnapsToTheAbsoluteGridAndReportsChanges) {
 TEST(OutsideBoard, OnlyUnitsWhollyOutsideCount) {
   Board board;
   board.Settings = NewBoardSettings(100000, 100000, false);
-  board.Objects.push_back(Track(LayerC1, {{-5000, -5000}, {5000, -5000}}));
+  board.Objects.push_back(MakeTrack(LayerC1, 4000, {{-5000, -5000}, {5000, -5000}}));
   EXPECT_FALSE(HasUnitsOutsideBoard(board));
-  board.Objects.push_back(Track(LayerC1, {{200000, -5000}, {300000, -5000}}));
+  board.Objects.push_back(MakeTrack(LayerC1, 4000, {{200000, -5000}, {300000, -5000}}));
   EXPECT_TRUE(HasUnitsOutsideBoard(board));
   AddGroup(*board.Objects[0], 1);
   AddGroup(*board.Objects[1], 1);
@@ -228,8 +224,8 @@ TEST(OutsideBoard, OnlyUnitsWhollyOutsideCount) {
 
 TEST(Name, NamesTheSelectionTrimmed) {
   Fixture f;
-  f.Add(Track(LayerC1, {{0, 0}, {1, 1}}));
-  f.Add(Track(LayerC1, {{0, 0}, {1, 1}}));
+  f.Add(MakeTrack(LayerC1, 4000, {{0, 0}, {1, 1}}));
+  f.Add(MakeTrack(LayerC1, 4000, {{0, 0}, {1, 1}}));
   f.list[1]->Name = "GND";
   for (auto& e : f.list) e->Selected = 1;
   EXPECT_EQ(FirstSelectedName(f.list), "GND");

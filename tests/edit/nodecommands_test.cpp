@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/boardbuilder.h"
+
 namespace lumvek {
 namespace {
 
-ElementPtr Track(std::vector<PointF> points, int layer = LayerC1) {
-  auto t = NewTrack(4000, layer);
-  for (PointF p : points) AddPoint(*t, p);
-  return t;
-}
-
 TEST(NodeCommands, RemoveKeepsTheMinimum) {
-  auto track = Track({{0, 0}, {10000, 0}, {20000, 5000}});
+  auto track = MakeTrack(LayerC1, 4000, {{0, 0}, {10000, 0}, {20000, 5000}});
   EXPECT_TRUE(RemoveNode(*track, 1));
   EXPECT_FALSE(RemoveNode(*track, 0)) << "two nodes stay";
   auto zone = NewZone(0, LayerC1);
@@ -21,14 +17,14 @@ TEST(NodeCommands, RemoveKeepsTheMinimum) {
 }
 
 TEST(NodeCommands, SnapThroughTheOrigin) {
-  auto track = Track({{1000, -1000}, {27000, -26000}});
+  auto track = MakeTrack(LayerC1, 4000, {{1000, -1000}, {27000, -26000}});
   SnapAllNodesToGrid(*track, 25400, {1000, -1000});
   EXPECT_EQ(track->Points, (std::vector<PointF>{{1000, -1000}, {26400, -26400}}));
 }
 
 TEST(NodeCommands, SplitLeavesTwoTracks) {
   ElementList list;
-  list.push_back(Track({{0, 0}, {10000, 0}, {20000, 0}, {30000, 0}}));
+  list.push_back(MakeTrack(LayerC1, 4000, {{0, 0}, {10000, 0}, {20000, 0}, {30000, 0}}));
   list[0]->Cutout = 1;
   EXPECT_FALSE(CanSplitTrack(*list[0], 0));
   Element* second = SplitTrack(list, *list[0], 1);
@@ -46,9 +42,9 @@ TEST(NodeCommands, JoinWithinTwoTenthsOfAMillimetre) {
   } cases[] = {{1900, true}, {2000, false}};
   for (const Case& c : cases) {
     ElementList list;
-    list.push_back(Track({{0, 0}, {10000, 0}}));
-    list.push_back(Track({{10000 + c.gap, 30000}, {10000 + c.gap, 0}}));
-    list.push_back(Track({{10000, 500}, {0, 500}}, LayerC2));  // other layer
+    list.push_back(MakeTrack(LayerC1, 4000, {{0, 0}, {10000, 0}}));
+    list.push_back(MakeTrack(LayerC1, 4000, {{10000 + c.gap, 30000}, {10000 + c.gap, 0}}));
+    list.push_back(MakeTrack(LayerC2, 4000, {{10000, 500}, {0, 500}}));  // other layer
     EXPECT_EQ(JoinTracks(list, *list[0], 1, false), c.joins) << c.gap;
     if (!c.joins) continue;
     ASSERT_EQ(list.size(), 2u);
@@ -58,8 +54,8 @@ TEST(NodeCommands, JoinWithinTwoTenthsOfAMillimetre) {
 
 TEST(NodeCommands, JoinAtTheFirstNodePrependsThePartner) {
   ElementList list;
-  list.push_back(Track({{0, 0}, {10000, 0}}));
-  list.push_back(Track({{-20000, 0}, {-20000, 10000}, {0, 0}}));
+  list.push_back(MakeTrack(LayerC1, 4000, {{0, 0}, {10000, 0}}));
+  list.push_back(MakeTrack(LayerC1, 4000, {{-20000, 0}, {-20000, 10000}, {0, 0}}));
   ASSERT_TRUE(JoinTracks(list, *list[0], 0, false));
   EXPECT_EQ(list[0]->Points, (std::vector<PointF>{{-20000, 0}, {-20000, 10000}, {0, 0}, {10000, 0}}));
 }

@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "geometry/padshapes.h"
+#include "tools/boardbuilder.h"
 
 namespace lumvek {
 namespace {
 
 constexpr double Zoom = 0.001;
-
-ElementPtr Track(int layer, PointF a, PointF b, int32_t width = 4000) {
-  auto t = NewTrack(width, layer);
-  AddPoint(*t, a);
-  AddPoint(*t, b);
-  return t;
-}
 
 struct TestBoard {
   Board board;
@@ -30,11 +24,11 @@ TEST(Pick, PrefersPadsSelectionAndSilkscreenAsTheLayerOrderSays) {
   TestBoard b;
   b.board.Settings.ActiveLayer = LayerC2;
   const int pad = b.Add(NewPad({100000, -100000}, 9000, 4000, FormRound, LayerC2));
-  const int track = b.Add(Track(LayerC2, {50000, -100000}, {150000, -100000}));
+  const int track = b.Add(MakeTrack(LayerC2, 4000, {{50000, -100000}, {150000, -100000}}));
   EXPECT_EQ(Pick(b.board, {100000, -100000}, Zoom), pad) << "a pad under a track on its layer wins";
   EXPECT_EQ(Pick(b.board, {70000, -100000}, Zoom), track);
 
-  const int silk = b.Add(Track(LayerS1, {100000, -50000}, {100000, -150000}));
+  const int silk = b.Add(MakeTrack(LayerS1, 4000, {{100000, -50000}, {100000, -150000}}));
   EXPECT_EQ(Pick(b.board, {100000, -100000}, Zoom), silk) << "silkscreen comes before copper";
 
   b.At(track).Selected = 1;
@@ -57,9 +51,9 @@ TEST(Pick, LayerOrders) {
 
 TEST(Selection, UnitsSelectTogetherUnlessAltIsHeld) {
   TestBoard b;
-  const int a = b.Add(Track(LayerC1, {0, 0}, {10000, 0}));
-  const int c = b.Add(Track(LayerC1, {0, -20000}, {10000, -20000}));
-  const int lone = b.Add(Track(LayerC1, {0, -40000}, {10000, -40000}));
+  const int a = b.Add(MakeTrack(LayerC1, 4000, {{0, 0}, {10000, 0}}));
+  const int c = b.Add(MakeTrack(LayerC1, 4000, {{0, -20000}, {10000, -20000}}));
+  const int lone = b.Add(MakeTrack(LayerC1, 4000, {{0, -40000}, {10000, -40000}}));
   AddGroup(b.At(a), 1);
   AddGroup(b.At(c), 1);
   SelectElement(b.board.Objects, a, true);
@@ -86,8 +80,8 @@ TEST(Selection, HiddenLabelsAreNeverSelectedAlone) {
 
 TEST(Selection, SelectAllAndByName) {
   TestBoard b;
-  const int top = b.Add(Track(LayerC1, {0, 0}, {10000, 0}));
-  const int bottom = b.Add(Track(LayerC2, {0, 0}, {10000, 0}));
+  const int top = b.Add(MakeTrack(LayerC1, 4000, {{0, 0}, {10000, 0}}));
+  const int bottom = b.Add(MakeTrack(LayerC2, 4000, {{0, 0}, {10000, 0}}));
   const int via = b.Add(NewPad({0, 0}, 9000, 4000, FormRound, LayerC2));
   b.At(via).ThroughPlated = 1;
   b.board.Settings.Visible[LayerC2 - 1] = 0;
@@ -105,12 +99,12 @@ TEST(Selection, SelectAllAndByName) {
 
 TEST(Selection, FrameTakesInsideAndCrossingButNotSurrounding) {
   TestBoard b;
-  const int inside = b.Add(Track(LayerC1, {20000, -20000}, {30000, -20000}));
-  const int crossing = b.Add(Track(LayerC1, {40000, -20000}, {90000, -20000}));
+  const int inside = b.Add(MakeTrack(LayerC1, 4000, {{20000, -20000}, {30000, -20000}}));
+  const int crossing = b.Add(MakeTrack(LayerC1, 4000, {{40000, -20000}, {90000, -20000}}));
   auto zone = NewZone(0, LayerC1);
   for (PointF p : {PointF{0, 0}, PointF{200000, 0}, PointF{200000, -200000}, PointF{0, -200000}}) AddPoint(*zone, p);
   b.Add(std::move(zone));
-  b.Add(Track(LayerC1, {300000, -20000}, {310000, -20000}));
+  b.Add(MakeTrack(LayerC1, 4000, {{300000, -20000}, {310000, -20000}}));
   FrameSelect(b.board, RectI{10000, -50000, 50000, -10000});
   EXPECT_EQ(SelectedIndices(b.board.Objects), (std::vector<int>{inside, crossing}));
 }
@@ -121,7 +115,7 @@ TEST(Selection, BoundsLeaveOutTheLabelsOfCompleteComponents) {
   const int id = b.Add(NewText({300000, -300000}, "R1", 13000, 1, 1, false, false, 0, LayerS1));
   b.At(id).SetRole(TextRoleId);
   b.At(id).SetTextVisible(true);
-  b.At(id).Strokes.push_back(Track(LayerS1, {300000, -300000}, {300000, -287000}));
+  b.At(id).Strokes.push_back(MakeTrack(LayerS1, 4000, {{300000, -300000}, {300000, -287000}}));
   b.At(pad).Component = b.At(id).Component = 1;
   SelectElement(b.board.Objects, pad, true);
   EXPECT_EQ(SelectionBounds(b.board.Objects, true), (RectI{90000, -110000, 110000, -90000}));

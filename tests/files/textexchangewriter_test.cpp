@@ -5,6 +5,7 @@
 
 #include "geometry/padshapes.h"
 #include "support/fixtures.h"
+#include "tools/boardbuilder.h"
 
 namespace lumvek {
 namespace {
@@ -33,19 +34,8 @@ ElementPtr Smd(PointF at, float w, float h, int layer) {
   return smd;
 }
 
-ElementPtr Track(int32_t width, int layer, std::initializer_list<PointF> nodes) {
-  auto track = NewTrack(width, layer);
-  track->Clearance = DefaultClearance;
-  for (PointF p : nodes) AddPoint(*track, p);
-  return track;
-}
-
-ElementPtr Zone(int32_t width, int layer) {
-  auto zone = NewZone(width, layer);
-  zone->Clearance = DefaultClearance;
-  for (PointF p : {PointF{0, 0}, PointF{10000, 0}, PointF{10000, -10000}}) AddPoint(*zone, p);
-  return zone;
-}
+// The same small triangle in every zone case.
+ElementPtr Zone(int32_t width, int layer) { return MakeZone(layer, width, {{0, 0}, {10000, 0}, {10000, -10000}}); }
 
 ElementPtr Circle(PointF centre, float outer, float inner, int layer) {
   auto circle = NewCircle(centre, outer, inner, layer);
@@ -145,12 +135,12 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
       // ---- Tracks ----
       {"track",
        [] {
-         return Track(2500, LayerC1, {{0, 0}, {10000, 0}});
+         return MakeTrack(LayerC1, 2500, {{0, 0}, {10000, 0}});
        },
        "TRACK,LAYER=1,WIDTH=2500,P0=0/0,P1=10000/0;"},
       {"track with every pair",
        [] {
-         return With(Track(1000, LayerC2, {{10000, -20000}, {30001.5f, -40000.5f}}), [](Element& e) {
+         return With(MakeTrack(LayerC2, 1000, {{10000, -20000}, {30001.5f, -40000.5f}}), [](Element& e) {
            e.Clearance = 3000;
            e.Cutout = 1;
            e.SolderMask = 1;
@@ -162,7 +152,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
        "P0=10000/20000,P1=30002/40000,NAME=|A!B|;"},
       {"track with a flat end only, above the board",
        [] {
-         return With(Track(1500, LayerS1, {{0, 5000}, {1000, 0}, {2000, -5000}}),
+         return With(MakeTrack(LayerS1, 1500, {{0, 5000}, {1000, 0}, {2000, -5000}}),
                      [](Element& e) { e.SetFlatEnds(false, true); });
        },
        "TRACK,LAYER=2,WIDTH=1500,FLATEND=true,P0=0/-5000,P1=1000/0,P2=2000/5000;"},
@@ -290,7 +280,7 @@ TEST(TextExchangeWriter, OneStatementPerElementKind) {
 TEST(TextExchangeWriter, PadsWithPartnersCarryListIndices) {
   ElementList list;
   list.push_back(Pad({0, 0}, 8000, 4000, FormRound, LayerC1));
-  list.push_back(Track(1000, LayerC1, {{0, 0}, {10000, 0}}));
+  list.push_back(MakeTrack(LayerC1, 1000, {{0, 0}, {10000, 0}}));
   list.push_back(With(Pad({10000, 0}, 8000, 4000, FormRound, LayerC1), [](Element& e) { e.Name = "X"; }));
   list.push_back(Smd({20000, 0}, 4000, 2000, LayerC1));
   list.push_back(Pad({30000, 0}, 8000, 4000, FormRound, LayerC1));
@@ -308,7 +298,7 @@ TEST(TextExchangeWriter, PadsWithPartnersCarryListIndices) {
 }
 
 ElementPtr Named(const char* name, std::vector<int32_t> groups = {}, uint16_t component = 0) {
-  auto track = Track(1000, LayerS1, {{0, 0}, {1000, 0}});
+  auto track = MakeTrack(LayerS1, 1000, {{0, 0}, {1000, 0}});
   track->Name = name;
   track->Groups = std::move(groups);
   track->Component = component;

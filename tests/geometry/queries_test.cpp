@@ -3,19 +3,13 @@
 #include "geometry/padshapes.h"
 #include "geometry/polygon.h"
 #include "geometry/queries.h"
+#include "tools/boardbuilder.h"
 
 namespace lumvek {
 namespace {
 
-ElementPtr Track(std::vector<PointF> pts, int32_t width, int layer = LayerC1) {
-  auto t = NewTrack(width, layer);
-  for (auto p : pts) AddPoint(*t, p);
-  t->Clearance = DefaultClearance;
-  return t;
-}
-
 TEST(Queries, HitTestOnScreenWidensByOneAndAHalfPixels) {
-  auto t = Track({{0, 0}, {100000, 0}}, 2000);
+  auto t = MakeTrack(LayerC1, 2000, {{0, 0}, {100000, 0}});
   EXPECT_TRUE(HitTest(*t, {50000, 900}, false, 0.01));
   EXPECT_FALSE(HitTest(*t, {50000, 1200}, false, 0.01));
   // zoom 0.01 px/unit: round(3 / 0.01) = 300 units wider, 150 on each side.
@@ -35,7 +29,7 @@ TEST(Queries, MaskCutoutZonesAreHitOnTheirBorderOnly) {
 }
 
 TEST(Queries, NodeAtFindsVerticesThenEdgeMidpoints) {
-  auto t = Track({{0, 0}, {100000, 0}, {100000, 100000}}, 2100);  // catch half-size 1000
+  auto t = MakeTrack(LayerC1, 2100, {{0, 0}, {100000, 0}, {100000, 100000}});  // catch half-size 1000
   const double zoom = 0.1;  // 1000 units are 100 pixels: no minimum applies
   EXPECT_EQ(NodeAt(*t, {999, -999}, zoom), 0);
   EXPECT_EQ(NodeAt(*t, {1000, 0}, zoom), -1);  // the square is half-open
@@ -64,7 +58,7 @@ TEST(Queries, ObjectAtPrefersPadsAndRealCopper) {
   board.Settings.ActiveLayer = LayerC1;
   ElementList& l = board.Objects;
   l.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));          // 0
-  l.push_back(Track({{-50000, 0}, {50000, 0}}, 3000));                  // 1, drawn above the pad
+  l.push_back(MakeTrack(LayerC1, 3000, {{-50000, 0}, {50000, 0}}));     // 1, drawn above the pad
   auto cut = NewZone(100, LayerC1);
   cut->Cutout = 1;
   for (PointF p : {PointF{-60000, -60000}, PointF{60000, -60000}, PointF{0, 60000}}) AddPoint(*cut, p);
@@ -119,7 +113,7 @@ TEST(Queries, CentresFirstPointsAndSnapping) {
   auto smd = NewSmdPad({500, 600}, 1000, 400, LayerC1);
   EXPECT_EQ(CentreOf(*smd), (PointF{500, 600}));
   EXPECT_EQ(FirstPoint(*smd), (PointI{500, 600}));
-  auto t = Track({{10, 20}, {30000, 20}}, 1000);
+  auto t = MakeTrack(LayerC1, 1000, {{10, 20}, {30000, 20}});
   EXPECT_FALSE(CentreOf(*t).has_value());
   EXPECT_EQ(FirstPoint(*t), (PointI{10, 20}));
   EXPECT_EQ(NearestPoint(*t, {20000, 0}), (PointF{30000, 20}));

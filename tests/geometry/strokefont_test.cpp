@@ -102,11 +102,31 @@ TEST(StrokeFont, WidthGapAndHeightLimitByWeight) {
     EXPECT_EQ(LimitTextHeight(1000, c.weight), c.minimumHeight) << c.weight;
     EXPECT_EQ(LimitTextHeight(30000, c.weight), 30000) << c.weight;
   }
-  for (double height : {1000.0, 13000.0, 15000.0, 25000.0, 123456.0, 500000.0}) {
-    EXPECT_EQ(StrokeWidth(height, WeightThin), RoundHalfEven(height / 16.2)) << height;
-    EXPECT_EQ(StrokeWidth(height, WeightNormal), RoundHalfEven(height / 9)) << height;
-    EXPECT_EQ(StrokeWidth(height, WeightBold), RoundHalfEven(height / 6.3)) << height;
+}
+
+TEST(StrokeFont, StrokeWidthIsTheHeightOverSixteenPointTwoNineOrSixPointThree) {
+  // Thin strokes are height / 16.2, normal ones height / 9 and bold ones
+  // height / 6.3, rounded half to even: 1000 / 16.2 = 61.73 → 62,
+  // 1000 / 9 = 111.11 → 111, 1000 / 6.3 = 158.73 → 159.
+  const struct {
+    double height;
+    int32_t thin, normal, bold;
+  } cases[] = {
+      {1000, 62, 111, 159},           // 61.73, 111.11, 158.73
+      {13000, 802, 1444, 2063},       // 802.47, 1444.44, 2063.49
+      {15000, 926, 1667, 2381},       // 925.93, 1666.67, 2380.95
+      {25000, 1543, 2778, 3968},      // 1543.21, 2777.78, 3968.25
+      {123456, 7621, 13717, 19596},   // 7620.74, 13717.33, 19596.19
+      {500000, 30864, 55556, 79365},  // 30864.20, 55555.56, 79365.08
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StrokeWidth(c.height, WeightThin), c.thin) << c.height;
+    EXPECT_EQ(StrokeWidth(c.height, WeightNormal), c.normal) << c.height;
+    EXPECT_EQ(StrokeWidth(c.height, WeightBold), c.bold) << c.height;
   }
+  // Halves go to the even neighbour: 13000.5 / 9 = 1444.5 → 1444, 13009.5 / 9 = 1445.5 → 1446.
+  EXPECT_EQ(StrokeWidth(13000.5, WeightNormal), 1444);
+  EXPECT_EQ(StrokeWidth(13009.5, WeightNormal), 1446);
 }
 
 TEST(TextLayout, GlyphsAreScaledFromTheBaselineStart) {
@@ -158,7 +178,7 @@ TEST(TextLayout, SharedAndMissingGlyphs) {
   // a (2 strokes), a full stop for the semicolon, b (2 strokes).
   const auto text = LaidOut("a;b");
   ASSERT_EQ(text->Strokes.size(), 5u);
-  const float dot = RoundHalfEven(30 * kUnit * 1.2) + 4889;
+  const float dot = 8000 + 4889;  // "a" is 30 font units: 30 × 222.22 × 1.2 = 8000, then the normal gap
   EXPECT_EQ(text->Strokes[2]->Points, (std::vector<PointF>{{dot, 0}, {dot, 0}}));
 }
 
@@ -258,7 +278,7 @@ TEST(TextLayout, BuildsTheTextsOfANewComponent) {
   ASSERT_EQ(list.size(), 3u);
   for (size_t i = 1; i < 3; ++i) {
     ASSERT_EQ(list[i]->Strokes.size(), 1u);  // an empty text shows as a full stop
-    EXPECT_EQ(list[i]->Strokes[0]->LineWidth(), RoundHalfEven(13000 / 9.0));
+    EXPECT_EQ(list[i]->Strokes[0]->LineWidth(), 1444);  // 1.3 mm normal: 13000 / 9 = 1444.4
     EXPECT_EQ(list[i]->Strokes[0]->Layer, list[i]->Layer);
   }
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <sstream>
+#include <string>
 
 #include "geometry/padshapes.h"
 #include "geometry/spokes.h"
 #include "geometry/transform.h"
+#include "geometry/units.h"
+#include "model/rounding.h"
 
 namespace lumvek {
 namespace {
@@ -93,34 +98,75 @@ TEST(Transform, MirrorFlipsCircleAnglesAndTextFlags) {
   EXPECT_EQ(text->TextRotation(), 330000);
 }
 
-TEST(Transform, GrowAndShrinkAreExactInverses) {
-  auto pad = NewPad({100, 100}, 8000, 4000, FormOctagonH, LayerC1);
-  Rotate(*pad, {100, 100}, 30);
-  const auto padPoints = pad->Points;
-  Grow(*pad, 1000);
-  EXPECT_EQ(pad->PadMargin, 500);
-  Shrink(*pad, 1000);
-  ExpectPointsNear(pad->Points, padPoints);
+// What growing changes, per kind: a pad's margin, an SMD pad's size, centre
+// and direction, a circle's radii, a track's or zone's line width.
+std::string Sizes(const Element& e) {
+  std::ostringstream out;
+  out << std::setprecision(9);
+  switch (e.Kind) {
+    case KindPad: out << "margin " << e.PadMargin; break;
+    case KindSmdPad: {
+      const PointF centre = SmdCentre(e);
+      out << RoundHalfEven(Distance(e.Points[0], e.Points[1])) << " x "
+          << RoundHalfEven(Distance(e.Points[1], e.Points[2])) << " at " << RoundHalfEven(centre.x) << "/"
+          << RoundHalfEven(centre.y) << ", " << RoundHalfEven(SmdAngle(e)) << " deg";
+      break;
+    }
+    case KindCircle: out << "outer " << e.OuterRadius() << " inner " << e.InnerRadius(); break;
+    default: out << "width " << e.LineWidth(); break;
+  }
+  return out.str();
+}
 
+ElementPtr Turned(ElementPtr e, PointF centre, double degrees) {
+  Rotate(*e, centre, degrees);
+  return e;
+}
+
+TEST(Transform, GrowAndShrinkAreExactInverses) {
+  struct {
+    const char* what;
+    ElementPtr element;
+    double amount;
+    const char* before;
+    const char* grown;
+  } cases[] = {
+      // A pad keeps half the amount as the margin around its outline, rounded
+      // half to even: 1000 / 2 = 500, 1001 / 2 = 500.5 → 500, 1003 / 2 = 501.5 → 502.
+      {"turned octagon pad", Turned(NewPad({100, 100}, 8000, 4000, FormOctagonH, LayerC1), {100, 100}, 30), 1000,
+       "margin 0", "margin 500"},
+      {"pad, a half rounds down to even", NewPad({0, 0}, 8000, 4000, FormSquare, LayerC1), 1001, "margin 0",
+       "margin 500"},
+      {"pad, a half rounds up to even", NewPad({0, 0}, 8000, 4000, FormSquare, LayerC1), 1003, "margin 0",
+       "margin 502"},
+      // An SMD pad grows by the amount in both directions about its centre:
+      // 4000 + 1000 = 5000 by 2000 + 1000 = 3000.
+      {"SMD pad", NewSmdPad({0, 0}, 4000, 2000, LayerC1), 1000, "4000 x 2000 at 0/0, 0 deg",
+       "5000 x 3000 at 0/0, 0 deg"},
+      {"turned SMD pad", Turned(NewSmdPad({10000, -5000}, 4000, 2000, LayerC1), {10000, -5000}, 90), 1000,
+       "4000 x 2000 at 10000/-5000, 90 deg", "5000 x 3000 at 10000/-5000, 90 deg"},
+      // A circle's ring widens by half the amount on each side: 1000 + 50, 800 − 50.
+      {"circle", NewCircle({0, 0}, 1000, 800, LayerS1), 100, "outer 1000 inner 800", "outer 1050 inner 750"},
+      // Line widths add the amount: 1000 + 300 = 1300; with a half unit
+      // 1000 + 300.5 = 1300.5 → 1300 and back 1300 − 300.5 = 999.5 → 1000.
+      {"track", NewTrack(1000, LayerC1), 300, "width 1000", "width 1300"},
+      {"track, a half unit", NewTrack(1000, LayerC1), 300.5, "width 1000", "width 1300"},
+      {"zone", NewZone(500, LayerC1), 200, "width 500", "width 700"},
+  };
+  for (auto& c : cases) {
+    Element& e = *c.element;
+    const auto points = e.Points;
+    EXPECT_EQ(Sizes(e), c.before) << c.what;
+    Grow(e, c.amount);
+    EXPECT_EQ(Sizes(e), c.grown) << c.what;
+    Shrink(e, c.amount);
+    EXPECT_EQ(Sizes(e), c.before) << c.what;
+    ExpectPointsNear(e.Points, points);
+  }
+  // The grown SMD pad's corners, as the size above says.
   auto smd = NewSmdPad({0, 0}, 4000, 2000, LayerC1);
   Grow(*smd, 1000);
   ExpectPointsNear(smd->Points, {{-2500, 1500}, {2500, 1500}, {2500, -1500}, {-2500, -1500}});
-  Shrink(*smd, 1000);
-  ExpectPointsNear(smd->Points, {{-2000, 1000}, {2000, 1000}, {2000, -1000}, {-2000, -1000}});
-
-  auto circle = NewCircle({0, 0}, 1000, 800, LayerS1);
-  Grow(*circle, 100);
-  EXPECT_EQ(circle->OuterRadius(), 1050);
-  EXPECT_EQ(circle->InnerRadius(), 750);
-  Shrink(*circle, 100);
-  EXPECT_EQ(circle->OuterRadius(), 1000);
-  EXPECT_EQ(circle->InnerRadius(), 800);
-
-  auto track = NewTrack(1000, LayerC1);
-  Grow(*track, 300);
-  EXPECT_EQ(track->LineWidth(), 1300);
-  Shrink(*track, 300);
-  EXPECT_EQ(track->LineWidth(), 1000);
 }
 
 TEST(Transform, MoveShiftsEverything) {

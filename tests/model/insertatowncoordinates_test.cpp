@@ -5,14 +5,14 @@
 
 #include "model/insertatowncoordinates.h"
 #include "support/fixtures.h"
+#include "tools/boardbuilder.h"
 
 namespace lumvek {
 namespace {
 
-ElementPtr Track(std::vector<int32_t> groups, uint16_t component) {
-  auto track = NewTrack(1000, LayerC1);
-  AddPoint(*track, {0, 0});
-  AddPoint(*track, {1000, 0});
+// A short track that carries the given group and component numbers.
+ElementPtr Numbered(std::vector<int32_t> groups, uint16_t component) {
+  auto track = MakeTrack(LayerC1, 1000, {{0, 0}, {1000, 0}});
   track->Groups = std::move(groups);
   track->Component = component;
   return track;
@@ -21,9 +21,9 @@ ElementPtr Track(std::vector<int32_t> groups, uint16_t component) {
 // The board: outermost groups up to 3 and components up to 4, one element selected.
 Board BoardWithGroupsAndComponents() {
   Board board;
-  board.Objects.push_back(Track({3}, 0));
-  board.Objects.push_back(Track({7, 2}, 0));  // 7 is an inner group: the outermost is 2
-  board.Objects.push_back(Track({}, 4));
+  board.Objects.push_back(Numbered({3}, 0));
+  board.Objects.push_back(Numbered({7, 2}, 0));  // 7 is an inner group: the outermost is 2
+  board.Objects.push_back(Numbered({}, 4));
   board.Objects.back()->Selected = 1;
   return board;
 }
@@ -32,13 +32,13 @@ Board BoardWithGroupsAndComponents() {
 // components from 1, two connected pads and a routed track between them.
 ElementList ReadElements() {
   ElementList list;
-  list.push_back(Track({99998, 99999}, 0));
-  list.push_back(Track({99999}, 0));
+  list.push_back(Numbered({99998, 99999}, 0));
+  list.push_back(Numbered({99999}, 0));
   list.push_back(NewPad({0, 0}, 8000, 4000, FormRound, LayerC1));
   list.push_back(NewSmdPad({10000, 0}, 1000, 2000, LayerC1));
-  list.push_back(Track({}, 0));
-  list.push_back(Track({}, 1));
-  list.push_back(Track({}, 2));
+  list.push_back(Numbered({}, 0));
+  list.push_back(Numbered({}, 1));
+  list.push_back(Numbered({}, 2));
   Element *pad = list[2].get(), *smd = list[3].get(), *routed = list[4].get();
   pad->Connections = {smd};
   smd->Connections = {pad};
@@ -105,10 +105,10 @@ TEST(InsertAtOwnCoordinates, NumbersThatWouldNotFitLeaveTheBoardUnchanged) {
   };
   for (const auto& c : cases) {
     Board board = BoardWithGroupsAndComponents();
-    board.Objects.push_back(Track(c.BoardGroups, c.BoardComponent));
+    board.Objects.push_back(Numbered(c.BoardGroups, c.BoardComponent));
     const std::string before = testing::DescribeBoard(board);
     ElementList read;
-    read.push_back(Track(c.Groups, c.Component));
+    read.push_back(Numbered(c.Groups, c.Component));
     if (c.Fits) {
       EXPECT_NO_THROW(InsertAtOwnCoordinates(board.Objects, read));
       EXPECT_EQ(board.Objects.size(), 5u);

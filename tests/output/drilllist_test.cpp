@@ -4,16 +4,14 @@
 
 #include "model/language.h"
 #include "output/drilllist.h"
+#include "support/boards.h"
+#include "tools/lengths.h"
 
 namespace lumvek {
 namespace {
 
-// A 20 × 10 mm board.
-Board SmallBoard() {
-  Board board;
-  board.Settings = NewBoardSettings(200000, 100000, false);
-  return board;
-}
+using namespace lumvek::lengths;
+using testing::SmallBoard;
 
 Element& AddPad(Board& board, float x, float y, float drillDiameter, int layer = LayerC1, bool through = false) {
   board.Objects.push_back(NewPad({x, y}, drillDiameter, drillDiameter / 2, FormRound, layer));
@@ -41,22 +39,22 @@ TEST(DrillList, HolesInsideHoles) {
     float drill1, drill2;
     const char* tools;
   } cases[] = {
-      {"identical stacked pads leave the later one", 0, 8000, 8000, "8000: 1\n"},
-      {"a smaller hole at the same centre goes", 0, 8000, 10000, "10000: 1\n"},
-      {"also when it comes later", 0, 10000, 8000, "10000: 0\n"},
+      {"identical stacked pads leave the later one", 0, 0.8_mm, 0.8_mm, "8000: 1\n"},
+      {"a smaller hole at the same centre goes", 0, 0.8_mm, 1_mm, "10000: 1\n"},
+      {"also when it comes later", 0, 1_mm, 0.8_mm, "10000: 0\n"},
       // 0.3 + 0.4 − 0.5 = 0.2 mm ≥ 0.05 mm: both stay.
-      {"0.3 mm apart both stay", 3000, 8000, 10000, "8000: 0\n10000: 1\n"},
+      {"0.3 mm apart both stay", 0.3_mm, 0.8_mm, 1_mm, "8000: 0\n10000: 1\n"},
       // 0.09 + 0.4 − 0.5 = −0.01 mm: the small one reaches less than 0.05 mm out.
-      {"0.09 mm apart the small one goes", 900, 8000, 10000, "10000: 1\n"},
+      {"0.09 mm apart the small one goes", 0.09_mm, 0.8_mm, 1_mm, "10000: 1\n"},
       // 0.14 + 0.4 − 0.5 = 0.04 mm < 0.05 mm.
-      {"0.14 mm apart the small one goes", 1400, 8000, 10000, "10000: 1\n"},
-      {"0.16 mm apart both stay", 1600, 8000, 10000, "8000: 0\n10000: 1\n"},
-      {"equal drills 0.04 mm apart: the earlier goes", 400, 8000, 8000, "8000: 1\n"},
+      {"0.14 mm apart the small one goes", 0.14_mm, 0.8_mm, 1_mm, "10000: 1\n"},
+      {"0.16 mm apart both stay", 0.16_mm, 0.8_mm, 1_mm, "8000: 0\n10000: 1\n"},
+      {"equal drills 0.04 mm apart: the earlier goes", 0.04_mm, 0.8_mm, 0.8_mm, "8000: 1\n"},
   };
   for (const auto& c : cases) {
     Board board = SmallBoard();
-    AddPad(board, 50000, -50000, c.drill1);
-    AddPad(board, 50000 + c.dx, -50000, c.drill2);
+    AddPad(board, 5_mm, -5_mm, c.drill1);
+    AddPad(board, 5_mm + c.dx, -5_mm, c.drill2);
     EXPECT_EQ(Describe(board, BuildDrillList(board)), c.tools) << c.what;
   }
 }
@@ -115,7 +113,7 @@ TEST(DrillList, TextAndWarning) {
   Board board = SmallBoard();
   AddPad(board, 10000, -10000, 8000);
   AddPad(board, 30000, -10000, 8000);
-  AddPad(board, 50000, -10000, 31750);
+  AddPad(board, 50000, -10000, 3.175_mm);  // 125 mil
   const auto tools = BuildDrillList(board);
   EXPECT_EQ(DrillListLines(tools, false),
             (std::vector<std::string>{"   2 x     0.80 mm", "   1 x     3.18 mm", "----------------", "   3 drillings"}));

@@ -5,6 +5,7 @@
 
 #include "output/excellonfile.h"
 #include "output/gerbertesting.h"
+#include "support/boards.h"
 #include "support/fixtures.h"
 #include "support/gerbv.h"
 
@@ -64,8 +65,7 @@ TEST(ExcellonFile, ToolDiameters) {
 
 // A 20 × 10 mm board with two 0.8 mm holes, one 0.8 mm + 0.1 µm and a 1 mm via.
 Board DrillBoard() {
-  Board board;
-  board.Settings = NewBoardSettings(200000, 100000, false);
+  Board board = testing::SmallBoard();
   auto add = [&](float x, float y, float drill, bool through) {
     board.Objects.push_back(NewPad({x, y}, drill, drill / 2, FormRound, LayerC1));
     board.Objects.back()->ThroughPlated = through ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "files/fileerror.h"
 #include "output/gerberexport.h"
 #include "output/gerbertesting.h"
+#include "support/boards.h"
 #include "support/fixtures.h"
 #include "support/gerbv.h"
 
@@ -15,12 +16,7 @@ namespace {
 
 using testing::CrLf;
 
-// A 20 × 10 mm board.
-Board SmallBoard() {
-  Board board;
-  board.Settings = NewBoardSettings(200000, 100000, false);
-  return board;
-}
+using testing::SmallBoard;
 
 Element& Add(Board& board, ElementPtr e) {
   board.Objects.push_back(std::move(e));

@@ -8,6 +8,7 @@
 #include "render/boardpainter.h"
 #include "render/boardviewcache.h"
 #include "render/qtconvert.h"
+#include "tools/boardbuilder.h"
 
 namespace lumvek {
 namespace {
@@ -45,26 +46,21 @@ struct Scene {
   ColourCode Background() const { return Colours[ColourBackground]; }
 };
 
-ElementPtr Track(int32_t width, int layer, PointF a, PointF b) {
-  auto t = NewTrack(width, layer);
-  AddPoint(*t, a);
-  AddPoint(*t, b);
-  t->Clearance = 0;
-  return t;
+// The probes expect shapes exactly as drawn: no clearance widens an element's
+// extent or cuts a ground plane around it unless a test gives one.
+ElementPtr NoClearance(ElementPtr e) {
+  e->Clearance = 0;
+  return e;
 }
 
 ElementPtr Square(int layer, double x0, double y0, double x1, double y1) {
-  auto z = NewZone(200, layer);
-  for (PointF p : {PointF{float(x0), float(y0)}, PointF{float(x1), float(y0)}, PointF{float(x1), float(y1)},
-                   PointF{float(x0), float(y1)}})
-    AddPoint(*z, p);
-  z->Clearance = 0;
-  return z;
+  const float left = float(x0), bottom = float(y0), right = float(x1), top = float(y1);
+  return NoClearance(MakeZone(layer, 200, {{left, bottom}, {right, bottom}, {right, top}, {left, top}}));
 }
 
 TEST(BoardPainter, TrackPixelHasTheLayerColourAndTheBackgroundBesideIt) {
   Scene s;
-  s.Add(Track(5000, LayerC1, {5000, -20000}, {35000, -20000}));
+  s.Add(NoClearance(MakeTrack(LayerC1, 5000, {{5000, -20000}, {35000, -20000}})));
   s.Paint();
   ASSERT_EQ(s.Frame.size(), QSize(400, 400));
   EXPECT_EQ(s.At(20000, -20000), s.Colours[ColourC1]);
@@ -168,7 +164,8 @@ TEST(BoardPainter, LegacyFontLabelsInABoldFont) {
 
 TEST(BoardPainter, TrackNarrowerThanAPixelStillColoursAPixel) {
   Scene s;
-  s.Add(Track(30, LayerC1, {5000, -20050}, {35000, -20050}));  // 0.3 pixels wide, through pixel centres
+  s.Add(NoClearance(
+      MakeTrack(LayerC1, 30, {{5000, -20050}, {35000, -20050}})));  // 0.3 pixels wide, through pixel centres
   s.Paint();
   const ColourCode c = s.At(20000, -20050), layer = s.Colours[ColourC1];
   EXPECT_GE(BlueOf(c), BlueOf(layer) * 9 / 10);
@@ -301,8 +298,8 @@ TEST(BoardPainter, TransparencyMixesTheColoursWhereLayersOverlap) {
     s.Colours.Colours[ColourBackground] = c.Background;
     s.Colours.Colours[ColourC1] = c.C1;
     s.Colours.Colours[ColourC2] = c.C2;
-    s.Add(Track(4000, LayerC1, {5000, -20000}, {35000, -20000}));
-    s.Add(Track(4000, LayerC2, {20000, -5000}, {20000, -35000}));
+    s.Add(NoClearance(MakeTrack(LayerC1, 4000, {{5000, -20000}, {35000, -20000}})));
+    s.Add(NoClearance(MakeTrack(LayerC2, 4000, {{20000, -5000}, {20000, -35000}})));
     s.Options.Transparent = c.Transparent;
     s.PaintedBoard.Settings.ActiveLayer = c.ActiveLayer;
     s.Paint();
@@ -350,8 +347,8 @@ TEST(BoardPainter, DrillHoleColours) {
 
 TEST(BoardPainter, SelectionHiddenLayersAndMaskView) {
   Scene s;
-  Element& track = s.Add(Track(4000, LayerC2, {5000, -10000}, {35000, -10000}));
-  Element& silk = s.Add(Track(4000, LayerS1, {5000, -20000}, {35000, -20000}));
+  Element& track = s.Add(NoClearance(MakeTrack(LayerC2, 4000, {{5000, -10000}, {35000, -10000}})));
+  Element& silk = s.Add(NoClearance(MakeTrack(LayerS1, 4000, {{5000, -20000}, {35000, -20000}})));
   Element& smd = s.Add(NewSmdPad({20000, -30000}, 6000, 4000, LayerC1));
   track.Selected = 1;
   s.Paint();
@@ -373,7 +370,7 @@ TEST(BoardPainter, SelectionHiddenLayersAndMaskView) {
 TEST(BoardPainter, OnlyElementsInViewAreDrawnAndTheCacheAgrees) {
   Scene s;
   for (int i = 0; i < 20; ++i)
-    s.Add(Track(1000, LayerC1, {float(2000 * i), -20000}, {float(2000 * i + 1000), -21000}));
+    s.Add(NoClearance(MakeTrack(LayerC1, 1000, {{float(2000 * i), -20000}, {float(2000 * i + 1000), -21000}})));
   s.View.Zoom = 0.05;  // 500 pixels per mm: x from 0.8 to 1.6 mm, y from −1.6 to −2.4 mm in view
   s.View.ScrollX = 400;
   s.View.ScrollY = 800;
@@ -386,7 +383,7 @@ TEST(BoardPainter, OnlyElementsInViewAreDrawnAndTheCacheAgrees) {
   EXPECT_EQ(withCache.ElementsInView(), without.ElementsInView());
   EXPECT_EQ(without.ElementsInView(), (std::vector<int>{3, 4, 5, 6, 7, 8}));
   // A cache of another list is not used.
-  s.Add(Track(1000, LayerC1, {12000, -20000}, {12500, -20000}));
+  s.Add(NoClearance(MakeTrack(LayerC1, 1000, {{12000, -20000}, {12500, -20000}})));
   BoardPainter stale(s.PaintedBoard, s.View, s.Colours, s.Options, &cache);
   stale.Paint(s.Frame);
   EXPECT_EQ(stale.ElementsInView(), (std::vector<int>{3, 4, 5, 6, 7, 8, 20}));
@@ -397,8 +394,8 @@ TEST(BoardPainter, BandsPaintedTogetherGiveTheSameFrame) {
   s.PaintedBoard.Settings.GroundPlane[LayerC2 - 1] = 1;
   s.View.GridVisible = true;
   s.View.Grid = 2540;
-  s.Add(Track(3000, LayerC2, {3000, -3000}, {37000, -37000}));
-  s.Add(Track(700, LayerC1, {3000, -37000}, {37000, -3000})).Selected = 1;
+  s.Add(NoClearance(MakeTrack(LayerC2, 3000, {{3000, -3000}, {37000, -37000}})));
+  s.Add(NoClearance(MakeTrack(LayerC1, 700, {{3000, -37000}, {37000, -3000}}))).Selected = 1;
   Element& hatched = s.Add(Square(LayerS1, 25000, -35000, 35000, -25000));
   hatched.SetHatched(true);
   Element& mask = s.Add(Square(LayerC1, 2000, -15000, 12000, -25000));
@@ -436,7 +433,7 @@ TEST(BoardPainter, DragPreviewDrawsMovedElementsOverTheLastFrame) {
   PlaneScene s;
   s.Paint();
   const QImage last = s.Frame;
-  auto moved = Track(2000, LayerC1, {5000, -8000}, {15000, -8000});
+  auto moved = NoClearance(MakeTrack(LayerC1, 2000, {{5000, -8000}, {15000, -8000}}));
   moved->Clearance = 1000;
   BoardPainter painter(s.PaintedBoard, s.View, s.Colours, s.Options);
   QImage preview;
