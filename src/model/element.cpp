@@ -148,10 +148,10 @@ bool IsBareHole(const Element& e) {
 }
 
 bool IsOnLayer(const Element& e, int layer, bool multilayerBoard) {
-  if (e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(layer)) {
-    if (layer == LayerC1 || layer == LayerC2) return true;
-    return multilayerBoard;
-  }
+  // A via keeps its own layer even on a board whose inner layers are off
+  // (it was placed on I1 before they were switched off): its copper is there.
+  if (e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(e.Layer) && IsCopperLayer(layer))
+    return layer == LayerC1 || layer == LayerC2 || multilayerBoard || e.Layer == layer;
   return e.Layer == layer;
 }
 

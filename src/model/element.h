@@ -278,6 +278,9 @@ void RelinkCopies(ElementList& target, size_t first, const ElementList& source);
 inline bool IsIdText(const Element& e) { return e.Kind == KindText && (e.Role() & TextRoleId) != 0; }
 inline bool IsValueText(const Element& e) { return e.Kind == KindText && (e.Role() & TextRoleValue) != 0; }
 bool IsBareHole(const Element& e);
+// Layer membership, one rule for the view, picking, rubber bands and output:
+// an element is on its own layer; a through-plated pad on a copper layer is
+// also on C1 and C2, and on I1 and I2 of a multilayer board.
 bool IsOnLayer(const Element& e, int layer, bool multilayerBoard);
 uint8_t ThermalMaskOf(const Element& e, int layer);
 void SetThermalMask(Element& e, uint8_t mask, int layer);

@@ -17,9 +17,7 @@ int32_t MmToUnits(double mm) { return RoundHalfEven(mm * 10000); }
 GerberExport::GerberExport(const Board& board, const GerberOptions& options)
     : cam_(board, options.UseOrigin), board_(cam_.OutputBoard()), options_(options) {}
 
-bool GerberExport::Belongs(const Element& e, int layer) const {
-  return BelongsToLayer(e, layer, board_.IsMultilayer());
-}
+bool GerberExport::Belongs(const Element& e, int layer) const { return IsOnLayer(e, layer, board_.IsMultilayer()); }
 
 void GerberExport::Frame(GerberFile& file) const {
   // With the origin in use the zero point is Gerber (0, 0), so the board's

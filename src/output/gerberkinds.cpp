@@ -46,12 +46,6 @@ GerberNames DefaultGerberSuffixes() {
   return names;
 }
 
-bool BelongsToLayer(const Element& e, int layer, bool multilayer) {
-  if (e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(e.Layer) && IsCopperLayer(layer))
-    return layer == LayerC1 || layer == LayerC2 || multilayer || e.Layer == layer;
-  return e.Layer == layer;
-}
-
 bool IsMaskCutoutZone(const Element& e) {
   return e.Kind == KindZone && e.MaskCutout && (e.Layer == LayerC1 || e.Layer == LayerC2);
 }
@@ -61,9 +55,9 @@ std::array<bool, GerberKindCount> EnabledGerberKinds(const Board& board) {
   const bool multilayer = board.IsMultilayer();
   for (const auto& e : board.Objects) {
     for (int kind : {GerberCopperTop, GerberCopperBottom, GerberSilkTop, GerberSilkBottom, GerberInner1, GerberInner2})
-      if (BelongsToLayer(*e, GerberKindInfo(kind).Layer, multilayer)) enabled[kind - 1] = true;
+      if (IsOnLayer(*e, GerberKindInfo(kind).Layer, multilayer)) enabled[kind - 1] = true;
     for (int kind : {GerberMaskTop, GerberMaskBottom})
-      if (e->SolderMask && BelongsToLayer(*e, GerberKindInfo(kind).Layer, multilayer)) enabled[kind - 1] = true;
+      if (e->SolderMask && IsOnLayer(*e, GerberKindInfo(kind).Layer, multilayer)) enabled[kind - 1] = true;
     if (e->Kind == KindSmdPad && e->Layer == LayerC1) enabled[GerberSmdMaskTop - 1] = true;
     if (e->Kind == KindSmdPad && e->Layer == LayerC2) enabled[GerberSmdMaskBottom - 1] = true;
   }

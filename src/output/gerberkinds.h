@@ -39,10 +39,6 @@ int GerberKindOfKey(const std::string& key);
 using GerberNames = std::array<std::string, GerberKindCount>;  // index kind − 1
 GerberNames DefaultGerberSuffixes();
 
-// Layer membership for Gerber and drill output: the element's own layer; a
-// through-plated pad on a copper layer also belongs to C1 and C2, and to I1
-// and I2 on a multilayer board.
-bool BelongsToLayer(const Element& e, int layer, bool multilayer);
 // A zone on C1 or C2 that cuts the solder mask; it is never copper.
 bool IsMaskCutoutZone(const Element& e);
 

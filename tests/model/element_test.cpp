@@ -37,16 +37,32 @@ TEST(Element, BareHoleComparesRoundedRadii) {
   EXPECT_FALSE(IsBareHole(*smd));
 }
 
+// One rule for the view, picking and the Gerber files: the element's own
+// layer, and for a via every copper layer of the board.
 TEST(Element, ThroughPlatedPadsAreOnEveryCopperLayerOfTheBoard) {
-  auto via = NewPad({0, 0}, 6000, 3000, FormRound, LayerC1);
-  via->ThroughPlated = 1;
-  EXPECT_TRUE(IsOnLayer(*via, LayerC2, false));
-  EXPECT_FALSE(IsOnLayer(*via, LayerI1, false));
-  EXPECT_TRUE(IsOnLayer(*via, LayerI2, true));
-  EXPECT_FALSE(IsOnLayer(*via, LayerS1, true));
-  auto pad = NewPad({0, 0}, 6000, 3000, FormRound, LayerC1);
-  EXPECT_FALSE(IsOnLayer(*pad, LayerC2, true));
-  EXPECT_TRUE(IsOnLayer(*pad, LayerC1, false));
+  const struct {
+    const char* What;
+    int Layer;
+    bool ThroughPlated;
+    int Asked;
+    bool Multilayer;
+    bool On;
+  } cases[] = {
+      {"via on C1, asked for C2", LayerC1, true, LayerC2, false, true},
+      {"via, I1 of a two-layer board", LayerC1, true, LayerI1, false, false},
+      {"via, I2 of a multilayer board", LayerC1, true, LayerI2, true, true},
+      {"via, a silkscreen layer", LayerC1, true, LayerS1, true, false},
+      {"via placed on I1, inner layers off", LayerI1, true, LayerI1, false, true},
+      {"via placed on I1, inner layers off, asked for I2", LayerI1, true, LayerI2, false, false},
+      {"via on I2, asked for C1", LayerI2, true, LayerC1, false, true},
+      {"plain pad, the other side", LayerC1, false, LayerC2, true, false},
+      {"plain pad, its own layer", LayerC1, false, LayerC1, false, true},
+  };
+  for (const auto& c : cases) {
+    auto pad = NewPad({0, 0}, 6000, 3000, FormRound, c.Layer);
+    pad->ThroughPlated = c.ThroughPlated ? 1 : 0;
+    EXPECT_EQ(IsOnLayer(*pad, c.Asked, c.Multilayer), c.On) << c.What;
+  }
 }
 
 TEST(Element, ThermalMasksHaveOneBytePerCopperLayer) {
