@@ -10,64 +10,12 @@
 #include "model/boardcommands.h"
 #include "model/language.h"
 #include "support/fixtures.h"
+#include "support/scripteddocumentasker.h"
 
 namespace lumvek {
 namespace {
 
-// Answers from a script and records every message; a question without an
-// answer fails the test and is answered with Cancel.
-class FakeAsker : public DocumentAsker {
- public:
-  std::deque<Answer> Answers;
-  std::deque<std::string> FileNames;  // the open and save dialogs; "" cancels
-  std::deque<std::optional<NewBoardRequest>> NewBoards;
-  std::optional<ProjectInfo> ProjectAnswer;  // nothing: the dialog is cancelled
-  std::vector<Message> Messages;
-  std::vector<MessageButtons> Buttons;
-
-  Answer Ask(const Message& message, MessageButtons buttons) override {
-    Messages.push_back(message);
-    Buttons.push_back(buttons);
-    if (buttons == MessageButtons::Ok) return Answer::Ok;
-    if (Answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << message.Text;
-      return Answer::Cancel;
-    }
-    const Answer answer = Answers.front();
-    Answers.pop_front();
-    return answer;
-  }
-  std::string OpenFileName(const std::string&, const std::string&, const std::string&) override { return NextFile(); }
-  std::string SaveFileName(const std::string&, const std::string&, const std::string&, const std::string&,
-                           const std::string&) override {
-    return NextFile();
-  }
-  std::optional<NewBoardRequest> NewBoard(UnitSetting&, bool) override {
-    if (NewBoards.empty()) {
-      ADD_FAILURE() << "unexpected new-board dialog";
-      return std::nullopt;
-    }
-    auto request = NewBoards.front();
-    NewBoards.pop_front();
-    return request;
-  }
-  bool AskProjectInfo(ProjectInfo& info) override {
-    if (!ProjectAnswer) return false;
-    info = *ProjectAnswer;
-    return true;
-  }
-
- private:
-  std::string NextFile() {
-    if (FileNames.empty()) {
-      ADD_FAILURE() << "unexpected file dialog";
-      return {};
-    }
-    std::string name = FileNames.front();
-    FileNames.pop_front();
-    return name;
-  }
-};
+using FakeAsker = testing::ScriptedDocumentAsker;
 
 // A document controller on a one-board document with one track, modified,
 // and a record of the window hooks it called, in order.

@@ -1,7 +1,6 @@
 #pragma once
-// A Asker that answers from a script and records every question, so that
-// window tests never wait on a modal box. An unexpected question fails the
-// test and is answered with Cancel.
+// The window's Asker answering from a script: the document questions of
+// ScriptedDocumentAskerOf, and the text, text-dialog and component questions.
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -10,51 +9,16 @@
 #include <vector>
 
 #include "editor/window/asker.h"
+#include "support/scripteddocumentasker.h"
 
 namespace lumvek::testing {
 
-class ScriptedAsker : public Asker {
+class ScriptedAsker : public ScriptedDocumentAskerOf<Asker> {
  public:
-  std::deque<Answer> Answers;
-  std::deque<std::string> FileNames;  // answers of the open and save dialogs
-  std::deque<std::optional<NewBoardRequest>> NewBoards;
-  std::optional<ProjectInfo> ProjectAnswer;                 // nothing: the dialog is cancelled
-  std::vector<Message> Messages;                            // every question and message, in order
   std::deque<std::optional<std::string>> Texts;             // answers of AskText
   std::deque<std::optional<TextDialogValues>> TextDialogs;  // nothing: the text dialog is cancelled
   // What the component dialog does: a function on the list and component.
   std::deque<std::function<ComponentDialogOutcome(ElementList&, uint16_t)>> Components;
-
-  Answer Ask(const Message& message, MessageButtons buttons) override {
-    Messages.push_back(message);
-    if (buttons == MessageButtons::Ok) return Answer::Ok;
-    if (Answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << message.Text;
-      return Answer::Cancel;
-    }
-    const Answer answer = Answers.front();
-    Answers.pop_front();
-    return answer;
-  }
-  std::string OpenFileName(const std::string&, const std::string&, const std::string&) override { return NextFile(); }
-  std::string SaveFileName(const std::string&, const std::string&, const std::string&, const std::string&,
-                           const std::string&) override {
-    return NextFile();
-  }
-  std::optional<NewBoardRequest> NewBoard(UnitSetting&, bool) override {
-    if (NewBoards.empty()) {
-      ADD_FAILURE() << "unexpected new-board dialog";
-      return std::nullopt;
-    }
-    auto request = NewBoards.front();
-    NewBoards.pop_front();
-    return request;
-  }
-  bool AskProjectInfo(ProjectInfo& info) override {
-    if (!ProjectAnswer) return false;
-    info = *ProjectAnswer;
-    return true;
-  }
 
   std::optional<std::string> AskText(const std::string&, const std::string& label, const std::string&) override {
     if (Texts.empty()) {
@@ -84,24 +48,6 @@ class ScriptedAsker : public Asker {
     auto answer = Components.front();
     Components.pop_front();
     return answer(list, component);
-  }
-
-  // The texts of all messages, one per line, for readable failures.
-  std::string Log() const {
-    std::string log;
-    for (const auto& m : Messages) log += m.Text + "\n";
-    return log;
-  }
-
- private:
-  std::string NextFile() {
-    if (FileNames.empty()) {
-      ADD_FAILURE() << "unexpected file dialog";
-      return {};
-    }
-    std::string name = FileNames.front();
-    FileNames.pop_front();
-    return name;
   }
 };
 
