@@ -84,6 +84,7 @@ void BoardPainter::FindElementsInView() {
   clip = {clip.MinX - 500, clip.MinY - 500, clip.MaxX + 500, clip.MaxY + 500};
   inView_.clear();
   auto consider = [&](int i) {
+    if (i == options_.LeftOut) return;
     const RectI& quick = cache_->QuickExtentOf(i);
     if (!quick.Intersects(clip)) return;
     // The quick extent contains the redraw extent: when it lies inside the
@@ -178,7 +179,9 @@ void BoardPainter::Paint(QImage& frame) {
   int selected = 0;
   for (const auto& e : board_.Objects)
     if (e->Selected && ++selected == 1) only = e.get();
-  if (selected == 1 && IsObjectVisible(*only, LayerView::Of(board_.Settings)))
+  const bool onlyLeftOut = options_.LeftOut >= 0 && size_t(options_.LeftOut) < board_.Objects.size() &&
+                           board_.Objects[size_t(options_.LeftOut)].get() == only;
+  if (selected == 1 && !onlyLeftOut && IsObjectVisible(*only, LayerView::Of(board_.Settings)))
     PaintEditHandles(objects, *only, view_, HighlightColour(colours_), options_.DraggedHandle);
   PaintAnchors(painter, view_);
   PaintRubberBands(painter, view_);

@@ -22,6 +22,9 @@ struct DisplayOptions {
   bool AllBlack = false;      // bitmap export: every element in black
   PaintTarget Target = PaintTarget::Screen;
   int DraggedHandle = -1;     // node of the single selected element being dragged (see NodeAt); −1 none
+  // An element left out of the frame, handles included (index in the board's
+  // list; −1 none): a drag that reshapes it draws its new shape over the frame.
+  int LeftOut = -1;
   int Threads = 0;            // bands painted at once; 0: as many as the machine has cores (at most 8)
 };
 

@@ -208,6 +208,23 @@ TEST(BoardPainter, GroundPlaneKnockOutRingAndSpoke) {
   EXPECT_EQ(s.At(20000, -20000 + 5000), s.Background());
 }
 
+TEST(BoardPainter, AnElementLeftOutOfTheFrameLeavesNoTrace) {
+  // A drag that reshapes an element draws the new shape over the frame; the
+  // old one must not show beside it: no copper, hole, knock-out or handles.
+  PlaneScene s;
+  Element& track = s.Add(NoClearance(MakeTrack(LayerC1, 2000, {{5000, -5000}, {35000, -5000}})));
+  track.Selected = 1;
+  s.Options.LeftOut = 0;  // the pad
+  s.Paint();
+  for (double x : {20000.0 - 5000, 20000.0 - 3000, 20000.0}) EXPECT_EQ(s.At(x, -20000), s.Plane()) << x;
+  EXPECT_EQ(s.At(10000, -5000), SelectionColour(s.Colours)) << "the others are painted as before";
+  EXPECT_EQ(s.At(20000, -5000), HighlightColour(s.Colours)) << "with the handles of the selection";
+  s.Options.LeftOut = 1;  // the selected track: its node handles go with it
+  s.Paint();
+  EXPECT_EQ(s.At(20000, -20000), s.Background()) << "the pad is back";
+  for (double x : {5000.0, 10000.0, 20000.0, 35000.0}) EXPECT_EQ(s.At(x, -5000), s.Plane()) << x;
+}
+
 TEST(BoardPainter, CutoutZoneClearsThePlane) {
   PlaneScene s;
   Element& cut = s.Add(Square(LayerC1, 2000, -10000, 10000, -2000));

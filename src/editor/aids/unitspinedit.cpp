@@ -206,7 +206,10 @@ bool UnitSpinEdit::EditEvent(QEvent* event) {
       const bool fine = key->modifiers() & Qt::ControlModifier;
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // Return finishes the field and never reaches a dialog's default button.
-        focusNextChild();
+        if (OnReturn)
+          OnReturn();
+        else
+          focusNextChild();
         if (edit_->hasFocus()) edit_->clearFocus();
         if (editing_) LeaveEdit();  // no focus-out came (nothing else takes focus)
         return true;

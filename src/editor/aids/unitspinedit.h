@@ -93,6 +93,10 @@ class UnitSpinEdit : public QWidget {
   std::function<void()> OnBackup;
   std::function<void()> OnKnobMouseDown;
   std::function<void()> OnKnobMouseUp;
+  // Return finishes the typing; this says where the focus goes then (the main
+  // window's tool fields hand it to the drawing area, so the tool keys work at
+  // once). Without it the focus moves to the next control.
+  std::function<void()> OnReturn;
 
   // The parts, for tests and for the main window's hint handling.
   QLineEdit* Edit() const { return edit_; }

@@ -41,6 +41,8 @@ void KeyPanel::Show(bool ctrlHeld, bool shiftHeld, bool fieldDragged, bool drawi
   shiftMeaning_->setText(QString::fromStdString(texts.ShiftMeaning));
   spaceKey_->setText(QString::fromStdString(texts.SpaceKey));
   spaceMeaning_->setText(QString::fromStdString(texts.SpaceMeaning));
+  ctrlShownHeld_ = ctrlHeld;
+  shiftShownHeld_ = shiftHeld;
   Highlight(ctrlKey_, ctrlMeaning_, ctrlHeld);
   Highlight(shiftKey_, shiftMeaning_, shiftHeld);
   Highlight(spaceKey_, spaceMeaning_, false);

@@ -17,6 +17,9 @@ class KeyPanel : public QWidget {
   // zone is being drawn.
   void Show(bool ctrlHeld, bool shiftHeld, bool fieldDragged, bool drawing);
   bool ShiftEntryShown() const;
+  // Whether the entry of Ctrl or Shift is highlighted as held.
+  bool CtrlShownHeld() const { return ctrlShownHeld_; }
+  bool ShiftShownHeld() const { return shiftShownHeld_; }
   // bendModeLabel_: the bend mode "[n/5]" beside the Space entry.
   void SetBendModeLabel(const QString& label);
 
@@ -28,6 +31,8 @@ class KeyPanel : public QWidget {
   QLabel* spaceKey_;
   QLabel* spaceMeaning_;
   QLabel* bendModeLabel_;
+  bool ctrlShownHeld_ = false;
+  bool shiftShownHeld_ = false;
 };
 
 }  // namespace lumvek

@@ -202,6 +202,7 @@ class NodeDrag : public EditDrag {
     } else {
       working_->Points[node_] = p;
     }
+    host_.View().LeaveOutOfFrame(element_);  // the preview shows the track or zone as it will be
     CrosshairState& c = host_.Crosshair();
     c.Reference = start_;
     c.ShowDeltas = true;
@@ -314,6 +315,7 @@ class ArcHandleDrag : public EditDrag {
       working_->SetOuterRadius(float(mid + half));
       working_->SetInnerRadius(float(std::max(0.0, mid - half)));
     }
+    host_.View().LeaveOutOfFrame(circle_);  // the preview shows the arc, not the circle beside it
     CrosshairState& cross = host_.Crosshair();
     cross.ShowDeltas = true;
     cross.ArcData = true;

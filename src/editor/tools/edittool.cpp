@@ -187,6 +187,7 @@ void EditTool::Hover(const BoardMouseEvent& event) {
 
 void EditTool::EndDrag() {
   drag_.reset();
+  Host().View().LeaveOutOfFrame(nullptr);
   ResetCrosshair(Host());
   Report({});
 }

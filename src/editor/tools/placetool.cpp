@@ -33,7 +33,6 @@ void PlaceTool::Follow(const BoardMouseEvent& event) {
       startDy_ = RoundHalfEven64(startDy_ / grid) * grid;
     }
     firstPointer_ = event.World;
-    started_ = true;
   }
   MoveRequest request;
   if (!bounds_.IsEmpty())
@@ -51,8 +50,14 @@ void PlaceTool::Follow(const BoardMouseEvent& event) {
   const MoveResult offset = MoveOffset(*board, request);
   dx_ = startDx_ + offset.Dx;
   dy_ = startDy_ + offset.Dy;
+  if (!started_) {
+    // The set starts where it can be, which is not under the pointer when it
+    // cannot move that far (a set as large as the board does not move at all).
+    appearedAt_ = {float(reference_.x + dx_), float(reference_.y + dy_)};
+    started_ = true;
+  }
   CrosshairState& c = Host().Crosshair();
-  c.Reference = request.Reference;
+  c.Reference = appearedAt_;
   c.ShowLine = true;
   c.ShowDeltas = true;
   ShowCrosshair(Host(), {float(reference_.x + dx_), float(reference_.y + dy_)}, offset.Caught, false, true);

@@ -31,6 +31,9 @@ class PlaceTool : public BoardTool {
   PointF reference_;  // the centre of bounds_
   PointF firstPointer_;
   double startDx_ = 0, startDy_ = 0;
+  // Where the set's reference point first appeared (on the board): the
+  // crosshair's line and the dX/dY readout measure from here.
+  PointF appearedAt_;
   double dx_ = 0, dy_ = 0;
 };
 

@@ -131,6 +131,9 @@ class ToolHost {
   // ExtraCoordinatesPanel: the offset lines (dX, dY, distance or the arc data)
   // while measuring and moving; an empty list hides the panel.
   virtual void ShowExtraCoordinates(const std::vector<BoxLine>& lines) = 0;
+  // The coordinate readout (XLabel, YLabel and the ruler markers) shows the
+  // point the crosshair shows, so that both readouts always agree.
+  virtual void ShowCursorCoordinates(PointF p) = 0;
 
   // ---- Questions, menus, dialogs (never a modal box from a tool) ----
   // A Yes/No question titled with the program name; true for Yes.

@@ -54,6 +54,7 @@ void ShowCrosshair(ToolHost& host, PointF p, bool caught, bool withName, bool mo
     if (picked >= 0) c.ElementName = board->Objects[picked]->Name;
   }
   c.Drawn = true;
+  host.ShowCursorCoordinates(p);
   if (c.ShowDeltas) {
     const bool panel = c.Mode == CrosshairMode::Measuring || moving || !c.ShowBox;
     host.ShowExtraCoordinates(panel ? CrosshairDeltaLines(host) : std::vector<BoxLine>{});

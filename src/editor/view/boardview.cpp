@@ -96,6 +96,7 @@ void BoardView::SetBoard(Board* board) {
   autoScrollTimer_.stop();
   const PointF centre = ViewCentre(view_);
   board_ = board;
+  options_.LeftOut = -1;
   if (!board_) {
     cache_ = BoardViewCache();
     ApplyView(view_);
@@ -145,6 +146,17 @@ void BoardView::Redraw() {
   frameValid_ = false;
   dirty_.clear();
   paintBox_->update();
+}
+
+void BoardView::LeaveOutOfFrame(const Element* element) {
+  if (!element && options_.LeftOut < 0) return;
+  int index = -1;
+  if (board_ && element)
+    for (size_t i = 0; i < board_->Objects.size(); ++i)
+      if (board_->Objects[i].get() == element) index = int(i);
+  if (index == options_.LeftOut) return;
+  options_.LeftOut = index;
+  Redraw();
 }
 
 void BoardView::SelectionChanged() {
@@ -370,7 +382,9 @@ void BoardView::SetColourScheme(const ColourScheme& scheme) {
 }
 
 void BoardView::SetDisplayOptions(const DisplayOptions& options) {
+  const int leftOut = options_.LeftOut;  // belongs to the drag in progress
   options_ = options;
+  options_.LeftOut = leftOut;
   options_.Target = PaintTarget::Screen;
   Redraw();
 }
@@ -529,30 +543,34 @@ void BoardView::CanvasWheel(QWheelEvent* event) {
   if (wheelHandledBefore_ && now - lastWheelNs_ < WheelMinimumIntervalNs) return;
   wheelHandledBefore_ = true;
   lastWheelNs_ = now;
-  WheelZoom(zoomIn, event->position());
+  // The board point under the pointer may have moved with the zoom (rounding,
+  // or no zoom change at the limits): the readouts and the tool's cursor follow
+  // it at once, not only on the next pointer move.
+  ReplayPointer(WheelZoom(zoomIn, event->position()), event->modifiers());
 }
 
 // Wheel up zooms in by 1.3 centred on the board point under the pointer,
 // wheel down zooms out around the view centre; afterwards the pointer is over
 // the same board point as before: the pointer is moved to it, or, where it
 // cannot be moved, the view is scrolled so that the point comes back under it.
-void BoardView::WheelZoom(bool zoomIn, QPointF pointer) {
+QPointF BoardView::WheelZoom(bool zoomIn, QPointF pointer) {
   const PointF under = ScreenToWorld(view_, pointer.x(), pointer.y());
   ViewState zoomed;
   if (zoomIn) {
-    if (!(view_.Zoom < MaxZoom)) return;
+    if (!(view_.Zoom < MaxZoom)) return pointer;
     zoomed = lumvek::SetZoom(view_, view_.Zoom * WheelZoomFactor, ClampedIntoBoard(view_, under));
   } else {
-    if (!(view_.Zoom > WheelZoomOutLimit)) return;
+    if (!(view_.Zoom > WheelZoomOutLimit)) return pointer;
     zoomed = lumvek::SetZoom(view_, view_.Zoom / WheelZoomFactor);
   }
   const ScreenPoint target = WorldToScreen(zoomed, under);
   const QPoint targetPixel(RoundHalfEven(target.x), RoundHalfEven(target.y));
   if (paintBox_->rect().contains(targetPixel) && MovePointer && MovePointer(paintBox_->mapToGlobal(targetPixel))) {
     ApplyView(zoomed);
-    return;
+    return targetPixel;
   }
   ApplyView(ZoomKeepingPoint(view_, zoomed.Zoom, under, ScreenPoint{pointer.x(), pointer.y()}));
+  return pointer;
 }
 
 // ---- Automatic scrolling ----
@@ -575,6 +593,20 @@ void BoardView::AutoScrollTick() {
   const QPoint at = *pendingAutoScroll_;
   pendingAutoScroll_.reset();
   AutoScroll(at.x(), at.y());
+}
+
+void BoardView::ReplayPointer(QPointF client, Qt::KeyboardModifiers modifiers) {
+  if (!paintBox_->rect().contains(client.toPoint())) return;
+  BoardMouseEvent e;
+  e.World = ScreenToWorld(view_, client.x(), client.y());
+  e.Client = client.toPoint();
+  e.Buttons = QGuiApplication::mouseButtons();
+  e.Modifiers = modifiers;
+  emit CursorMoved(e.World);
+  if (InZoomMode())
+    zoomTool_->MouseMove(e);
+  else
+    DispatchToTool(BoardMouseAction::Move, e);
 }
 
 // After the view moved under a pointer held still, the drag sees the board

@@ -131,6 +131,10 @@ class BoardView : public QScrollArea {
   // drawn over the last frame (tool previews, the zoom frame).
   void Redraw();
   void UpdateOverlay();
+  // Paints the frame without this element of the board (nullptr: with all of
+  // them again) while a drag shows its new shape over the frame, so that the
+  // old shape does not show beside the new one.
+  void LeaveOutOfFrame(const Element* element);
   // The extent index of the board's elements, for picking and capture near a
   // point; nothing while it does not describe the board's list.
   const ExtentIndex* ElementIndex() const;
@@ -141,6 +145,9 @@ class BoardView : public QScrollArea {
   // The view handles zoom-mode clicks and frames itself in the zoom and photo-view modes.
   void SetToolMode(int mode);
   int ToolMode() const { return toolMode_; }
+  // Zoom mode (and the photo view, which zooms as it does): the zoom tool has
+  // the pointer, no board tool.
+  bool InZoomMode() const { return toolMode_ == ModeZoom || toolMode_ == ModePhotoView; }
   bool IsPanning() const { return panning_; }
   // Tool modes other than zoom get the drawing area's mouse events here (the
   // current mode's tool, see ToolModeController). Return true when handled.
@@ -187,10 +194,11 @@ class BoardView : public QScrollArea {
   void ClientResized();
   BoardMouseEvent MouseEventOf(const QMouseEvent& event, BoardMouseAction action) const;
   bool DispatchToTool(BoardMouseAction action, const BoardMouseEvent& event);
-  bool InZoomMode() const { return toolMode_ == ModeZoom || toolMode_ == ModePhotoView; }
-  void WheelZoom(bool zoomIn, QPointF pointer);
+  // Returns where the pointer is afterwards (in the drawing area's pixels).
+  QPointF WheelZoom(bool zoomIn, QPointF pointer);
   void AutoScrollTick();
   void ReplayLeftDrag();
+  void ReplayPointer(QPointF client, Qt::KeyboardModifiers modifiers);
   RectI ElementsExtent(bool selectedOnly) const;
 
   Board* board_ = nullptr;

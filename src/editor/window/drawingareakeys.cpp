@@ -95,6 +95,16 @@ bool DrawingAreaKeys::KeyRelease(QKeyEvent& event) {
   return false;
 }
 
+void DrawingAreaKeys::FollowModifiers(Qt::KeyboardModifiers modifiers) {
+  const bool ctrl = modifiers & Qt::ControlModifier;
+  const bool shift = modifiers & Qt::ShiftModifier;
+  if (ctrl == ctrlHeld_ && shift == shiftHeld_) return;
+  ctrlHeld_ = ctrl;
+  shiftHeld_ = shift;
+  ApplyHalfGrid();
+  RefreshKeyPanel();
+}
+
 void DrawingAreaKeys::RefreshKeyPanel() {
   const bool dragged = UnitSpinEdit::KnobDragActive();
   const bool visible = KeyPanelVisible(parts_.State.ToolMode, parts_.Modes->Status().Moving) ||

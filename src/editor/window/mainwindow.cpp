@@ -3,9 +3,11 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -159,7 +161,11 @@ void MainWindow::CreateParts() {
   DocumentEvents events;
   events.EndBoardOperation = [&p] { p.Modes->EndBoardOperation(); };
   events.StoreActiveView = [&p] { p.Boards->StoreActiveView(); };
-  events.ReleaseBoard = [&p] { p.View().SetBoard(nullptr); };
+  // The drawing area and the tabs let go of the old boards together.
+  events.ReleaseBoard = [&p] {
+    p.View().SetBoard(nullptr);
+    p.Tabs->SetBoards({}, -1);
+  };
   events.EnterBoard = [&p] { p.Boards->EnterBoard(); };
   events.ElementsChanged = [&p] { p.Host->ElementsChanged(); };
   events.TitleChanged = [this] { SetTitle(); };
@@ -398,11 +404,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) return parts_.Keys->KeyPress(*static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyRelease) return parts_.Keys->KeyRelease(*static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::Enter) parts_.Pointer->RefreshHelpLine();
+    if (event->type() == QEvent::MouseMove) parts_.Keys->FollowModifiers(static_cast<QMouseEvent*>(event)->modifiers());
+    if (event->type() == QEvent::FocusIn) parts_.Keys->FollowModifiers(QGuiApplication::queryKeyboardModifiers());
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && parts_.Keys)
+    parts_.Keys->FollowModifiers(QGuiApplication::queryKeyboardModifiers());
   if (event->type() == QEvent::StatusTip) {
     // HelpLabel shows the hint of the control under the mouse.
     parts_.Pointer->ShowStatusTip(static_cast<QStatusTipEvent*>(event)->tip());

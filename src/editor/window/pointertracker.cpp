@@ -23,17 +23,26 @@ namespace lumvek {
 void PointerTracker::CursorMoved(PointF world) {
   parts_.Cursor = world;
   const Board* board = parts_.Doc.Active();
-  if (!board) return;
-  const PointI zero{board->Settings.ZeroX, board->Settings.ZeroY};
-  const PointF snapped = SnapToGrid(world, zero, parts_.View().Grid());
-  const CoordinateReadout texts = CoordinateTexts(snapped, zero, parts_.Unit.Mil());
-  parts_.Status->XLabel->setText(QString::fromStdString("X: " + texts.X));
-  parts_.Status->YLabel->setText(QString::fromStdString("Y: " + texts.Y));
-  parts_.Area->ShowMarkers(snapped);
+  if (!board || CrosshairShown()) return;
+  ShowCoordinates(SnapToGrid(world, {board->Settings.ZeroX, board->Settings.ZeroY}, parts_.View().Grid()));
 }
 
+void PointerTracker::ShowCoordinates(PointF p) {
+  const Board* board = parts_.Doc.Active();
+  if (!board) return;
+  const CoordinateReadout texts = CoordinateTexts(p, {board->Settings.ZeroX, board->Settings.ZeroY}, parts_.Unit.Mil());
+  parts_.Status->XLabel->setText(QString::fromStdString("X: " + texts.X));
+  parts_.Status->YLabel->setText(QString::fromStdString("Y: " + texts.Y));
+  parts_.Area->ShowMarkers(p);
+}
+
+bool PointerTracker::CrosshairShown() const { return parts_.Crosshair.Drawn && !parts_.View().InZoomMode(); }
+
 void PointerTracker::RefreshCoordinates() {
-  if (parts_.Cursor) CursorMoved(*parts_.Cursor);
+  if (CrosshairShown())
+    ShowCoordinates(parts_.Crosshair.Position);
+  else if (parts_.Cursor)
+    CursorMoved(*parts_.Cursor);
 }
 
 void PointerTracker::CursorLeft() {

@@ -16,7 +16,12 @@ class PointerTracker {
  public:
   explicit PointerTracker(WindowParts& parts) : parts_(parts) {}
 
+  // The pointer moved to the board point `world`. The readout shows the
+  // crosshair's point while a board tool shows it (the tool calls
+  // ShowCoordinates), otherwise the grid point.
   void CursorMoved(PointF world);
+  // XLabel, YLabel and the ruler markers at the board point p.
+  void ShowCoordinates(PointF p);
   // The pointer left the drawing area: it is put back while confined,
   // otherwise the coordinates' markers and the cursor overlays go.
   void CursorLeft();
@@ -28,6 +33,7 @@ class PointerTracker {
 
  private:
   bool PointerConfined() const;
+  bool CrosshairShown() const;
   bool ConfinePointer();  // true when the pointer was put back into the drawing area
 
   WindowParts& parts_;

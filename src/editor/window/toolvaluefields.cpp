@@ -9,6 +9,7 @@
 #include "editor/aids/unitspinedit.h"
 #include "editor/bars/statuspanel.h"
 #include "editor/bars/toolpanel.h"
+#include "editor/view/boardview.h"
 #include "editor/window/commandenabling.h"
 #include "editor/window/windowparts.h"
 #include "editor/window/windowtoolhost.h"
@@ -59,6 +60,8 @@ void ToolValueFields::Connect(QObject* context) {
     const ToolField f = which;
     field->OnBackup = [this, f] { FieldBackup(f); };
     field->OnEditChange = [this, f] { FieldChanged(f); };
+    // Return hands the keyboard back to the drawing area, where the tool keys work.
+    field->OnReturn = [this] { parts_.View().Canvas()->setFocus(Qt::OtherFocusReason); };
   }
 }
 

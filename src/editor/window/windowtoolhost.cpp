@@ -151,6 +151,8 @@ void WindowToolHost::ShowExtraCoordinates(const std::vector<BoxLine>& lines) {
   parts_.Status->ShowExtraCoordinates(lines);
 }
 
+void WindowToolHost::ShowCursorCoordinates(PointF p) { parts_.Pointer->ShowCoordinates(p); }
+
 bool WindowToolHost::AskYesNo(const std::string& text) {
   return parts_.UserAsker->Ask({ProgramName(), text, MessageIcon::Question}, MessageButtons::YesNo) == Answer::Yes;
 }

@@ -38,6 +38,7 @@ class WindowToolHost : public ToolHost, public ToolModeDisplay {
   ElementList& Clipboard() override;
   CrosshairState& Crosshair() override;
   void ShowExtraCoordinates(const std::vector<BoxLine>& lines) override;
+  void ShowCursorCoordinates(PointF p) override;
   bool AskYesNo(const std::string& text) override;
   void Inform(const std::string& title, const std::string& text) override;
   void OpenNodeMenu(const NodeMenuRequest& request) override;

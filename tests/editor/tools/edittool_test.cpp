@@ -199,6 +199,35 @@ TEST(EditTool, ArcHandlesTurnInStepsAndAltChangesTheRadius) {
   }
 }
 
+TEST(EditTool, NodeAndArcDragsLeaveTheOldShapeOutOfTheFrame) {
+  // The drag's preview shows the element as it will be: the frame under it is
+  // painted without the element until the drag ends.
+  for (const bool arc : {false, true}) {
+    FakeHost host;
+    AddPad(host, Mm(80, -50));
+    Element* element = arc ? host.List().emplace_back(NewCircle(Mm(50, -30), 105000, 95000, LayerC1)).get()
+                           : AddTrack(host, {Mm(10, -10), Mm(30, -10), Mm(30, -30)});
+    host.Click(arc ? Mm(40, -30) : Mm(15, -10));
+    ASSERT_TRUE(element->Selected);
+    const PointF handle = arc ? Mm(60, -30) : Mm(30, -30);
+    host.Move(handle);
+    host.Press(handle);
+    EXPECT_EQ(host.view.DisplaySettings().LeftOut, -1) << "a press alone changes nothing";
+    host.Move(arc ? Mm(50, -20) : Mm(40, -30), Qt::LeftButton);
+    EXPECT_EQ(host.view.DisplaySettings().LeftOut, 1) << arc;
+    host.Release(arc ? Mm(50, -20) : Mm(40, -30));
+    EXPECT_EQ(host.view.DisplaySettings().LeftOut, -1) << arc;
+
+    // Escape in the middle of a drag ends it too.
+    host.Move(arc ? Mm(50, -20) : Mm(40, -30));
+    host.Press(arc ? Mm(50, -20) : Mm(40, -30));
+    host.Move(arc ? Mm(40, -30) : Mm(45, -35), Qt::LeftButton);
+    ASSERT_EQ(host.view.DisplaySettings().LeftOut, 1) << arc;
+    host.Key(Qt::Key_Escape);
+    EXPECT_EQ(host.view.DisplaySettings().LeftOut, -1) << arc;
+  }
+}
+
 TEST(EditTool, TheOriginMarkIsDragged) {
   FakeHost host;
   host.Drag(Mm(0.04, -59.96), Mm(10.3, -49.6));

@@ -153,6 +153,7 @@ class FakeHost : public ToolHost {
   ElementList& Clipboard() override { return clipboard; }
   CrosshairState& Crosshair() override { return crosshair; }
   void ShowExtraCoordinates(const std::vector<BoxLine>& lines) override { extraLines = lines; }
+  void ShowCursorCoordinates(PointF p) override { cursorCoordinates = p; }
   bool AskYesNo(const std::string& text) override {
     questions.push_back(text);
     if (yesNo.empty()) return false;
@@ -191,6 +192,7 @@ class FakeHost : public ToolHost {
   ElementList clipboard;
   CrosshairState crosshair;
   std::vector<BoxLine> extraLines;
+  std::optional<PointF> cursorCoordinates;
   int elementsChanged = 0, selectionChanged = 0;
 
   std::deque<bool> yesNo;

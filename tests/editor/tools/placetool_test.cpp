@@ -62,5 +62,39 @@ TEST(PlaceTool, FollowsThePointerInsideTheBoardAndCancels) {
   EXPECT_EQ(host.UndoCount(), 0u);
 }
 
+TEST(PlaceTool, TheReadoutShowsTheOffsetTheSetReallyHas) {
+  FakeHost host;
+  const CrosshairState& c = host.Crosshair();
+  // A set as large as the board cannot move at all: it stays where it was,
+  // and the crosshair's line and deltas say so wherever the pointer goes.
+  {
+    const float w = float(host.B().Settings.Width), h = float(host.B().Settings.Height);
+    for (PointF corner : {PointF{8000, -8000}, PointF{w - 8000, -8000}, PointF{8000, 8000 - h}}) {
+      host.List().push_back(NewPad(corner, 8000, 3000, FormRound, LayerC1));
+      host.List().back()->Selected = 1;
+    }
+    CopySelection(host.List(), host.clipboard);
+    host.List().clear();
+  }
+  host.SetToolMode(ModePlace);
+  auto* tool = static_cast<PlaceTool*>(host.CurrentTool());
+  for (PointF at : {Mm(88.5, -57.8), Mm(10, -5), Mm(60, -30)}) {
+    host.Move(at);
+    EXPECT_EQ(tool->Offset(), (PointF{0, 0}));
+    EXPECT_EQ(c.Position, c.Reference) << "dX = dY = 0";
+  }
+  host.Key(Qt::Key_Escape);
+
+  // A small set starts under the pointer; the readout measures from there.
+  host.clipboard.clear();
+  CopyGroupOfTwoPads(host);
+  host.SetToolMode(ModePlace);
+  host.Move(Mm(50, -30));
+  EXPECT_EQ(c.Position, c.Reference);
+  host.Move(Mm(53.4, -30.2));
+  EXPECT_EQ(c.Position.x - c.Reference.x, 30000.0f);
+  EXPECT_EQ(c.Position.y - c.Reference.y, 0.0f);
+}
+
 }  // namespace
 }  // namespace lumvek
