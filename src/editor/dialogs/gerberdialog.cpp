@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "edit/unitsetting.h"
+#include "editor/aids/standardbuttons.h"
 #include "editor/aids/unitspinedit.h"
 #include "editor/dialogs/gerbernamesdialog.h"
 #include "files/fileerror.h"
@@ -81,9 +82,7 @@ QCheckBox* Box(const Triple& caption, const char* name, QWidget* parent) {
 GerberDialog::GerberDialog(IniFile& settings, UnitSetting& unit, QWidget* parent)
     : QDialog(parent), settings_(settings), unit_(unit) {
   setWindowTitle("Gerber Export");
-  AskOkCancel = [this](const QString& question) {
-    return QMessageBox::question(this, "Lumvek", question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-  };
+  AskOkCancel = [this](const QString& question) { return AskOkCancelBox(this, question); };
   ShowMessage = [this](const QString& message) { QMessageBox::information(this, "Lumvek", message); };
   ChooseFolder = [this](const QString& start) {
     return QFileDialog::getExistingDirectory(

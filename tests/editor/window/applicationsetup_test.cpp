@@ -1,8 +1,12 @@
 // The program's set-up of Qt's application: window titles that are the
-// windows' own.
+// windows' own, and Qt's own texts in the chosen language.
 #include "editor/window/applicationsetup.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "edit/unitsetting.h"
@@ -37,6 +41,32 @@ TEST(ApplicationSetup, TitlesAreTheWindowsOwnWithoutTheProgramNameAppended) {
   UnitSetting unit;
   ComponentDialog dialog(unit, window.get());
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Bauteil");
+}
+
+TEST(ApplicationSetup, FileDialogsAreQtsOwn) {
+  SetUpApplication();
+  EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
+      << "a desktop's native dialog speaks the desktop's language, not the program's";
+}
+
+// Qt's standard buttons and its file dialog once a window was started in a
+// language; English again after an English window.
+TEST(ApplicationSetup, AWindowInstallsQtsTranslationOfItsLanguage) {
+  const struct {
+    int Language;
+    const char* Cancel;
+    const char* LookIn;
+  } cases[] = {{0, "Abbrechen", "Suchen in:"}, {2, "Annuler", "Voir dans :"}, {1, "Cancel", "Look in:"}};
+  for (const auto& c : cases) {
+    const auto window = StartWindowIn(c.Language, testing::FreshTestFolder("qt-translation"));
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().toStdString(), c.Cancel) << c.Language;
+    QFileDialog files(window.get());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* lookIn = files.findChild<QLabel*>("lookInLabel");
+    ASSERT_NE(lookIn, nullptr);
+    EXPECT_EQ(lookIn->text().toStdString(), c.LookIn) << c.Language;
+  }
 }
 
 }  // namespace
