@@ -76,6 +76,7 @@ TEST(UnitFieldSizes, DialogFieldsKeepTheSizeOfAFieldOnItsOwn) {
     EXPECT_EQ(Text(shown.Field->sizeHint()), Text(plain.sizeHint())) << c.Name;
     EXPECT_EQ(Text(shown.Field->size()), Text(plain.sizeHint())) << c.Name << ": stretched by the dialog's layout";
   }
+  SetLanguageIndex(1);
 }
 
 }  // namespace

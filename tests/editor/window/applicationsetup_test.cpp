@@ -25,7 +25,17 @@ std::unique_ptr<MainWindow> StartWindowIn(int language, const std::string& folde
   return std::make_unique<MainWindow>(options);
 }
 
-TEST(ApplicationSetup, TitlesAreTheWindowsOwnWithoutTheProgramNameAppended) {
+// The windows of these tests choose their language; the tests after them
+// expect the English of the other window tests.
+class ApplicationSetup : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    SetLanguageIndex(1);
+    UseQtTranslation(1);
+  }
+};
+
+TEST_F(ApplicationSetup, TitlesAreTheWindowsOwnWithoutTheProgramNameAppended) {
   SetUpApplication();
   const QString name = QCoreApplication::applicationName();
   EXPECT_EQ(name.toStdString(), "Lumvek 6.0");
@@ -43,7 +53,7 @@ TEST(ApplicationSetup, TitlesAreTheWindowsOwnWithoutTheProgramNameAppended) {
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Bauteil");
 }
 
-TEST(ApplicationSetup, FileDialogsAreQtsOwn) {
+TEST_F(ApplicationSetup, FileDialogsAreQtsOwn) {
   SetUpApplication();
   EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
       << "a desktop's native dialog speaks the desktop's language, not the program's";
@@ -51,7 +61,7 @@ TEST(ApplicationSetup, FileDialogsAreQtsOwn) {
 
 // Qt's standard buttons and its file dialog once a window was started in a
 // language; English again after an English window.
-TEST(ApplicationSetup, AWindowInstallsQtsTranslationOfItsLanguage) {
+TEST_F(ApplicationSetup, AWindowInstallsQtsTranslationOfItsLanguage) {
   const struct {
     int Language;
     const char* Cancel;
