@@ -6,6 +6,7 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config
           clang-14 libclang-rt-14-dev
           gerbv zlib1g-dev
           qt6-base-dev libgl-dev fonts-dejavu-core
+          qt6-translations-l10n  # Qt's own buttons and file dialogs in German and French
           locales)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -81,6 +81,10 @@ UnitSpinEdit::UnitSpinEdit(QWidget* parent) : QWidget(parent) {
   unitLabel_ = new QLabel(QStringLiteral("mm"), this);
   unitLabel_->hide();
 
+  // One line of text and the knob, wherever the field is put: a dialog's
+  // layout would otherwise stretch it into a box or a bar across the dialog.
+  // A layout that wants its fields to fill a column widens them itself.
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setFocusProxy(edit_);
   ApplyFont();
   ApplyColours();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "edit/documentcommands.h"
+#include "editor/window/applicationsetup.h"
 #include "editor/window/mainwindow.h"
 
 namespace {
@@ -27,9 +28,7 @@ int main(int argc, char** argv) {
   // The application adopted the user's locale for every category; numbers in
   // files, settings and the C library's formatting stay in the C format.
   std::setlocale(LC_NUMERIC, "C");
-  QApplication::setApplicationName("Lumvek 6.0");
-  QApplication::setApplicationDisplayName("Lumvek 6.0");
-  QApplication::setOrganizationName("Lumvek");
+  lumvek::SetUpApplication();
 
   lumvek::StartOptions options;
   options.Arguments = arguments;

@@ -164,6 +164,7 @@ ToolPanel::ToolPanel(UnitSetting& unit, QWidget* parent) : QWidget(parent), unit
 UnitSpinEdit* ToolPanel::NewField(const char* name, double max, double step) {
   auto* field = new UnitSpinEdit(this);
   field->setObjectName(name);
+  field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // fills its column of the panel
   field->SetMin(0);
   field->SetMax(max);
   field->SetStep(step);

@@ -9,13 +9,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "edit/textalignment.h"
+#include "editor/aids/standardbuttons.h"
 #include "editor/aids/unitspinedit.h"
 #include "model/language.h"
 #include "model/rounding.h"
@@ -58,9 +58,7 @@ std::optional<int> SelectedData(const QComboBox* box) {
 
 ComponentDialog::ComponentDialog(UnitSetting& unit, QWidget* parent) : QDialog(parent) {
   setWindowTitle(Text({"Bauteil", "Component", "Composant"}));
-  AskOkCancel = [this](const QString& q) {
-    return QMessageBox::question(this, "Lumvek", q, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-  };
+  AskOkCancel = [this](const QString& q) { return AskOkCancelBox(this, q); };
   auto* layout = new QVBoxLayout(this);
   auto* texts = new QGridLayout;
   IdEdit = new QLineEdit(this);
@@ -161,6 +159,7 @@ ComponentDialog::ComponentDialog(UnitSetting& unit, QWidget* parent) : QDialog(p
   buttons->addWidget(DisintegrateButton);
   buttons->addStretch();
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  CaptionStandardButtons(*box);
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
   buttons->addWidget(box);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "editor/aids/standardbuttons.h"
 #include "model/language.h"
 #include "output/camsettings.h"
 
@@ -84,6 +85,7 @@ DrillDialog::DrillDialog(const IniFile& settings, QWidget* parent) : QDialog(par
                                        "BottomHpglButton");
   right->addWidget(side);
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  CaptionStandardButtons(*box);
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
   right->addStretch();

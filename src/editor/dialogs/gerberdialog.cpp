@@ -13,9 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "edit/unitsetting.h"
+#include "editor/aids/standardbuttons.h"
 #include "editor/aids/unitspinedit.h"
 #include "editor/dialogs/gerbernamesdialog.h"
 #include "files/fileerror.h"
@@ -64,6 +66,11 @@ UnitSpinEdit* OffsetField(UnitSetting& unit, QWidget* parent) {
   return field;
 }
 
+// The width of the file name fields, in pixels: at least room for the usual
+// names, and never wider than a screen can hold beside the options.
+constexpr int MinNameWidth = 260;
+constexpr int MaxNameWidth = 640;
+
 QCheckBox* Box(const Triple& caption, const char* name, QWidget* parent) {
   auto* box = new QCheckBox(Text(caption), parent);
   box->setObjectName(name);
@@ -75,9 +82,7 @@ QCheckBox* Box(const Triple& caption, const char* name, QWidget* parent) {
 GerberDialog::GerberDialog(IniFile& settings, UnitSetting& unit, QWidget* parent)
     : QDialog(parent), settings_(settings), unit_(unit) {
   setWindowTitle("Gerber Export");
-  AskOkCancel = [this](const QString& question) {
-    return QMessageBox::question(this, "Lumvek", question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-  };
+  AskOkCancel = [this](const QString& question) { return AskOkCancelBox(this, question); };
   ShowMessage = [this](const QString& message) { QMessageBox::information(this, "Lumvek", message); };
   ChooseFolder = [this](const QString& start) {
     return QFileDialog::getExistingDirectory(
@@ -108,7 +113,13 @@ void GerberDialog::BuildControls() {
     connect(box, &QCheckBox::clicked, this, [this] { RebuildNames(); });
     kindBoxes_[kind - 1] = box;
     auto* name = new QLineEdit(this);
-    name->setMinimumWidth(260);
+    name->setMinimumWidth(MinNameWidth);
+    // An unchecked kind hides its name but keeps its place, so that the dialog
+    // is laid out at its full size from the start and does not widen when a
+    // box is checked.
+    QSizePolicy policy = name->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    name->setSizePolicy(policy);
     nameEdits_[kind - 1] = name;
     files->addWidget(swatch, kind - 1, 0);
     files->addWidget(box, kind - 1, 1);
@@ -227,7 +238,23 @@ void GerberDialog::RebuildNames() {
     nameEdits_[kind - 1]->setText(prefixEdit_->text() + QString::fromStdString(suffixes[kind - 1]));
     nameEdits_[kind - 1]->setVisible(kindBoxes_[kind - 1]->isChecked());
   }
+  FitNameEdits();
   UpdateEnabledStates();
+}
+
+// The name fields are as wide as the longest name (up to a limit), so that a
+// name like "…_soldermask_bottom.gbr" is seen whole; a longer one shows its
+// full text as the field's tooltip.
+void GerberDialog::FitNameEdits() {
+  int widest = 0;
+  for (QLineEdit* name : nameEdits_) widest = std::max(widest, name->fontMetrics().horizontalAdvance(name->text()));
+  // The line edit's frame and its text margins on both sides, and the caret.
+  constexpr int EditMargins = 12;
+  const int width = std::clamp(widest + EditMargins, MinNameWidth, MaxNameWidth);
+  for (QLineEdit* name : nameEdits_) {
+    name->setMinimumWidth(width);
+    name->setToolTip(name->text());
+  }
 }
 
 void GerberDialog::UpdateEnabledStates() {

@@ -89,6 +89,7 @@ class GerberDialog : public QDialog {
  private:
   void BuildControls();
   void UpdateEnabledStates();
+  void FitNameEdits();
   void EditFileNames();
   void BrowseFolder();
   void Log(const QString& line);

@@ -3,9 +3,9 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
+#include "editor/aids/standardbuttons.h"
 #include "model/language.h"
 #include "output/camsettings.h"
 
@@ -13,9 +13,7 @@ namespace lumvek {
 
 GerberNamesDialog::GerberNamesDialog(IniFile& settings, QWidget* parent) : QDialog(parent), settings_(settings) {
   setWindowTitle("Gerber-File extensions");
-  AskOkCancel = [this](const QString& question) {
-    return QMessageBox::question(this, "Lumvek", question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-  };
+  AskOkCancel = [this](const QString& question) { return AskOkCancelBox(this, question); };
   auto* form = new QFormLayout(this);
   for (int kind = 1; kind <= GerberKindCount; ++kind) {
     auto* edit = new QLineEdit(this);
@@ -24,6 +22,7 @@ GerberNamesDialog::GerberNamesDialog(IniFile& settings, QWidget* parent) : QDial
     form->addRow(QString(GerberKindInfo(kind).Key) + ":", edit);
   }
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  CaptionStandardButtons(*box);
   QPushButton* reset =
       box->addButton(QString::fromStdString(Tr({"Standard", "Default", "Par défaut"})), QDialogButtonBox::ResetRole);
   connect(reset, &QPushButton::clicked, this, [this] { ResetToDefaults(); });

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "edit/unitsetting.h"
+#include "editor/aids/standardbuttons.h"
 #include "editor/aids/unitspinedit.h"
 #include "geometry/units.h"
 #include "model/language.h"
@@ -113,6 +114,7 @@ NewBoardDialog::NewBoardDialog(UnitSetting& unit, QWidget* parent) : QDialog(par
   layout->addLayout(sizeRow);
 
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  CaptionStandardButtons(*box);
   connect(box, &QDialogButtonBox::accepted, this, &NewBoardDialog::accept);
   connect(box, &QDialogButtonBox::rejected, this, &NewBoardDialog::reject);
   layout->addWidget(box);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "editor/aids/standardbuttons.h"
 #include "model/language.h"
 
 namespace lumvek {
@@ -37,6 +38,7 @@ ProjectInfoDialog::ProjectInfoDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(Text({"Firma:", "Company:", "Société :"}), companyEdit_);
   form->addRow(Text({"Kommentar:", "Comment:", "Commentaire :"}), commentEdit_);
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  CaptionStandardButtons(*box);
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(box);

@@ -55,6 +55,7 @@ TextDialog::TextDialog(QWidget* parent) : QDialog(parent) {
   HeightEdit->SetStep(0.1);
   HeightEdit->SetDecimals(1);
   heightLayout->addWidget(HeightEdit);
+  heightLayout->addStretch();  // the field in line with the first choice of the groups beside it
   HeightEdit->OnEditExit = [this] { ApplyHeightLimit(); };
   HeightEdit->Edit()->installEventFilter(this);
   row->addWidget(heightGroup);

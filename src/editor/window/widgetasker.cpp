@@ -3,10 +3,11 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <iostream>
+#include <memory>
 
+#include "editor/aids/standardbuttons.h"
 #include "editor/dialogs/newboarddialog.h"
 #include "editor/dialogs/projectinfodialog.h"
 
@@ -48,6 +49,13 @@ QString MessageText(const std::string& text) {
   return q;
 }
 
+std::unique_ptr<QMessageBox> MessageBoxFor(const Message& message, MessageButtons buttons, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(BoxIcon(message.Icon), QString::fromStdString(message.Title),
+                                           MessageText(message.Text), BoxButtons(buttons), parent);
+  CaptionStandardButtons(*box);
+  return box;
+}
+
 bool WidgetAsker::Headless() {
   const QString platform = QGuiApplication::platformName();
   return platform == "offscreen" || platform == "minimal";
@@ -58,9 +66,8 @@ Answer WidgetAsker::Ask(const Message& message, MessageButtons buttons) {
     std::cerr << MessageText(message.Text).toStdString() << std::endl;
     return FirstAnswer(buttons);
   }
-  QMessageBox box(BoxIcon(message.Icon), QString::fromStdString(message.Title), MessageText(message.Text),
-                  BoxButtons(buttons), parent_);
-  switch (box.exec()) {
+  const std::unique_ptr<QMessageBox> box = MessageBoxFor(message, buttons, parent_);
+  switch (box->exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Ok: return Answer::Ok;
@@ -95,11 +102,14 @@ bool WidgetAsker::AskProjectInfo(ProjectInfo& info) { return RunProjectInfoDialo
 std::optional<std::string> WidgetAsker::AskText(const std::string& title, const std::string& label,
                                                 const std::string& initial) {
   if (Headless()) return std::nullopt;
-  bool ok = false;
-  const QString text = QInputDialog::getText(parent_, QString::fromStdString(title), QString::fromStdString(label),
-                                             QLineEdit::Normal, QString::fromStdString(initial), &ok);
-  if (!ok) return std::nullopt;
-  return text.toStdString();
+  QInputDialog dialog(parent_);
+  dialog.setWindowTitle(QString::fromStdString(title));
+  dialog.setLabelText(QString::fromStdString(label));
+  dialog.setTextValue(QString::fromStdString(initial));
+  dialog.setOkButtonText(StandardButtonCaption(QDialogButtonBox::Ok));
+  dialog.setCancelButtonText(StandardButtonCaption(QDialogButtonBox::Cancel));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 bool WidgetAsker::EditText(TextDialogValues& values, bool newText, bool limitHeight) {

@@ -5,8 +5,11 @@
 // message goes to the error output instead and the answer is the first button.
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "editor/window/asker.h"
+
+class QMessageBox;
 
 namespace lumvek {
 
@@ -35,5 +38,9 @@ class WidgetAsker : public Asker {
 
 // A message text with the system's "\r" line breaks as "\n".
 QString MessageText(const std::string& text);
+
+// The message box Ask shows: the message's icon, title and text, and the
+// buttons with their captions in the program's language.
+std::unique_ptr<QMessageBox> MessageBoxFor(const Message& message, MessageButtons buttons, QWidget* parent);
 
 }  // namespace lumvek

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "editor/window/applicationsetup.h"
 #include "editor/window/windowparts.h"
 #include "files/fileerror.h"
 #include "files/settingsfolder.h"
@@ -26,6 +27,7 @@ void ReadStartSettings(const StartOptions& options, WindowParts& parts) {
   const std::string programFolder = options.ProgramFolder.empty() ? ProgramFolderOfExecutable() : options.ProgramFolder;
   parts.Language = options.Language >= 0 ? options.Language : ReadLanguageIndex(programFolder);
   SetLanguageIndex(parts.Language);
+  UseQtTranslation(parts.Language);
 
   std::string& settingsFolder = parts.SettingsFolder;
   settingsFolder = options.SettingsFolder;

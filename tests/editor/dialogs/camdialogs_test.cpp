@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,34 @@ TEST_F(GerberDialogTest, SwitchesEnableTheirOptions) {
   EXPECT_FALSE(dialog.CentrePunchBox->isEnabled());
   dialog.PunchDrillsBox->click();
   EXPECT_TRUE(dialog.CentrePunchBox->isEnabled()) << "center punch needs punching";
+}
+
+// Whether the field shows its whole text: with the caret at the end, the text's
+// start is not scrolled out on the left.
+bool ShowsWholeText(QLineEdit* edit) {
+  edit->end(false);
+  edit->grab();  // the line edit scrolls its text while painting
+  const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  return caret.center().x() - edit->fontMetrics().horizontalAdvance(edit->text()) >= 0;
+}
+
+TEST_F(GerberDialogTest, KeepsItsWidthAsBoxesAreCheckedAndShowsWholeNames) {
+  Prepare();
+  // A longer board name than the test document's, as real projects have.
+  dialog.PrefixEdit()->setText("controller-front-panel-rev3");
+  dialog.RebuildNames();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const int width = dialog.width();
+  for (int kind = 1; kind <= GerberKindCount; ++kind) {
+    if (!dialog.KindBox(kind)->isEnabled()) continue;
+    Check(kind, true);
+    QApplication::processEvents();  // the layout's request
+    EXPECT_EQ(dialog.width(), width) << "checking kind " << kind;
+    QLineEdit* name = dialog.NameEdit(kind);
+    EXPECT_TRUE(ShowsWholeText(name)) << name->text().toStdString() << " in " << name->width() << " px";
+    EXPECT_EQ(name->toolTip().toStdString(), name->text().toStdString());
+  }
 }
 
 TEST_F(GerberDialogTest, WritesTheCheckedFilesAsTheWriterMakesThem) {
