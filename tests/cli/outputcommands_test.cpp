@@ -66,7 +66,8 @@ TEST(CliOutput, ExportUsesTheSavedSettings) {
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_TRUE(std::filesystem::exists(folder + "/demo_bottom.gbr"));
   EXPECT_FALSE(std::filesystem::exists(folder + "/demo_copper_bottom.gbr"));
-  EXPECT_EQ(testing::FileContents(folder + "/demo.xln").substr(0, 11), "M48\r\nMETRIC") << "no comments, metric";
+  EXPECT_EQ(testing::FileContents(folder + "/demo.xln").substr(0, 23), "M48\r\nMETRIC,LZ,000.00\r\n")
+      << "no comments, metric 3.2";
 }
 
 TEST(CliOutput, ExportNeedsTheDocumentAndTheFolder) {

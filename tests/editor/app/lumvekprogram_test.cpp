@@ -63,9 +63,9 @@ TEST(LumvekProgram, ExportUsesTheSavedExportSettings) {
   EXPECT_TRUE(fs::exists(work + "/out/demo_top.cmp"));
   EXPECT_FALSE(fs::exists(work + "/out/demo_copper_top.gbr"));
   std::ifstream drill(work + "/out/demo.xln", std::ios::binary);
-  std::string firstLines(16, '\0');
-  drill.read(firstLines.data(), 16);
-  EXPECT_EQ(firstLines, "M48\r\nMETRIC\r\nT01") << "metric 3.3 without comments";
+  std::string firstLines(27, '\0');
+  drill.read(firstLines.data(), 27);
+  EXPECT_EQ(firstLines, "M48\r\nMETRIC,LZ,000.000\r\nT01") << "metric 3.3 without comments";
   std::ifstream again(settings, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), text) << "the settings stay untouched";
 }
