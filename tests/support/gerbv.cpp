@@ -34,6 +34,17 @@ std::string GerbvComplaints(const std::string& file) {
   return messages;
 }
 
+std::vector<HoleMm> GerbvDrillHoles(const std::string& file) {
+  const std::string out = TempPath("gerbv-holes.drl");
+  std::remove(out.c_str());
+  const std::string command = "gerbv -x drill -o '" + out + "' '" + file + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return {};
+  const std::string text = Slurp(out);
+  std::remove(out.c_str());
+  if (text.find("\nINCH") == std::string::npos) return {};
+  return HolesOfDrillLines(text, 25.4);
+}
+
 Rendering::Rendering(const std::string& file, double widthMm, double heightMm, int dotsPerInch) {
   const std::string png = TempPath("rendering.png");
   char window[64];
