@@ -7,6 +7,7 @@
 #include "geometry/padshapes.h"
 #include "geometry/units.h"
 #include "output/gerbertesting.h"
+#include "support/gerbercontours.h"
 
 namespace lumvek {
 namespace {
@@ -22,6 +23,7 @@ std::string Body(const Element& e, int32_t offset = 0, bool clearancePass = fals
   file.WriteObject(e, offset, clearancePass);
   file.FinishFile();
   const std::string& text = file.Text();
+  EXPECT_EQ(testing::OpenContours(text), "");
   const size_t from = text.find("%LPD*%\r\n") + 8;
   return text.substr(from, text.size() - from - 6);
 }

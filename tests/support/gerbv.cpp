@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "support/fixtures.h"
+#include "support/gerbercontours.h"
 #include "support/png.h"
 
 namespace lumvek::testing {
@@ -29,6 +30,8 @@ std::string GerbvComplaints(const std::string& file) {
   const int status = std::system(command.c_str());
   std::string messages = Slurp(err);
   if (status != 0) messages += "gerbv exited with status " + std::to_string(status) + "\n";
+  // gerbv closes an open region contour without a word; stricter readers do not.
+  messages += OpenContours(Slurp(file));
   std::remove(png.c_str());
   std::remove(err.c_str());
   return messages;

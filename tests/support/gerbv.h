@@ -13,7 +13,9 @@ bool GerbvAvailable();
 
 // What gerbv prints on standard error while it reads and renders the file
 // (empty when it had nothing to complain about). gerbv exits with 0 even for
-// garbage, so its messages are the verdict.
+// garbage, so its messages are the verdict. Added to them: every region
+// contour that does not end where it began (OpenContours), which gerbv
+// accepts silently.
 std::string GerbvComplaints(const std::string& file);
 
 // Where gerbv puts the holes of a drill file, in mm, in the order of the file:
