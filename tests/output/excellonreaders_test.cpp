@@ -118,10 +118,16 @@ TEST_P(ExcellonReaders, PutEveryHoleWhereTheInchFileDoes) {
   }
 }
 
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  const char* sides[] = {"Top", "Bottom", "BottomHpgl"};
+  return std::string(sides[int(info.param.Side)]) + (info.param.UserOrigin ? "WithOrigin" : "");
+}
+
 INSTANTIATE_TEST_SUITE_P(SidesAndOrigins, ExcellonReaders,
                          ::testing::Values(Case{DrillSide::Top, false}, Case{DrillSide::Top, true},
                                            Case{DrillSide::Bottom, false}, Case{DrillSide::Bottom, true},
-                                           Case{DrillSide::BottomHpgl, false}, Case{DrillSide::BottomHpgl, true}));
+                                           Case{DrillSide::BottomHpgl, false}, Case{DrillSide::BottomHpgl, true}),
+                         CaseName);
 
 }  // namespace
 }  // namespace lumvek
