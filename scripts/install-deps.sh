@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ ccache pkg-config
           libgtest-dev libgmock-dev
           clang-14 libclang-rt-14-dev
-          gerbv zlib1g-dev
+          gerbv zlib1g-dev nodejs
           qt6-base-dev libgl-dev fonts-dejavu-core
           qt6-translations-l10n  # Qt's own buttons and file dialogs in German and French
           locales)
@@ -12,6 +12,9 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Debian's npm, unless the installed nodejs brings its own (which Debian's
+# package would conflict with).
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   SUDO=""
@@ -31,3 +34,17 @@ for locale in de_DE fr_FR; do
     $SUDO localedef -i "$locale" -c -f UTF-8 "${locale}.UTF-8"
   fi
 done
+
+# tracespace, the Gerber and drill readers of two generations that the tests
+# use as oracles beside gerbv, from the npm registry into build/node-tools at
+# the versions locked in tests/support/nodetools; only when that lock changed
+# or nothing is installed yet.
+LOCKED=tests/support/nodetools
+NODE_TOOLS=build/node-tools
+cd "$(dirname "$0")/.."
+if ! cmp -s "$LOCKED/package-lock.json" "$NODE_TOOLS/package-lock.json" || [ ! -d "$NODE_TOOLS/node_modules" ]; then
+  echo "Installing the test readers into $NODE_TOOLS"
+  mkdir -p "$NODE_TOOLS"
+  cp "$LOCKED/package.json" "$LOCKED/package-lock.json" "$NODE_TOOLS/"
+  npm ci --prefix "$NODE_TOOLS" --no-audit --no-fund --loglevel=error >/dev/null
+fi

@@ -93,10 +93,30 @@ void ExcellonFile::Comments() {
 
 void ExcellonFile::Header() {
   Line("M48");
+  // The digits alone do not tell a reader where the point is: it takes the
+  // zero mode and the digit format from the units line, and the digit count
+  // also from the FILE_FORMAT comment (without it gerbv reads 3.2 files whose
+  // leading zeros are deleted 100 times too small). In Excellon "LZ" means the
+  // leading zeros are kept and "TZ" that the trailing ones are; ours always
+  // keeps the trailing zeros. gerbv takes no digit format after INCH (2.4 is
+  // its inch format anyway) and forgets the zero mode of a METRIC line when a
+  // FILE_FORMAT comment follows it, so the comment comes first; after M71 or
+  // M72, which carry no format, it comes second, as gerbv drops the unit of an
+  // M71 that follows the comment. "Suppress comments" leaves it out as well: a
+  // machine that rejects comment lines rejects this one too.
+  const std::string zeros = options_.DeleteLeadingZeros ? "TZ" : "LZ";
+  const std::string fileFormat = Inch() ? "2:4" : options_.Format == DrillFormat::Metric32 ? "3:2" : "3:3";
+  const bool comment = !options_.SuppressComments;
+  if (options_.M71) {
+    Line(Inch() ? "M72" : "M71");
+    if (comment) Line(";FILE_FORMAT=" + fileFormat);
+    return;
+  }
+  if (comment) Line(";FILE_FORMAT=" + fileFormat);
   if (Inch())
-    Line(options_.M71 ? "M72" : "INCH");
+    Line("INCH," + zeros);
   else
-    Line(options_.M71 ? "M71" : "METRIC");
+    Line("METRIC," + zeros + (options_.Format == DrillFormat::Metric32 ? ",000.00" : ",000.000"));
 }
 
 void ExcellonFile::ToolTable() {

@@ -4,7 +4,9 @@
 // Coordinates are the Gerber ones (X = x, Y = H + y, with the user origin
 // moved to (0, 0) when it is in use), written as fixed-point digits: metric
 // 3.2 (1/100 mm), metric 3.3 (1/1000 mm at a resolution of 1/100 mm) or
-// inch 2.4 (1/10000 inch at a resolution of 1/1000 inch). Lines end with CR LF.
+// inch 2.4 (1/10000 inch at a resolution of 1/1000 inch). The header states the
+// zero mode and the digit format, so that other readers place the digits
+// right. Lines end with CR LF.
 #include <cstdint>
 #include <string>
 #include <vector>

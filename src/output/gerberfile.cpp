@@ -167,16 +167,24 @@ void GerberFile::WriteArc(PointI centre, PointI start, PointI end, bool filled) 
     body_ += "D01*\r\n";
     Line("G01*");
   };
+  auto point = [&](PointI p, const char* operation) {
+    body_ += 'X';
+    AppendInt(body_, p.x);
+    body_ += 'Y';
+    AppendInt(body_, p.y);
+    body_ += operation;
+  };
   arc();
   if (!filled) return;
+  // The region is the arc and its chord: a contour must end where it began,
+  // so the chord is drawn inside the region (a full circle is closed already).
   Line("G36*");
   arc();
+  if (start != end) point(start, "D01*\r\n");
   Line("G37*");
-  body_ += 'X';
-  AppendInt(body_, start.x);
-  body_ += 'Y';
-  AppendInt(body_, start.y);
-  body_ += "D01*\r\n";
+  // The pen then strokes the chord as well, from the arc's end back to its start.
+  point(end, "D02*\r\n");
+  point(start, "D01*\r\n");
 }
 
 PointI GerberFile::G(PointF p) const { return {RoundHalfEven(p.x), yOffset_ + RoundHalfEven(p.y)}; }

@@ -9,6 +9,7 @@
 #include "files/documentwriter.h"
 #include "support/clirunner.h"
 #include "support/fixtures.h"
+#include "support/gerbercontours.h"
 #include "support/gerbv.h"
 
 namespace lumvek {
@@ -66,7 +67,9 @@ TEST(CliOutput, ExportUsesTheSavedSettings) {
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_TRUE(std::filesystem::exists(folder + "/demo_bottom.gbr"));
   EXPECT_FALSE(std::filesystem::exists(folder + "/demo_copper_bottom.gbr"));
-  EXPECT_EQ(testing::FileContents(folder + "/demo.xln").substr(0, 11), "M48\r\nMETRIC") << "no comments, metric";
+  EXPECT_EQ(testing::OpenContoursInFolder(folder), "");
+  EXPECT_EQ(testing::FileContents(folder + "/demo.xln").substr(0, 23), "M48\r\nMETRIC,LZ,000.00\r\n")
+      << "no comments, metric 3.2";
 }
 
 TEST(CliOutput, ExportNeedsTheDocumentAndTheFolder) {
@@ -102,6 +105,7 @@ TEST(CliOutput, GerberWritesTheChosenKindsWithTheDialogsOptions) {
   const std::string second = FreshFolder("gerber-board");
   ASSERT_EQ(RunCliLine("gerber " + kDemo + " --out " + second + " --board 1 --kinds K1").Status, 0);
   EXPECT_TRUE(std::filesystem::exists(second + "/demo-[Four layers]_copper_top.gbr"));
+  EXPECT_EQ(testing::OpenContoursInFolder(second), "");
 
   for (const char* args : {"gerber a --out b --kinds K9", "gerber a --out b --center-punch",
                            "gerber a --out b --mask-offsets 1,2", "gerber a --out b --smd-offset 10",

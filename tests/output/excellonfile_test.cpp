@@ -1,6 +1,8 @@
 #include "geometry/padshapes.h"
 
 #include <fstream>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "output/excellonfile.h"
@@ -86,8 +88,8 @@ std::string Generate(const Board& board, const ExcellonOptions& options) {
 TEST(ExcellonFile, InchFile) {
   const Board board = DrillBoard();
   const std::string text = Generate(board, {});
-  EXPECT_EQ(text, CrLf({"; Drill file", "; Format: 2.4 (00.0000)", "M48", "INCH", "T01C0.0315", "T02C0.0315",
-                        "T03C0.0394", "%", "G05", "G90", "T01", "X000790Y000790", "X001970Y001970", "T02",
+  EXPECT_EQ(text, CrLf({"; Drill file", "; Format: 2.4 (00.0000)", "M48", ";FILE_FORMAT=2:4", "INCH,LZ", "T01C0.0315",
+                        "T02C0.0315", "T03C0.0394", "%", "G05", "G90", "T01", "X000790Y000790", "X001970Y001970", "T02",
                         "X005910Y001970", "T03", "X003940Y003150", "M30"}));
   EXPECT_EQ(testing::GerbvComplaintsAbout(text, "drill-inch.xln"), "");
   const std::string path = testing::TempPath("drill-inch.xln");
@@ -129,8 +131,51 @@ TEST(ExcellonFile, MetricFilesAndTheirOptions) {
 
   options = Format(DrillFormat::Metric33, false, true);
   options.SimpleDrillings = false;
-  EXPECT_EQ(Generate(board, options), CrLf({"; Drill file", "; Format: 3.3 (000.000)", "M48", "METRIC", "T01C1.0", "%",
-                                            "G05", "G90", "T01", "X010.000Y008.000", "M30"}));
+  EXPECT_EQ(Generate(board, options),
+            CrLf({"; Drill file", "; Format: 3.3 (000.000)", "M48", ";FILE_FORMAT=3:3", "METRIC,LZ,000.000", "T01C1.0",
+                  "%", "G05", "G90", "T01", "X010.000Y008.000", "M30"}));
+}
+
+// The header lines between M48 and the tool table for each format, zero option
+// and units word; "LZ" keeps the leading zeros, "TZ" the trailing ones.
+TEST(ExcellonFile, HeaderStatesTheZeroModeAndTheDigitFormat) {
+  using F = DrillFormat;
+  const struct {
+    F format;
+    bool deleteZeros, m71, noComments;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {F::Metric32, false, false, false, {";FILE_FORMAT=3:2", "METRIC,LZ,000.00"}},
+      {F::Metric32, true, false, false, {";FILE_FORMAT=3:2", "METRIC,TZ,000.00"}},
+      {F::Metric33, false, false, false, {";FILE_FORMAT=3:3", "METRIC,LZ,000.000"}},
+      {F::Metric33, true, false, false, {";FILE_FORMAT=3:3", "METRIC,TZ,000.000"}},
+      {F::Inch24, false, false, false, {";FILE_FORMAT=2:4", "INCH,LZ"}},
+      {F::Inch24, true, false, false, {";FILE_FORMAT=2:4", "INCH,TZ"}},
+      {F::Metric32, true, true, false, {"M71", ";FILE_FORMAT=3:2"}},
+      {F::Metric33, false, true, false, {"M71", ";FILE_FORMAT=3:3"}},
+      {F::Inch24, true, true, false, {"M72", ";FILE_FORMAT=2:4"}},
+      {F::Metric32, true, false, true, {"METRIC,TZ,000.00"}},
+      {F::Inch24, false, false, true, {"INCH,LZ"}},
+      {F::Metric33, false, true, true, {"M71"}},
+  };
+  const Board board = DrillBoard();
+  for (const auto& c : cases) {
+    for (bool point : {false, true}) {
+      ExcellonOptions options = Format(c.format, c.deleteZeros, point);
+      options.M71 = c.m71;
+      options.SuppressComments = c.noComments;
+      const std::string text = Generate(board, options);
+      const size_t begin = text.find("M48\r\n") + 5, end = text.find("T01C");
+      ASSERT_LT(begin, end);
+      std::vector<std::string> lines;
+      for (size_t at = begin; at < end; at = text.find("\r\n", at) + 2)
+        lines.push_back(text.substr(at, text.find("\r\n", at) - at));
+      EXPECT_EQ(lines, c.lines) << int(c.format) << c.deleteZeros << c.m71 << c.noComments << point;
+      // A metric file is told from an inch file by a line holding "METRIC" or "M71".
+      const bool saysMetric = text.find("METRIC") != std::string::npos || text.find("M71") != std::string::npos;
+      EXPECT_EQ(saysMetric, c.format != F::Inch24);
+    }
+  }
 }
 
 TEST(ExcellonFile, BottomSideMirrorsX) {
@@ -155,13 +200,13 @@ TEST(ExcellonFile, UserOriginAndEmptyBoards) {
   board.Settings.ZeroY = -50000;
   ExcellonOptions options = Format(DrillFormat::Metric32);
   options.SuppressComments = true;
-  EXPECT_EQ(Generate(board, options), CrLf({"M48", "METRIC", "T01C0.8", "T02C0.8", "T03C1.0", "%", "G05", "G90", "T01",
-                                            "X-00800Y-00300", "X-00500Y00000", "T02", "X00500Y00000", "T03",
-                                            "X00000Y00300", "M30"}));
+  EXPECT_EQ(Generate(board, options),
+            CrLf({"M48", "METRIC,LZ,000.00", "T01C0.8", "T02C0.8", "T03C1.0", "%", "G05", "G90", "T01",
+                  "X-00800Y-00300", "X-00500Y00000", "T02", "X00500Y00000", "T03", "X00000Y00300", "M30"}));
   EXPECT_EQ(board.Objects[0]->X, 50000);  // the board has not moved
 
   Board empty;
-  EXPECT_EQ(Generate(empty, options), CrLf({"M48", "METRIC", "%", "G05", "G90", "M30"}));
+  EXPECT_EQ(Generate(empty, options), CrLf({"M48", "METRIC,LZ,000.00", "%", "G05", "G90", "M30"}));
 }
 
 TEST(ExcellonFile, ToolNumbersGrowPastNinetyNine) {

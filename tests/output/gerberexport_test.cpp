@@ -9,6 +9,7 @@
 #include "output/gerbertesting.h"
 #include "support/boards.h"
 #include "support/fixtures.h"
+#include "support/gerbercontours.h"
 #include "support/gerbv.h"
 
 namespace lumvek {
@@ -24,7 +25,9 @@ Element& Add(Board& board, ElementPtr e) {
 }
 
 std::string Text(const Board& board, int kind, const GerberOptions& options = {}) {
-  return GerberExport(board, options).FileText(kind);
+  std::string text = GerberExport(board, options).FileText(kind);
+  EXPECT_EQ(testing::OpenContours(text), "");
+  return text;
 }
 
 // Writes the text and renders it with gerbv over the 20 × 10 mm board.

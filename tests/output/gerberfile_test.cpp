@@ -7,6 +7,7 @@
 #include "geometry/padshapes.h"
 #include "geometry/units.h"
 #include "output/gerbertesting.h"
+#include "support/gerbercontours.h"
 
 namespace lumvek {
 namespace {
@@ -22,6 +23,7 @@ std::string Body(const Element& e, int32_t offset = 0, bool clearancePass = fals
   file.WriteObject(e, offset, clearancePass);
   file.FinishFile();
   const std::string& text = file.Text();
+  EXPECT_EQ(testing::OpenContours(text), "");
   const size_t from = text.find("%LPD*%\r\n") + 8;
   return text.substr(from, text.size() - from - 6);
 }
@@ -279,12 +281,18 @@ TEST(GerberFile, Arcs) {
     EXPECT_EQ(Body(*arc), CrLf({"G54D10*", "G75*", "G01X60000Y50000D02*", "G03X60000Y50000I-10000J0D01*", "G01*"}))
         << stop;
   }
-  // A filled arc repeats itself as a region and draws back along the chord.
+  // A filled arc repeats itself as a region closed along the chord, and the
+  // pen draws the chord too, from the arc's end back to its start.
   arc->SetEndAngle(90000);
   arc->SetFilled(true);
-  EXPECT_EQ(Body(*arc), CrLf({"G54D10*", "G75*", "G01X60000Y50000D02*", "G03X50000Y60000I-10000J0D01*", "G01*",
-                              "G36*", "G75*", "G01X60000Y50000D02*", "G03X50000Y60000I-10000J0D01*", "G01*", "G37*",
-                              "X60000Y50000D01*"}));
+  EXPECT_EQ(Body(*arc), CrLf({"G54D10*", "G75*", "G01X60000Y50000D02*", "G03X50000Y60000I-10000J0D01*", "G01*", "G36*",
+                              "G75*", "G01X60000Y50000D02*", "G03X50000Y60000I-10000J0D01*", "G01*", "X60000Y50000D01*",
+                              "G37*", "X50000Y60000D02*", "X60000Y50000D01*"}));
+  // A full circle closes its region by itself.
+  arc->SetEndAngle(0);
+  EXPECT_EQ(Body(*arc), CrLf({"G54D10*", "G75*", "G01X60000Y50000D02*", "G03X60000Y50000I-10000J0D01*", "G01*", "G36*",
+                              "G75*", "G01X60000Y50000D02*", "G03X60000Y50000I-10000J0D01*", "G01*", "G37*",
+                              "X60000Y50000D02*", "X60000Y50000D01*"}));
   // Grown by 0.1 mm the pen is 0.4 mm and the path stays on the middle radius.
   arc->SetFilled(false);
   EXPECT_EQ(Body(*arc, 1000), Body(*arc));

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "support/fixtures.h"
+#include "support/gerbercontours.h"
 #include "support/png.h"
 
 namespace lumvek::testing {
@@ -29,9 +30,22 @@ std::string GerbvComplaints(const std::string& file) {
   const int status = std::system(command.c_str());
   std::string messages = Slurp(err);
   if (status != 0) messages += "gerbv exited with status " + std::to_string(status) + "\n";
+  // gerbv closes an open region contour without a word; stricter readers do not.
+  messages += OpenContours(Slurp(file));
   std::remove(png.c_str());
   std::remove(err.c_str());
   return messages;
+}
+
+std::vector<HoleMm> GerbvDrillHoles(const std::string& file) {
+  const std::string out = TempPath("gerbv-holes.drl");
+  std::remove(out.c_str());
+  const std::string command = "gerbv -x drill -o '" + out + "' '" + file + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return {};
+  const std::string text = Slurp(out);
+  std::remove(out.c_str());
+  if (text.find("\nINCH") == std::string::npos) return {};
+  return HolesOfDrillLines(text, 25.4);
 }
 
 Rendering::Rendering(const std::string& file, double widthMm, double heightMm, int dotsPerInch) {

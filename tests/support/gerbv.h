@@ -5,14 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "support/drillholes.h"
+
 namespace lumvek::testing {
 
 bool GerbvAvailable();
 
 // What gerbv prints on standard error while it reads and renders the file
 // (empty when it had nothing to complain about). gerbv exits with 0 even for
-// garbage, so its messages are the verdict.
+// garbage, so its messages are the verdict. Added to them: every region
+// contour that does not end where it began (OpenContours), which gerbv
+// accepts silently.
 std::string GerbvComplaints(const std::string& file);
+
+// Where gerbv puts the holes of a drill file, in mm, in the order of the file:
+// gerbv writes them out again in its own units (inch, 1/10000 inch per digit
+// step). Empty when gerbv failed or wrote something else.
+std::vector<HoleMm> GerbvDrillHoles(const std::string& file);
 
 // A picture of one file rendered by gerbv with its lower-left corner at
 // Gerber (0, 0).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fixtures.h"
+#include "support/gerbercontours.h"
 
 namespace lumvek {
 namespace {
@@ -42,6 +43,7 @@ TEST(LumvekProgram, ExportWritesTheGerberAndDrillFilesWithoutTouchingTheSettings
   for (const char* file : {"demo.xln", "demo_copper_top.gbr", "demo_copper_bottom.gbr", "demo_silkscreen_top.gbr",
                            "demo_outline.gbr", "demo_soldermask_top.gbr"})
     EXPECT_GT(fs::file_size(work + "/out/" + file), 0u) << file;
+  EXPECT_EQ(testing::OpenContoursInFolder(work + "/out"), "");
   EXPECT_FALSE(fs::exists(work + "/config/Lumvek60/LUMVEK60.INI"));
 }
 
@@ -61,11 +63,12 @@ TEST(LumvekProgram, ExportUsesTheSavedExportSettings) {
       {QString::fromStdString(document), QString::fromStdString("/EXPORT=" + work + "/out")}, work + "/config");
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_TRUE(fs::exists(work + "/out/demo_top.cmp"));
+  EXPECT_EQ(testing::OpenContoursInFile(work + "/out/demo_top.cmp"), "");
   EXPECT_FALSE(fs::exists(work + "/out/demo_copper_top.gbr"));
   std::ifstream drill(work + "/out/demo.xln", std::ios::binary);
-  std::string firstLines(16, '\0');
-  drill.read(firstLines.data(), 16);
-  EXPECT_EQ(firstLines, "M48\r\nMETRIC\r\nT01") << "metric 3.3 without comments";
+  std::string firstLines(27, '\0');
+  drill.read(firstLines.data(), 27);
+  EXPECT_EQ(firstLines, "M48\r\nMETRIC,LZ,000.000\r\nT01") << "metric 3.3 without comments";
   std::ifstream again(settings, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), text) << "the settings stay untouched";
 }

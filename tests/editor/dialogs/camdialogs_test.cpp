@@ -25,6 +25,7 @@
 #include "model/language.h"
 #include "output/camsettings.h"
 #include "output/drilllist.h"
+#include "support/gerbercontours.h"
 
 namespace lumvek {
 namespace {
@@ -177,6 +178,7 @@ TEST_F(GerberDialogTest, WritesTheCheckedFilesAsTheWriterMakesThem) {
   GerberExport expected(*doc.Boards[1], dialog.Options());
   EXPECT_EQ(Contents(top), expected.FileText(GerberCopperTop));
   EXPECT_EQ(Contents(mask), expected.FileText(GerberMaskBottom));
+  EXPECT_EQ(testing::OpenContoursInFolder(folder), "");
   const std::string log = dialog.LogText().toStdString();
   EXPECT_NE(log.find("-> " + top + "\n-> " + mask + "\n2 files created."), std::string::npos) << log;
   EXPECT_NE(log.find(std::string(48, '-')), std::string::npos);

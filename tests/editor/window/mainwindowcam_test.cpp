@@ -12,6 +12,7 @@
 #include "files/documentwriter.h"
 #include "files/wholefile.h"
 #include "model/language.h"
+#include "support/gerbercontours.h"
 #include "testwindow.h"
 
 namespace lumvek {
@@ -51,6 +52,7 @@ TEST(MainWindowCam, GerberExportThroughTheMenuKeepsItsOptions) {
     form.close();
   }
   EXPECT_TRUE(fs::exists(folder + "out/board-[Four layers]_outline.gbr"));
+  EXPECT_EQ(testing::OpenContoursInFolder(folder + "out"), "");
   const IniFile ini = IniFile::Load(folder + "LUMVEK60.INI");
   EXPECT_EQ(ini.ReadInteger("Gerber", "LS_Offset_LA", 0), 25);
   EXPECT_EQ(ini.ReadInteger("Excellon", "Zoll", -1), -1) << "the drill dialog was never opened";
