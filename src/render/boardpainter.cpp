@@ -184,12 +184,34 @@ void BoardPainter::Paint(QImage& frame) {
   if (selected == 1 && !onlyLeftOut && IsObjectVisible(*only, LayerView::Of(board_.Settings)))
     PaintEditHandles(objects, *only, view_, HighlightColour(colours_), options_.DraggedHandle);
   PaintAnchors(painter, view_);
-  PaintRubberBands(painter, view_);
+  PaintRubberBands(painter);
   if (options_.Target == PaintTarget::Screen) {
     PaintIsolationOverlay(painter, view_);
     PaintOriginMarker(painter, view_, colours_);
   }
   PaintDrcMarkers(painter, view_);
+}
+
+// Straight lines between the centres of the two pads of each band, one pixel
+// wide; a band is shown while both its pads are.
+void BoardPainter::PaintRubberBands(QPainter& painter) {
+  const std::vector<std::pair<int, int>>& bands = cache_->RubberBands();
+  if (bands.empty()) return;
+  const LayerView layers = LayerView::Of(board_.Settings);
+  const RectI visible = VisibleWorldRect(view_, 2);
+  painter.save();
+  painter.setPen(QPen(ToQColor(colours_[ColourRubberBand]), 1));
+  for (const auto& [i, j] : bands) {
+    const Element& a = *board_.Objects[size_t(i)];
+    const Element& b = *board_.Objects[size_t(j)];
+    RectI extent;
+    extent.Include(a.X, a.Y);
+    extent.Include(b.X, b.Y);
+    if (!extent.Intersects(visible) || !IsObjectVisible(a, layers) || !IsObjectVisible(b, layers)) continue;
+    const ScreenPoint p = WorldToScreen(view_, a.X, a.Y), q = WorldToScreen(view_, b.X, b.Y);
+    painter.drawLine(QPointF(p.x, p.y), QPointF(q.x, q.y));
+  }
+  painter.restore();
 }
 
 void BoardPainter::PaintBand(QImage& band, const ViewState& view) {

@@ -5,7 +5,8 @@
 // copper layers, through-plated pads, solder-mask cut-out zones and the other
 // layers blended; selected elements on top in the selection colour; the
 // solder-mask view; drill holes; edit handles of a single selected track, zone
-// or circle; markers (hooks, and the grid-origin marker on the screen).
+// or circle; markers (hooks, the rubber bands between the centres of their
+// pads, and the grid-origin marker on the screen).
 //
 // Only elements whose redraw extent meets the frame are drawn; the test is
 // made once per element and frame. The frame is cut into horizontal bands that
@@ -65,7 +66,6 @@ class BoardPainter {
   virtual bool ShowsTemplate() const { return false; }
   virtual void PaintTemplate(QPainter&, const ViewState&) {}
   virtual void PaintAnchors(QPainter&, const ViewState&) {}
-  virtual void PaintRubberBands(QPainter&, const ViewState&) {}
   virtual void PaintIsolationOverlay(QPainter&, const ViewState&) {}
   virtual void PaintDrcMarkers(QPainter&, const ViewState&) {}
 
@@ -74,6 +74,7 @@ class BoardPainter {
 
  private:
   void FindElementsInView();
+  void PaintRubberBands(QPainter& painter);
   void ChoosePlanes();
   int BandCount(int height) const;
   void PaintBand(QImage& band, const ViewState& view);

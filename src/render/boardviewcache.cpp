@@ -1,6 +1,7 @@
 #include "render/boardviewcache.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "geometry/groundplane.h"
 #include "geometry/queries.h"
@@ -30,6 +31,8 @@ void BoardViewCache::Rebuild(const ElementList& list, bool withIndex) {
   redrawKnown_.assign(list.size(), 0);
   knockOut_.clear();
   knockOut_.resize(list.size());
+  rubberBands_.clear();
+  rubberBandsKnown_ = false;
 }
 
 bool BoardViewCache::Describes(const ElementList& list) const {
@@ -57,6 +60,25 @@ const Outline& BoardViewCache::KnockOutAreaOf(int i) {
   }
   if (!knockOut_[i]) knockOut_[i] = std::make_unique<Outline>(KnockOutArea(*elements_[i]));
   return *knockOut_[i];
+}
+
+const std::vector<std::pair<int, int>>& BoardViewCache::RubberBands() {
+  if (rubberBandsKnown_) return rubberBands_;
+  rubberBandsKnown_ = true;
+  // Every pad may be the far end of a band, also one whose own list lost it.
+  std::unordered_map<const Element*, int> indexOf;
+  for (size_t i = 0; i < elements_.size(); ++i)
+    if (IsAnyPad(*elements_[i])) indexOf.emplace(elements_[i], int(i));
+  for (const auto& [element, i] : indexOf)
+    for (const Element* partner : element->Connections) {
+      const auto found = indexOf.find(partner);
+      if (found == indexOf.end() || found->second == i) continue;
+      rubberBands_.emplace_back(std::min(i, found->second), std::max(i, found->second));
+    }
+  // Bands are stored at both ends: each pair once.
+  std::sort(rubberBands_.begin(), rubberBands_.end());
+  rubberBands_.erase(std::unique(rubberBands_.begin(), rubberBands_.end()), rubberBands_.end());
+  return rubberBands_;
 }
 
 }  // namespace lumvek

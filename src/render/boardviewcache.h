@@ -1,13 +1,15 @@
 #pragma once
 // What the board view keeps about the elements of a board between frames: the
-// extent index that finds the elements in view, and per element the redraw
-// extent and the ground-plane knock-out area, each computed on first use.
+// extent index that finds the elements in view, per element the redraw extent
+// and the ground-plane knock-out area, and the rubber bands between pads, each
+// computed on first use.
 //
 // Like ExtentIndex, the cache describes the list as it was when it was
 // rebuilt: whoever changes the elements rebuilds it (the editor does so after
 // every change of the board). A painter given a cache that does not describe
 // its board uses a cache of its own for one frame.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometry/bounds.h"
@@ -31,6 +33,9 @@ class BoardViewCache {
   const RectI& QuickExtentOf(int i) const { return hasIndex_ ? index_.Extent(i) : quick_[i]; }
   const RectI& RedrawExtentOf(int i);
   const Outline& KnockOutAreaOf(int i);
+  // Every rubber band once, as the indices of its two pads (lower first),
+  // ascending; a band to an element outside the list is left out.
+  const std::vector<std::pair<int, int>>& RubberBands();
 
  private:
   const ElementList* list_ = nullptr;
@@ -41,6 +46,8 @@ class BoardViewCache {
   std::vector<RectI> redraw_;
   std::vector<uint8_t> redrawKnown_;
   std::vector<std::unique_ptr<Outline>> knockOut_;
+  std::vector<std::pair<int, int>> rubberBands_;
+  bool rubberBandsKnown_ = false;
 };
 
 }  // namespace lumvek

@@ -225,6 +225,28 @@ TEST(BoardPainter, AnElementLeftOutOfTheFrameLeavesNoTrace) {
   for (double x : {5000.0, 10000.0, 20000.0, 35000.0}) EXPECT_EQ(s.At(x, -5000), s.Plane()) << x;
 }
 
+TEST(BoardPainter, RubberBandsJoinPadCentresOncePerPair) {
+  Scene s;
+  // Pad centres in the middle of a pixel, so that the one-pixel lines cover whole pixels.
+  Element& a = s.Add(NewPad({5050, -5050}, 1000, 400, FormRound, LayerC1));
+  Element& b = s.Add(NewPad({35050, -5050}, 1000, 400, FormRound, LayerC1));
+  Element& c = s.Add(NewSmdPad({35050, -35050}, 1000, 1000, LayerC2));
+  a.Connections = {&b};
+  b.Connections = {&a, &c};  // c's list lacks b: the band still shows, once
+  s.Paint();
+  EXPECT_EQ(s.At(20050, -5050), s.Colours[ColourRubberBand]);
+  EXPECT_EQ(s.At(35050, -20050), s.Colours[ColourRubberBand]);
+  EXPECT_EQ(s.At(20050, -20050), s.Background());
+  BoardViewCache cache;
+  cache.Rebuild(s.PaintedBoard.Objects);
+  EXPECT_EQ(cache.RubberBands(), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}}));
+  // A band is shown while both its pads are.
+  s.PaintedBoard.Settings.Visible[LayerC2 - 1] = 0;
+  s.Paint();
+  EXPECT_EQ(s.At(20050, -5050), s.Colours[ColourRubberBand]);
+  EXPECT_EQ(s.At(35050, -20050), s.Background());
+}
+
 TEST(BoardPainter, CutoutZoneClearsThePlane) {
   PlaneScene s;
   Element& cut = s.Add(Square(LayerC1, 2000, -10000, 10000, -2000));

@@ -56,6 +56,8 @@ struct ToolStatus {
   bool NodeCursor = false;  // edit mode: the pointer is over a node of the single selected track, zone or arc
   bool FrameDrag = false;   // edit mode: a selection frame is being dragged
   bool Moving = false;      // edit mode: a selection is moved or a node, handle or the origin dragged
+  bool OverRubberBand = false;  // connection mode: a click cuts the band under the pointer
+  int StartPad = -1;            // connection mode: the pad a band is being drawn from (index), −1 none
   bool operator==(const ToolStatus&) const = default;
 };
 

@@ -172,7 +172,11 @@ void ToolModeController::SetToolStatus(const ToolStatus& status) {
   toolStatus_ = status;
   state_.Drawing = status.Drawing;
   const ToolMode mode = Mode();
-  display_.ShowCursor(mode == ModeEdit && status.NodeCursor ? CursorShape::Changer : CursorShapeOf(mode));
+  if (mode == ModeConnect) state_.ConnectionStartPad = status.StartPad;
+  CursorShape cursor = CursorShapeOf(mode);
+  if (mode == ModeEdit && status.NodeCursor) cursor = CursorShape::Changer;
+  if (mode == ModeConnect && status.OverRubberBand) cursor = CursorShape::Split;
+  display_.ShowCursor(cursor);
   display_.ToolStatusChanged();
 }
 

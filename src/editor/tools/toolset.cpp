@@ -1,6 +1,7 @@
 #include "editor/tools/toolset.h"
 
 #include "editor/tools/circletool.h"
+#include "editor/tools/connectiontool.h"
 #include "editor/tools/edittool.h"
 #include "editor/tools/measuretool.h"
 #include "editor/tools/padtool.h"
@@ -26,6 +27,7 @@ BoardTools MakeBoardTools(ToolHost& host) {
   tools[ModeSmdPad] = std::make_unique<SmdPadTool>(host);
   tools[ModeSolderMask] = std::make_unique<SolderMaskTool>(host);
   tools[ModeRectangle] = std::make_unique<RectangleTool>(host);
+  tools[ModeConnect] = std::make_unique<ConnectionTool>(host);
   return tools;
 }
 
