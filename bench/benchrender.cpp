@@ -4,7 +4,8 @@
 // planes on two layers (I1 and C2): fitted to the whole board, and zoomed to a
 // 20 × 12 mm window; the same without ground planes; and the zoomed frame on a
 // board twice as large (the big board beside a copy of itself), which shows
-// that culling keeps the zoomed frame independent of the board's size. The
+// that culling keeps the zoomed frame independent of the board's size; and
+// both frames with a rubber band from every pad to the next one in the list. The
 // view cache is kept between frames as the editor keeps it. Prints medians and
 // minimums; it never fails on time. Frames are painted in bands on as many
 // threads as the machine has cores, and once more on a single thread.
@@ -19,6 +20,7 @@
 #include "bench/commandline.h"
 #include "bench/timing.h"
 #include "geometry/transform.h"
+#include "model/connections.h"
 #include "render/boardpainter.h"
 #include "render/boardviewcache.h"
 #include "render/colourscheme.h"
@@ -82,6 +84,22 @@ void DoubleBoard(Board& board) {
   board.Settings.Width *= 2;
 }
 
+// A rubber band from every pad to the next pad in the list (mostly a pad of the
+// same component, so the bands are short as on a real board); returns the count.
+size_t ChainPads(Board& board) {
+  Element* previous = nullptr;
+  size_t bands = 0;
+  for (auto& e : board.Objects) {
+    if (!IsAnyPad(*e)) continue;
+    if (previous) {
+      AddConnection(*previous, *e);
+      ++bands;
+    }
+    previous = e.get();
+  }
+  return bands;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +135,14 @@ int main(int argc, char** argv) {
   Row("fitted, without ground planes", TimeFrames(board, FittedView(board), reps));
   Row("zoomed to 20 x 12 mm, without ground planes", TimeFrames(board, ZoomedView(board, middle), reps));
   board.Settings.GroundPlane = planes;
+
+  // Rubber bands are drawn over everything else; compare with the rows above.
+  const size_t bands = ChainPads(board);
+  char what[96];
+  std::snprintf(what, sizeof what, "fitted, with ground planes and %zu rubber bands", bands);
+  Row(what, TimeFrames(board, FittedView(board), reps));
+  Row("zoomed, with ground planes and rubber bands", TimeFrames(board, ZoomedView(board, middle), reps));
+  for (auto& e : board.Objects) e->Connections.clear();
 
   // What the editor pays per edit and per selection click: the cache rebuilt
   // after the list changed, and a part of the fitted frame around one element

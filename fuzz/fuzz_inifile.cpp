@@ -1,7 +1,8 @@
 // libFuzzer target for the INI settings store: any bytes parse without a
 // crash, and what Text() makes of them parses back to the same sections, keys
 // and values, also when the store is rebuilt through the write functions; the
-// editor's settings and the export options read from it write back stably.
+// editor's settings, the export options and the sections of the other dialogs
+// read from it write back stably.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "files/editorsettings.h"
+#include "files/featuresettings.h"
 #include "files/inifile.h"
 #include "output/camsettings.h"
 
@@ -52,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lumvek::WriteGerberSuffixes(cam.Suffixes, saved);
   lumvek::WriteGerberOffsets(cam.Gerber, saved);
   lumvek::WriteExcellonSettings(cam.Excellon, saved);
+  const lumvek::FeatureSettings features = lumvek::LoadFeatureSettings(ini);
+  lumvek::SaveFeatureSettings(features, saved);
   lumvek::IniFile savedAgain;
   const lumvek::IniFile reread = lumvek::IniFile::Parse(saved.Text());
   lumvek::SaveEditorSettings(lumvek::LoadEditorSettings(reread, 1, places), savedAgain);
@@ -59,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lumvek::WriteGerberSuffixes(camAgain.Suffixes, savedAgain);
   lumvek::WriteGerberOffsets(camAgain.Gerber, savedAgain);
   lumvek::WriteExcellonSettings(camAgain.Excellon, savedAgain);
+  const lumvek::FeatureSettings featuresAgain = lumvek::LoadFeatureSettings(reread);
+  Require(featuresAgain == features);
+  lumvek::SaveFeatureSettings(featuresAgain, savedAgain);
   Require(savedAgain.Text() == saved.Text());
   return 0;
 }

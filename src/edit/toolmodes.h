@@ -4,6 +4,8 @@
 // mode, the tool hotkeys and the modifier-key panel. Nothing here needs a widget.
 #include <string>
 
+#include "files/editorsettings.h"
+
 namespace lumvek {
 
 // ToolMode codes. The code is internal and never stored in files; 4 is unused.
@@ -66,8 +68,8 @@ std::string KnobDragText();
 
 // ---- Tool hotkeys ----
 // The hotkey string holds one character per tool, by position; "_" (or a
-// missing character) leaves a tool without a key.
-constexpr int ToolHotkeyCount = 15;
+// missing character) leaves a tool without a key (ToolHotkeyCount, and the
+// string's normalisation, come with the settings).
 
 // The mode of the tool at a hotkey position: 0 Zoom, 1 Track, 2 Pad, 3 SMD pad,
 // 4 Circle, 5 Rectangle, 6 Zone, 7 Special form, 8 Text, 9 Connections,

@@ -41,10 +41,25 @@ struct FlagKey {
   const char* Key;
   bool EditorSettings::*Member;
 };
+// A value outside what the settings dialogs offer gives the default: such a
+// value can only come from a damaged or hand-edited file, and the code that
+// uses it (a zero copper thickness, a colour scheme that does not exist, a
+// panel as wide as nothing) relies on the dialog's range.
 struct IntegerKey {
   const char* Key;
   int EditorSettings::*Member;
+  bool (*Valid)(int value);
 };
+
+template <int Low, int High>
+bool Within(int value) {
+  return value >= Low && value <= High;
+}
+bool GridMarkingChoice(int value) { return value == 0 || value == 2 || value == 4 || value == 5 || value == 10; }
+// The auto-save interval in ms: the dialog offers 1..60 minutes.
+bool AutoSaveInterval(int value) { return value >= 60000 && value <= 3600000; }
+// Panel sizes in pixels: from a sliver that can still be grabbed to a large screen.
+constexpr int MinPanelSize = 20, MaxPanelSize = 8000;
 
 constexpr FlagKey OptionFlags[] = {
     {"AutoSave", &EditorSettings::AutoSave},
@@ -82,12 +97,17 @@ constexpr FlagKey OptionFlags[] = {
 };
 
 constexpr IntegerKey OptionIntegers[] = {
-    {"AutoSaveTime", &EditorSettings::AutoSaveTime},       {"Farbschema", &EditorSettings::ColourSchemeIndex},
-    {"Imax_CU", &EditorSettings::CopperThicknessUm},       {"Imax_DT", &EditorSettings::TemperatureRise},
-    {"BohrlochFarbe", &EditorSettings::DrillHoleColour},   {"Gummiband", &EditorSettings::RubberBandLevel},
-    {"RasterMarkierung", &EditorSettings::GridMarking},    {"MakroBreite", &EditorSettings::MacroPanelWidth},
-    {"MakroHoehe", &EditorSettings::MacroPreviewHeight},   {"BauteileBreite", &EditorSettings::ComponentsPanelWidth},
-    {"ExportBitmapDPI", &EditorSettings::ExportBitmapDPI},
+    {"AutoSaveTime", &EditorSettings::AutoSaveTime, AutoSaveInterval},
+    {"Farbschema", &EditorSettings::ColourSchemeIndex, Within<0, 3>},
+    {"Imax_CU", &EditorSettings::CopperThicknessUm, Within<1, 299>},
+    {"Imax_DT", &EditorSettings::TemperatureRise, Within<1, 299>},
+    {"BohrlochFarbe", &EditorSettings::DrillHoleColour, Within<0, 2>},
+    {"Gummiband", &EditorSettings::RubberBandLevel, Within<0, 2>},
+    {"RasterMarkierung", &EditorSettings::GridMarking, GridMarkingChoice},
+    {"MakroBreite", &EditorSettings::MacroPanelWidth, Within<MinPanelSize, MaxPanelSize>},
+    {"MakroHoehe", &EditorSettings::MacroPreviewHeight, Within<MinPanelSize, MaxPanelSize>},
+    {"BauteileBreite", &EditorSettings::ComponentsPanelWidth, Within<MinPanelSize, MaxPanelSize>},
+    {"ExportBitmapDPI", &EditorSettings::ExportBitmapDPI, Within<1, 12>},  // × 100 dpi
 };
 
 struct ToolKey {
@@ -148,6 +168,8 @@ bool HasSection(const IniFile& ini, std::string_view section) {
 }
 
 // Integer list "T0", "T1", ...; stops at the first missing or non-positive entry.
+// An empty list is written as "T0=-1", so that its section stays and the list
+// stays empty rather than falling back to the defaults.
 std::vector<int32_t> ReadIntegerList(const IniFile& ini, std::string_view section) {
   std::vector<int32_t> list;
   for (int i = 0;; ++i) {
@@ -190,6 +212,19 @@ int TenthsOfDegree(double degrees) { return int(RoundHalfEven(degrees * 10)); }
 
 std::string DefaultToolHotkeys(int language) { return language == 1 ? "ZTPSRQFNLCAXMVO" : "ZLPSRQFNTCAXMVO"; }
 
+std::string NormalisedHotkeys(const std::string& text) {
+  std::string keys(ToolHotkeyCount, '_');
+  size_t position = 0;
+  for (size_t i = 0; i < text.size() && position < keys.size(); ++i) {
+    // A character of several UTF-8 bytes is one position (and no letter).
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    const char c = char(std::toupper(static_cast<unsigned char>(text[i])));
+    if (c >= 'A' && c <= 'Z' && keys.find(c) == std::string::npos) keys[position] = c;
+    ++position;
+  }
+  return keys;
+}
+
 EditorSettings DefaultEditorSettings(int language, const SettingsPlaces& places) {
   EditorSettings s;
   s.Hotkeys = DefaultToolHotkeys(language);
@@ -214,10 +249,13 @@ EditorSettings LoadEditorSettings(const IniFile& ini, int language, const Settin
   w.Height = ini.ReadInteger(SectionWindow, "WindowH", w.Height);
 
   for (const FlagKey& k : OptionFlags) s.*k.Member = ini.ReadFlag(SectionOptions, k.Key, s.*k.Member);
-  for (const IntegerKey& k : OptionIntegers) s.*k.Member = ini.ReadInteger(SectionOptions, k.Key, s.*k.Member);
+  for (const IntegerKey& k : OptionIntegers) {
+    const int value = ini.ReadInteger(SectionOptions, k.Key, s.*k.Member);
+    if (k.Valid(value)) s.*k.Member = value;
+  }
   const int undo = ini.ReadInteger(SectionOptions, "Undo", s.UndoDepth - 1);
   s.UndoDepth = std::clamp(undo + 1, 1, 50);
-  s.Hotkeys = ini.ReadString(SectionOptions, "Hotkeys", s.Hotkeys);
+  s.Hotkeys = NormalisedHotkeys(ini.ReadString(SectionOptions, "Hotkeys", s.Hotkeys));
   s.RotationAngle = ini.ReadInteger(SectionOptions, "RotWinkel", TenthsOfDegree(s.RotationAngle)) / 10.0;
   s.UserRotationAngle =
       ini.ReadInteger(SectionOptions, "UserRotWinkel", TenthsOfDegree(s.UserRotationAngle)) / 10.0;
@@ -277,17 +315,22 @@ void SaveEditorSettings(const EditorSettings& s, IniFile& ini) {
 
   for (int key = 1; key <= 9; ++key) ini.WriteInteger(SectionGridKeys, std::to_string(key), s.GridHotkeys[key - 1]);
 
+  // Each list is rewritten whole; an empty one keeps its section with the
+  // entry where reading stops, so that it stays empty at the next start.
   ini.EraseSection(SectionTrackList);
   for (size_t i = 0; i < s.TrackFavourites.size(); ++i)
     ini.WriteInteger(SectionTrackList, "T" + std::to_string(i), s.TrackFavourites[i]);
+  if (s.TrackFavourites.empty()) ini.WriteInteger(SectionTrackList, "T0", -1);
   ini.EraseSection(SectionPadList);
   for (size_t i = 0; i < s.PadFavourites.size(); ++i)
     ini.WriteString(SectionPadList, "S" + std::to_string(i),
                     SizePairText(s.PadFavourites[i].Outer, s.PadFavourites[i].Drill));
+  if (s.PadFavourites.empty()) ini.WriteString(SectionPadList, "S0", "");
   ini.EraseSection(SectionSmdList);
   for (size_t i = 0; i < s.SmdFavourites.size(); ++i)
     ini.WriteString(SectionSmdList, "S" + std::to_string(i),
                     SizePairText(s.SmdFavourites[i].Width, s.SmdFavourites[i].Height));
+  if (s.SmdFavourites.empty()) ini.WriteString(SectionSmdList, "S0", "");
   ini.EraseSection(SectionUserGrids);
   for (size_t i = 0; i < s.UserGrids.size(); ++i)
     ini.WriteInteger(SectionUserGrids, "T" + std::to_string(i), s.UserGrids[i]);

@@ -137,9 +137,20 @@ EditorSettings DefaultEditorSettings(int language, const SettingsPlaces& places)
 
 std::string DefaultToolHotkeys(int language);
 
+// One character per tool (ToolHotkeyCount): letters in upper case; "_" for no
+// key, for any other character and for a letter an earlier tool already has.
+constexpr int ToolHotkeyCount = 15;
+std::string NormalisedHotkeys(const std::string& text);
+
 // Missing or malformed keys give the defaults; booleans are read leniently
-// (any non-zero integer is true). A missing favourite or grid section gives the
-// default list; reading a list stops at the first missing or unusable entry.
+// (any non-zero integer is true). A number outside what the settings dialogs
+// offer gives the default too (colour scheme 0..3, copper thickness and
+// temperature rise 1..299, auto-save 1..60 minutes, rubber-band level 0..2,
+// grid marking 0/2/4/5/10, drill-hole colour 0..2, bitmap resolution 1..12,
+// panel sizes 20..8000 pixels); the undo depth is clamped to 1..50. The tool
+// hotkeys are normalised (NormalisedHotkeys). A missing favourite or grid
+// section gives the default list; reading a list stops at the first missing
+// or unusable entry.
 EditorSettings LoadEditorSettings(const IniFile& ini, int language, const SettingsPlaces& places);
 
 // Writes what the editor owns: the sections "Window" (placement only when not

@@ -81,6 +81,80 @@ TEST(EditorSettings, FavouriteListsStopAtTheFirstUnusableEntry) {
   EXPECT_EQ(s.UserGrids, (std::vector<int32_t>{10000105}));
 }
 
+TEST(EditorSettings, NumbersOutsideTheDialogsRangesGiveTheDefaults) {
+  const struct {
+    const char* Line;
+    int EditorSettings::*Member;
+    int Expected;
+  } cases[] = {
+      {"Farbschema=3", &EditorSettings::ColourSchemeIndex, 3},
+      {"Farbschema=4", &EditorSettings::ColourSchemeIndex, 0},
+      {"Farbschema=-1", &EditorSettings::ColourSchemeIndex, 0},
+      {"Imax_CU=0", &EditorSettings::CopperThicknessUm, 35},
+      {"Imax_CU=299", &EditorSettings::CopperThicknessUm, 299},
+      {"Imax_DT=300", &EditorSettings::TemperatureRise, 20},
+      {"Imax_DT=1", &EditorSettings::TemperatureRise, 1},
+      {"AutoSaveTime=59999", &EditorSettings::AutoSaveTime, 300000},
+      {"AutoSaveTime=3600000", &EditorSettings::AutoSaveTime, 3600000},
+      {"AutoSaveTime=3600001", &EditorSettings::AutoSaveTime, 300000},
+      {"Gummiband=2", &EditorSettings::RubberBandLevel, 2},
+      {"Gummiband=3", &EditorSettings::RubberBandLevel, 0},
+      {"RasterMarkierung=10", &EditorSettings::GridMarking, 10},
+      {"RasterMarkierung=3", &EditorSettings::GridMarking, 4},
+      {"BohrlochFarbe=3", &EditorSettings::DrillHoleColour, 0},
+      {"ExportBitmapDPI=12", &EditorSettings::ExportBitmapDPI, 12},
+      {"ExportBitmapDPI=0", &EditorSettings::ExportBitmapDPI, 6},
+      {"MakroBreite=0", &EditorSettings::MacroPanelWidth, 176},
+      {"MakroHoehe=-350", &EditorSettings::MacroPreviewHeight, 350},
+      {"BauteileBreite=300", &EditorSettings::ComponentsPanelWidth, 300},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Load(std::string("[Optionen]\n") + c.Line + "\n").*c.Member, c.Expected) << c.Line;
+}
+
+TEST(EditorSettings, HotkeysAreNormalised) {
+  const struct {
+    const char* Stored;
+    const char* Used;
+  } cases[] = {
+      {"ZTP_RQFNLCAXMVO", "ZTP_RQFNLCAXMVO"},  // no key for the SMD pad
+      {"ztpsrqfnlcaxmvo", "ZTPSRQFNLCAXMVO"},        {"ZTPSRQ", "ZTPSRQ_________"},
+      {"ZTPSRQFNLCAXMVOW", "ZTPSRQFNLCAXMVO"},       {"Z1P?RQFNLCAXMVO", "Z_P_RQFNLCAXMVO"},
+      {"ZTTSRQFNLCAXMVZ", "ZT_SRQFNLCAXMV_"},         // a letter taken already
+      {"\xC3\xA4TPSRQFNLCAXMVO", "_TPSRQFNLCAXMVO"},  // a two-byte letter is one position
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Load(std::string("[Optionen]\nHotkeys=") + c.Stored + "\n").Hotkeys, c.Used) << c.Stored;
+}
+
+TEST(EditorSettings, AnEmptiedFavouriteListStaysEmpty) {
+  // A list the user emptied, or one whose section yields no entry, must not
+  // come back as the default list at the next start.
+  for (const char* text : {"[L_POPUP]\r\nT0=250\xC8\xF2\xF5\xAB1=5000\r\nT3=9000\r\n",
+                           "[L_POPUP]\nT0=-4\n[LA_POPUP]\nS0=junk\n[SMD_POPUP]\n"}) {
+    const EditorSettings first = Load(text);
+    EXPECT_TRUE(first.TrackFavourites.empty());
+    IniFile saved;
+    SaveEditorSettings(first, saved);
+    const EditorSettings second = LoadEditorSettings(IniFile::Parse(saved.Text()), 1, Places);
+    EXPECT_TRUE(second.TrackFavourites.empty());
+    EXPECT_EQ(second.PadFavourites, first.PadFavourites);
+    EXPECT_EQ(second.SmdFavourites, first.SmdFavourites);
+    IniFile again;
+    SaveEditorSettings(second, again);
+    EXPECT_EQ(again.Text(), saved.Text());
+  }
+  EditorSettings none = Load("");
+  none.PadFavourites.clear();
+  none.SmdFavourites.clear();
+  IniFile saved;
+  SaveEditorSettings(none, saved);
+  const EditorSettings back = LoadEditorSettings(IniFile::Parse(saved.Text()), 1, Places);
+  EXPECT_TRUE(back.PadFavourites.empty());
+  EXPECT_TRUE(back.SmdFavourites.empty());
+  EXPECT_FALSE(back.TrackFavourites.empty());
+}
+
 TEST(EditorSettings, RecentFilesComeBackInTheirOrder) {
   EditorSettings s = Load("[MRU]\nMRU0=/a.lvk6\nMRU1=/b.lvk6\nMRU3=/d.lvk6\nMRU4=/e.lvk6\n");
   EXPECT_EQ(s.RecentFiles, (std::vector<std::string>{"/a.lvk6", "/b.lvk6", "/d.lvk6"}));
@@ -134,7 +208,7 @@ TEST(EditorSettings, SavedSettingsReadBackUnchanged) {
   EXPECT_EQ(back.GridHotkeys, s.GridHotkeys);
   EXPECT_EQ(back.TrackFavourites, s.TrackFavourites);
   EXPECT_EQ(back.PadFavourites, s.PadFavourites);
-  EXPECT_EQ(back.SmdFavourites.size(), 9u) << "an emptied list leaves no section, so the defaults return";
+  EXPECT_TRUE(back.SmdFavourites.empty()) << "an emptied list stays empty";
   EXPECT_EQ(back.UserGrids, s.UserGrids);
   EXPECT_EQ(back.PluginProgram, s.PluginProgram);
   EXPECT_EQ(back.DrillFileExtension, 2);
