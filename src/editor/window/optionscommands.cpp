@@ -32,9 +32,10 @@ void OptionsCommands::ShowOptions(int page) {
 
   OptionsDialogHooks hooks;
   hooks.PickColour = [&asker, &folder](ColourCode initial) {
-    // The picker's custom colours live in COLORS.DAT between choices.
+    // The picker's custom colours live in COLORS.DAT: read before, written after a choice.
     std::vector<ColourCode> custom = ReadCustomColours(folder);
     const auto chosen = asker.PickColour(initial, custom);
+    if (!chosen) return chosen;
     try {
       WriteCustomColours(folder, custom);
     } catch (const FileError&) {

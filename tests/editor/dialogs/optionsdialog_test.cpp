@@ -2,6 +2,7 @@
 // through their controls with hooks in place of the modal boxes.
 #include "editor/dialogs/optionsdialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -103,6 +104,50 @@ TEST(OptionsDialog, PagesInTheTreeAndTheValuesTheControlsShow) {
   expected.TemperatureRise = 40;
   EXPECT_EQ(dialog.Values(), expected);
   EXPECT_EQ(dialog.CheckBox(&GeneralOptions::CtrlToCapture), nullptr) << "kept, but never shown";
+}
+
+// Every caption the settings file's keys are known by in the dialog.
+TEST(OptionsDialog, EveryCaptionIsShown) {
+  SetLanguageIndex(1);
+  Recorder recorder;
+  OptionsDialog dialog(GeneralOptions{}, Schemes{}, recorder.Hooks());
+  QStringList shown;
+  for (auto* label : dialog.findChildren<QLabel*>()) shown << label->text();
+  for (auto* button : dialog.findChildren<QAbstractButton*>()) shown << button->text();
+  const char* const captions[] = {
+      "Activate AutoSave",
+      "Interval:",
+      "Color scheme:",
+      "Show Board-Zoom",
+      "Copper-Thickness in \xC2\xB5m:",
+      "Temperature enhance in \xC2\xB0"
+      "C:",
+      "Drillings:",
+      "Blinking TEST mode",
+      "Consider connections (rubberbands) in TEST mode",
+      "Limit text height (track width min. 0.15 mm)",
+      "Component ID and value always readable after rotating",
+      "Optimize nodes of a track automatically",
+      "Origin top/left (instead of bottom/left)",
+      "Double-click takes size parameter of elements",
+      "Darken ground-plane",
+      "Show ground-plane of all layers simultaneous",
+      "Use origin in CAM-export (Gerber/Excellon/HPGL)",
+      "Show 45\xC2\xB0 lines",
+      "Show coordinates on crosshair",
+      "Big Text",
+      "Transparent",
+      "Black Background",
+      "White Background",
+      "Base unit:",
+      "mm",
+      "mil",
+      "Use the same folder for all file types",
+      "Reset scheme to default",
+      "OK",
+      "Cancel",
+  };
+  for (const char* caption : captions) EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
 }
 
 TEST(OptionsDialog, ColourFieldsOnlyForUserSchemesAndTheChangedSchemeQuestion) {
