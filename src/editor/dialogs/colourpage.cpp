@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "edit/layerrules.h"
 #include "model/language.h"
 #include "render/qtconvert.h"
 
@@ -17,25 +18,30 @@ namespace {
 
 QString Text(const Triple& t) { return QString::fromStdString(Tr(t)); }
 
-// The fields in the order the page lists them.
+// The fields in the order the page lists them; the layer colours (roles 1..7
+// are layers 1..7) are captioned with the layer's name.
 struct ColourField {
   ColourRole Role;
-  Triple Caption;
+  Triple Caption;  // empty for a layer
 };
 const ColourField ColourFields[] = {
     {ColourBackground, {"Hintergrund", "Background", "Arrière-plan"}},
     {ColourLineGrid, {"Rasterlinien", "Grid lines", "Lignes de grille"}},
     {ColourDotGrid, {"Rasterpunkte", "Grid dots", "Points de grille"}},
-    {ColourC1, {"K1", "C1", "C1"}},
-    {ColourS1, {"B1", "S1", "S1"}},
-    {ColourC2, {"K2", "C2", "C2"}},
-    {ColourS2, {"B2", "S2", "S2"}},
-    {ColourI1, {"I1", "I1", "I1"}},
-    {ColourI2, {"I2", "I2", "I2"}},
-    {ColourOutline, {"U", "O", "O"}},
+    {ColourC1, {}},
+    {ColourS1, {}},
+    {ColourC2, {}},
+    {ColourS2, {}},
+    {ColourI1, {}},
+    {ColourI2, {}},
+    {ColourOutline, {}},
     {ColourRubberBand, {"Verbindungen", "Connections", "Connexions"}},
     {ColourVia, {"Durchkontaktierungen", "Vias", "Vias"}},
 };
+
+QString FieldCaption(const ColourField& field) {
+  return field.Caption.En ? Text(field.Caption) : QString::fromStdString(LayerName(field.Role));
+}
 
 void ShowSwatch(QPushButton* button, ColourCode colour) {
   button->setStyleSheet(QString("background-color: %1; border: 1px solid gray;").arg(ToQColor(colour).name()));
@@ -65,7 +71,7 @@ ColourPage::ColourPage(const std::array<ColourScheme, 1 + UserColourSchemeCount>
     button->setFixedSize(48, 20);
     colourButtons_[field.Role] = button;
     grid->addWidget(button, row, 0);
-    grid->addWidget(new QLabel(Text(field.Caption), this), row, 1);
+    grid->addWidget(new QLabel(FieldCaption(field), this), row, 1);
     const ColourRole role = field.Role;
     connect(button, &QPushButton::clicked, this, [this, role] { PickFor(role); });
     ++row;
