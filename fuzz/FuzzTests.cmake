@@ -34,4 +34,13 @@ add_test(NAME fuzz_inifile
           -DRUNS=${LUMVEK_FUZZ_RUNS}
           -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(fuzz_document fuzz_textexchange fuzz_inifile PROPERTIES TIMEOUT 900 LABELS fuzz)
+add_test(NAME fuzz_colourfiles
+  COMMAND ${CMAKE_COMMAND}
+          -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_colourfiles
+          -DSEEDS=${CMAKE_SOURCE_DIR}/fuzz/seeds/colourfiles
+          -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_colourfiles
+          -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
+          -DRUNS=${LUMVEK_FUZZ_RUNS}
+          -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(fuzz_document fuzz_textexchange fuzz_inifile fuzz_colourfiles PROPERTIES TIMEOUT 900 LABELS fuzz)

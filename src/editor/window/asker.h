@@ -6,10 +6,12 @@
 // (widgetasker.h) shows the real boxes and dialogs.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "edit/documentasker.h"
 #include "editor/dialogs/componentdialog.h"
 #include "editor/dialogs/textdialog.h"
+#include "files/colourschemefile.h"
 
 namespace lumvek {
 
@@ -25,6 +27,10 @@ class Asker : public DocumentAsker {
   // The component dialog for a component of the list (RunComponentDialog).
   virtual ComponentDialogOutcome EditComponent(UnitSetting& unit, ElementList& list, uint16_t component,
                                                bool existing) = 0;
+  // The colour picker opened on a colour: the chosen colour, nothing on
+  // Cancel. customColours are the picker's custom colours (at most
+  // CustomColourCount); they come back as the user left them.
+  virtual std::optional<ColourCode> PickColour(ColourCode initial, std::vector<ColourCode>& customColours) = 0;
 };
 
 }  // namespace lumvek

@@ -23,12 +23,14 @@
 #include "editor/bars/layerbar.h"
 #include "editor/bars/statuspanel.h"
 #include "editor/bars/toolpanel.h"
+#include "editor/dialogs/optionsdialog.h"
 #include "editor/panels/dockpanels.h"
 #include "editor/view/boardarea.h"
 #include "editor/view/boardminimap.h"
 #include "editor/view/boardview.h"
 #include "editor/window/cammenucommands.h"
 #include "editor/window/drawingareakeys.h"
+#include "editor/window/optionscommands.h"
 #include "editor/window/pointertracker.h"
 #include "editor/window/recentfilesmenu.h"
 #include "editor/window/toolvaluefields.h"
@@ -157,6 +159,7 @@ void MainWindow::CreateParts() {
   p.Edits = std::make_unique<EditMenuCommands>(p);
   p.Menus = std::make_unique<ContextMenus>(p);
   p.Cam = std::make_unique<CamMenuCommands>(p);
+  p.Options = std::make_unique<OptionsCommands>(p, autoSaveTimer_);
 
   DocumentEvents events;
   events.EndBoardOperation = [&p] { p.Modes->EndBoardOperation(); };
@@ -259,6 +262,15 @@ void MainWindow::ConnectMenu() {
   connect(m.GerberExportAction, &QAction::triggered, this, [&cam] { cam.ExportGerber(); });
   connect(m.DrillDataAction, &QAction::triggered, this, [&cam] { cam.ExportDrillData(); });
   connect(m.ListDrillingsAction, &QAction::triggered, this, [&cam] { cam.ListBoardDrillings(); });
+
+  OptionsCommands& options = *parts_.Options;
+  const std::pair<QAction*, OptionsPage> optionPages[] = {
+      {m.GeneralSettingsAction, GeneralPage}, {m.DirectoriesAction, FoldersPage}, {m.AutoSaveAction, AutoSavePage}};
+  for (const auto& [action, page] : optionPages) {
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, [&options, page = page] { options.ShowOptions(page); });
+  }
+  connect(parts_.Grid, &GridMenu::GridHotkeysRequested, this, [&options] { options.ShowGridHotkeys(); });
 
   connect(m.SelectAllAction, &QAction::triggered, this, [this] {
     if (Board* board = parts_.Doc.Active(); board && parts_.Commands->Flags().SelectAll) {

@@ -5,7 +5,7 @@
 // (WindowParts, windowparts.h): documents (DocumentController), tool modes
 // (ToolModeController), the tools' host (WindowToolHost), edit commands,
 // board tabs, layers, keys, the pointer, tool values, context menus, command
-// enabling and the manufacturing commands. New panels and dialogs get classes
+// enabling, the manufacturing commands and the settings dialogs. New panels and dialogs get classes
 // of their own in the same way; the window only makes and wires them.
 #include <QMainWindow>
 #include <QTimer>

@@ -1,15 +1,18 @@
 #include "editor/window/widgetasker.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
 #include "editor/aids/standardbuttons.h"
 #include "editor/dialogs/newboarddialog.h"
 #include "editor/dialogs/projectinfodialog.h"
+#include "render/qtconvert.h"
 
 namespace lumvek {
 
@@ -130,6 +133,21 @@ ComponentDialogOutcome WidgetAsker::EditComponent(UnitSetting& unit, ElementList
   return RunComponentDialog(dialog, list, component, existing, [this](const QString& question) {
     return Ask({"Lumvek", question.toStdString(), MessageIcon::Question}, MessageButtons::YesNo) == Answer::Yes;
   });
+}
+
+std::optional<ColourCode> WidgetAsker::PickColour(ColourCode initial, std::vector<ColourCode>& customColours) {
+  if (Headless()) return std::nullopt;
+  // The picker's custom colours are shared by every colour dialog of the
+  // program; they are set from the list before and read back after.
+  const int slotCount = std::min(QColorDialog::customCount(), CustomColourCount);
+  for (int i = 0; i < slotCount; ++i)
+    QColorDialog::setCustomColor(i, i < int(customColours.size()) ? ToQColor(customColours[i]) : QColor(Qt::white));
+  QColorDialog dialog(ToQColor(initial), parent_);
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  customColours.clear();
+  for (int i = 0; i < slotCount; ++i) customColours.push_back(FromQColor(QColorDialog::customColor(i)));
+  if (!chosen) return std::nullopt;
+  return FromQColor(dialog.selectedColor());
 }
 
 }  // namespace lumvek

@@ -28,6 +28,7 @@ class WidgetAsker : public Asker {
   bool EditText(TextDialogValues& values, bool newText, bool limitHeight) override;
   ComponentDialogOutcome EditComponent(UnitSetting& unit, ElementList& list, uint16_t component,
                                        bool existing) override;
+  std::optional<ColourCode> PickColour(ColourCode initial, std::vector<ColourCode>& customColours) override;
 
   // True on the platforms that show nothing to a person.
   static bool Headless();

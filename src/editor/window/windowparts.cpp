@@ -13,6 +13,7 @@
 #include "editor/window/drawingareakeys.h"
 #include "editor/window/editmenucommands.h"
 #include "editor/window/layerswitching.h"
+#include "editor/window/optionscommands.h"
 #include "editor/window/pointertracker.h"
 #include "editor/window/recentfilesmenu.h"
 #include "editor/window/toolvaluefields.h"

@@ -38,6 +38,7 @@ class DrawingAreaKeys;
 class EditMenuCommands;
 class GridMenu;
 class LayerSwitching;
+class OptionsCommands;
 class PointerTracker;
 class RecentFilesMenu;
 class StatusPanel;
@@ -95,6 +96,7 @@ struct WindowParts {
   std::unique_ptr<EditMenuCommands> Edits;
   std::unique_ptr<ContextMenus> Menus;
   std::unique_ptr<CamMenuCommands> Cam;
+  std::unique_ptr<OptionsCommands> Options;
 };
 
 }  // namespace lumvek

@@ -19,6 +19,10 @@ class ScriptedAsker : public ScriptedDocumentAskerOf<Asker> {
   std::deque<std::optional<TextDialogValues>> TextDialogs;  // nothing: the text dialog is cancelled
   // What the component dialog does: a function on the list and component.
   std::deque<std::function<ComponentDialogOutcome(ElementList&, uint16_t)>> Components;
+  // Answers of the colour picker (nothing: cancelled), and the custom colours
+  // it was given each time.
+  std::deque<std::optional<ColourCode>> Colours;
+  std::vector<std::vector<ColourCode>> CustomColoursSeen;
 
   std::optional<std::string> AskText(const std::string&, const std::string& label, const std::string&) override {
     if (Texts.empty()) {
@@ -48,6 +52,18 @@ class ScriptedAsker : public ScriptedDocumentAskerOf<Asker> {
     auto answer = Components.front();
     Components.pop_front();
     return answer(list, component);
+  }
+  std::optional<ColourCode> PickColour(ColourCode, std::vector<ColourCode>& customColours) override {
+    CustomColoursSeen.push_back(customColours);
+    if (Colours.empty()) {
+      ADD_FAILURE() << "unexpected colour picker";
+      return std::nullopt;
+    }
+    auto answer = Colours.front();
+    Colours.pop_front();
+    if (answer) customColours.insert(customColours.begin(), *answer);  // as if added to the custom colours
+    if (customColours.size() > CustomColourCount) customColours.resize(CustomColourCount);
+    return answer;
   }
 };
 
