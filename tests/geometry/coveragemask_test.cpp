@@ -1,7 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "render/coveragemask.h"
+#include "geometry/coveragemask.h"
 
 namespace lumvek {
 namespace {

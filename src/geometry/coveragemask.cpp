@@ -1,4 +1,4 @@
-#include "render/coveragemask.h"
+#include "geometry/coveragemask.h"
 
 #include <algorithm>
 #include <cmath>

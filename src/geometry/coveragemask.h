@@ -1,5 +1,6 @@
 #pragma once
-// An anti-aliased coverage mask of filled contours, for the ground plane.
+// An anti-aliased coverage mask of filled contours, for the ground plane (the
+// board view paints it, the connectivity index tells its regions apart).
 //
 // Every edge adds its signed area to the pixels it passes (the accumulation
 // method of font rasterisers); a running sum along each row then gives the
