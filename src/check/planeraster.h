@@ -1,0 +1,67 @@
+#pragma once
+// The ground plane of one copper layer as a two-colour raster, on which the
+// connectivity rule decides which elements the plane links. The longer board
+// side is PlaneRasterSide pixels, whatever the plane's shape complexity, which
+// bounds the cost. Pixel (0, 0) is the top-left corner of the board.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "geometry/units.h"
+#include "model/board.h"
+
+namespace lumvek {
+
+constexpr int PlaneRasterSide = 5000;
+
+struct PlaneRaster {
+  int Width = 0;  // pixels; both 0 when the board has no area
+  int Height = 0;
+  double Scale = 0;  // pixels per world unit
+
+  bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+  // The pixel holding a world point (it may lie outside the raster).
+  int Column(PointI p) const;
+  int Row(PointI p) const;
+};
+
+PlaneRaster PlaneRasterOf(const BoardSettings& settings);
+
+// Draws the plane of the layer row by row from the top, calling row(y, pixels)
+// with pixels[x] 1 where plane copper is and 0 elsewhere. The plane is that of
+// GroundPlaneShapes (selected cut-outs kept) plus the copper of every element
+// on the layer that joins the plane: their own knock-out (a thermal pad's
+// clearance, a track with clearance 0) would otherwise keep the plane from
+// reaching their reference points. Nothing is drawn when the layer has no
+// plane or the board no area.
+void DrawPlaneRows(const Board& board, int layer, const PlaneRaster& raster,
+                   const std::function<void(int y, const uint8_t* pixels)>& row);
+
+// The areas of a drawn plane that are connected through their 4 neighbours,
+// kept as runs of plane pixels per row (a few per knock-out crossing a row)
+// rather than as a full raster.
+class PlaneRegions {
+ public:
+  void Build(const Board& board, int layer);
+
+  // The area that holds the pixel of the point and all 8 neighbours of that
+  // pixel, or −1 when one of them is not plane copper.
+  int RegionAround(PointI p) const;
+
+ private:
+  struct Run {
+    int First = 0, Last = 0;  // pixels First..Last of its row
+  };
+  void AddRow(int y, const uint8_t* pixels);
+  int Find(int run) const;
+  void Join(int a, int b);
+  // The run of row y that covers x0..x1, or −1.
+  int RunCovering(int y, int x0, int x1) const;
+
+  PlaneRaster raster_;
+  std::vector<Run> runs_;
+  std::vector<int> rowStart_;  // runs of row y: rowStart_[y] .. rowStart_[y + 1] − 1
+  mutable std::vector<int> parent_;
+};
+
+}  // namespace lumvek
