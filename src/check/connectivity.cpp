@@ -14,26 +14,28 @@ namespace lumvek {
 
 namespace {
 
-// FNV-1a over the bytes of the values hashed.
+// Mixes whole values (up to 8 bytes each) into a 64-bit hash.
 class Hasher {
  public:
   template <typename T>
   void Add(const T& value) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
+    static_assert(sizeof(T) <= 8);
+    uint64_t word = 0;
+    std::memcpy(&word, &value, sizeof(T));
+    Mix(word);
   }
   void AddPoints(const std::vector<PointF>& points) {
-    Add(points.size());
-    for (const PointF& p : points) {
-      Add(p.x);
-      Add(p.y);
-    }
+    Mix(points.size());
+    for (const PointF& p : points) Add(p);
   }
   uint64_t Value() const { return hash_; }
 
  private:
-  uint64_t hash_ = 14695981039346656037ull;
+  void Mix(uint64_t word) {
+    hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
+    hash_ ^= hash_ >> 32;
+  }
+  uint64_t hash_ = 0x84222325CBF29CE4ull;
 };
 
 // Everything of an element that its copper depends on. The kind-dependent
@@ -62,6 +64,10 @@ void AddElement(Hasher& h, const Element& e) {
   for (const auto& s : e.Strokes) AddElement(h, *s);
 }
 
+size_t SlotOf(const Element* element) {
+  return size_t((reinterpret_cast<uintptr_t>(element) >> 4) * 0x9E3779B97F4A7C15ull >> 20);
+}
+
 // The place of a copper layer in CopperLayerOrder.
 int LayerSlot(int layer) {
   switch (layer) {
@@ -72,21 +78,6 @@ int LayerSlot(int layer) {
   }
 }
 
-// Outlines of the elements that carry current, kept while the index is built:
-// one for all layers, or one per copper layer for a pad whose spokes differ
-// between layers.
-struct CopperOutlines {
-  std::vector<Outline> Outlines;
-  std::vector<RectI> Bounds;
-  std::vector<int> First;  // per element: first outline, −1 for none
-  std::vector<uint8_t> PerLayer;
-
-  const Outline& On(int element, int layer, int* index) const {
-    *index = First[element] + (PerLayer[element] ? LayerSlot(layer) : 0);
-    return Outlines[*index];
-  }
-};
-
 bool SpokesDifferByLayer(const Element& e, const LayerView& view) {
   if (!IsAnyPad(e) || !e.Thermal()) return false;
   for (int layer : CopperLayerOrder)
@@ -95,6 +86,18 @@ bool SpokesDifferByLayer(const Element& e, const LayerView& view) {
 }
 
 }  // namespace
+
+// Outlines of the elements that carry current, kept while the index is built:
+// one for all layers, or one per copper layer for a pad whose spokes differ
+// between layers.
+struct ConnectivityIndex::CopperOutlines {
+  std::vector<Outline> Outlines;
+  std::vector<RectI> Bounds;
+  std::vector<int> First;  // per element: first outline, −1 for none
+  std::vector<uint8_t> PerLayer;
+
+  int On(int element, int layer) const { return First[element] + (PerLayer[element] ? LayerSlot(layer) : 0); }
+};
 
 ConnectivityState ConnectivityStateOf(const Board& board) {
   ConnectivityState state;
@@ -116,31 +119,29 @@ ConnectivityState ConnectivityStateOf(const Board& board) {
 void ConnectivityIndex::Build(const Board& board) {
   state_ = ConnectivityStateOf(board);
   const int n = int(board.Objects.size());
-  indexOf_.clear();
-  indexOf_.reserve(n);
-  for (int i = 0; i < n; ++i) indexOf_.emplace(board.Objects[i].get(), i);
-  const bool multilayer = board.IsMultilayer();
+  size_t size = 16;
+  while (size < 2 * size_t(n)) size *= 2;
+  slots_.assign(size, -1);
+  slotMask_ = size - 1;
+  for (int i = 0; i < n; ++i) {
+    size_t slot = SlotOf(board.Objects[i].get()) & slotMask_;
+    while (slots_[slot] >= 0) slot = (slot + 1) & slotMask_;
+    slots_[slot] = i;
+  }
+  const LayerView view = LayerView::Of(board.Settings);
   layers_.assign(n, 0);
   for (int i = 0; i < n; ++i) {
     const Element& e = *board.Objects[i];
-    if (CarriesCurrent(e)) layers_[i] = CopperLayersOf(e, multilayer);
+    if (CarriesCurrent(e)) layers_[i] = CopperLayersOf(e, view.Multilayer);
   }
   parent_.resize(n);
   for (int i = 0; i < n; ++i) parent_[i] = i;
-  FindOverlaps(board);
-  JoinThroughPlanes(board);
-  NumberNets();
-  parent_ = {};
-}
 
-void ConnectivityIndex::FindOverlaps(const Board& board) {
-  const int n = int(board.Objects.size());
-  const LayerView view = LayerView::Of(board.Settings);
+  // Each outline is built once and kept until the build ends.
   CopperOutlines copper;
   copper.First.assign(n, -1);
   copper.PerLayer.assign(n, 0);
   bounds_.assign(n, RectI());
-  RectI all;
   for (int i = 0; i < n; ++i) {
     if (!layers_[i]) continue;
     const Element& e = *board.Objects[i];
@@ -156,8 +157,17 @@ void ConnectivityIndex::FindOverlaps(const Board& board) {
       copper.Bounds.push_back(OutlineBounds(copper.Outlines[k]));
       bounds_[i].Unite(copper.Bounds.back());
     }
-    all.Unite(bounds_[i]);
   }
+  FindOverlaps(board, copper);
+  JoinThroughPlanes(board, copper);
+  NumberNets();
+  parent_ = {};
+}
+
+void ConnectivityIndex::FindOverlaps(const Board& board, const CopperOutlines& copper) {
+  const int n = int(board.Objects.size());
+  RectI all;
+  for (int i = 0; i < n; ++i) all.Unite(bounds_[i]);
 
   // A grid of cells about twice the typical element spacing; elements that
   // cover many cells (a big zone) are tested against every other element.
@@ -195,10 +205,8 @@ void ConnectivityIndex::FindOverlaps(const Board& board) {
     if (!shared || Find(i) == Find(j) || !bounds_[i].Intersects(bounds_[j])) return;
     for (int layer : CopperLayerOrder) {
       if (!(shared & (1 << layer))) continue;
-      int a, b;
-      const Outline& oi = copper.On(i, layer, &a);
-      const Outline& oj = copper.On(j, layer, &b);
-      if (copper.Bounds[a].Intersects(copper.Bounds[b]) && OutlinesOverlap(oi, oj)) {
+      const int a = copper.On(i, layer), b = copper.On(j, layer);
+      if (copper.Bounds[a].Intersects(copper.Bounds[b]) && OutlinesOverlap(copper.Outlines[a], copper.Outlines[b])) {
         Join(i, j);
         return;
       }
@@ -224,7 +232,7 @@ void ConnectivityIndex::FindOverlaps(const Board& board) {
         test(large_[k], j);
 }
 
-void ConnectivityIndex::JoinThroughPlanes(const Board& board) {
+void ConnectivityIndex::JoinThroughPlanes(const Board& board, const CopperOutlines& copper) {
   const int n = int(board.Objects.size());
   for (int layer : CopperLayerOrder) {
     if (!HasGroundPlane(board.Settings, layer)) continue;
@@ -232,8 +240,10 @@ void ConnectivityIndex::JoinThroughPlanes(const Board& board) {
     for (int i = 0; i < n; ++i)
       if ((layers_[i] & (1 << layer)) && JoinsGroundPlane(*board.Objects[i])) joining.push_back(i);
     if (joining.size() < 2) continue;  // the plane links nothing
+    std::vector<const Outline*> joiningCopper;
+    for (int i : joining) joiningCopper.push_back(&copper.Outlines[copper.On(i, layer)]);
     PlaneRegions regions;
-    regions.Build(board, layer);
+    regions.Build(board, layer, joiningCopper);
     std::unordered_map<int, int> first;  // region → the first element in it
     for (int i : joining) {
       const auto point = PlaneReferencePoint(*board.Objects[i]);
@@ -276,8 +286,12 @@ std::span<const int> ConnectivityIndex::NetElements(int net) const {
 }
 
 int ConnectivityIndex::IndexOf(const Element* element) const {
-  const auto it = indexOf_.find(element);
-  return it == indexOf_.end() ? -1 : it->second;
+  if (slots_.empty()) return -1;
+  for (size_t slot = SlotOf(element) & slotMask_;; slot = (slot + 1) & slotMask_) {
+    const int i = slots_[slot];
+    if (i < 0) return -1;
+    if (state_.Elements[i] == element) return i;
+  }
 }
 
 std::vector<int> ConnectivityIndex::CandidatesNear(const RectI& area) const {
@@ -336,7 +350,14 @@ std::vector<int> ConnectivityIndex::Connected(const Board& board, int start, boo
         work.push_back(j);
     }
   }
-  std::sort(result.begin(), result.end());
+  // A big net is cheaper to collect in order than to sort.
+  if (result.size() > marked.size() / 16) {
+    result.clear();
+    for (int i = 0; i < n; ++i)
+      if (marked[i]) result.push_back(i);
+  } else {
+    std::sort(result.begin(), result.end());
+  }
   return result;
 }
 

@@ -15,7 +15,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "geometry/bounds.h"
@@ -69,15 +68,18 @@ class ConnectivityIndex {
   int IndexOf(const Element* element) const;
 
  private:
-  void FindOverlaps(const Board& board);
-  void JoinThroughPlanes(const Board& board);
+  struct CopperOutlines;
+  void FindOverlaps(const Board& board, const CopperOutlines& copper);
+  void JoinThroughPlanes(const Board& board, const CopperOutlines& copper);
   void NumberNets();
   std::vector<int> CandidatesNear(const RectI& area) const;
   int Find(int i);
   void Join(int a, int b);
 
   ConnectivityState state_;
-  std::unordered_map<const Element*, int> indexOf_;
+  // IndexOf: an open-addressing table of the elements' addresses, −1 where free.
+  std::vector<int> slots_;
+  size_t slotMask_ = 0;
   std::vector<uint8_t> layers_;  // copper layers (1 << layer) of elements that carry current, else 0
   std::vector<RectI> bounds_;    // of the copper on all layers, with spokes
   std::vector<int> parent_;      // union-find while building

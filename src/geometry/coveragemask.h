@@ -33,6 +33,15 @@ class CoverageMask {
   // Taking a row clears it; once every row is taken the mask is empty again.
   void TakeRow(int y, uint8_t* out);
 
+  // The pixels of row y that TakeRow would give 128 or more (at least half
+  // covered), as spans of pixels first..last, left to right, appended to
+  // `spans`. Between edges nothing changes, so this costs little per pixel.
+  // Taking a row clears it, as TakeRow does.
+  struct Span {
+    int First = 0, Last = 0;
+  };
+  void TakeCoveredSpans(int y, std::vector<Span>& spans);
+
  private:
   void AddLine(MaskPoint p, MaskPoint q, double sign);
   void AddLineInside(double x0, double y0, double x1, double y1, double sign);

@@ -89,8 +89,13 @@ class ReferenceConnectivity {
     const int w = raster_.Width, h = raster_.Height;
     std::vector<int> labels(size_t(w) * h, -1);
     std::vector<uint8_t> plane(size_t(w) * h, 0);
-    DrawPlaneRows(board_, layer, raster_,
-                  [&](int y, const uint8_t* pixels) { std::copy(pixels, pixels + w, plane.begin() + size_t(y) * w); });
+    const std::vector<Outline> copper = JoiningCopper(board_, layer);
+    std::vector<const Outline*> joining;
+    for (const Outline& outline : copper) joining.push_back(&outline);
+    DrawPlaneRows(board_, layer, raster_, joining, [&](int y, const std::vector<PixelRun>& runs) {
+      for (const PixelRun& run : runs)
+        std::fill(plane.begin() + size_t(y) * w + run.First, plane.begin() + size_t(y) * w + run.Last + 1, 1);
+    });
     int next = 0;
     std::vector<size_t> stack;
     for (size_t seed = 0; seed < plane.size(); ++seed) {
