@@ -343,15 +343,21 @@ Board RandomBoard(std::mt19937& random) {
 
 TEST(Connectivity, IndexMatchesTheReferenceOnRandomBoards) {
   std::mt19937 random(20261213);
+  int planeLinks = 0;  // starts that reach more with the planes on: the boards do try the plane
   for (int round = 0; round < 12; ++round) {
-    const Board board = RandomBoard(random);
+    Board board = RandomBoard(random);
     const ConnectivityIndex index(board);
     ReferenceConnectivity reference(board);
     for (int start = 0; start < int(board.Objects.size()); ++start)
       for (bool follow : {false, true})
         ASSERT_EQ(index.Connected(board, start, follow), reference.MarkConnected(start, follow))
             << "round " << round << ", start " << start << (follow ? ", following bands" : "");
+    board.Settings.GroundPlane = {};
+    const ConnectivityIndex withoutPlanes(board);
+    for (int start = 0; start < int(board.Objects.size()); ++start)
+      planeLinks += withoutPlanes.Connected(board, start, false) != index.Connected(board, start, false);
   }
+  EXPECT_GT(planeLinks, 0);
 }
 
 TEST(Connectivity, NetsPartitionTheCopperAndSayWhatTheIndexDescribes) {
