@@ -8,6 +8,7 @@
 #include "cli/drilllistcommand.h"
 #include "cli/exportcommand.h"
 #include "cli/gerbercommand.h"
+#include "cli/netscommand.h"
 #include "cli/rendercommand.h"
 #include "cli/settingscommand.h"
 #include "cli/textcommand.h"
@@ -53,6 +54,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args,
   if (command == "drill") return RunDrillCommand(args, out);
   if (command == "drill-list") return RunDrillListCommand(args, out);
   if (command == "render") return RunRenderCommand(args, out);
+  if (command == "nets") return RunNetsCommand(args, out);
   if (command == "settings") return RunSettingsCommand(args, out);
   std::cerr << "lumvek-cli: unknown command \"" << command << "\"\n";
   return UsageError;

@@ -35,6 +35,8 @@ const char* kUsage =
     "  render FILE --png OUT [--board N] [--size WxH] [--fit | --zoom Z --scroll X,Y]\n"
     "         [--layer L] [--scheme N] [--transparent] [--mask-view]\n"
     "                                      paint board N as the board view shows it (default 1600x1000, fitted)\n"
+    "  nets FILE [--board N] [--json]      the nets (connected copper without rubber bands, numbered from 1 by\n"
+    "                                      their smallest element) and every rubber band, realised or open\n"
     "  settings [INI] [--language 0|1|2] [--json]\n"
     "                                      every section and key of the settings file (default: the editor's)\n"
     "                                      with the value the editor uses after defaults and checks\n"

@@ -353,6 +353,7 @@ class DocumentParser {
 
   // Rubber-band partners as list indices. Version 3 stores them for pads only.
   void ParseConnections(ElementList& list) {
+    std::vector<std::pair<size_t, size_t>> entries;  // (element, partner) as read
     for (size_t i = 0; i < list.size(); ++i) {
       Element& e = *list[i];
       const bool stored = Version == 3 ? e.Kind == KindPad : IsAnyPad(e);
@@ -363,10 +364,19 @@ class DocumentParser {
         // Indices below 0 are skipped; so are those that cannot be partners.
         if (j < 0 || size_t(j) >= list.size() || size_t(j) == i || !IsAnyPad(*list[j])) continue;
         Element* partner = list[j].get();
-        if (std::find(e.Connections.begin(), e.Connections.end(), partner) == e.Connections.end())
+        if (std::find(e.Connections.begin(), e.Connections.end(), partner) == e.Connections.end()) {
           e.Connections.push_back(partner);
+          entries.emplace_back(i, size_t(j));
+        }
       }
     }
+    // A band is kept at both ends; a file that lists it at one end only gets
+    // the other entry appended, so that removing the band later leaves nothing
+    // behind.
+    std::sort(entries.begin(), entries.end());
+    for (const auto& [i, j] : entries)
+      if (!std::binary_search(entries.begin(), entries.end(), std::make_pair(j, i)))
+        list[j]->Connections.push_back(list[i].get());
   }
 
   void ParseRoutedPads(ElementList& list) {

@@ -15,12 +15,12 @@ bool ObjectOnPlaneLayer(const Element& e, int layer, const BoardSettings& settin
   return e.Kind == KindPad && e.ThroughPlated && IsCopperLayer(layer) && settings.Visible[layer - 1] != 0;
 }
 
-Outline KnockOutArea(const Element& e) {
+Outline KnockOutArea(const Element& e, bool keepSelectedCutouts) {
   Outline area;
   if (e.Kind == KindZone && e.MaskCutout && (e.Layer == LayerC1 || e.Layer == LayerC2)) return area;
   if (IsHiddenText(e)) return area;
   const bool cutout = e.Cutout && e.Kind != KindPad && e.Kind != KindSmdPad;
-  if (cutout && e.Selected && e.Kind != KindZone) return area;
+  if (cutout && e.Selected && !keepSelectedCutouts && e.Kind != KindZone) return area;
   OutlineOptions options;
   if (!cutout) {
     if (IsAnyPad(e) && e.Clearance <= 0) return area;
@@ -35,13 +35,13 @@ Outline KnockOutArea(const Element& e) {
   return area;
 }
 
-PlaneShapes GroundPlaneShapes(const Board& board, int layer, double printScale) {
+PlaneShapes GroundPlaneShapes(const Board& board, int layer, double printScale, bool keepSelectedCutouts) {
   PlaneShapes plane;
   if (!HasGroundPlane(board.Settings, layer)) return plane;
   plane.BoardRect = {0, -board.Settings.Height, board.Settings.Width, 0};
   for (const auto& e : board.Objects) {
     if (!ObjectOnPlaneLayer(*e, layer, board.Settings)) continue;
-    Outline area = KnockOutArea(*e);
+    Outline area = KnockOutArea(*e, keepSelectedCutouts);
     if (!area.empty()) plane.KnockOuts.push_back(std::move(area));
   }
   for (const auto& e : board.Objects) {

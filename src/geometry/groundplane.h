@@ -22,8 +22,9 @@ bool ObjectOnPlaneLayer(const Element& e, int layer, const BoardSettings& settin
 // pads grown by their clearance on every side (nothing with clearance 0);
 // tracks, zones (as if filled), circles and text with their width widened by
 // twice the clearance. Selected cut-out tracks, circles and texts are left out
-// while selected; solder-mask cut-out zones never knock out.
-Outline KnockOutArea(const Element& e);
+// while selected (they are being dragged) unless keepSelectedCutouts is set;
+// solder-mask cut-out zones never knock out.
+Outline KnockOutArea(const Element& e, bool keepSelectedCutouts = false);
 
 struct PlaneShapes {
   RectI BoardRect;                 // copper everywhere on the board first
@@ -32,7 +33,9 @@ struct PlaneShapes {
 };
 
 // The plane of one layer of a board (empty shapes when the layer has no plane).
-PlaneShapes GroundPlaneShapes(const Board& board, int layer, double printScale = 1.0);
+// keepSelectedCutouts: as KnockOutArea; connectivity keeps them, so that the
+// selection never changes what is connected.
+PlaneShapes GroundPlaneShapes(const Board& board, int layer, double printScale = 1.0, bool keepSelectedCutouts = false);
 
 // Whether plane copper covers the point (board minus knock-outs, plus spokes).
 bool PlaneCovers(const PlaneShapes& plane, PointI p);

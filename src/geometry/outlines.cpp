@@ -12,6 +12,10 @@ namespace lumvek {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
+// p moved by (dx, dy), kept inside the integer range: damaged documents hold
+// points near its ends.
+PointI Moved(PointI p, int64_t dx, int64_t dy) { return {ClampToInt32(p.x + dx), ClampToInt32(p.y + dy)}; }
+
 PointI Offset(PointI p, double angle, double distance) {
   return {RoundHalfEven(p.x + std::cos(angle) * distance), RoundHalfEven(p.y + std::sin(angle) * distance)};
 }
@@ -26,7 +30,7 @@ void PolylineOutline(const std::vector<PointI>& pts, int32_t width, bool flatSta
   if (segments.empty()) {
     if (pts.empty()) return;
     const PointI p = pts.front();
-    into.push_back(SegmentOutline(p, {p.x + coincideOffset, p.y + coincideOffset}, width, false, false));
+    into.push_back(SegmentOutline(p, Moved(p, coincideOffset, coincideOffset), width, false, false));
     return;
   }
   for (size_t i = 0; i < segments.size(); ++i) {
@@ -81,7 +85,7 @@ void CircleOutline(const Element& e, double grow, Outline& into) {
   const int v = EvenUp(RoundHalfEven(b / 1000)) + 8;
   for (double angle : {stop, start}) {
     const PointI cap = CirclePoint(c, rc, angle);
-    const PointI onCap{cap.x + RoundHalfEven(b), cap.y};
+    const PointI onCap = Moved(cap, RoundHalfEven(b), 0);
     Contour end;
     ArcPoints(end, cap, onCap, onCap, false, v, 2 * b);
     into.push_back(std::move(end));
@@ -123,17 +127,17 @@ Contour SegmentOutline(PointI p1, PointI p2, int32_t width, bool flatAtP2, bool 
     out.push_back(Offset(p2, e - kPi / 4, corner));
     out.push_back(Offset(p2, e + kPi / 4, corner));
   } else {
-    const PointI right{p2.x + ox, p2.y - oy};
+    const PointI right = Moved(p2, ox, -int64_t(oy));
     out.push_back(right);
-    ArcPoints(out, p2, right, {p2.x - ox, p2.y + oy}, false, k, width);
+    ArcPoints(out, p2, right, Moved(p2, -int64_t(ox), oy), false, k, width);
   }
   if (flatAtP1) {
     out.push_back(Offset(p1, e + 3 * kPi / 4, corner));
     out.push_back(Offset(p1, e - 3 * kPi / 4, corner));
   } else {
-    const PointI left{p1.x - ox, p1.y + oy};
+    const PointI left = Moved(p1, -int64_t(ox), oy);
     out.push_back(left);
-    ArcPoints(out, p1, left, {p1.x + ox, p1.y - oy}, false, k, width);
+    ArcPoints(out, p1, left, Moved(p1, ox, -int64_t(oy)), false, k, width);
   }
   return out;
 }
@@ -148,7 +152,7 @@ void ArcPoints(Contour& list, PointI centre, PointI start, PointI end, bool cloc
   const double radius = diameter / 2;
   for (int i = 1; i <= count; ++i) {
     const double theta = clockwise ? s - sweep * i / count : s + sweep * i / count;
-    list.push_back({centre.x + RoundHalfEven(std::cos(theta) * radius), centre.y + RoundHalfEven(std::sin(theta) * radius)});
+    list.push_back(Moved(centre, RoundHalfEven(std::cos(theta) * radius), RoundHalfEven(std::sin(theta) * radius)));
   }
 }
 

@@ -64,12 +64,14 @@ bool IsObjectVisible(const Element& e, const LayerView& view) {
   return true;
 }
 
-Outline ElementPolygon(const Element& e, const LayerView* planes, double grow) {
+namespace {
+// The element's polygon with the spokes it has on spokeLayer (see ElementPolygon).
+Outline PolygonWithSpokes(const Element& e, const LayerView* planes, double grow, int spokeLayer) {
   Outline out;
   if (IsHiddenText(e)) return out;
   if (e.Kind == KindZone) out.push_back(VertexPolygon(e));
-  if (planes && IsAnyPad(e) && e.Thermal() && planes->HasPlane(e.Layer)) {
-    const uint8_t mask = SpokeMask(e, e.Layer);
+  if (planes && IsAnyPad(e) && e.Thermal() && planes->HasPlane(spokeLayer)) {
+    const uint8_t mask = SpokeMask(e, spokeLayer);
     for (int k = 1; k <= 8; ++k) {
       if (!(mask & (1 << (k - 1)))) continue;
       const auto spoke = e.Kind == KindPad ? SpokePolygon(e, k) : SmdSpokePolygon(e, k);
@@ -81,6 +83,15 @@ Outline ElementPolygon(const Element& e, const LayerView* planes, double grow) {
   options.Grow = grow;
   ElementOutlines(e, out, options);
   return out;
+}
+}  // namespace
+
+Outline ElementPolygon(const Element& e, const LayerView* planes, double grow) {
+  return PolygonWithSpokes(e, planes, grow, e.Layer);
+}
+
+Outline CopperPolygon(const Element& e, int layer, const LayerView& planes) {
+  return PolygonWithSpokes(e, &planes, 0, layer);
 }
 
 bool HitTest(const Element& e, PointI p, bool onScreen, double zoom) {

@@ -33,6 +33,11 @@ bool IsObjectVisible(const Element& e, const LayerView& view);
 // cut-out zone keeps only its vertex polygon). Hidden ID/value texts are empty.
 Outline ElementPolygon(const Element& e, const LayerView* planes = nullptr, double grow = 0);
 
+// The element's copper on one copper layer it lies on: ElementPolygon with the
+// spokes of that layer. A through-plated pad has its own spoke mask on every
+// copper layer, and spokes only where that layer's plane is on.
+Outline CopperPolygon(const Element& e, int layer, const LayerView& planes);
+
 // Whether the point lies inside the element. On screen the element is first
 // grown by round(3 / zoom) units (1.5 pixels on every side).
 bool HitTest(const Element& e, PointI p, bool onScreen, double zoom);

@@ -13,9 +13,9 @@
 #include <functional>
 #include <vector>
 
+#include "geometry/coveragemask.h"
 #include "model/board.h"
 #include "render/boardviewcache.h"
-#include "render/coveragemask.h"
 #include "render/elementpainter.h"
 #include "render/viewstate.h"
 

@@ -148,6 +148,27 @@ TEST_F(DocumentReader, ReadingClearsSelectionAndSetsInnerLayerVisibility) {
   EXPECT_EQ(doc.Boards[1]->Settings.Visible[LayerI2 - 1], 1);
 }
 
+TEST_F(DocumentReader, OneSidedConnectionListsAreMadeSymmetric) {
+  LayoutDocument source = MakeFixtureDocument();
+  ElementList& list = source.Boards[0]->Objects;
+  std::vector<Element*> pads;
+  for (auto& e : list)
+    if (IsAnyPad(*e)) pads.push_back(e.get());
+  ASSERT_GE(pads.size(), 3u);
+  for (Element* p : pads) p->Connections.clear();
+  // a lists b and c; b lists nothing; c lists a and a again; a band to itself.
+  Element *a = pads[0], *b = pads[1], *c = pads[2];
+  a->Connections = {b, c};
+  c->Connections = {a, a, c};
+  LayoutDocument doc;
+  ReadDocument(doc, EncodeDocument(source, false), "onesided.lvk6", false);
+  const ElementList& back = doc.Boards[0]->Objects;
+  auto at = [&](const Element* e) { return back[IndexOf(list, e)].get(); };
+  EXPECT_EQ(at(a)->Connections, (std::vector<Element*>{at(b), at(c)}));
+  EXPECT_EQ(at(b)->Connections, std::vector<Element*>{at(a)});
+  EXPECT_EQ(at(c)->Connections, std::vector<Element*>{at(a)});
+}
+
 TEST_F(DocumentReader, InvalidThermalMarkersGetDefaults) {
   LayoutDocument source = MakeFixtureDocument();
   Element& pad = *source.Boards[0]->Objects[1];  // octagon pad with spokes per layer

@@ -1,7 +1,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
-#include "render/coveragemask.h"
+#include "geometry/coveragemask.h"
 
 namespace lumvek {
 namespace {
@@ -58,6 +59,39 @@ TEST(CoverageMask, ContoursReachingBeyondTheBorders) {
   EXPECT_EQ(rows[1], (std::vector<uint8_t>{255, 255, 0, 0}));
   EXPECT_EQ(rows[2], (std::vector<uint8_t>{0, 0, 0, 0}));
   EXPECT_EQ(rows[3], (std::vector<uint8_t>{255, 255, 255, 255}));
+}
+
+// The covered spans are the pixels of 128 or more, on random polygons that
+// overlap, cross the borders and leave pixels half covered.
+TEST(CoverageMask, CoveredSpansAreThePixelsAtLeastHalfCovered) {
+  std::mt19937 random(7);
+  auto coordinate = [&](double low, double high) { return low + (high - low) * random() / double(random.max()); };
+  for (int round = 0; round < 50; ++round) {
+    std::vector<std::vector<MaskPoint>> contours;
+    for (int k = 0; k < 6; ++k) {
+      std::vector<MaskPoint> contour;
+      for (int v = 0; v < 3 + int(random() % 5); ++v) contour.push_back({coordinate(-5, 45), coordinate(-5, 25)});
+      contours.push_back(contour);
+    }
+    CoverageMask bytes, spans;
+    bytes.Reset(40, 20);
+    spans.Reset(40, 20);
+    for (const auto& c : contours) {
+      bytes.AddContour(c);
+      spans.AddContour(c);
+    }
+    for (int y = 0; y < 20; ++y) {
+      std::vector<uint8_t> row(40);
+      bytes.TakeRow(y, row.data());
+      std::vector<uint8_t> fromSpans(40, 0);
+      std::vector<CoverageMask::Span> taken;
+      spans.TakeCoveredSpans(y, taken);
+      for (const auto& span : taken)
+        for (int x = span.First; x <= span.Last; ++x) fromSpans[x] = 1;
+      for (int x = 0; x < 40; ++x)
+        ASSERT_EQ(fromSpans[x], row[x] >= 128) << "round " << round << " at " << x << ", " << y;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// An anti-aliased coverage mask of filled contours, for the ground plane.
+// An anti-aliased coverage mask of filled contours, for the ground plane (the
+// board view paints it, the connectivity index tells its regions apart).
 //
 // Every edge adds its signed area to the pixels it passes (the accumulation
 // method of font rasterisers); a running sum along each row then gives the
@@ -31,6 +32,15 @@ class CoverageMask {
   // Coverage of one row, 0..255 per pixel, written to `out` (Width() bytes).
   // Taking a row clears it; once every row is taken the mask is empty again.
   void TakeRow(int y, uint8_t* out);
+
+  // The pixels of row y that TakeRow would give 128 or more (at least half
+  // covered), as spans of pixels first..last, left to right, appended to
+  // `spans`. Between edges nothing changes, so this costs little per pixel.
+  // Taking a row clears it, as TakeRow does.
+  struct Span {
+    int First = 0, Last = 0;
+  };
+  void TakeCoveredSpans(int y, std::vector<Span>& spans);
 
  private:
   void AddLine(MaskPoint p, MaskPoint q, double sign);

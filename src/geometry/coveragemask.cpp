@@ -1,4 +1,4 @@
-#include "render/coveragemask.h"
+#include "geometry/coveragemask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,6 +167,45 @@ void CoverageMask::TakeRow(int y, uint8_t* out) {
   }
   if (last + 1 < width_) std::memset(out + last + 1, 0, size_t(width_ - last - 1));
   for (int x = last + 1; x <= span.Last; ++x) line[x] = 0;  // cover beyond the right border
+  span.First = 0;
+  span.Last = -1;
+}
+
+void CoverageMask::TakeCoveredSpans(int y, std::vector<Span>& spans) {
+  RowSpan& span = rows_[y];
+  if (span.First > span.Last) return;
+  int32_t* line = &cells_[size_t(y) * stride_];
+  const int first = std::max(span.First, 0), last = std::min(span.Last, width_ - 1);
+  int64_t sum = 0;
+  bool covered = false;
+  int start = 0;
+  for (int x = first; x <= last;) {
+    if (x + 8 <= last + 1) {
+      uint64_t any;
+      std::memcpy(&any, line + x, sizeof any);
+      uint64_t more[3];
+      std::memcpy(more, line + x + 2, sizeof more);
+      if ((any | more[0] | more[1] | more[2]) == 0) {
+        x += 8;
+        continue;
+      }
+    }
+    sum += line[x];
+    line[x] = 0;
+    const int64_t magnitude = std::min<int64_t>(sum < 0 ? -sum : sum, 1 << 16);
+    const bool now = ((magnitude * 255 + (1 << 15)) >> 16) >= 128;  // TakeRow's byte, at least 128
+    if (now != covered) {
+      if (now)
+        start = x;
+      else
+        spans.push_back({start, x - 1});
+      covered = now;
+    }
+    ++x;
+  }
+  // Right of the last touched cell the contours have closed again.
+  if (covered) spans.push_back({start, last});
+  for (int x = last + 1; x <= span.Last; ++x) line[x] = 0;
   span.First = 0;
   span.Last = -1;
 }
