@@ -89,6 +89,19 @@ int Pick(const Board& board, PointI p, double zoom, bool copperOnly, const Eleme
   return -1;
 }
 
+int PickForTest(const Board& board, PointI p, double zoom, const ExtentIndex* index) {
+  const LayerView view = LayerView::Of(board.Settings);
+  for (int layer : PickOrder(view.ActiveLayer)) {
+    if (!IsCopperLayer(layer)) continue;
+    const int found = ObjectAt(board, p, layer, nullptr, true, zoom, index, false);
+    if (found < 0 || !IsSelectable(*board.Objects[found], view)) continue;
+    const Element& e = *board.Objects[found];
+    const bool maskCutout = e.Kind == KindZone && e.MaskCutout;
+    return e.Cutout || IsBareHole(e) || maskCutout ? -1 : found;
+  }
+  return -1;
+}
+
 void SelectElement(ElementList& list, int index, bool state, bool singleElement) {
   auto apply = [state](Element& e) {
     if (state && IsHiddenText(e)) return;

@@ -30,6 +30,12 @@ bool IsSelectable(const Element& e, const LayerView& view);
 int Pick(const Board& board, PointI p, double zoom, bool copperOnly = false, const Element* exclude = nullptr,
          const ExtentIndex* index = nullptr);
 
+// The element a test click at p finds, or −1: the copper layers in PickOrder,
+// cut-outs skipped, exact outlines (no 3-pixel growth), no selection first;
+// and only one that carries current (not a pad without copper, not a
+// solder-mask cut-out zone).
+int PickForTest(const Board& board, PointI p, double zoom, const ExtentIndex* index = nullptr);
+
 // Sets the selected flag of the element and of its unit (only of the element
 // itself when singleElement, i.e. Alt is held). Hidden ID and value texts
 // never become selected.

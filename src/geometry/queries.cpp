@@ -181,7 +181,7 @@ RectI RedrawExtent(const Element& e) {
 }
 
 int ObjectAt(const Board& board, PointI p, int layer, const Element* excluded, bool skipCutouts, double zoom,
-             const ExtentIndex* index) {
+             const ExtentIndex* index, bool grow) {
   const LayerView view = LayerView::Of(board.Settings);
   const ElementList& list = board.Objects;
   int result = -1;
@@ -209,8 +209,8 @@ int ObjectAt(const Board& board, PointI p, int layer, const Element* excluded, b
       continue;
     const RectI extent = RedrawExtent(e);
     if (p.x < extent.MinX || p.x > extent.MaxX || p.y < extent.MinY || p.y > extent.MaxY) continue;
-    if (IsMaskCutoutZone(e) && HitTestCutoutZone(e, p, true, zoom)) return i;
-    if (!HitTest(e, p, true, zoom)) continue;
+    if (IsMaskCutoutZone(e) && HitTestCutoutZone(e, p, grow, zoom)) return i;
+    if (!HitTest(e, p, grow, zoom)) continue;
     if (result < 0) {
       result = i;
       continue;

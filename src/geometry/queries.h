@@ -54,9 +54,10 @@ class ExtentIndex;
 // The topmost visible element under the point on the layer (layer ≤ 0: any),
 // preferring pads and real copper over cut-outs; −1 for none. With an index
 // that describes the board's list only the elements near the point are looked
-// at; the result is the same.
+// at; the result is the same. grow: a click hits an outline grown by 3
+// pixels (false: only the exact outline).
 int ObjectAt(const Board& board, PointI p, int layer, const Element* excluded, bool skipCutouts, double zoom,
-             const ExtentIndex* index = nullptr);
+             const ExtentIndex* index = nullptr, bool grow = true);
 
 // Bounds of the element polygon (a round pad: centre ± radius).
 RectI BoundingBox(const Element& e);

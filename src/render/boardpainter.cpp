@@ -51,12 +51,21 @@ BoardPainter::BoardPainter(const Board& board, const ViewState& view, const Colo
 
 ColourCode BoardPainter::ObjectColour(const Element& e) const {
   if (options_.AllBlack) return Rgb(0, 0, 0);
-  if (e.Selected) return SelectionColour(colours_);
+  if (e.Selected) return HighlightedColour();
   // Cut-outs are areas without copper: they clear the plane under them.
   if (e.Cutout && !IsAnyPad(e)) return colours_[ColourBackground];
   if (options_.MaskView && (HasMaskOpening(e) || IsMaskCutoutZone(e))) return colours_[ColourOutline];
   if (IsThroughPlatedPad(e)) return colours_[ColourVia];
   return LayerColour(colours_, e.Layer);
+}
+
+ColourCode BoardPainter::HighlightedColour() const {
+  const ColourCode s = SelectionColour(colours_);
+  if (!options_.DimmedSelection) return s;
+  // The faint phase of the blinking highlight: 20 % of it over the background.
+  const ColourCode b = colours_[ColourBackground];
+  auto blend = [](int selection, int background) { return (selection * 2 + background * 8 + 5) / 10; };
+  return Rgb(blend(RedOf(s), RedOf(b)), blend(GreenOf(s), GreenOf(b)), blend(BlueOf(s), BlueOf(b)));
 }
 
 ColourCode BoardPainter::PlaneColour(int layer) const {
@@ -243,7 +252,7 @@ void BoardPainter::PaintBand(QImage& band, const ViewState& view) {
 
   const LayerView layers = LayerView::Of(board_.Settings);
   ElementPainter objects(painter, view);
-  const QColor selection = ToQColor(SelectionColour(colours_));
+  const QColor selection = ToQColor(HighlightedColour());
   for (int i : elements) {
     const Element& e = *board_.Objects[i];
     if (!e.Selected || !IsObjectVisible(e, layers)) continue;

@@ -51,6 +51,8 @@ class BoardPainter {
   // Colours as this view draws them (0x00BBGGRR).
   ColourCode ObjectColour(const Element& e) const;
   ColourCode PlaneColour(int layer) const;
+  // The colour of selected elements (the blinking highlight's faint phase included).
+  ColourCode HighlightedColour() const;
   ColourCode DrillHoleColour() const;
 
   // The elements found in view by the last Paint, ascending.

@@ -25,6 +25,9 @@ struct DisplayOptions {
   // An element left out of the frame, handles included (index in the board's
   // list; −1 none): a drag that reshapes it draws its new shape over the frame.
   int LeftOut = -1;
+  // The blinking highlight of test mode: selected elements in a 20 % blend of
+  // the selection colour over the background instead of the colour itself.
+  bool DimmedSelection = false;
   int Threads = 0;            // bands painted at once; 0: as many as the machine has cores (at most 8)
 };
 

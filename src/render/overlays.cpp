@@ -107,4 +107,21 @@ void PaintOriginMarker(QPainter& painter, const ViewState& view, const ColourSch
   painter.restore();
 }
 
+QRectF PaintNameLabel(QPainter& painter, const QString& name, QPointF pointer, int offset, const QRectF& area) {
+  const QFontMetricsF metrics(painter.font());
+  const QSizeF size(metrics.horizontalAdvance(name) + 8, metrics.height() + 4);
+  double left = pointer.x() + offset, top = pointer.y() + offset;
+  if (left + size.width() > area.right()) left = pointer.x() - offset - size.width();
+  if (top + size.height() > area.bottom()) top = pointer.y() - offset - size.height();
+  const QRectF label(QPointF(left, top), size);
+  painter.save();
+  painter.setPen(QColor(0x80, 0x80, 0x80));
+  painter.setBrush(QColor(0xFF, 0xFF, 0xE1));
+  painter.drawRect(label);
+  painter.setPen(Qt::black);
+  painter.drawText(label, Qt::AlignCenter, name);
+  painter.restore();
+  return label;
+}
+
 }  // namespace lumvek

@@ -29,4 +29,9 @@ void PaintEditHandles(ElementPainter& objects, const Element& e, const ViewState
 // and a small ring in the highlight colour, at the grid origin.
 void PaintOriginMarker(QPainter& painter, const ViewState& view, const ColourScheme& colours);
 
+// The name of the element under the pointer on a small pale-yellow label,
+// `offset` pixels to the right of and below the pointer (to the left or above
+// where it would leave `area`). Returns where it was drawn.
+QRectF PaintNameLabel(QPainter& painter, const QString& name, QPointF pointer, int offset, const QRectF& area);
+
 }  // namespace lumvek

@@ -247,6 +247,18 @@ TEST(BoardPainter, RubberBandsJoinPadCentresOncePerPair) {
   EXPECT_EQ(s.At(35050, -20050), s.Background());
 }
 
+TEST(BoardPainter, TheDimmedHighlightIsAFaintBlendOfTheSelectionColour) {
+  Scene s;
+  s.Add(NoClearance(MakeTrack(LayerC1, 5000, {{5000, -20000}, {35000, -20000}}))).Selected = 1;
+  s.Options.DimmedSelection = true;
+  s.Paint();
+  const ColourCode selection = SelectionColour(s.Colours), background = s.Background();
+  const ColourCode dimmed = s.At(10000, -20000);  // away from the edit handles
+  for (auto channel : {RedOf, GreenOf, BlueOf})
+    EXPECT_NEAR(channel(dimmed), 0.2 * channel(selection) + 0.8 * channel(background), 1);
+  EXPECT_NE(dimmed, selection);
+}
+
 TEST(BoardPainter, CutoutZoneClearsThePlane) {
   PlaneScene s;
   Element& cut = s.Add(Square(LayerC1, 2000, -10000, 10000, -2000));

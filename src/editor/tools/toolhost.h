@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "check/connectivity.h"
 #include "edit/toolmodes.h"
 #include "editor/dialogs/componentdialog.h"
 #include "editor/dialogs/textdialog.h"
@@ -86,6 +87,12 @@ class ToolHost {
   // The drawing area: zoom, grid (with the half grid of Shift applied), the
   // last frame for previews, UpdateOverlay() to repaint only the overlay.
   virtual BoardView& View() = 0;
+
+  // Which copper of the active board is connected: the index is built again
+  // first when the board changed since (see ConnectivityIndex::Describes).
+  virtual const ConnectivityIndex& Connectivity() = 0;
+  // The settings of test mode: rubber bands are followed (TestLuftlinien).
+  virtual bool TestFollowsRubberBands() const = 0;
 
   // ---- Tool values and switches ----
   virtual NewElementValues ToolValues() const = 0;

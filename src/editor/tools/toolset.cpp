@@ -8,6 +8,7 @@
 #include "editor/tools/placetool.h"
 #include "editor/tools/rectangletool.h"
 #include "editor/tools/soldermasktool.h"
+#include "editor/tools/testtool.h"
 #include "editor/tools/texttool.h"
 #include "editor/tools/tracktool.h"
 #include "editor/tools/zonetool.h"
@@ -28,6 +29,7 @@ BoardTools MakeBoardTools(ToolHost& host) {
   tools[ModeSolderMask] = std::make_unique<SolderMaskTool>(host);
   tools[ModeRectangle] = std::make_unique<RectangleTool>(host);
   tools[ModeConnect] = std::make_unique<ConnectionTool>(host);
+  tools[ModeTest] = std::make_unique<TestTool>(host);
   return tools;
 }
 

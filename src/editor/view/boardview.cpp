@@ -159,6 +159,33 @@ void BoardView::LeaveOutOfFrame(const Element* element) {
   Redraw();
 }
 
+void BoardView::SetSelectionDimmed(bool dimmed) {
+  if (dimmed == options_.DimmedSelection) return;
+  options_.DimmedSelection = dimmed;
+  if (!board_ || !frameValid_ || !cache_.Describes(board_->Objects)) {
+    Redraw();
+    return;
+  }
+  const PixelRect client{0, 0, view_.ClientWidth, view_.ClientHeight};
+  int64_t area = 0;
+  for (size_t i = 0; i < board_->Objects.size(); ++i) {
+    if (!board_->Objects[i]->Selected) continue;
+    PixelRect r = ScreenRectOf(cache_.RedrawExtentOf(int(i)), view_, 5);
+    r.Left = std::max(r.Left, client.Left);
+    r.Top = std::max(r.Top, client.Top);
+    r.Right = std::min(r.Right, client.Right);
+    r.Bottom = std::min(r.Bottom, client.Bottom);
+    if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
+    area += int64_t(r.Right - r.Left) * (r.Bottom - r.Top);
+    dirty_.push_back(r);
+  }
+  if (area * 2 > int64_t(client.Right) * client.Bottom) {
+    Redraw();
+    return;
+  }
+  paintBox_->update();
+}
+
 void BoardView::SelectionChanged() {
   if (!board_ || !frameValid_ || !cache_.Describes(board_->Objects) ||
       paintedSelection_.size() != board_->Objects.size()) {
@@ -382,9 +409,12 @@ void BoardView::SetColourScheme(const ColourScheme& scheme) {
 }
 
 void BoardView::SetDisplayOptions(const DisplayOptions& options) {
-  const int leftOut = options_.LeftOut;  // belongs to the drag in progress
+  // The drag in progress and the blinking highlight keep their own states.
+  const int leftOut = options_.LeftOut;
+  const bool dimmed = options_.DimmedSelection;
   options_ = options;
   options_.LeftOut = leftOut;
+  options_.DimmedSelection = dimmed;
   options_.Target = PaintTarget::Screen;
   Redraw();
 }

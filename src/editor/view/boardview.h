@@ -135,6 +135,9 @@ class BoardView : public QScrollArea {
   // them again) while a drag shows its new shape over the frame, so that the
   // old shape does not show beside the new one.
   void LeaveOutOfFrame(const Element* element);
+  // The blinking highlight of test mode (DisplayOptions::DimmedSelection):
+  // only the parts of the frame under selected elements are painted again.
+  void SetSelectionDimmed(bool dimmed);
   // The extent index of the board's elements, for picking and capture near a
   // point; nothing while it does not describe the board's list.
   const ExtentIndex* ElementIndex() const;

@@ -44,6 +44,7 @@ void CommandEnabling::UpdateEditCommands() {
   m.AlignAction->setEnabled(f.GroupAndAlign);
   m.UngroupAction->setEnabled(f.Ungroup);
   m.DeleteOutsideAction->setEnabled(unitsOutsideBoard_);
+  m.ClearConnectionsAction->setEnabled(f.RemoveConnections);
 }
 
 void CommandEnabling::NoteElementsChanged() {

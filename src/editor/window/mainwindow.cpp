@@ -29,6 +29,7 @@
 #include "editor/view/boardminimap.h"
 #include "editor/view/boardview.h"
 #include "editor/window/cammenucommands.h"
+#include "editor/window/connectioncommands.h"
 #include "editor/window/drawingareakeys.h"
 #include "editor/window/optionscommands.h"
 #include "editor/window/pointertracker.h"
@@ -160,6 +161,7 @@ void MainWindow::CreateParts() {
   p.Menus = std::make_unique<ContextMenus>(p);
   p.Cam = std::make_unique<CamMenuCommands>(p);
   p.Options = std::make_unique<OptionsCommands>(p, autoSaveTimer_);
+  p.Connections = std::make_unique<ConnectionCommands>(p);
 
   DocumentEvents events;
   events.EndBoardOperation = [&p] { p.Modes->EndBoardOperation(); };
@@ -262,6 +264,8 @@ void MainWindow::ConnectMenu() {
   connect(m.GerberExportAction, &QAction::triggered, this, [&cam] { cam.ExportGerber(); });
   connect(m.DrillDataAction, &QAction::triggered, this, [&cam] { cam.ExportDrillData(); });
   connect(m.ListDrillingsAction, &QAction::triggered, this, [&cam] { cam.ListBoardDrillings(); });
+  connect(m.ClearConnectionsAction, &QAction::triggered, this,
+          [&p = parts_] { p.Connections->RemoveRealisedConnections(); });
 
   OptionsCommands& options = *parts_.Options;
   const std::pair<QAction*, OptionsPage> optionPages[] = {

@@ -17,6 +17,7 @@
 #include "editor/tools/toolmodecontroller.h"
 #include "editor/window/boardtabcommands.h"
 #include "editor/window/commandenabling.h"
+#include "editor/window/connectioncommands.h"
 #include "editor/window/contextmenus.h"
 #include "editor/window/editmenucommands.h"
 #include "editor/window/layerswitching.h"
@@ -60,6 +61,7 @@ class MainWindow : public QMainWindow {
   LayerSwitching& Layers() { return *parts_.Layers; }
   CommandEnabling& Commands() { return *parts_.Commands; }
   ContextMenus& Menus() { return *parts_.Menus; }
+  ConnectionCommands& Connections() { return *parts_.Connections; }
 
  protected:
   void showEvent(QShowEvent* event) override;    // the first show loads the command-line document

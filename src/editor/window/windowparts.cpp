@@ -9,6 +9,7 @@
 #include "editor/window/boardtabcommands.h"
 #include "editor/window/cammenucommands.h"
 #include "editor/window/commandenabling.h"
+#include "editor/window/connectioncommands.h"
 #include "editor/window/contextmenus.h"
 #include "editor/window/drawingareakeys.h"
 #include "editor/window/editmenucommands.h"
@@ -27,6 +28,11 @@ WindowParts::~WindowParts() = default;
 BoardView& WindowParts::View() const {
   assert(Area && "the board view exists from construction to destruction");
   return Area->View();
+}
+
+const ConnectivityIndex& WindowParts::CurrentConnectivity() {
+  if (const Board* board = Doc.Active(); board && !Connectivity.Describes(*board)) Connectivity.Build(*board);
+  return Connectivity;
 }
 
 }  // namespace lumvek

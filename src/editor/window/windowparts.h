@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "check/connectivity.h"
 #include "edit/documentcommands.h"
 #include "edit/editorstate.h"
 #include "edit/unitsetting.h"
@@ -39,6 +40,7 @@ class EditMenuCommands;
 class GridMenu;
 class LayerSwitching;
 class OptionsCommands;
+class ConnectionCommands;
 class PointerTracker;
 class RecentFilesMenu;
 class StatusPanel;
@@ -70,6 +72,11 @@ struct WindowParts {
   std::optional<PointF> Cursor;  // the board point under the pointer, while it is over the drawing area
   bool RectangleAsZone = false;  // the rectangle popup chose zones instead of tracks
   std::shared_ptr<Asker> UserAsker;
+  // Which copper of the active board is connected (test mode, removing
+  // realised rubber bands); CurrentConnectivity() builds it again when the
+  // board changed since.
+  ConnectivityIndex Connectivity;
+  const ConnectivityIndex& CurrentConnectivity();
 
   // ---- Widgets ----
   QMainWindow* Window = nullptr;
@@ -97,6 +104,7 @@ struct WindowParts {
   std::unique_ptr<ContextMenus> Menus;
   std::unique_ptr<CamMenuCommands> Cam;
   std::unique_ptr<OptionsCommands> Options;
+  std::unique_ptr<ConnectionCommands> Connections;
 };
 
 }  // namespace lumvek

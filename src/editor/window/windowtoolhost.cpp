@@ -153,6 +153,10 @@ void WindowToolHost::ShowExtraCoordinates(const std::vector<BoxLine>& lines) {
 
 void WindowToolHost::ShowCursorCoordinates(PointF p) { parts_.Pointer->ShowCoordinates(p); }
 
+const ConnectivityIndex& WindowToolHost::Connectivity() { return parts_.CurrentConnectivity(); }
+
+bool WindowToolHost::TestFollowsRubberBands() const { return parts_.Settings.TestFollowsRubberBands; }
+
 bool WindowToolHost::AskYesNo(const std::string& text) {
   return parts_.UserAsker->Ask({ProgramName(), text, MessageIcon::Question}, MessageButtons::YesNo) == Answer::Yes;
 }

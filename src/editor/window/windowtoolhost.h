@@ -45,6 +45,8 @@ class WindowToolHost : public ToolHost, public ToolModeDisplay {
   void OpenElementMenu(const ElementMenuRequest& request) override;
   bool RunTextDialog(TextDialogValues& values, bool newText) override;
   ComponentDialogOutcome RunComponentDialog(uint16_t component) override;
+  const ConnectivityIndex& Connectivity() override;
+  bool TestFollowsRubberBands() const override;
 
   // ---- ToolModeDisplay ----
   void RedrawBoard() override;

@@ -154,6 +154,11 @@ class FakeHost : public ToolHost {
   CrosshairState& Crosshair() override { return crosshair; }
   void ShowExtraCoordinates(const std::vector<BoxLine>& lines) override { extraLines = lines; }
   void ShowCursorCoordinates(PointF p) override { cursorCoordinates = p; }
+  const ConnectivityIndex& Connectivity() override {
+    if (!connectivity.Describes(B())) connectivity.Build(B());
+    return connectivity;
+  }
+  bool TestFollowsRubberBands() const override { return followRubberBands; }
   bool AskYesNo(const std::string& text) override {
     questions.push_back(text);
     if (yesNo.empty()) return false;
@@ -193,6 +198,8 @@ class FakeHost : public ToolHost {
   CrosshairState crosshair;
   std::vector<BoxLine> extraLines;
   std::optional<PointF> cursorCoordinates;
+  ConnectivityIndex connectivity;
+  bool followRubberBands = false;
   int elementsChanged = 0, selectionChanged = 0;
 
   std::deque<bool> yesNo;
