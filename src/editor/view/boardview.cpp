@@ -166,24 +166,8 @@ void BoardView::SetSelectionDimmed(bool dimmed) {
     Redraw();
     return;
   }
-  const PixelRect client{0, 0, view_.ClientWidth, view_.ClientHeight};
-  int64_t area = 0;
-  for (size_t i = 0; i < board_->Objects.size(); ++i) {
-    if (!board_->Objects[i]->Selected) continue;
-    PixelRect r = ScreenRectOf(cache_.RedrawExtentOf(int(i)), view_, 5);
-    r.Left = std::max(r.Left, client.Left);
-    r.Top = std::max(r.Top, client.Top);
-    r.Right = std::min(r.Right, client.Right);
-    r.Bottom = std::min(r.Bottom, client.Bottom);
-    if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
-    area += int64_t(r.Right - r.Left) * (r.Bottom - r.Top);
-    dirty_.push_back(r);
-  }
-  if (area * 2 > int64_t(client.Right) * client.Bottom) {
-    Redraw();
-    return;
-  }
-  paintBox_->update();
+  const ElementList& list = board_->Objects;
+  RepaintParts([&](size_t i) { return list[i]->Selected ? 5 : -1; });
 }
 
 void BoardView::SelectionChanged() {
@@ -192,7 +176,6 @@ void BoardView::SelectionChanged() {
     Redraw();
     return;
   }
-  const PixelRect client{0, 0, view_.ClientWidth, view_.ClientHeight};
   const ElementList& list = board_->Objects;
   // A single selected track, zone or circle shows edit handles around it:
   // its part is repainted when it becomes or stops being the only one.
@@ -207,11 +190,20 @@ void BoardView::SelectionChanged() {
   };
   const int singleBefore = onlySelected([&](size_t i) { return paintedSelection_[i] != 0; });
   const int singleAfter = onlySelected([&](size_t i) { return list[i]->Selected != 0; });
-  int64_t area = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
+  RepaintParts([&](size_t i) {
     const bool handles = int(i) == singleBefore || int(i) == singleAfter;
-    if ((list[i]->Selected != 0) == (paintedSelection_[i] != 0) && !handles) continue;
-    PixelRect r = ScreenRectOf(cache_.RedrawExtentOf(int(i)), view_, handles ? 12 : 5);
+    if ((list[i]->Selected != 0) == (paintedSelection_[i] != 0) && !handles) return -1;
+    return handles ? 12 : 5;
+  });
+}
+
+void BoardView::RepaintParts(const std::function<int(size_t)>& marginOf) {
+  const PixelRect client{0, 0, view_.ClientWidth, view_.ClientHeight};
+  int64_t area = 0;
+  for (size_t i = 0; i < board_->Objects.size(); ++i) {
+    const int margin = marginOf(i);
+    if (margin < 0) continue;
+    PixelRect r = ScreenRectOf(cache_.RedrawExtentOf(int(i)), view_, margin);
     r.Left = std::max(r.Left, client.Left);
     r.Top = std::max(r.Top, client.Top);
     r.Right = std::min(r.Right, client.Right);

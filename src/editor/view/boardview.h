@@ -202,6 +202,10 @@ class BoardView : public QScrollArea {
   void AutoScrollTick();
   void ReplayLeftDrag();
   void ReplayPointer(QPointF client, Qt::KeyboardModifiers modifiers);
+  // Marks the parts of the frame under elements for painting again, each grown by
+  // marginOf(i) pixels (negative: not that element); everything when they
+  // would cover half the frame.
+  void RepaintParts(const std::function<int(size_t)>& marginOf);
   RectI ElementsExtent(bool selectedOnly) const;
 
   Board* board_ = nullptr;
