@@ -130,7 +130,7 @@ TEST(EditorSettings, HotkeysAreNormalised) {
 TEST(EditorSettings, AnEmptiedFavouriteListStaysEmpty) {
   // A list the user emptied, or one whose section yields no entry, must not
   // come back as the default list at the next start.
-  for (const char* text : {"[L_POPUP]\r\nT0=250\xC8\xF2\xF5\xAB1=5000\r\nT3=9000\r\n",
+  for (const char* text : {"[L_POPUP]\r\nT0=250\xC8\xF2\xF5\xAB" "1=5000\r\nT3=9000\r\n",
                            "[L_POPUP]\nT0=-4\n[LA_POPUP]\nS0=junk\n[SMD_POPUP]\n"}) {
     const EditorSettings first = Load(text);
     EXPECT_TRUE(first.TrackFavourites.empty());
