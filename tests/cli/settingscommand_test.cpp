@@ -70,8 +70,11 @@ TEST(CliSettings, ErrorsAndUsage) {
   for (const auto& c : cases) {
     const auto run = RunCli(c.Args);
     EXPECT_EQ(run.Status, c.Status) << c.Args.back();
-    if (c.Status == 2) EXPECT_NE(run.Err.find("no-such-settings.ini"), std::string::npos) << run.Err;
-    if (c.Status == 1) EXPECT_NE(run.Err.find("Usage"), std::string::npos);
+    if (c.Status == 2) {
+      EXPECT_NE(run.Err.find("no-such-settings.ini"), std::string::npos) << run.Err;
+    } else {
+      EXPECT_NE(run.Err.find("Usage"), std::string::npos);
+    }
   }
   // Without a file: the editor's own settings file, which need not exist.
   const auto own = RunCli({"settings"});
