@@ -6,10 +6,14 @@
 namespace lumvek {
 
 namespace {
-int64_t Cross(PointI o, PointI a, PointI b) {
-  return (int64_t(a.x) - o.x) * (int64_t(b.y) - o.y) - (int64_t(a.y) - o.y) * (int64_t(b.x) - o.x);
+// Differences of two coordinates need 33 bits and their products 66: the
+// products are taken in 128 bits, so that no coordinate a damaged file holds
+// can overflow them.
+using Wide = __int128;
+Wide Cross(PointI o, PointI a, PointI b) {
+  return Wide(int64_t(a.x) - o.x) * (int64_t(b.y) - o.y) - Wide(int64_t(a.y) - o.y) * (int64_t(b.x) - o.x);
 }
-int Sign(int64_t v) { return (v > 0) - (v < 0); }
+int Sign(Wide v) { return (v > 0) - (v < 0); }
 bool OnSegment(PointI a, PointI b, PointI p) {
   return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
          p.y <= std::max(a.y, b.y);
@@ -24,8 +28,8 @@ bool PointInContour(const Contour& c, PointI p) {
     if ((a.y > p.y) != (b.y > p.y)) {
       // x of the edge at height p.y, compared without division.
       const int64_t dy = int64_t(b.y) - a.y;
-      const int64_t lhs = (int64_t(p.x) - a.x) * dy;
-      const int64_t rhs = (int64_t(b.x) - a.x) * (int64_t(p.y) - a.y);
+      const Wide lhs = Wide(int64_t(p.x) - a.x) * dy;
+      const Wide rhs = Wide(int64_t(b.x) - a.x) * (int64_t(p.y) - a.y);
       if (dy > 0 ? lhs < rhs : lhs > rhs) inside = !inside;
     }
   }
