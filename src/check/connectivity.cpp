@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "check/copperrules.h"
-#include "check/planeraster.h"
+#include "check/planepixels.h"
 #include "geometry/groundplane.h"
 #include "geometry/polygon.h"
 #include "geometry/queries.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "check/copperrules.h"
-#include "check/planeraster.h"
+#include "check/planepixels.h"
 #include "check/realisedconnections.h"
 #include "model/connections.h"
 #include "support/boards.h"
@@ -24,7 +24,7 @@ namespace {
 class ReferenceConnectivity {
  public:
   explicit ReferenceConnectivity(const Board& board)
-      : board_(board), view_(LayerView::Of(board.Settings)), raster_(PlaneRasterOf(board.Settings)) {}
+      : board_(board), view_(LayerView::Of(board.Settings)), raster_(PlanePixelGridOf(board.Settings)) {}
 
   std::vector<int> MarkConnected(int start, bool followRubberBands) {
     const int n = int(board_.Objects.size());
@@ -121,7 +121,7 @@ class ReferenceConnectivity {
 
   const Board& board_;
   LayerView view_;
-  PlaneRaster raster_;
+  PlanePixelGrid raster_;
   std::map<int, std::vector<int>> labels_;
 };
 

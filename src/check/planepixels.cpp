@@ -1,4 +1,4 @@
-#include "check/planeraster.h"
+#include "check/planepixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@ constexpr double kVertexTolerance = 0.4;
 
 class BandedContours {
  public:
-  BandedContours(const PlaneRaster& raster, size_t bands) : raster_(raster), bands_(bands) {}
+  BandedContours(const PlanePixelGrid& raster, size_t bands) : raster_(raster), bands_(bands) {}
 
   void Add(const Contour& contour) {
     if (contour.size() < 3) return;
@@ -56,7 +56,7 @@ class BandedContours {
   }
 
  private:
-  const PlaneRaster& raster_;
+  const PlanePixelGrid& raster_;
   std::vector<std::vector<const Contour*>> bands_;
   std::vector<MaskPoint> points_;
 };
@@ -93,13 +93,15 @@ void PlaneRuns(int width, const std::vector<PixelRun>& cut, const std::vector<Pi
 }
 }  // namespace
 
-int PlaneRaster::Column(PointI p) const { return int(std::clamp(std::floor(p.x * Scale), -1.0, double(Width))); }
-int PlaneRaster::Row(PointI p) const { return int(std::clamp(std::floor(-double(p.y) * Scale), -1.0, double(Height))); }
+int PlanePixelGrid::Column(PointI p) const { return int(std::clamp(std::floor(p.x * Scale), -1.0, double(Width))); }
+int PlanePixelGrid::Row(PointI p) const {
+  return int(std::clamp(std::floor(-double(p.y) * Scale), -1.0, double(Height)));
+}
 
-PlaneRaster PlaneRasterOf(const BoardSettings& settings) {
-  PlaneRaster raster;
+PlanePixelGrid PlanePixelGridOf(const BoardSettings& settings) {
+  PlanePixelGrid raster;
   if (settings.Width <= 0 || settings.Height <= 0) return raster;
-  raster.Scale = double(PlaneRasterSide) / std::max(settings.Width, settings.Height);
+  raster.Scale = double(PlanePixelsLongSide) / std::max(settings.Width, settings.Height);
   raster.Width = std::max(1, RoundHalfEven(settings.Width * raster.Scale));
   raster.Height = std::max(1, RoundHalfEven(settings.Height * raster.Scale));
   return raster;
@@ -114,7 +116,7 @@ std::vector<Outline> JoiningCopper(const Board& board, int layer) {
   return copper;
 }
 
-void DrawPlaneRows(const Board& board, int layer, const PlaneRaster& raster,
+void DrawPlaneRows(const Board& board, int layer, const PlanePixelGrid& raster,
                    const std::vector<const Outline*>& joiningCopper,
                    const std::function<void(int y, const std::vector<PixelRun>& runs)>& row) {
   if (raster.IsEmpty()) return;
@@ -147,7 +149,7 @@ void DrawPlaneRows(const Board& board, int layer, const PlaneRaster& raster,
 }
 
 void PlaneRegions::Build(const Board& board, int layer, const std::vector<const Outline*>& joiningCopper) {
-  raster_ = PlaneRasterOf(board.Settings);
+  raster_ = PlanePixelGridOf(board.Settings);
   runs_.clear();
   parent_.clear();
   rowStart_.assign(1, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // The ground plane of one copper layer as a two-colour raster, on which the
 // connectivity rule decides which elements the plane links. The longer board
-// side is PlaneRasterSide pixels, whatever the plane's shape complexity, which
+// side is PlanePixelsLongSide pixels, whatever the plane's shape complexity, which
 // bounds the cost. Pixel (0, 0) is the top-left corner of the board.
 #include <cstdint>
 #include <functional>
@@ -13,9 +13,9 @@
 
 namespace lumvek {
 
-constexpr int PlaneRasterSide = 5000;
+constexpr int PlanePixelsLongSide = 5000;
 
-struct PlaneRaster {
+struct PlanePixelGrid {
   int Width = 0;  // pixels; both 0 when the board has no area
   int Height = 0;
   double Scale = 0;  // pixels per world unit
@@ -26,7 +26,7 @@ struct PlaneRaster {
   int Row(PointI p) const;
 };
 
-PlaneRaster PlaneRasterOf(const BoardSettings& settings);
+PlanePixelGrid PlanePixelGridOf(const BoardSettings& settings);
 
 // The copper of the elements on the layer that join its plane (CopperPolygon).
 std::vector<Outline> JoiningCopper(const Board& board, int layer);
@@ -41,7 +41,7 @@ using PixelRun = CoverageMask::Span;
 // thermal pad's clearance, a track with clearance 0) would otherwise keep the
 // plane from reaching their reference points. Nothing is drawn when the layer
 // has no plane or the board no area.
-void DrawPlaneRows(const Board& board, int layer, const PlaneRaster& raster,
+void DrawPlaneRows(const Board& board, int layer, const PlanePixelGrid& raster,
                    const std::vector<const Outline*>& joiningCopper,
                    const std::function<void(int y, const std::vector<PixelRun>& runs)>& row);
 
@@ -63,7 +63,7 @@ class PlaneRegions {
   // The run of row y that covers x0..x1, or −1.
   int RunCovering(int y, int x0, int x1) const;
 
-  PlaneRaster raster_;
+  PlanePixelGrid raster_;
   std::vector<PixelRun> runs_;
   std::vector<int> rowStart_;  // runs of row y: rowStart_[y] .. rowStart_[y + 1] − 1
   mutable std::vector<int> parent_;
