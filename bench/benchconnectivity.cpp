@@ -6,8 +6,8 @@
 // selection, with and without following rubber bands), and removing the
 // realised rubber bands with the index built for it. Prints medians and
 // minimums; it never fails on time. The build and the removal are also timed
-// in processor time of this thread, which other programs sharing the cores do
-// not inflate.
+// in processor time of all the program's threads (the index is built on all
+// cores): the work done, which other programs sharing the cores do not inflate.
 #include <time.h>
 
 #include <cstdio>
@@ -25,17 +25,17 @@ using namespace lumvek;
 using namespace lumvek::bench;
 
 namespace {
-double ThreadMilliseconds() {
+double ProcessorMilliseconds() {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // Wall-clock and processor time of one step.
 void TimeBoth(const std::function<void()>& step, std::vector<double>& wall, std::vector<double>& processor) {
-  const double before = ThreadMilliseconds();
+  const double before = ProcessorMilliseconds();
   wall.push_back(Time(step));
-  processor.push_back(ThreadMilliseconds() - before);
+  processor.push_back(ProcessorMilliseconds() - before);
 }
 }  // namespace
 
@@ -91,11 +91,11 @@ int main(int argc, char** argv) {
       board.Objects.size(), index.NetCount(), bands, counts.Removed, reached[0] / 1000.0, reached[1] / 1000.0);
   std::printf("  %-44s %9s %9s\n", "step (ms)", "median", "min");
   PrintRow("ConnectivityIndex::Build", builds);
-  PrintRow("ConnectivityIndex::Build, processor time", buildsCpu);
+  PrintRow("Build, CPU time of all threads", buildsCpu);
   PrintRow("ConnectivityIndex::Describes", states);
   PrintRow("test click, copper only", clicks[0]);
   PrintRow("test click, following rubber bands", clicks[1]);
   PrintRow("remove realised bands (index built)", removals);
-  PrintRow("remove realised bands, processor time", removalsCpu);
+  PrintRow("remove, CPU time of all threads", removalsCpu);
   return 0;
 }

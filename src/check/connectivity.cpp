@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "check/copperrules.h"
 #include "check/planepixels.h"
 #include "geometry/groundplane.h"
 #include "geometry/polygon.h"
 #include "geometry/queries.h"
+#include "model/parallel.h"
 
 namespace lumvek {
 
@@ -117,7 +119,6 @@ ConnectivityState ConnectivityStateOf(const Board& board) {
 }
 
 void ConnectivityIndex::Build(const Board& board) {
-  state_ = ConnectivityStateOf(board);
   const int n = int(board.Objects.size());
   size_t size = 16;
   while (size < 2 * size_t(n)) size *= 2;
@@ -137,27 +138,46 @@ void ConnectivityIndex::Build(const Board& board) {
   parent_.resize(n);
   for (int i = 0; i < n; ++i) parent_[i] = i;
 
-  // Each outline is built once and kept until the build ends.
+  // Each outline is built once and kept until the build ends. The outlines
+  // are made on all cores, in chunks of elements; the state is taken meanwhile.
   CopperOutlines copper;
   copper.First.assign(n, -1);
   copper.PerLayer.assign(n, 0);
-  bounds_.assign(n, RectI());
+  int outlines = 0;
   for (int i = 0; i < n; ++i) {
     if (!layers_[i]) continue;
-    const Element& e = *board.Objects[i];
-    copper.First[i] = int(copper.Outlines.size());
-    copper.PerLayer[i] = SpokesDifferByLayer(e, view);
-    if (copper.PerLayer[i]) {
-      for (int layer : CopperLayerOrder)
-        copper.Outlines.push_back((layers_[i] & (1 << layer)) ? CopperPolygon(e, layer, view) : Outline());
-    } else {
-      copper.Outlines.push_back(CopperPolygon(e, e.Layer, view));
-    }
-    for (size_t k = copper.First[i]; k < copper.Outlines.size(); ++k) {
-      copper.Bounds.push_back(OutlineBounds(copper.Outlines[k]));
-      bounds_[i].Unite(copper.Bounds.back());
-    }
+    copper.First[i] = outlines;
+    copper.PerLayer[i] = SpokesDifferByLayer(*board.Objects[i], view);
+    outlines += copper.PerLayer[i] ? int(std::size(CopperLayerOrder)) : 1;
   }
+  copper.Outlines.resize(outlines);
+  copper.Bounds.resize(outlines);
+  bounds_.assign(n, RectI());
+  constexpr int kChunk = 512;
+  const int chunks = (n + kChunk - 1) / kChunk;
+  RunInParallel(chunks + 1, [&](int, int task) {
+    if (task == chunks) {
+      state_ = ConnectivityStateOf(board);
+      return;
+    }
+    for (int i = task * kChunk; i < std::min(n, (task + 1) * kChunk); ++i) {
+      if (!layers_[i]) continue;
+      const Element& e = *board.Objects[i];
+      int k = copper.First[i];
+      if (copper.PerLayer[i]) {
+        for (int layer : CopperLayerOrder) {
+          if (layers_[i] & (1 << layer)) copper.Outlines[k] = CopperPolygon(e, layer, view);
+          ++k;
+        }
+      } else {
+        copper.Outlines[k++] = CopperPolygon(e, e.Layer, view);
+      }
+      for (int o = copper.First[i]; o < k; ++o) {
+        copper.Bounds[o] = OutlineBounds(copper.Outlines[o]);
+        bounds_[i].Unite(copper.Bounds[o]);
+      }
+    }
+  });
   FindOverlaps(board, copper);
   JoinThroughPlanes(board, copper);
   NumberNets();

@@ -7,6 +7,7 @@
 #include "geometry/coveragemask.h"
 #include "geometry/groundplane.h"
 #include "geometry/queries.h"
+#include "model/parallel.h"
 #include "model/rounding.h"
 
 namespace lumvek {
@@ -38,27 +39,34 @@ class BandedContours {
     for (const Contour& c : outline) Add(c);
   }
 
-  // Adds the contours of the band to the mask, whose row 0 is the band's first row.
-  void Draw(int band, CoverageMask& mask) {
+  // Adds the contours of the band to the mask, whose row 0 is the band's
+  // first row; points is scratch. Bands may be drawn on several threads at once.
+  void Draw(int band, CoverageMask& mask, std::vector<MaskPoint>& points) const {
     const double top = double(band) * kBandRows;
     for (const Contour* contour : bands_[band]) {
-      points_.clear();
+      points.clear();
       for (const PointI& p : *contour) {
         const MaskPoint m{p.x * raster_.Scale, -double(p.y) * raster_.Scale - top};
-        if (!points_.empty()) {
-          const double dx = m.x - points_.back().x, dy = m.y - points_.back().y;
+        if (!points.empty()) {
+          const double dx = m.x - points.back().x, dy = m.y - points.back().y;
           if (dx * dx + dy * dy < kVertexTolerance * kVertexTolerance) continue;
         }
-        points_.push_back(m);
+        points.push_back(m);
       }
-      mask.AddContour(points_);
+      mask.AddContour(points);
     }
   }
 
  private:
   const PlanePixelGrid& raster_;
   std::vector<std::vector<const Contour*>> bands_;
-  std::vector<MaskPoint> points_;
+};
+
+// What one thread needs to draw bands.
+struct BandDrawer {
+  CoverageMask Removed, Added;
+  std::vector<MaskPoint> Points;
+  std::vector<PixelRun> Cut, Copper;
 };
 
 // The plane pixels of a row of the given width: those outside every cut span
@@ -127,24 +135,31 @@ void DrawPlaneRows(const Board& board, int layer, const PlanePixelGrid& raster,
   for (const Outline& area : shapes.KnockOuts) removed.Add(area);
   added.Add(shapes.Spokes);
   for (const Outline* copper : joiningCopper) added.Add(*copper);
-  CoverageMask removedMask, addedMask;
-  removedMask.Reset(raster.Width, kBandRows);
-  addedMask.Reset(raster.Width, kBandRows);
-  std::vector<PixelRun> cut, copper, runs;
-  for (size_t band = 0; band < bands; ++band) {
-    removed.Draw(int(band), removedMask);
-    added.Draw(int(band), addedMask);
-    const int first = int(band) * kBandRows, end = std::min(first + kBandRows, raster.Height);
+  // The bands are drawn on all cores; the rows are handed on in order after.
+  std::vector<std::vector<std::vector<PixelRun>>> bandRuns(bands);
+  std::vector<BandDrawer> drawers(ParallelWorkers(int(bands)));
+  for (BandDrawer& drawer : drawers) {
+    drawer.Removed.Reset(raster.Width, kBandRows);
+    drawer.Added.Reset(raster.Width, kBandRows);
+  }
+  RunInParallel(int(bands), [&](int worker, int band) {
+    BandDrawer& drawer = drawers[worker];
+    removed.Draw(band, drawer.Removed, drawer.Points);
+    added.Draw(band, drawer.Added, drawer.Points);
+    const int first = band * kBandRows, rows = std::min(kBandRows, raster.Height - first);
+    bandRuns[band].resize(rows);
     // Every row of the masks is taken, which leaves them empty for the next band.
-    for (int y = first; y < first + kBandRows; ++y) {
-      cut.clear();
-      copper.clear();
-      removedMask.TakeCoveredSpans(y - first, cut);
-      addedMask.TakeCoveredSpans(y - first, copper);
-      if (y >= end) continue;
-      PlaneRuns(raster.Width, cut, copper, runs);
-      row(y, runs);
+    for (int y = 0; y < kBandRows; ++y) {
+      drawer.Cut.clear();
+      drawer.Copper.clear();
+      drawer.Removed.TakeCoveredSpans(y, drawer.Cut);
+      drawer.Added.TakeCoveredSpans(y, drawer.Copper);
+      if (y < rows) PlaneRuns(raster.Width, drawer.Cut, drawer.Copper, bandRuns[band][y]);
     }
+  });
+  for (size_t band = 0; band < bands; ++band) {
+    for (size_t y = 0; y < bandRuns[band].size(); ++y) row(int(band) * kBandRows + int(y), bandRuns[band][y]);
+    bandRuns[band] = {};
   }
 }
 
