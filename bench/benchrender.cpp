@@ -5,8 +5,9 @@
 // 20 × 12 mm window; the same without ground planes; and the zoomed frame on a
 // board twice as large (the big board beside a copy of itself), which shows
 // that culling keeps the zoomed frame independent of the board's size; and
-// both frames with a rubber band from every pad to the next one in the list. The
-// view cache is kept between frames as the editor keeps it. Prints medians and
+// both frames with the board's rubber bands and one from every pad to the next
+// one in the list, timed in turns with the same frames without bands (the difference is small
+// beside the drift of a shared machine). The view cache is kept between frames as the editor keeps it. Prints medians and
 // minimums; it never fails on time. Frames are painted in bands on as many
 // threads as the machine has cores, and once more on a single thread.
 #include <QGuiApplication>
@@ -67,6 +68,26 @@ Frames TimeFrames(const Board& board, const ViewState& view, int repetitions, in
   return result;
 }
 
+// Frames of two boards painted in turns: a difference between them is not
+// blurred by the machine's speed drifting between two runs.
+std::pair<Frames, Frames> TimeFramesInTurns(const Board& first, const Board& second, const ViewState& view,
+                                            int repetitions) {
+  BoardViewCache caches[2];
+  const Board* boards[2] = {&first, &second};
+  Frames frames[2];
+  QImage images[2];
+  for (int k = 0; k < 2; ++k) caches[k].Rebuild(boards[k]->Objects);
+  for (int r = -1; r < repetitions; ++r) {
+    for (int k = 0; k < 2; ++k) {
+      BoardPainter painter(*boards[k], view, StandardColourScheme(), DisplayOptions(), &caches[k]);
+      const double ms = Time([&] { painter.Paint(images[k]); });
+      frames[k].InView = painter.ElementsInView().size();
+      if (r >= 0) frames[k].Ms.push_back(ms);
+    }
+  }
+  return {frames[0], frames[1]};
+}
+
 void Row(const char* what, const Frames& frames) {
   char label[96];
   std::snprintf(label, sizeof label, "%s (%zu in view)", what, frames.InView);
@@ -85,19 +106,14 @@ void DoubleBoard(Board& board) {
 }
 
 // A rubber band from every pad to the next pad in the list (mostly a pad of the
-// same component, so the bands are short as on a real board); returns the count.
-size_t ChainPads(Board& board) {
+// same component, so most bands are short as on a real board).
+void ChainPads(Board& board) {
   Element* previous = nullptr;
-  size_t bands = 0;
   for (auto& e : board.Objects) {
     if (!IsAnyPad(*e)) continue;
-    if (previous) {
-      AddConnection(*previous, *e);
-      ++bands;
-    }
+    if (previous) AddConnection(*previous, *e);
     previous = e.get();
   }
-  return bands;
 }
 
 }  // namespace
@@ -136,13 +152,30 @@ int main(int argc, char** argv) {
   Row("zoomed to 20 x 12 mm, without ground planes", TimeFrames(board, ZoomedView(board, middle), reps));
   board.Settings.GroundPlane = planes;
 
-  // Rubber bands are drawn over everything else; compare with the rows above.
-  const size_t bands = ChainPads(board);
+  // Rubber bands are drawn over everything else: the board with none against
+  // the board with its own and a band from every pad to the next.
+  Board plain, banded;
+  for (Board* copy : {&plain, &banded}) {
+    copy->Settings = board.Settings;
+    CopyObjectList(copy->Objects, board.Objects);
+  }
+  for (auto& e : plain.Objects) e->Connections.clear();
+  ChainPads(banded);
+  BoardViewCache counting;
+  counting.Rebuild(banded.Objects);
+  const size_t bands = counting.RubberBands().size();
   char what[96];
-  std::snprintf(what, sizeof what, "fitted, with ground planes and %zu rubber bands", bands);
-  Row(what, TimeFrames(board, FittedView(board), reps));
-  Row("zoomed, with ground planes and rubber bands", TimeFrames(board, ZoomedView(board, middle), reps));
-  for (auto& e : board.Objects) e->Connections.clear();
+  for (const bool fitted : {true, false}) {
+    const ViewState view = fitted ? FittedView(board) : ZoomedView(board, middle);
+    const auto [without, with] = TimeFramesInTurns(plain, banded, view, reps);
+    std::snprintf(what, sizeof what, "%s, ground planes, in turns: no rubber bands", fitted ? "fitted" : "zoomed");
+    Row(what, without);
+    std::snprintf(what, sizeof what, "%s, ground planes, in turns: %zu rubber bands", fitted ? "fitted" : "zoomed",
+                  bands);
+    Row(what, with);
+  }
+  plain.Objects.clear();
+  banded.Objects.clear();
 
   // What the editor pays per edit and per selection click: the cache rebuilt
   // after the list changed, and a part of the fitted frame around one element

@@ -10,9 +10,11 @@
 #include "edit/layerorder.h"
 #include "geometry/groundplane.h"
 #include "geometry/queries.h"
+#include "model/parallel.h"
 #include "render/elementpainter.h"
 #include "render/gridpainter.h"
 #include "render/groundplanepainter.h"
+#include "render/hairlines.h"
 #include "render/overlays.h"
 #include "render/qtconvert.h"
 #include "render/transparentlayers.h"
@@ -181,19 +183,23 @@ void BoardPainter::Paint(QImage& frame) {
     done.wait();
   }
 
+  {
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    ElementPainter objects(painter, view_);
+    const Element* only = nullptr;
+    int selected = 0;
+    for (const auto& e : board_.Objects)
+      if (e->Selected && ++selected == 1) only = e.get();
+    const bool onlyLeftOut = options_.LeftOut >= 0 && size_t(options_.LeftOut) < board_.Objects.size() &&
+                             board_.Objects[size_t(options_.LeftOut)].get() == only;
+    if (selected == 1 && !onlyLeftOut && IsObjectVisible(*only, LayerView::Of(board_.Settings)))
+      PaintEditHandles(objects, *only, view_, HighlightColour(colours_), options_.DraggedHandle);
+    PaintAnchors(painter, view_);
+  }
+  PaintRubberBands(frame);
   QPainter painter(&frame);
   painter.setRenderHint(QPainter::Antialiasing);
-  ElementPainter objects(painter, view_);
-  const Element* only = nullptr;
-  int selected = 0;
-  for (const auto& e : board_.Objects)
-    if (e->Selected && ++selected == 1) only = e.get();
-  const bool onlyLeftOut = options_.LeftOut >= 0 && size_t(options_.LeftOut) < board_.Objects.size() &&
-                           board_.Objects[size_t(options_.LeftOut)].get() == only;
-  if (selected == 1 && !onlyLeftOut && IsObjectVisible(*only, LayerView::Of(board_.Settings)))
-    PaintEditHandles(objects, *only, view_, HighlightColour(colours_), options_.DraggedHandle);
-  PaintAnchors(painter, view_);
-  PaintRubberBands(painter);
   if (options_.Target == PaintTarget::Screen) {
     PaintIsolationOverlay(painter, view_);
     PaintOriginMarker(painter, view_, colours_);
@@ -202,25 +208,39 @@ void BoardPainter::Paint(QImage& frame) {
 }
 
 // Straight lines between the centres of the two pads of each band, one pixel
-// wide; a band is shown while both its pads are.
-void BoardPainter::PaintRubberBands(QPainter& painter) {
+// wide; a band is shown while both its pads are. The bands outside the view
+// are passed over on the cached centres, without touching the elements; the
+// frame is drawn in stripes of rows on all cores.
+void BoardPainter::PaintRubberBands(QImage& frame) {
   const std::vector<std::pair<int, int>>& bands = cache_->RubberBands();
   if (bands.empty()) return;
+  const std::vector<std::pair<PointF, PointF>>& ends = cache_->RubberBandEnds();
   const LayerView layers = LayerView::Of(board_.Settings);
-  const RectI visible = VisibleWorldRect(view_, 2);
-  painter.save();
-  painter.setPen(QPen(ToQColor(colours_[ColourRubberBand]), 1));
-  for (const auto& [i, j] : bands) {
-    const Element& a = *board_.Objects[size_t(i)];
-    const Element& b = *board_.Objects[size_t(j)];
-    RectI extent;
-    extent.Include(a.X, a.Y);
-    extent.Include(b.X, b.Y);
-    if (!extent.Intersects(visible) || !IsObjectVisible(a, layers) || !IsObjectVisible(b, layers)) continue;
-    const ScreenPoint p = WorldToScreen(view_, a.X, a.Y), q = WorldToScreen(view_, b.X, b.Y);
-    painter.drawLine(QPointF(p.x, p.y), QPointF(q.x, q.y));
-  }
-  painter.restore();
+  const QRgb colour = ToQColor(colours_[ColourRubberBand]).rgb();
+  const int stripes = BandCount(frame.height());
+  frame.bits();  // the image is detached here, before the threads share it
+  RunInParallel(stripes, [&](int, int stripe) {
+    const int top = frame.height() * stripe / stripes, bottom = frame.height() * (stripe + 1) / stripes;
+    ViewState rows = view_;
+    rows.ScrollY += top;
+    rows.ClientHeight = bottom - top;
+    const RectI visible = VisibleWorldRect(rows, 2);
+    const float minX = float(visible.MinX), minY = float(visible.MinY);
+    const float maxX = float(visible.MaxX), maxY = float(visible.MaxY);
+    std::vector<Hairline> lines;
+    for (size_t k = 0; k < bands.size(); ++k) {
+      const auto& [from, to] = ends[k];
+      if (std::max(from.x, to.x) < minX || std::min(from.x, to.x) > maxX || std::max(from.y, to.y) < minY ||
+          std::min(from.y, to.y) > maxY)
+        continue;
+      if (!IsObjectVisible(*board_.Objects[size_t(bands[k].first)], layers) ||
+          !IsObjectVisible(*board_.Objects[size_t(bands[k].second)], layers))
+        continue;
+      const ScreenPoint p = WorldToScreen(view_, from.x, from.y), q = WorldToScreen(view_, to.x, to.y);
+      lines.push_back({p.x, p.y, q.x, q.y});
+    }
+    DrawHairlines(frame, lines, colour, top, bottom);
+  });
 }
 
 void BoardPainter::PaintBand(QImage& band, const ViewState& view) {

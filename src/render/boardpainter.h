@@ -76,7 +76,7 @@ class BoardPainter {
 
  private:
   void FindElementsInView();
-  void PaintRubberBands(QPainter& painter);
+  void PaintRubberBands(QImage& frame);
   void ChoosePlanes();
   int BandCount(int height) const;
   void PaintBand(QImage& band, const ViewState& view);

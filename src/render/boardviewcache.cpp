@@ -32,6 +32,7 @@ void BoardViewCache::Rebuild(const ElementList& list, bool withIndex) {
   knockOut_.clear();
   knockOut_.resize(list.size());
   rubberBands_.clear();
+  rubberBandEnds_.clear();
   rubberBandsKnown_ = false;
 }
 
@@ -78,7 +79,15 @@ const std::vector<std::pair<int, int>>& BoardViewCache::RubberBands() {
   // Bands are stored at both ends: each pair once.
   std::sort(rubberBands_.begin(), rubberBands_.end());
   rubberBands_.erase(std::unique(rubberBands_.begin(), rubberBands_.end()), rubberBands_.end());
+  rubberBandEnds_.reserve(rubberBands_.size());
+  for (const auto& [i, j] : rubberBands_)
+    rubberBandEnds_.emplace_back(PointF{elements_[i]->X, elements_[i]->Y}, PointF{elements_[j]->X, elements_[j]->Y});
   return rubberBands_;
+}
+
+const std::vector<std::pair<PointF, PointF>>& BoardViewCache::RubberBandEnds() {
+  RubberBands();
+  return rubberBandEnds_;
 }
 
 }  // namespace lumvek

@@ -36,6 +36,9 @@ class BoardViewCache {
   // Every rubber band once, as the indices of its two pads (lower first),
   // ascending; a band to an element outside the list is left out.
   const std::vector<std::pair<int, int>>& RubberBands();
+  // The centres of the two pads of each band, in the order of RubberBands():
+  // a frame looks at these alone for the many bands outside the view.
+  const std::vector<std::pair<PointF, PointF>>& RubberBandEnds();
 
  private:
   const ElementList* list_ = nullptr;
@@ -47,6 +50,7 @@ class BoardViewCache {
   std::vector<uint8_t> redrawKnown_;
   std::vector<std::unique_ptr<Outline>> knockOut_;
   std::vector<std::pair<int, int>> rubberBands_;
+  std::vector<std::pair<PointF, PointF>> rubberBandEnds_;
   bool rubberBandsKnown_ = false;
 };
 
