@@ -7,9 +7,9 @@
 // that culling keeps the zoomed frame independent of the board's size; and
 // both frames with the board's rubber bands and one from every pad to the next
 // one in the list, timed in turns with the same frames without bands (the difference is small
-// beside the drift of a shared machine). The view cache is kept between frames as the editor keeps it. Prints medians and
-// minimums; it never fails on time. Frames are painted in bands on as many
-// threads as the machine has cores, and once more on a single thread.
+// beside the drift of a shared machine). The view cache is kept between frames as the editor keeps it. Prints medians
+// and minimums; it never fails on time. Frames are painted in bands on as many threads as the machine has cores, and
+// once more on a single thread.
 #include <QGuiApplication>
 #include <QImage>
 #include <QThread>

@@ -19,7 +19,6 @@ struct Hairline {
 // Format_RGB32; other formats and lines with non-finite ends are left alone.
 // Only rows firstRow..endRow − 1 are touched, so that several threads can draw
 // the same lines into stripes of one image.
-void DrawHairlines(QImage& image, std::span<const Hairline> lines, QRgb colour, int firstRow = 0,
-                   int endRow = INT_MAX);
+void DrawHairlines(QImage& image, std::span<const Hairline> lines, QRgb colour, int firstRow = 0, int endRow = INT_MAX);
 
 }  // namespace lumvek

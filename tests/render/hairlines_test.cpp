@@ -100,7 +100,7 @@ TEST(Hairlines, FarAndBrokenLinesAreCutOrSkipped) {
 
 TEST(Hairlines, PartialCoverBlendsPremultipliedOverWhatIsThere) {
   QImage image = Blank();
-  image.fill(0xFF0000FFu);  // blue
+  image.fill(0xFF0000FFu);                          // blue
   const Hairline half[] = {{2.5, 5.0, 12.5, 5.0}};  // between rows 4 and 5: half of each
   DrawHairlines(image, half, kYellow);
   for (int row : {4, 5}) {
