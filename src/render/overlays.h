@@ -33,5 +33,7 @@ void PaintOriginMarker(QPainter& painter, const ViewState& view, const ColourSch
 // `offset` pixels to the right of and below the pointer (to the left or above
 // where it would leave `area`). Returns where it was drawn.
 QRectF PaintNameLabel(QPainter& painter, const QString& name, QPointF pointer, int offset, const QRectF& area);
+// Where the name label usually lies: this far right of and below the pointer.
+constexpr int NameLabelOffset = 16;
 
 }  // namespace lumvek

@@ -3,6 +3,7 @@
 #include "edit/selectionrules.h"
 #include "editor/view/boardview.h"
 #include "render/crosshair.h"
+#include "render/overlays.h"
 
 namespace lumvek {
 
@@ -22,8 +23,15 @@ void BoardTool::PaintOverlay(QPainter& painter) {
   if (!c.Drawn || !board) return;
   bool leftUp = false;
   if (const auto last = DraftLastNode()) leftUp = c.Position.x < last->x && c.Position.y > last->y;
-  PaintCrosshair(painter, c, host_.View().View(), host_.View().Colours(),
-                 {board->Settings.ZeroX, board->Settings.ZeroY}, leftUp);
+  const ViewState& view = host_.View().View();
+  PaintCrosshair(painter, c, view, host_.View().Colours(), {board->Settings.ZeroX, board->Settings.ZeroY}, leftUp);
+  // The box shows the name of the element under the pointer itself; without
+  // it the name gets a label of its own.
+  if (!c.ElementName.empty() && !c.ShowBox && c.Mode != CrosshairMode::Measuring) {
+    const ScreenPoint p = WorldToScreen(view, c.Position);
+    PaintNameLabel(painter, QString::fromStdString(c.ElementName), QPointF(p.x, p.y), NameLabelOffset,
+                   QRectF(0, 0, view.ClientWidth, view.ClientHeight));
+  }
 }
 
 double BoardTool::Zoom() const { return host_.View().View().Zoom; }

@@ -1,11 +1,14 @@
 #include "editor/tools/edittool.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "editor/tools/fakehost.h"
 #include "editor/tools/nodemenu.h"
 #include "geometry/padshapes.h"
 #include "geometry/queries.h"
+#include "render/overlays.h"
 
 namespace lumvek {
 namespace {
@@ -312,6 +315,34 @@ TEST(EditTool, TheNodeCursorShowsOverNodesOfTheSelectedTrack) {
   EXPECT_TRUE(host.status.NodeCursor);
   host.Move(Mm(25, -10));
   EXPECT_FALSE(host.status.NodeCursor);
+}
+
+}  // namespace
+}  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+// The name of the element under the pointer: on the crosshair's box when it is
+// shown, else on a pale-yellow label 16 pixels right of and below the pointer.
+TEST(EditTool, ThePointerShowsTheNameOfTheElementUnderIt) {
+  for (const bool box : {false, true}) {
+    FakeHost host;
+    AddPad(host, Mm(6, -6))->Name = "R1";
+    host.SetToolMode(ModeEdit);
+    host.crosshair.ShowBox = box;
+    host.Move(Mm(6, -6));
+    ASSERT_EQ(host.crosshair.ElementName, "R1");
+    const ViewState& view = host.View().View();
+    QImage overlay(view.ClientWidth, view.ClientHeight, QImage::Format_ARGB32_Premultiplied);
+    overlay.fill(Qt::black);
+    QPainter painter(&overlay);
+    static_cast<BoardTool*>(host.CurrentTool())->PaintOverlay(painter);
+    painter.end();
+    const ScreenPoint p = WorldToScreen(view, host.crosshair.Position);
+    const QRgb inLabel = overlay.pixel(int(p.x) + NameLabelOffset + 2, int(p.y) + NameLabelOffset + 2);
+    EXPECT_EQ(inLabel == qRgb(0xFF, 0xFF, 0xE1), !box) << "box " << box;
+  }
 }
 
 }  // namespace
