@@ -77,6 +77,11 @@ void CheckConnectivity(LayoutDocument& doc) {
     }
     for (int i = 0; i < n; ++i) inNets -= index.NetOf(i) != 0;
     Require(inNets == 0);
+    for (int i = 0; i < n; ++i) {
+      if (index.NetOf(i)) continue;
+      const std::vector<int> connected = index.Connected(*board, i, true);
+      Require(std::find(connected.begin(), connected.end(), i) != connected.end());
+    }
     const size_t bands = RubberBandPairs(*board, index).size();
     const BandCounts counts = RemoveRealisedConnections(*board, index);
     Require(size_t(counts.Removed + counts.Remaining) == bands);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "files/documentreader.h"
 #include "files/fileerror.h"
 
 namespace lumvek::cli {
@@ -26,6 +27,11 @@ int ChooseBoard(const LayoutDocument& doc, std::optional<int> requested, const s
     throw FileError(path, "there is no board " + std::to_string(number) + "; the document has " +
                               std::to_string(count) + " board(s), numbered from 0");
   return number;
+}
+
+Board& ReadChosenBoard(LayoutDocument& doc, const std::string& path, std::optional<int> requested) {
+  ReadDocumentFile(doc, path, false);
+  return *doc.Boards[ChooseBoard(doc, requested, path)];
 }
 
 }  // namespace lumvek::cli

@@ -17,4 +17,9 @@ bool ParseBoardOption(const CliArguments& args, std::optional<int>& board);
 // requested. A board the document does not have throws FileError for path.
 int ChooseBoard(const LayoutDocument& doc, std::optional<int> requested, const std::string& path);
 
+// Reads the document file into doc and returns the requested board of it (the
+// active one when none was requested). Throws FileError when the file cannot
+// be read or has no such board.
+Board& ReadChosenBoard(LayoutDocument& doc, const std::string& path, std::optional<int> requested);
+
 }  // namespace lumvek::cli

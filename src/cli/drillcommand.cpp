@@ -7,7 +7,6 @@
 #include "cli/boardchoice.h"
 #include "cli/commands.h"
 #include "cli/drillwarning.h"
-#include "files/documentreader.h"
 #include "output/excellonfile.h"
 
 namespace lumvek::cli {
@@ -51,8 +50,7 @@ int RunDrillCommand(const std::vector<std::string>& args, std::ostream&) {
 
   const std::string& path = a.Positional[0];
   LayoutDocument doc;
-  ReadDocumentFile(doc, path, false);
-  const Board& board = *doc.Boards[ChooseBoard(doc, requested, path)];
+  const Board& board = ReadChosenBoard(doc, path, requested);
   WarnAboutSilkscreenDrills(board);
   WriteExcellonFile(board, options, *target);
   return Success;

@@ -7,7 +7,6 @@
 #include "cli/boardchoice.h"
 #include "cli/commands.h"
 #include "cli/drillwarning.h"
-#include "files/documentreader.h"
 #include "output/drilllist.h"
 
 namespace lumvek::cli {
@@ -18,8 +17,7 @@ int RunDrillListCommand(const std::vector<std::string>& args, std::ostream& out)
   if (a.Bad || a.Positional.size() != 1 || !ParseBoardOption(a, requested)) return UsageError;
   const std::string& path = a.Positional[0];
   LayoutDocument doc;
-  ReadDocumentFile(doc, path, false);
-  const Board& board = *doc.Boards[ChooseBoard(doc, requested, path)];
+  const Board& board = ReadChosenBoard(doc, path, requested);
   WarnAboutSilkscreenDrills(board);
   for (const auto& line : DrillListLines(BuildDrillList(board), a.Option("--mil") != nullptr)) out << line << "\n";
   return Success;

@@ -8,7 +8,6 @@
 #include "cli/arguments.h"
 #include "cli/boardchoice.h"
 #include "cli/commands.h"
-#include "files/documentreader.h"
 
 namespace lumvek::cli {
 
@@ -80,8 +79,7 @@ int RunNetsCommand(const std::vector<std::string>& args, std::ostream& out) {
   if (a.Bad || a.Positional.size() != 1 || !ParseBoardOption(a, requested)) return UsageError;
   const std::string& path = a.Positional[0];
   LayoutDocument doc;
-  ReadDocumentFile(doc, path, false);
-  const Board& board = *doc.Boards[ChooseBoard(doc, requested, path)];
+  const Board& board = ReadChosenBoard(doc, path, requested);
   if (a.Option("--json"))
     out << NetsJson(board) << "\n";
   else

@@ -5,7 +5,6 @@
 #include "cli/arguments.h"
 #include "cli/boardchoice.h"
 #include "cli/commands.h"
-#include "files/documentreader.h"
 #include "files/textexchangewriter.h"
 #include "files/wholefile.h"
 
@@ -18,8 +17,7 @@ int RunTextCommand(const std::vector<std::string>& args, std::ostream& out) {
 
   const std::string& path = a.Positional[0];
   LayoutDocument doc;
-  ReadDocumentFile(doc, path, false);
-  Board& board = *doc.Boards[ChooseBoard(doc, requested, path)];
+  Board& board = ReadChosenBoard(doc, path, requested);
 
   const std::string text = WriteTextExchange(board.Objects, false);
   if (const std::string* target = a.Option("-o"))

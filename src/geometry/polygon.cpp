@@ -77,14 +77,75 @@ bool AllVerticesInside(const Contour& inner, const Contour& outer) {
   return true;
 }
 
+namespace {
+
+// An edge of one of two contours, with its bounds, for the sweep below.
+struct SweptEdge {
+  RectI Bounds;
+  PointI From, To;
+};
+
+// The edges of the contour that reach into the area.
+void EdgesIn(const Contour& c, const RectI& area, std::vector<SweptEdge>& out) {
+  for (size_t i = 0; i < c.size(); ++i) {
+    const PointI p = c[i], q = c[(i + 1) % c.size()];
+    const SweptEdge e{{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)}, p, q};
+    if (e.Bounds.Intersects(area)) out.push_back(e);
+  }
+}
+
+// Whether an edge of a crosses an edge of b. Few edges are compared each with
+// each; many (a zone of thousands of vertices against a long track) are swept
+// from left to right, each edge compared only with the edges of the other
+// contour whose x range it shares.
+bool EdgesCross(const Contour& a, const Contour& b, const RectI& common) {
+  if (a.size() * b.size() <= 4096) {
+    for (size_t i = 0; i < a.size(); ++i) {
+      const PointI a1 = a[i], a2 = a[(i + 1) % a.size()];
+      for (size_t j = 0; j < b.size(); ++j)
+        if (SegmentsIntersect(a1, a2, b[j], b[(j + 1) % b.size()])) return true;
+    }
+    return false;
+  }
+  std::vector<SweptEdge> edges[2];
+  EdgesIn(a, common, edges[0]);
+  EdgesIn(b, common, edges[1]);
+  for (auto& list : edges)
+    std::sort(list.begin(), list.end(),
+              [](const SweptEdge& p, const SweptEdge& q) { return p.Bounds.MinX < q.Bounds.MinX; });
+  std::vector<const SweptEdge*> active[2];
+  size_t next[2] = {0, 0};
+  while (next[0] < edges[0].size() || next[1] < edges[1].size()) {
+    const int side = next[1] >= edges[1].size() || (next[0] < edges[0].size() &&
+                                                    edges[0][next[0]].Bounds.MinX <= edges[1][next[1]].Bounds.MinX)
+                         ? 0
+                         : 1;
+    const SweptEdge& e = edges[side][next[side]++];
+    // Edges of the other contour that end left of this one end left of every later one too.
+    auto& others = active[1 - side];
+    size_t kept = 0;
+    for (const SweptEdge* o : others) {
+      if (o->Bounds.MaxX < e.Bounds.MinX) continue;
+      others[kept++] = o;
+      if (o->Bounds.MaxY >= e.Bounds.MinY && o->Bounds.MinY <= e.Bounds.MaxY &&
+          SegmentsIntersect(e.From, e.To, o->From, o->To))
+        return true;
+    }
+    others.resize(kept);
+    active[side].push_back(&e);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ContoursOverlap(const Contour& a, const Contour& b) {
   if (a.empty() || b.empty()) return false;
-  if (!ContourBounds(a).Intersects(ContourBounds(b))) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const PointI a1 = a[i], a2 = a[(i + 1) % a.size()];
-    for (size_t j = 0; j < b.size(); ++j)
-      if (SegmentsIntersect(a1, a2, b[j], b[(j + 1) % b.size()])) return true;
-  }
+  const RectI boundsA = ContourBounds(a), boundsB = ContourBounds(b);
+  if (!boundsA.Intersects(boundsB)) return false;
+  const RectI common{std::max(boundsA.MinX, boundsB.MinX), std::max(boundsA.MinY, boundsB.MinY),
+                     std::min(boundsA.MaxX, boundsB.MaxX), std::min(boundsA.MaxY, boundsB.MaxY)};
+  if (EdgesCross(a, b, common)) return true;
   return (b.size() >= 3 && PointInContour(b, a[0])) || (a.size() >= 3 && PointInContour(a, b[0]));
 }
 
