@@ -2,7 +2,9 @@
 
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QTimer>
 
+#include "files/editorsettings.h"
 #include "model/language.h"
 
 namespace lumvek {
@@ -12,28 +14,64 @@ namespace {
 struct DockInfo {
   const char* Name;
   Triple Title;
+  bool EditorSettings::*Shown;
+  int EditorSettings::*Width;  // null: the panel's width is not kept
 };
 const DockInfo Docks[] = {
-    {"MacroPanel", {"Makro-Bibliothek", "Macro-Library", "Bibliothèque de macros"}},
-    {"DrcPanel", {"DRC", "DRC", "DRC"}},
-    {"PropertiesPanel", {"Eigenschaften", "Properties", "Propriétés"}},
-    {"ComponentsPanel", {"Bauteile", "Components", "Composants"}},
-    {"SelectorPanel", {"Selektor", "Selector", "Sélecteur"}},
+    {"MacroPanel",
+     {"Makro-Bibliothek", "Macro-Library", "Bibliothèque de macros"},
+     &EditorSettings::MacroPanel,
+     &EditorSettings::MacroPanelWidth},
+    {"DrcPanel", {"DRC", "DRC", "DRC"}, &EditorSettings::DrcPanel, nullptr},
+    {"PropertiesPanel", {"Eigenschaften", "Properties", "Propriétés"}, &EditorSettings::PropertiesPanel, nullptr},
+    {"ComponentsPanel",
+     {"Bauteile", "Components", "Composants"},
+     &EditorSettings::ComponentsPanel,
+     &EditorSettings::ComponentsPanelWidth},
+    {"SelectorPanel", {"Selektor", "Selector", "Sélecteur"}, &EditorSettings::SelectorPanel, nullptr},
 };
 
 }  // namespace
 
-std::map<std::string, QDockWidget*> AddPlaceholderPanels(QMainWindow& window) {
-  std::map<std::string, QDockWidget*> docks;
+DockPanels::DockPanels(QMainWindow& window) : window_(window) {
   for (const auto& info : Docks) {
     auto* dock = new QDockWidget(QString::fromStdString(Tr(info.Title)), &window);
     dock->setObjectName(info.Name);
     dock->setWidget(new QWidget(dock));
     window.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();
-    docks[info.Name] = dock;
+    docks_[info.Name] = dock;
   }
-  return docks;
+}
+
+void DockPanels::Apply(const EditorSettings& settings) {
+  applied_ = true;
+  for (const auto& info : Docks) docks_.at(info.Name)->setVisible(settings.*info.Shown);
+  // The panels share one column: the components panel's width wins when both
+  // are shown. The docks take a width once the layout has placed them.
+  std::map<std::string, int> widths;
+  for (const auto& info : Docks)
+    if (info.Width) widths[info.Name] = settings.*info.Width;
+  QTimer::singleShot(0, &window_, [this, widths] {
+    for (const auto& [name, width] : widths) {
+      QDockWidget* dock = docks_.at(name);
+      if (dock->isVisible()) window_.resizeDocks({dock}, {width}, Qt::Horizontal);
+    }
+  });
+}
+
+void DockPanels::Store(EditorSettings& settings) const {
+  if (!applied_) return;
+  for (const auto& info : Docks) {
+    const QDockWidget* dock = docks_.at(info.Name);
+    settings.*info.Shown = !dock->isHidden();
+    if (info.Width && dock->isVisible()) settings.*info.Width = dock->width();
+  }
+}
+
+QDockWidget* DockPanels::Panel(const std::string& name) const {
+  const auto found = docks_.find(name);
+  return found == docks_.end() ? nullptr : found->second;
 }
 
 }  // namespace lumvek

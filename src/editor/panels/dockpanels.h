@@ -2,7 +2,8 @@
 // The docked panels at the right-hand side of the main window: the macro
 // library, the design rule check, the properties, the components and the
 // selector. Each is an empty stand-in until its panel class gives it content;
-// the window keeps their visibility flags in the settings file already.
+// which of them are shown, and the widths of the macro and components panels,
+// are kept in the settings file.
 #include <map>
 #include <string>
 
@@ -11,9 +12,28 @@ class QMainWindow;
 
 namespace lumvek {
 
-// Adds the panels (hidden) to the window's right dock area, keyed by their
-// object names ("MacroPanel", "DrcPanel", "PropertiesPanel", "ComponentsPanel",
-// "SelectorPanel").
-std::map<std::string, QDockWidget*> AddPlaceholderPanels(QMainWindow& window);
+struct EditorSettings;
+
+class DockPanels {
+ public:
+  // Adds the panels (hidden) to the window's right dock area, keyed by their
+  // object names ("MacroPanel", "DrcPanel", "PropertiesPanel",
+  // "ComponentsPanel", "SelectorPanel").
+  explicit DockPanels(QMainWindow& window);
+
+  // Shows the panels whose flags the settings set and gives the macro and
+  // components panels their widths (the delayed start-up).
+  void Apply(const EditorSettings& settings);
+  // Takes which panels are shown, and the widths of those on screen, into the
+  // settings; nothing before Apply, so that a window closed at once keeps them.
+  void Store(EditorSettings& settings) const;
+
+  QDockWidget* Panel(const std::string& name) const;
+
+ private:
+  QMainWindow& window_;
+  std::map<std::string, QDockWidget*> docks_;
+  bool applied_ = false;
+};
 
 }  // namespace lumvek

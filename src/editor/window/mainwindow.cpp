@@ -24,7 +24,6 @@
 #include "editor/bars/statuspanel.h"
 #include "editor/bars/toolpanel.h"
 #include "editor/dialogs/optionsdialog.h"
-#include "editor/panels/dockpanels.h"
 #include "editor/view/boardarea.h"
 #include "editor/view/boardminimap.h"
 #include "editor/view/boardview.h"
@@ -68,10 +67,11 @@ MainWindow::MainWindow(StartOptions options, QWidget* parent) : QMainWindow(pare
   splashTimer_.setSingleShot(true);
   splashTimer_.setInterval(100);
   connect(&splashTimer_, &QTimer::timeout, this, [this] {
-    // The delayed start-up. The panels are placeholders; their widths and
-    // visibility flags are kept in the settings and written back unchanged.
+    // The delayed start-up, once the window is on screen: the panels get
+    // their widths there.
     splashTimer_.stop();
     View().Canvas()->setFocus();
+    panels_->Apply(parts_.Settings);
     parts_.Pointer->RefreshHelpLine();
   });
   splashTimer_.start();
@@ -140,7 +140,7 @@ void MainWindow::BuildLayout() {
   parts_.Tools->PadFormMenu->addAction(parts_.Menu.ThroughPadAction);
 
   // The panels of later work get their place at the right-hand side now.
-  docks_ = AddPlaceholderPanels(*this);
+  panels_ = std::make_unique<DockPanels>(*this);
 
   View().Canvas()->installEventFilter(this);
   View().Canvas()->setFocusPolicy(Qt::StrongFocus);
@@ -408,6 +408,7 @@ void MainWindow::WriteSettings() {
   settings.SmdY = v.SmdY;
   settings.Mil = parts_.Unit.Mil();
   StoreWindowPlacement(*this, settings.Window);
+  panels_->Store(settings);
   SaveEditorSettings(settings, parts_.Ini);
   parts_.Cam->WriteSettings(parts_.Ini);
   SaveSettingsFile(parts_.Ini, parts_.SettingsFolder);

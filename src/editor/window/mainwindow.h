@@ -14,6 +14,7 @@
 #include <string>
 
 #include "edit/documentcontroller.h"
+#include "editor/panels/dockpanels.h"
 #include "editor/tools/toolmodecontroller.h"
 #include "editor/window/boardtabcommands.h"
 #include "editor/window/commandenabling.h"
@@ -24,8 +25,6 @@
 #include "editor/window/windowparts.h"
 #include "editor/window/windowsettings.h"
 #include "editor/window/windowtoolhost.h"
-
-class QDockWidget;
 
 namespace lumvek {
 
@@ -79,7 +78,7 @@ class MainWindow : public QMainWindow {
   void SetTitle();
 
   WindowParts parts_;
-  std::map<std::string, QDockWidget*> docks_;  // the macro, DRC, ... panels (placeholders)
+  std::unique_ptr<DockPanels> panels_;  // the macro, DRC, ... panels (placeholders)
   bool shown_ = false;
   QTimer splashTimer_;    // the delayed start-up: 100 ms, once
   QTimer autoSaveTimer_;  // DocumentController::AutoSaveNow

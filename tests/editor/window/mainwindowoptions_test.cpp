@@ -2,13 +2,16 @@
 // of the main window, through the menu with the scripted asker.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "editor/bars/gridmenu.h"
@@ -20,6 +23,7 @@
 #include "editor/view/boardview.h"
 #include "editor/window/mainwindow.h"
 #include "files/colourschemefile.h"
+#include "files/inifile.h"
 #include "files/wholefile.h"
 #include "testwindow.h"
 
@@ -199,6 +203,49 @@ TEST(MainWindowOptions, FixedShortcuts) {
     EXPECT_EQ(owners, 1) << action->objectName().toStdString() << " "
                          << action->shortcut().toString(QKeySequence::PortableText).toStdString();
   }
+}
+
+}  // namespace
+}  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+// The panels shown and the widths of the macro and components panels come
+// from the settings at the delayed start-up and go back to them on closing
+// (the width of a panel on screen; a hidden one keeps its width).
+TEST(MainWindowOptions, PanelsFollowTheSettingsAndAreRememberedOnClosing) {
+  const std::string folder = testing::FreshTestFolder("window-options-panels");
+  std::ofstream(folder + "LUMVEK60.INI", std::ios::binary)
+      << "[Optionen]\r\nMakro=0\r\nDRC=1\r\nBauteile=1\r\nBauteileBreite=260\r\n";
+  auto readFlags = [&] {
+    const IniFile ini = IniFile::Load(folder + "LUMVEK60.INI");
+    std::string flags;
+    for (const char* key : {"Makro", "DRC", "Eigenschaften", "Bauteile", "Selector"})
+      flags += ini.ReadFlag("Optionen", key, false) ? '1' : '0';
+    return flags;
+  };
+  {
+    // Closed before the delayed start-up: the flags stay as they were.
+    const auto window = testing::StartTestWindow(folder, std::make_shared<testing::ScriptedAsker>());
+    window->close();
+    EXPECT_EQ(readFlags(), "01010");
+  }
+  const auto window = testing::StartTestWindow(folder, std::make_shared<testing::ScriptedAsker>());
+  window->show();
+  auto* macros = window->findChild<QDockWidget*>("MacroPanel");
+  auto* drc = window->findChild<QDockWidget*>("DrcPanel");
+  auto* components = window->findChild<QDockWidget*>("ComponentsPanel");
+  ASSERT_TRUE(macros && drc && components);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return components->isVisible(); }, 2000));
+  EXPECT_FALSE(macros->isVisible());
+  EXPECT_TRUE(drc->isVisible());
+  drc->hide();
+  window->close();
+  EXPECT_EQ(readFlags(), "00010");
+  const IniFile ini = IniFile::Load(folder + "LUMVEK60.INI");
+  EXPECT_EQ(ini.ReadInteger("Optionen", "BauteileBreite", -1), components->width());
+  EXPECT_EQ(ini.ReadInteger("Optionen", "MakroBreite", -1), 176);
 }
 
 }  // namespace
