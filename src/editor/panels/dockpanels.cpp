@@ -1,5 +1,6 @@
 #include "editor/panels/dockpanels.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QTimer>
@@ -67,6 +68,16 @@ void DockPanels::Store(EditorSettings& settings) const {
     settings.*info.Shown = !dock->isHidden();
     if (info.Width && dock->isVisible()) settings.*info.Width = dock->width();
   }
+}
+
+void DockPanels::BindToggle(const std::string& name, QAction* action) {
+  QDockWidget* dock = docks_.at(name);
+  action->setCheckable(true);
+  action->setEnabled(true);
+  action->setChecked(!dock->isHidden());
+  QObject::connect(action, &QAction::triggered, dock, [dock](bool shown) { dock->setVisible(shown); });
+  QObject::connect(dock, &QDockWidget::visibilityChanged, action,
+                   [dock, action] { action->setChecked(!dock->isHidden()); });
 }
 
 QDockWidget* DockPanels::Panel(const std::string& name) const {

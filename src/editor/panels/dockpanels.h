@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+class QAction;
 class QDockWidget;
 class QMainWindow;
 
@@ -29,6 +30,9 @@ class DockPanels {
   void Store(EditorSettings& settings) const;
 
   QDockWidget* Panel(const std::string& name) const;
+  // The menu's check item for a panel: it shows or hides the panel and is
+  // checked while the panel is shown, however the panel was shown or closed.
+  void BindToggle(const std::string& name, QAction* action);
 
  private:
   QMainWindow& window_;

@@ -31,7 +31,7 @@ void ConnectionCommands::RemoveRealisedConnections() {
 }
 
 void ConnectionCommands::Blink() {
-  const bool blinking = parts_.State.ToolMode == ModeTest && parts_.Settings.BlinkTest;
+  const bool blinking = (parts_.State.ToolMode == ModeTest || selectorAsks_) && parts_.Settings.BlinkTest;
   const bool dimmed = blinking && !dimmed_;
   if (dimmed == dimmed_) return;
   dimmed_ = dimmed;

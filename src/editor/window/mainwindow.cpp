@@ -276,6 +276,13 @@ void MainWindow::ConnectMenu() {
   }
   connect(parts_.Grid, &GridMenu::GridHotkeysRequested, this, [&options] { options.ShowGridHotkeys(); });
 
+  const std::pair<const char*, QAction*> panelToggles[] = {{"MacroPanel", m.MacroPanelAction},
+                                                           {"DrcPanel", m.DrcPanelAction},
+                                                           {"PropertiesPanel", m.PropertiesPanelAction},
+                                                           {"ComponentsPanel", m.ComponentsPanelAction},
+                                                           {"SelectorPanel", m.SelectorPanelAction}};
+  for (const auto& [name, action] : panelToggles) panels_->BindToggle(name, action);
+
   connect(m.SelectAllAction, &QAction::triggered, this, [this] {
     if (Board* board = parts_.Doc.Active(); board && parts_.Commands->Flags().SelectAll) {
       SelectAll(*board);

@@ -87,6 +87,19 @@ TEST_F(MainWindowConnections, TheHighlightBlinksOnlyInTestModeWhenTheSettingAsks
   form_->Modes().SetToolMode(ModeEdit);
   connections.Blink();
   EXPECT_FALSE(dimmed()) << "leaving test mode ends the blinking";
+  // The selector panel asks for blinking in any mode, within the same setting.
+  connections.SetSelectorAsksForBlinking(true);
+  connections.Blink();
+  EXPECT_TRUE(dimmed());
+  connections.Blink();
+  EXPECT_FALSE(dimmed());
+  form_->Settings().BlinkTest = false;
+  connections.Blink();
+  EXPECT_FALSE(dimmed());
+  form_->Settings().BlinkTest = true;
+  connections.SetSelectorAsksForBlinking(false);
+  connections.Blink();
+  EXPECT_FALSE(dimmed());
 }
 
 }  // namespace

@@ -240,7 +240,17 @@ TEST(MainWindowOptions, PanelsFollowTheSettingsAndAreRememberedOnClosing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return components->isVisible(); }, 2000));
   EXPECT_FALSE(macros->isVisible());
   EXPECT_TRUE(drc->isVisible());
-  drc->hide();
+  // The menu's check items follow the panels and switch them.
+  QAction* drcToggle = window->Menu().DrcPanelAction;
+  EXPECT_TRUE(drcToggle->isChecked());
+  EXPECT_FALSE(window->Menu().MacroPanelAction->isChecked());
+  drcToggle->trigger();
+  EXPECT_TRUE(drc->isHidden());
+  EXPECT_FALSE(drcToggle->isChecked());
+  window->Menu().MacroPanelAction->trigger();
+  EXPECT_TRUE(macros->isVisible());
+  macros->close();  // its own close button
+  EXPECT_FALSE(window->Menu().MacroPanelAction->isChecked());
   window->close();
   EXPECT_EQ(readFlags(), "00010");
   const IniFile ini = IniFile::Load(folder + "LUMVEK60.INI");
