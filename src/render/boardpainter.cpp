@@ -17,6 +17,7 @@
 #include "render/hairlines.h"
 #include "render/overlays.h"
 #include "render/qtconvert.h"
+#include "render/rulemarkers.h"
 #include "render/transparentlayers.h"
 
 namespace lumvek {
@@ -204,7 +205,8 @@ void BoardPainter::Paint(QImage& frame) {
     PaintIsolationOverlay(painter, view_);
     PaintOriginMarker(painter, view_, colours_);
   }
-  PaintDrcMarkers(painter, view_);
+  if (options_.RuleMarkers && options_.Target == PaintTarget::Screen)
+    PaintRuleMarkers(painter, view_, *options_.RuleMarkers, LayerColour(colours_, LayerO));
 }
 
 // Straight lines between the centres of the two pads of each band, one pixel

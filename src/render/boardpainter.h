@@ -69,7 +69,6 @@ class BoardPainter {
   virtual void PaintTemplate(QPainter&, const ViewState&) {}
   virtual void PaintAnchors(QPainter&, const ViewState&) {}
   virtual void PaintIsolationOverlay(QPainter&, const ViewState&) {}
-  virtual void PaintDrcMarkers(QPainter&, const ViewState&) {}
 
   const Board& PaintedBoard() const { return board_; }
   const ViewState& View() const { return view_; }

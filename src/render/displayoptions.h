@@ -1,8 +1,11 @@
 #pragma once
 // The display switches of the board view and the target a frame is painted for.
 #include <cstdint>
+#include <vector>
 
 namespace lumvek {
+
+struct RuleMarker;
 
 enum class PaintTarget : uint8_t {
   Screen,        // scrolled; the only target with the origin marker and the isolation overlay
@@ -28,6 +31,9 @@ struct DisplayOptions {
   // The blinking highlight of test mode: selected elements in a 20 % blend of
   // the selection colour over the background instead of the colour itself.
   bool DimmedSelection = false;
+  // Markers of design-rule violations hatched over the screen frame (the
+  // check panel's selected lines, while it is shown); null: none.
+  const std::vector<RuleMarker>* RuleMarkers = nullptr;
   int Threads = 0;            // bands painted at once; 0: as many as the machine has cores (at most 8)
 };
 

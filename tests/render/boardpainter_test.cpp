@@ -8,6 +8,7 @@
 #include "render/boardpainter.h"
 #include "render/boardviewcache.h"
 #include "render/qtconvert.h"
+#include "render/rulemarkers.h"
 #include "tools/boardbuilder.h"
 
 namespace lumvek {
@@ -245,6 +246,34 @@ TEST(BoardPainter, RubberBandsJoinPadCentresOncePerPair) {
   s.Paint();
   EXPECT_EQ(s.At(20050, -5050), s.Colours[ColourRubberBand]);
   EXPECT_EQ(s.At(35050, -20050), s.Background());
+}
+
+// Hatched in the outline layer's colour: the rectangle, or the outlines when
+// the marker has them; only on screen frames.
+TEST(BoardPainter, RuleMarkersAreHatchedOverTheFrame) {
+  Scene s;
+  std::vector<RuleMarker> markers(2);
+  markers[0].Rect = {2000, -12000, 12000, -2000};
+  markers[1].Rect = {20000, -38000, 38000, -20000};  // drawn as its outline only
+  markers[1].Outlines = {{{22000, -24000}, {30000, -24000}, {30000, -22000}, {22000, -22000}}};
+  s.Options.RuleMarkers = &markers;
+  const ColourCode hatch = LayerColour(s.Colours, LayerO);
+  auto hatched = [&](int x0, int y0, int x1, int y1) {
+    int count = 0, all = 0;
+    for (int x = x0; x < x1; x += 100)
+      for (int y = y0; y < y1; y += 100, ++all) count += s.At(x + 50, y + 50) == hatch;
+    return std::pair{count, all};
+  };
+  s.Paint();
+  const auto [inRect, rectPixels] = hatched(3000, -11000, 11000, -3000);
+  EXPECT_GT(inRect, rectPixels / 10);
+  EXPECT_LT(inRect, rectPixels * 9 / 10) << "a hatch, not a fill";
+  EXPECT_GT(hatched(22500, -23500, 29500, -22500).first, 0);
+  EXPECT_EQ(hatched(22000, -36000, 36000, -26000).first, 0) << "outside the outline, inside the rectangle";
+  EXPECT_EQ(hatched(14000, -18000, 18000, -2000).first, 0);
+  s.Options.Target = PaintTarget::BitmapExport;
+  s.Paint();
+  EXPECT_EQ(hatched(3000, -11000, 11000, -3000).first, 0);
 }
 
 TEST(BoardPainter, TheDimmedHighlightIsAFaintBlendOfTheSelectionColour) {
