@@ -113,6 +113,4 @@ bool CheckRun::CheckCopperDistance() {
   return CheckPlanes();
 }
 
-bool CheckRun::CheckPlanes() { return true; }
-
 }  // namespace lumvek

@@ -334,6 +334,7 @@ TEST_F(BigBoardRuns, CopperFindingsJoinDifferentGroupsOnly) {
   const auto found = Check(Big(), rules);
   ASSERT_FALSE(found.empty());
   for (const Violation& v : found) {
+    if (v.Kind != ViolationKind::CopperDistance) continue;  // the plane findings name a pad and its neighbour
     ASSERT_EQ(v.Elements.size(), 2u);
     EXPECT_NE(index.NetOf(v.Elements[0]), index.NetOf(v.Elements[1]));
     EXPECT_LT(v.Elements[0], v.Elements[1]);
