@@ -16,6 +16,18 @@ add_test(NAME fuzz_document
           -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 
+# The design rule check of every board of the same seed documents.
+add_test(NAME fuzz_check
+  COMMAND ${CMAKE_COMMAND}
+          -DSEED_TOOL=$<TARGET_FILE:lumvek-make-seeds>
+          -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_check
+          -DSEEDS=${CMAKE_BINARY_DIR}/fuzz-seeds
+          -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_check
+          -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
+          -DRUNS=${LUMVEK_FUZZ_RUNS}
+          -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+
 add_test(NAME fuzz_textexchange
   COMMAND ${CMAKE_COMMAND}
           -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_textexchange
@@ -43,4 +55,4 @@ add_test(NAME fuzz_colourfiles
           -DRUNS=${LUMVEK_FUZZ_RUNS}
           -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(fuzz_document fuzz_textexchange fuzz_inifile fuzz_colourfiles PROPERTIES TIMEOUT 900 LABELS fuzz)
+set_tests_properties(fuzz_document fuzz_check fuzz_textexchange fuzz_inifile fuzz_colourfiles PROPERTIES TIMEOUT 900 LABELS fuzz)

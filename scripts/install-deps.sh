@@ -5,6 +5,8 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config
           libgtest-dev libgmock-dev
           clang-14 libclang-rt-14-dev
           gerbv zlib1g-dev nodejs
+          libboost-dev  # Boost.Geometry's rtree in the design rule check
+          jq            # reads the command-line tool's JSON in the tests
           qt6-base-dev libgl-dev fonts-dejavu-core
           qt6-translations-l10n  # Qt's own buttons and file dialogs in German and French
           locales)

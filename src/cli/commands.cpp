@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "cli/docinfo.h"
+#include "cli/drccommand.h"
 #include "cli/drillcommand.h"
 #include "cli/drilllistcommand.h"
 #include "cli/exportcommand.h"
@@ -55,6 +56,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args,
   if (command == "drill-list") return RunDrillListCommand(args, out);
   if (command == "render") return RunRenderCommand(args, out);
   if (command == "nets") return RunNetsCommand(args, out);
+  if (command == "drc") return RunDrcCommand(args, out);
   if (command == "settings") return RunSettingsCommand(args, out);
   std::cerr << "lumvek-cli: unknown command \"" << command << "\"\n";
   return UsageError;

@@ -37,11 +37,13 @@ const char* kUsage =
     "                                      paint board N as the board view shows it (default 1600x1000, fitted)\n"
     "  nets FILE [--board N] [--json]      the nets (connected copper without rubber bands, numbered from 1 by\n"
     "                                      their smallest element) and every rubber band, realised or open\n"
+    "  drc FILE [--board N] [--json]       the design rule check of the whole board with the \"DRC\" settings of\n"
+    "                                      the settings file (or their defaults); exit 3 when it finds violations\n"
     "  settings [INI] [--language 0|1|2] [--json]\n"
     "                                      every section and key of the settings file (default: the editor's)\n"
     "                                      with the value the editor uses after defaults and checks\n"
     "\n"
-    "Exit status: 0 success, 1 wrong usage, 2 a file could not be read or written.\n";
+    "Exit status: 0 success, 1 wrong usage, 2 a file could not be read or written, 3 drc found violations.\n";
 
 }  // namespace
 

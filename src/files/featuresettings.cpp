@@ -100,8 +100,8 @@ constexpr DrcLimit DrcLimits[] = {
 DrcSettings LoadDrcSettings(const IniFile& ini) {
   DrcSettings s;
   for (const DrcCheck& c : DrcChecks) s.*c.Member = ini.ReadFlag(Drc, c.Key, s.*c.Member);
-  // A limit of the check panel: 0..100 mm.
-  for (const DrcLimit& l : DrcLimits) s.*l.Member = ReadWithin(ini, Drc, l.Key, s.*l.Member, 0, 100 * Mm);
+  // A limit of the check panel: 0..99.99 mm, as far as its spin edits reach.
+  for (const DrcLimit& l : DrcLimits) s.*l.Member = ReadWithin(ini, Drc, l.Key, s.*l.Member, 0, 999900);
   return s;
 }
 

@@ -53,7 +53,7 @@ TEST(FeatureSettings, NumbersOutsideTheDialogsRangesGiveTheDefaults) {
   const FeatureSettings s = Load(
       "[PRINT_CORRECTION]\nX=1300000\nY=799999\n"
       "[Drucken]\nK1=-1\nB1=16777216\nLS_LA=-5\n"
-      "[DRC]\nWKupfer=-1\nKupfer=0\n"
+      "[DRC]\nWKupfer=-1\nKupfer=0\nWBohrMax=1000000\nWBohrMin=999900\n"
       "[AutoRouter]\nWidth=499\nAbstand=100000\n"
       "[Fraesen]\nSkalierung=2\nBohrenArt=3\nBreite=50001\n"
       "[RealAnsicht]\nPL_Color=3\nLS_Color=-1\n"
@@ -65,6 +65,8 @@ TEST(FeatureSettings, NumbersOutsideTheDialogsRangesGiveTheDefaults) {
   EXPECT_EQ(s.Print, defaults.Print);
   EXPECT_FALSE(s.Drc.CopperGap);
   EXPECT_EQ(s.Drc.CopperGapValue, 1500);
+  EXPECT_EQ(s.Drc.DrillMaxValue, 80000) << "100 mm is beyond the panel's 99.99 mm";
+  EXPECT_EQ(s.Drc.DrillMinValue, 999900);
   EXPECT_EQ(s.Autorouter, defaults.Autorouter);
   EXPECT_EQ(s.Milling, defaults.Milling);
   EXPECT_EQ(s.PhotoView, defaults.PhotoView);
