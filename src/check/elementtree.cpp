@@ -9,12 +9,14 @@ namespace lumvek {
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
-using TreePoint = bg::model::point<int32_t, 2, bg::cs::cartesian>;
+// Doubles hold every int32 coordinate exactly; the tree's own sums and areas
+// (centres while packing, R* areas) would overflow integers on extreme rectangles.
+using TreePoint = bg::model::point<double, 2, bg::cs::cartesian>;
 using TreeBox = bg::model::box<TreePoint>;
 using TreeValue = std::pair<TreeBox, int>;
 
 namespace {
-TreeBox ToBox(const RectI& r) { return {{r.MinX, r.MinY}, {r.MaxX, r.MaxY}}; }
+TreeBox ToBox(const RectI& r) { return {{double(r.MinX), double(r.MinY)}, {double(r.MaxX), double(r.MaxY)}}; }
 }  // namespace
 
 struct ElementTree::Tree {

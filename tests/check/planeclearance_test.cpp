@@ -65,6 +65,25 @@ TEST(PlaneClearance, SpokesArePlaneCopper) {
   }
 }
 
+// A track leaving a thermal pad along its spoke is in the pad's group, which
+// joins the plane: the spoke meeting it is no short.
+TEST(PlaneClearance, ASpokeMeetingCopperOfItsOwnGroupIsNoShort) {
+  for (const int layer : {LayerC1, LayerI1}) {
+    Board board = testing::SmallBoard();
+    board.Settings.GroundPlane[layer - 1] = 1;
+    if (layer == LayerI1) board.Settings.Multilayer = 1;
+    BoardBuilder b(board);
+    Element& pad =
+        b.Pad(AtMm(5, -5), Mm(0.8), Mm(0.4), FormRound, layer == LayerI1 ? LayerC1 : layer, layer == LayerI1);
+    pad.SetThermal(true);
+    SetThermalMask(pad, 0x04 | 0x01, layer);
+    b.Track(layer, IntMm(0.2), {AtMm(5, -5), AtMm(9, -5)});
+    b.Track(layer, IntMm(0.2), {AtMm(9, -5), AtMm(9, -9)});
+    const auto found = CheckDesignRules(board, CopperOnly(), CompleteCheckArea(board.Settings));
+    EXPECT_EQ(Kinds(found), "") << "layer " << layer;
+  }
+}
+
 TEST(PlaneClearance, GerbvSeesTheShortAndTheGap) {
   ASSERT_TRUE(testing::GerbvAvailable());
   for (double edge : {6.2, 6.3}) {
