@@ -256,6 +256,10 @@ RouteResult Router::Run::Find(const lumvek::Board& board, const RouteRequest& re
   if (request.A < 0 || request.B < 0 || request.A >= count || request.B >= count || request.A == request.B ||
       !IsAnyPad(*board.Objects[request.A]) || !IsAnyPad(*board.Objects[request.B]) || !IsCopperLayer(request.Layer))
     return result;
+  // A track on a layer that one of the pads does not lie on would join nothing.
+  if (!IsOnLayer(*board.Objects[request.A], request.Layer, board.IsMultilayer()) ||
+      !IsOnLayer(*board.Objects[request.B], request.Layer, board.IsMultilayer()))
+    return result;
   Source = &board;
   Request = request;
   Request.Width = std::max(request.Width, 1);

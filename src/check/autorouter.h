@@ -76,7 +76,8 @@ class Router {
   std::unique_ptr<Run> run_;
 };
 
-// One run with a router of the calling thread.
+// One run with a router of the calling thread. Not found without a search
+// when A or B is not a pad or SMD pad, or does not lie on the layer.
 RouteResult FindRoute(const Board& board, const RouteRequest& request, const RouteProgress& progress = {},
                       const RouteCheck& check = {});
 

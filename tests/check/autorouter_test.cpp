@@ -226,7 +226,10 @@ TEST(FindRoute, RefusesWhatIsNoPairOfPads) {
   BoardBuilder build(board);
   build.Smd(AtMm(5, -5), Mm(1), Mm(1), LayerC2);
   build.Track(LayerC2, 4000, {AtMm(10, -10), AtMm(12, -10)});
-  for (const auto& [a, b] : {std::pair{0, 1}, std::pair{0, 0}, std::pair{0, 2}, std::pair{-1, 0}})
+  build.Smd(AtMm(20, -5), Mm(1), Mm(1), LayerC1);  // not on C2, where the track would go
+  build.Smd(AtMm(20, -15), Mm(1), Mm(1), LayerC2);
+  EXPECT_EQ(FindRoute(board, RequestFor(board, 0, 3, true)).Status, RouteStatus::Routed);
+  for (const auto& [a, b] : {std::pair{0, 1}, std::pair{0, 0}, std::pair{0, 2}, std::pair{-1, 0}, std::pair{2, 3}})
     EXPECT_EQ(FindRoute(board, RequestFor(board, a, b, true)).Status, RouteStatus::NotFound) << a << " " << b;
 }
 
