@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/arguments.h"
+#include "cli/autoroutecommand.h"
 #include "cli/docinfo.h"
 #include "cli/drillcommand.h"
 #include "cli/drilllistcommand.h"
@@ -56,6 +57,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args,
   if (command == "render") return RunRenderCommand(args, out);
   if (command == "nets") return RunNetsCommand(args, out);
   if (command == "settings") return RunSettingsCommand(args, out);
+  if (command == "autoroute") return RunAutorouteCommand(args, out);
   std::cerr << "lumvek-cli: unknown command \"" << command << "\"\n";
   return UsageError;
 }
