@@ -78,6 +78,7 @@ struct Router::Run {
   std::vector<int32_t> Cells = std::vector<int32_t>(size_t(GridSide) * GridSide, Unclassified);
   ConnectivityIndex Index;
   bool Indexed = false;
+  ConnectivityState IndexedState;  // what the index was built from
   RouteObstacles Obstacles;
 
   // The present run.
@@ -275,8 +276,17 @@ RouteResult Router::Run::Find(const lumvek::Board& board, const RouteRequest& re
     Y0 = request.Origin.y - RoundHalfEven(RoundHalfEven(request.Origin.y / Pitch) * Pitch);
   }
 
-  if (!Indexed || !Index.Describes(board)) {
+  // The index is reused while the board's copper is the same, also when its
+  // elements were replaced by equal copies (an undo back to a routed state):
+  // the router asks it only for the nets of element indices.
+  ConnectivityState state = ConnectivityStateOf(board);
+  const auto sameCopper = [&](const ConnectivityState& x, const ConnectivityState& y) {
+    return x.Width == y.Width && x.Height == y.Height && x.GroundPlane == y.GroundPlane && x.Visible == y.Visible &&
+           x.Multilayer == y.Multilayer && x.Elements.size() == y.Elements.size() && x.Fingerprint == y.Fingerprint;
+  };
+  if (!Indexed || !sameCopper(state, IndexedState)) {
     Index.Build(board);
+    IndexedState = std::move(state);
     Indexed = true;
   }
   const RectI allowedWorld = Obstacles.Collect(board, request.A, request.B, request.Layer, Index);
