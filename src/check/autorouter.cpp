@@ -263,8 +263,9 @@ RouteResult Router::Run::Find(const lumvek::Board& board, const RouteRequest& re
     return result;
   Source = &board;
   Request = request;
-  Request.Width = std::max(request.Width, 1);
-  Request.Clearance = std::max(request.Clearance, 0);
+  // Up to 10 m each, so that w + 2d stays an int32.
+  Request.Width = std::clamp(request.Width, 1, 100000000);
+  Request.Clearance = std::clamp(request.Clearance, 0, 100000000);
   Progress = &progress;
   Cancelled = false;
   Polls = 0;

@@ -141,7 +141,9 @@ TEST(FindRoute, DiagonalPastABlockedCornerOnlyWhenTheStripIsClear) {
     const RouteResult result = FindRoute(board, RequestFor(board, 0, 1, false));
     ASSERT_EQ(result.Status, RouteStatus::Routed) << c.ObstacleX;
     ASSERT_EQ(result.Track.size(), c.Vertices) << c.ObstacleX;
-    if (c.Vertices == 3) EXPECT_EQ(result.Track[1], AtMm(10 * p, -11 * p));
+    if (c.Vertices == 3) {
+      EXPECT_EQ(result.Track[1], AtMm(10 * p, -11 * p));
+    }
   }
 }
 

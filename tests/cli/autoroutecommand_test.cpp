@@ -96,10 +96,14 @@ TEST(AutorouteCommand, StatusesAndOutput) {
     for (const auto& a : args) line += a + " ";
     SCOPED_TRACE(line);
     EXPECT_EQ(run.Status, c.Status) << run.Err;
-    if (c.Out != "*") EXPECT_EQ(run.Out, c.Out);
-    if (c.Status == 2)
-      EXPECT_NE(run.Err.find(c.Args[0] == in && c.Args[2] != out ? c.Args[2] : c.Args[0]), std::string::npos)
-          << run.Err;
+    if (c.Out != "*") {
+      EXPECT_EQ(run.Out, c.Out);
+    }
+    if (c.Status == 2) {
+      // The message names the file at fault: OUT when it cannot be written, else FILE.
+      const std::string& named = c.Args[0] == in && c.Args[2] != out ? c.Args[2] : c.Args[0];
+      EXPECT_NE(run.Err.find(named), std::string::npos) << run.Err;
+    }
     if (c.RoutedOnBoard[0] < 0) {
       EXPECT_FALSE(std::filesystem::exists(out));
       continue;

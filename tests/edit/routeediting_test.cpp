@@ -12,7 +12,13 @@
 #include "geometry/queries.h"
 #include "model/connections.h"
 #include "model/undo.h"
+#include "output/gerberexport.h"
+#include "support/fixtures.h"
+#include "support/gerbv.h"
 #include "tools/boardbuilder.h"
+
+#include <fstream>
+#include <queue>
 
 namespace lumvek {
 namespace {
@@ -263,7 +269,9 @@ TEST_P(RouteFixture, EveryOpenBandKeepsClearOfForeignCopper) {
         << int(board.Objects[b]->Kind) << "/" << int(board.Objects[b]->Layer) << " on " << layer;
   }
   EXPECT_GT(routed, 0) << GetParam().Name;
-  if (GetParam().AllRouted) EXPECT_EQ(routed, open) << GetParam().Name;
+  if (GetParam().AllRouted) {
+    EXPECT_EQ(routed, open) << GetParam().Name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, RouteFixture,
@@ -271,6 +279,54 @@ INSTANTIATE_TEST_SUITE_P(Boards, RouteFixture,
                                            Fixture{"plane", PlaneFixture, true}, Fixture{"dip", DipFixture, false},
                                            Fixture{"demo", DemoFixture, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// gerbv's picture of the bottom copper after routing the wall board: the ink
+// that holds A's centre reaches B's centre and no other pad.
+TEST(RouteConnection, GerbvSeesCopperJoiningEachPairAndNoOtherPad) {
+  LayoutDocument doc = WallFixture();
+  Board& board = *doc.Active();
+  const RouteOptions options = RouteOptionsFor(board.Settings, AutorouterSettings{});
+  const ConnectivityIndex index(board);
+  const auto bands = RubberBandPairs(board, index);
+  for (const auto& [a, b] : bands) ASSERT_EQ(RouteConnection(doc, a, b, options), RouteStatus::Routed);
+
+  const std::string path = testing::TempPath("routed-wall.gbr");
+  std::ofstream(path, std::ios::binary) << GerberExport(board, GerberOptions{}).FileText(GerberCopperBottom);
+  const double widthMm = board.Settings.Width / 1e4, heightMm = board.Settings.Height / 1e4;
+  const testing::Rendering picture(path, widthMm, heightMm);
+  ASSERT_TRUE(picture.Valid());
+  // Sampled every 0.05 mm; board y (−height..0) is Gerber y − height.
+  constexpr double step = 0.05;
+  const int columns = int(widthMm / step) + 1, rows = int(heightMm / step) + 1;
+  const auto cellOf = [&](PointF p) {
+    return std::pair{int(std::lround(p.x / 1e4 / step)), int(std::lround((p.y / 1e4 + heightMm) / step))};
+  };
+  for (const auto& [a, b] : bands) {
+    std::vector<char> seen(size_t(columns) * rows, 0);
+    std::queue<std::pair<int, int>> work;
+    const auto start = cellOf(PointF{board.Objects[a]->X, board.Objects[a]->Y});
+    ASSERT_TRUE(picture.Inked(start.first * step, start.second * step));
+    work.push(start);
+    seen[size_t(start.second) * columns + start.first] = 1;
+    while (!work.empty()) {
+      const auto [x, y] = work.front();
+      work.pop();
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= columns || ny >= rows || seen[size_t(ny) * columns + nx]) continue;
+        if (!picture.Inked(nx * step, ny * step)) continue;
+        seen[size_t(ny) * columns + nx] = 1;
+        work.push({nx, ny});
+      }
+    }
+    for (int i = 0; i < int(board.Objects.size()); ++i) {
+      const Element& e = *board.Objects[i];
+      if (!IsAnyPad(e)) continue;
+      const auto [x, y] = cellOf(PointF{e.X, e.Y});
+      EXPECT_EQ(seen[size_t(y) * columns + x] != 0, i == a || i == b) << "band " << a << "-" << b << ", pad " << i;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace lumvek
