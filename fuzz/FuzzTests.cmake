@@ -55,4 +55,14 @@ add_test(NAME fuzz_colourfiles
           -DRUNS=${LUMVEK_FUZZ_RUNS}
           -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(fuzz_document fuzz_check fuzz_textexchange fuzz_inifile fuzz_colourfiles PROPERTIES TIMEOUT 900 LABELS fuzz)
+add_test(NAME fuzz_route
+  COMMAND ${CMAKE_COMMAND}
+          -DSEED_TOOL=$<TARGET_FILE:lumvek-make-seeds>
+          -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_route
+          -DSEEDS=${CMAKE_BINARY_DIR}/fuzz-seeds
+          -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_route
+          -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
+          -DRUNS=${LUMVEK_FUZZ_RUNS}
+          -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(fuzz_document fuzz_check fuzz_textexchange fuzz_inifile fuzz_colourfiles fuzz_route PROPERTIES TIMEOUT 900 LABELS fuzz)

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/arguments.h"
+#include "cli/autoroutecommand.h"
 #include "cli/docinfo.h"
 #include "cli/drccommand.h"
 #include "cli/drillcommand.h"
@@ -58,6 +59,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args,
   if (command == "nets") return RunNetsCommand(args, out);
   if (command == "drc") return RunDrcCommand(args, out);
   if (command == "settings") return RunSettingsCommand(args, out);
+  if (command == "autoroute") return RunAutorouteCommand(args, out);
   std::cerr << "lumvek-cli: unknown command \"" << command << "\"\n";
   return UsageError;
 }

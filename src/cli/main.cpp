@@ -42,6 +42,10 @@ const char* kUsage =
     "  settings [INI] [--language 0|1|2] [--json]\n"
     "                                      every section and key of the settings file (default: the editor's)\n"
     "                                      with the value the editor uses after defaults and checks\n"
+    "  autoroute FILE -o OUT [--board N] [--connection I | --all]\n"
+    "                                      route rubber band I (numbered from 0, each pair once) or all open ones\n"
+    "                                      (the default) on the board's active layer with the AutoRouter\n"
+    "                                      settings, and save the document as OUT; exit 3 when some were not routed\n"
     "\n"
     "Exit status: 0 success, 1 wrong usage, 2 a file could not be read or written, 3 drc found violations.\n";
 

@@ -1,0 +1,78 @@
+// lumvek-bench-route [--components N] [--seed S]
+//
+// Times the autorouter on the default big board with ground planes on I1 and
+// C2: the first 50 open rubber bands whose pads lie on C2 are routed one by
+// one on C2 with the default settings (0.4 mm track, 0.2 mm clearance, on the
+// board's grid), each routing undone before the next. A routing includes the
+// undo snapshot, and the connectivity index the router builds of the board
+// only when the copper differs from what the router last saw: an
+// undo back to an earlier state reuses it. Prints the median and minimum and the count of each outcome; it
+// never fails on time.
+#include <cstdio>
+#include <iostream>
+
+#include "bench/bigboard.h"
+#include "bench/commandline.h"
+#include "bench/timing.h"
+#include "check/connectivity.h"
+#include "check/realisedconnections.h"
+#include "edit/routeediting.h"
+#include "model/undo.h"
+
+using namespace lumvek;
+using namespace lumvek::bench;
+
+int main(int argc, char** argv) {
+  BigBoardOptions options;
+  if (!ParseBigBoardOptions(argc, argv, false, options) || !options.Positional.empty()) {
+    std::cerr << "Usage: lumvek-bench-route [--components N] [--seed S]\n";
+    return 1;
+  }
+  LayoutDocument doc = MakeBigBoard(options.Components, options.Seed);
+  doc.ActiveBoard = 0;
+  Board& board = *doc.Boards[0];
+  board.Settings.GroundPlane[LayerI1 - 1] = 1;
+  board.Settings.GroundPlane[LayerC2 - 1] = 1;
+  board.Settings.ActiveLayer = LayerC2;
+
+  const ConnectivityIndex index(board);
+  std::vector<std::pair<int, int>> bands;
+  for (const auto& [a, b] : RubberBandPairs(board, index)) {
+    if (IsRealised(index, a, b)) continue;
+    if (!IsOnLayer(*board.Objects[a], LayerC2, board.IsMultilayer()) ||
+        !IsOnLayer(*board.Objects[b], LayerC2, board.IsMultilayer()))
+      continue;
+    bands.emplace_back(a, b);
+    if (bands.size() == 50) break;
+  }
+  const RouteOptions route = RouteOptionsFor(board.Settings, AutorouterSettings{});
+  Router router;
+  std::vector<double> times, searches, indexes, snapshots;
+  int counts[4] = {};
+  for (const auto& [a, b] : bands) {
+    indexes.push_back(Time([&] { ConnectivityIndex fresh(board); }));
+    snapshots.push_back(Time([&] {
+      RecordUndo(doc, 50);
+      DropLastUndo(doc);
+    }));
+    RouteRequest request;
+    request.A = a, request.B = b, request.Layer = LayerC2, request.EditorGrid = route.EditorGrid;
+    request.Origin = {board.Settings.ZeroX, board.Settings.ZeroY};
+    searches.push_back(Time([&] { router.Find(board, request); }));
+    RouteStatus status = RouteStatus::NotFound;
+    times.push_back(Time([&] { status = RouteConnection(doc, a, b, route, {}, {}, &router); }));
+    ++counts[int(status)];
+    if (status == RouteStatus::Routed) Undo(doc);
+  }
+  std::printf("Big board, %zu elements, planes on I1 and C2; %zu open bands on C2 (pitch %.4f mm)\n",
+              board.Objects.size(), bands.size(),
+              RouterPitch(route.Width, route.Clearance, route.EditorGrid, route.FollowGrid) / 10000.0);
+  std::printf("  %-44s %9s %9s\n", "ms", "median", "minimum");
+  if (!times.empty()) PrintRow("route one band (then undone)", times);
+  PrintRow("  search alone (connectivity known)", searches);
+  PrintRow("  connectivity index of the board", indexes);
+  PrintRow("  undo snapshot", snapshots);
+  std::printf("  routed %d, grid too fine %d, not found %d, cancelled %d\n", counts[0], counts[1], counts[2],
+              counts[3]);
+  return 0;
+}
