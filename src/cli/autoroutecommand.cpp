@@ -9,6 +9,7 @@
 #include "cli/boardchoice.h"
 #include "cli/commands.h"
 #include "edit/routeediting.h"
+#include "edit/routerulecheck.h"
 #include "files/documentwriter.h"
 #include "files/featuresettings.h"
 #include "files/fileerror.h"
@@ -56,7 +57,8 @@ int RunAutorouteCommand(const std::vector<std::string>& args, std::ostream& out)
     throw FileError(
         path, "there is no connection " + std::to_string(chosen) + "; the board has " + std::to_string(bands.size()));
 
-  const AutorouterSettings settings = LoadAutorouterSettings(IniFile::Load(SettingsFilePath()));
+  const IniFile ini = IniFile::Load(SettingsFilePath());
+  const AutorouterSettings settings = LoadAutorouterSettings(ini);
   RouteOptions options = RouteOptionsFor(board.Settings, settings);
   options.TrackClearance = DefaultClearance;
   options.UndoDepth = 1;
@@ -66,6 +68,7 @@ int RunAutorouteCommand(const std::vector<std::string>& args, std::ostream& out)
     if (doc.Boards[i].get() == &board) doc.ActiveBoard = i;
 
   Router router;
+  const RouteCheck rules = RuleCheckForRoute(board, LoadDrcSettings(ini), options.Clearance);
   ConnectivityIndex index(board);
   bool allRouted = true;
   for (int i = 0; i < int(bands.size()); ++i) {
@@ -75,7 +78,7 @@ int RunAutorouteCommand(const std::vector<std::string>& args, std::ostream& out)
       if (!index.Describes(board)) index.Build(board);
       if (IsRealised(index, first, partner)) continue;
     }
-    const RouteStatus status = RouteConnection(doc, first, partner, options, {}, {}, &router);
+    const RouteStatus status = RouteConnection(doc, first, partner, options, {}, rules, &router);
     allRouted &= status == RouteStatus::Routed;
     out << "connection " << i << " (" << first << " " << partner << "): " << StatusWord(status) << "\n";
   }
