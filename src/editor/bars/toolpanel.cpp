@@ -242,6 +242,8 @@ void ToolPanel::RebuildFavourites(const EditorSettings& settings, bool mil) {
 
 void ToolPanel::ShowPadForm(int form, bool via) { toolButtons_[ModePad]->setIcon(PadFormIcon(form, via)); }
 
+void ToolPanel::AddModePanel(QWidget* panel) { layout_->insertWidget(layout_->count() - 1, panel); }
+
 void ToolPanel::SetMiniMap(QWidget* map) { layout_->insertWidget(layout_->count() - 1, map, 0, Qt::AlignHCenter); }
 
 }  // namespace lumvek

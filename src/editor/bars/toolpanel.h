@@ -56,6 +56,9 @@ class ToolPanel : public QWidget {
 
   // Where the mini map goes (below the fields).
   void SetMiniMap(QWidget* map);
+  // A panel of a tool mode (the autorouter's), below the tool buttons; the
+  // mode shows and hides it.
+  void AddModePanel(QWidget* panel);
 
  signals:
   void ToolClicked(int mode);

@@ -17,6 +17,22 @@ int ConnectablePadAt(const Board& board, PointI p, double zoom, const ExtentInde
   return IsAnyPad(e) && copper ? picked : -1;
 }
 
+std::optional<std::pair<int, int>> RubberBandUnder(const Board& board, const ViewState& view, QPoint client) {
+  const auto toPixels = [&view](PointF p) {
+    const ScreenPoint s = WorldToScreen(view, p);
+    return PixelPoint{s.x, s.y};
+  };
+  const auto hit = HitRubberBand(board.Objects, toPixels, {double(client.x()), double(client.y())}, view.Zoom);
+  if (!hit) return std::nullopt;
+  int first = -1, second = -1;
+  for (size_t i = 0; i < board.Objects.size() && (first < 0 || second < 0); ++i) {
+    if (board.Objects[i].get() == hit->First) first = int(i);
+    if (board.Objects[i].get() == hit->Second) second = int(i);
+  }
+  if (first < 0 || second < 0) return std::nullopt;
+  return std::pair{first, second};
+}
+
 const Element* ConnectionTool::ValidElement(int index) const {
   const Board* board = ActiveBoard();
   if (!board || index < 0 || index >= int(board->Objects.size())) return nullptr;
@@ -54,22 +70,7 @@ void ConnectionTool::Hover(const BoardMouseEvent& event) {
   pointer_ = event.World;
   hovered_ = ConnectablePadAt(board, Rounded(event.World), Zoom(), view.ElementIndex());
   band_.reset();
-  if (hovered_ < 0 && start_ < 0) {
-    const ViewState& state = view.View();
-    const auto toPixels = [&state](PointF p) {
-      const ScreenPoint s = WorldToScreen(state, p);
-      return PixelPoint{s.x, s.y};
-    };
-    if (const auto hit =
-            HitRubberBand(board.Objects, toPixels, {double(event.Client.x()), double(event.Client.y())}, state.Zoom)) {
-      int first = -1, second = -1;
-      for (size_t i = 0; i < board.Objects.size() && (first < 0 || second < 0); ++i) {
-        if (board.Objects[i].get() == hit->First) first = int(i);
-        if (board.Objects[i].get() == hit->Second) second = int(i);
-      }
-      if (first >= 0 && second >= 0) band_ = {first, second};
-    }
-  }
+  if (hovered_ < 0 && start_ < 0) band_ = RubberBandUnder(board, view.View(), event.Client);
   ReportState();
   const Capture cursor = ToolCursorPoint(Host(), event);
   ShowCrosshair(Host(), cursor.Point, cursor.Caught);

@@ -44,4 +44,8 @@ class ConnectionTool : public BoardTool {
 // takes (the copper-only pick), or −1.
 int ConnectablePadAt(const Board& board, PointI p, double zoom, const ExtentIndex* index = nullptr);
 
+// The rubber band under the pointer (pixels of the view), as the indices of
+// its two pads: the first hit in element order (HitRubberBand).
+std::optional<std::pair<int, int>> RubberBandUnder(const Board& board, const ViewState& view, QPoint client);
+
 }  // namespace lumvek

@@ -15,6 +15,7 @@
 #include "edit/toolmodes.h"
 #include "editor/dialogs/componentdialog.h"
 #include "editor/dialogs/textdialog.h"
+#include "files/featuresettings.h"
 #include "model/document.h"
 #include "render/crosshair.h"
 
@@ -143,6 +144,16 @@ class ToolHost {
   // The coordinate readout (XLabel, YLabel and the ruler markers) shows the
   // point the crosshair shows, so that both readouts always agree.
   virtual void ShowCursorCoordinates(PointF p) = 0;
+
+  // ---- Autorouter (mode 11) ----
+  // Its panel is shown while the mode is on; it gives the routing settings and
+  // shows the status of a run. The design-rule settings are those a routed
+  // track must keep (the check's copper distance).
+  virtual void ShowRouterPanel(bool shown) = 0;
+  virtual AutorouterSettings RouterSettings() = 0;
+  virtual DrcSettings RuleSettings() const = 0;
+  virtual int UndoDepth() const = 0;
+  virtual void ShowRouterStatus(const std::string& text, int percent) = 0;
 
   // ---- Questions, menus, dialogs (never a modal box from a tool) ----
   // A Yes/No question titled with the program name; true for Yes.

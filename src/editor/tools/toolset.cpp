@@ -1,6 +1,7 @@
 #include "editor/tools/toolset.h"
 
 #include "editor/tools/circletool.h"
+#include "editor/tools/autoroutetool.h"
 #include "editor/tools/connectiontool.h"
 #include "editor/tools/edittool.h"
 #include "editor/tools/measuretool.h"
@@ -30,6 +31,7 @@ BoardTools MakeBoardTools(ToolHost& host) {
   tools[ModeRectangle] = std::make_unique<RectangleTool>(host);
   tools[ModeConnect] = std::make_unique<ConnectionTool>(host);
   tools[ModeTest] = std::make_unique<TestTool>(host);
+  tools[ModeAutoroute] = std::make_unique<AutorouteTool>(host);
   return tools;
 }
 

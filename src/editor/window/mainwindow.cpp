@@ -18,6 +18,7 @@
 #include "edit/gridvalues.h"
 #include "edit/selectionrules.h"
 #include "editor/aids/unitspinedit.h"
+#include "editor/panels/autorouterpanel.h"
 #include "editor/bars/boardtabs.h"
 #include "editor/bars/gridmenu.h"
 #include "editor/bars/layerbar.h"
@@ -138,6 +139,11 @@ void MainWindow::BuildLayout() {
   parts_.Tools->GridButton()->setMenu(parts_.Grid);
   parts_.Tools->PadFormMenu->addSeparator();
   parts_.Tools->PadFormMenu->addAction(parts_.Menu.ThroughPadAction);
+
+  // The autorouter's panel lives in the tool panel, shown in autoroute mode.
+  parts_.RouterPanel = new AutorouterPanel(parts_.Unit, LoadAutorouterSettings(parts_.Ini), parts_.Tools);
+  parts_.RouterPanel->hide();
+  parts_.Tools->AddModePanel(parts_.RouterPanel);
 
   // The panels of later work get their place at the right-hand side now.
   panels_ = std::make_unique<DockPanels>(*this);
@@ -418,6 +424,7 @@ void MainWindow::WriteSettings() {
   panels_->Store(settings);
   SaveEditorSettings(settings, parts_.Ini);
   parts_.Cam->WriteSettings(parts_.Ini);
+  SaveAutorouterSettings(parts_.RouterPanel->Settings(), parts_.Ini);
   SaveSettingsFile(parts_.Ini, parts_.SettingsFolder);
 }
 

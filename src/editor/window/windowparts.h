@@ -26,6 +26,7 @@ class QMainWindow;
 
 namespace lumvek {
 
+class AutorouterPanel;
 class BoardArea;
 class BoardMiniMap;
 class BoardTabCommands;
@@ -87,6 +88,7 @@ struct WindowParts {
   StatusPanel* Status = nullptr;
   BoardMiniMap* MiniMap = nullptr;
   GridMenu* Grid = nullptr;
+  AutorouterPanel* RouterPanel = nullptr;  // in the tool panel while autoroute mode is on
   BoardView& View() const;  // the drawing area's view; exists from construction to destruction
 
   // ---- Helpers, in the order they are made ----

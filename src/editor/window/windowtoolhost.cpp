@@ -14,6 +14,7 @@
 #include "editor/bars/statuspanel.h"
 #include "editor/bars/toolpanel.h"
 #include "editor/tools/toolsupport.h"
+#include "editor/panels/autorouterpanel.h"
 #include "editor/view/boardview.h"
 #include "editor/view/cursors.h"
 #include "editor/window/commandenabling.h"
@@ -159,6 +160,23 @@ bool WindowToolHost::TestFollowsRubberBands() const { return parts_.Settings.Tes
 
 bool WindowToolHost::AskYesNo(const std::string& text) {
   return parts_.UserAsker->Ask({ProgramName(), text, MessageIcon::Question}, MessageButtons::YesNo) == Answer::Yes;
+}
+
+void WindowToolHost::ShowRouterPanel(bool shown) {
+  if (shown) parts_.RouterPanel->SetEditorGrid(View().FullGrid());
+  parts_.RouterPanel->setVisible(shown);
+}
+
+AutorouterSettings WindowToolHost::RouterSettings() { return parts_.RouterPanel->Settings(); }
+
+// The check panel writes its rules into the settings file's contents when it changes them.
+DrcSettings WindowToolHost::RuleSettings() const { return LoadDrcSettings(parts_.Ini); }
+
+int WindowToolHost::UndoDepth() const { return parts_.Settings.UndoDepth; }
+
+void WindowToolHost::ShowRouterStatus(const std::string& text, int percent) {
+  parts_.RouterPanel->ShowStatus(text, percent);
+  parts_.RouterPanel->repaint();
 }
 
 void WindowToolHost::Inform(const std::string& title, const std::string& text) {

@@ -40,6 +40,11 @@ class WindowToolHost : public ToolHost, public ToolModeDisplay {
   void ShowExtraCoordinates(const std::vector<BoxLine>& lines) override;
   void ShowCursorCoordinates(PointF p) override;
   bool AskYesNo(const std::string& text) override;
+  void ShowRouterPanel(bool shown) override;
+  AutorouterSettings RouterSettings() override;
+  DrcSettings RuleSettings() const override;
+  int UndoDepth() const override;
+  void ShowRouterStatus(const std::string& text, int percent) override;
   void Inform(const std::string& title, const std::string& text) override;
   void OpenNodeMenu(const NodeMenuRequest& request) override;
   void OpenElementMenu(const ElementMenuRequest& request) override;

@@ -166,6 +166,11 @@ class FakeHost : public ToolHost {
     yesNo.pop_front();
     return answer;
   }
+  void ShowRouterPanel(bool shown) override { routerPanelShown = shown; }
+  AutorouterSettings RouterSettings() override { return routerSettings; }
+  DrcSettings RuleSettings() const override { return ruleSettings; }
+  int UndoDepth() const override { return MaxUndoDepth; }
+  void ShowRouterStatus(const std::string& text, int) override { routerStatus.push_back(text); }
   void Inform(const std::string& title, const std::string& text) override { messages.push_back(title + ": " + text); }
   void OpenNodeMenu(const NodeMenuRequest& request) override { nodeMenus.push_back(request); }
   void OpenElementMenu(const ElementMenuRequest& request) override { elementMenus.push_back(request); }
@@ -196,6 +201,10 @@ class FakeHost : public ToolHost {
   ToolStatus status;
   ElementList clipboard;
   CrosshairState crosshair;
+  bool routerPanelShown = false;
+  AutorouterSettings routerSettings;
+  DrcSettings ruleSettings;
+  std::vector<std::string> routerStatus;
   std::vector<BoxLine> extraLines;
   std::optional<PointF> cursorCoordinates;
   ConnectivityIndex connectivity;

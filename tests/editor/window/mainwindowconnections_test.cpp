@@ -1,13 +1,18 @@
 // Rubber bands in the real window: removing the realised ones through the
-// menu (one undo step, the report of the counts) and the blinking highlight
-// of test mode.
+// menu (one undo step, the report of the counts), the blinking highlight of
+// test mode, and the autorouter's panel.
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "editor/aids/unitspinedit.h"
+#include "editor/panels/autorouterpanel.h"
 #include "editor/view/boardview.h"
 #include "editor/window/connectioncommands.h"
 #include "editor/window/mainwindow.h"
+#include "files/inifile.h"
 #include "geometry/padshapes.h"
 #include "model/connections.h"
 #include "testwindow.h"
@@ -100,6 +105,38 @@ TEST_F(MainWindowConnections, TheHighlightBlinksOnlyInTestModeWhenTheSettingAsks
   connections.SetSelectorAsksForBlinking(false);
   connections.Blink();
   EXPECT_FALSE(dimmed());
+}
+
+}  // namespace
+}  // namespace lumvek
+
+namespace lumvek {
+namespace {
+
+// The autorouter's panel comes with autoroute mode, and its settings are
+// written when the window closes.
+TEST(MainWindowAutorouter, ThePanelShowsInAutorouteModeAndItsSettingsAreKept) {
+  const std::string folder = testing::FreshTestFolder("window-autorouter");
+  std::ofstream(folder + "LUMVEK60.INI", std::ios::binary) << "[AutoRouter]\r\nWidth=5000\r\nRaster=0\r\n";
+  auto form = testing::StartTestWindow(folder, std::make_shared<testing::ScriptedAsker>());
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  auto* panel = form->findChild<AutorouterPanel*>("AutorouterPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isVisible());
+  form->Modes().SetToolMode(ModeAutoroute);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->Settings().Width, 5000);
+  EXPECT_FALSE(panel->Settings().FollowGrid);
+  EXPECT_EQ(panel->GridText().toStdString(), "Grid for Autoroute: 0.9 mm");
+  panel->ClearanceEdit->SetWorldUnits(3000);
+  form->Modes().SetToolMode(ModeEdit);
+  EXPECT_FALSE(panel->isVisible());
+  form->close();
+  const IniFile ini = IniFile::Load(folder + "LUMVEK60.INI");
+  EXPECT_EQ(ini.ReadInteger("AutoRouter", "Width", -1), 5000);
+  EXPECT_EQ(ini.ReadInteger("AutoRouter", "Abstand", -1), 3000);
+  EXPECT_FALSE(ini.ReadFlag("AutoRouter", "Raster", true));
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "editor/tools/autoroutetool.h"
+
+#include <gtest/gtest.h>
+
+#include "check/routermessages.h"
+#include "editor/tools/fakehost.h"
+#include "geometry/padshapes.h"
+#include "model/connections.h"
+#include "model/language.h"
+
+namespace lumvek {
+namespace {
+
+using namespace lumvek::testing;
+
+// SMD pads A (10, −10) and B (30, −10) on C2 with a rubber band between them.
+struct RouteScene {
+  RouteScene() {
+    SetLanguageIndex(1);
+    host.B().Settings.ActiveLayer = LayerC2;
+    host.List().push_back(NewSmdPad(Mm(10, -10), 15000, 15000, LayerC2));
+    host.List().push_back(NewSmdPad(Mm(30, -10), 15000, 15000, LayerC2));
+    AddConnection(*host.List()[0], *host.List()[1]);
+    host.SetToolMode(ModeAutoroute);
+    tool = static_cast<AutorouteTool*>(host.CurrentTool());
+  }
+  int RoutedTrack() {
+    for (size_t i = 0; i < host.B().Objects.size(); ++i)
+      if (host.B().Objects[i]->Kind == KindTrack && host.B().Objects[i]->Routed) return int(i);
+    return -1;
+  }
+  FakeHost host;
+  AutorouteTool* tool = nullptr;
+};
+
+TEST(AutorouteTool, AClickRoutesTheBandAndAClickOnTheTrackGivesItBack) {
+  RouteScene s;
+  EXPECT_TRUE(s.host.routerPanelShown);
+  s.host.Move(Mm(20, -10.05));
+  ASSERT_TRUE(s.tool->HoveredBand());
+  EXPECT_EQ(*s.tool->HoveredBand(), (std::pair{0, 1}));
+  s.host.Click(Mm(20, -10.05));
+  const int track = s.RoutedTrack();
+  ASSERT_GE(track, 0) << "status " << (s.host.routerStatus.empty() ? "" : s.host.routerStatus.back());
+  EXPECT_TRUE(s.host.List()[0]->Connections.empty());
+  EXPECT_EQ(s.host.UndoCount(), 1u);
+  EXPECT_EQ(s.host.routerStatus.front(), RouterMessageText(RouterMessage::Analysing));
+  EXPECT_EQ(s.host.routerStatus.back(), RouterMessageText(RouterMessage::Routed));
+  EXPECT_EQ(s.host.List()[size_t(track)]->Layer, LayerC2);
+
+  // The band is gone: the pointer over the track offers the track.
+  s.host.Move(Mm(20, -10));
+  EXPECT_FALSE(s.tool->HoveredBand());
+  EXPECT_EQ(s.tool->HoveredTrack(), track);
+  s.host.Click(Mm(20, -10));
+  EXPECT_EQ(s.RoutedTrack(), -1);
+  EXPECT_TRUE(HasConnection(*s.host.List()[0], *s.host.List()[1]));
+  EXPECT_EQ(s.host.List()[0]->Connections.size(), 1u);
+  EXPECT_EQ(s.host.UndoCount(), 2u);
+  EXPECT_EQ(s.host.routerStatus.back(), RouterMessageText(RouterMessage::Unrouted));
+
+  s.host.Click(Mm(20, -20), Qt::RightButton);
+  EXPECT_EQ(s.host.mode, ModeEdit);
+  EXPECT_FALSE(s.host.routerPanelShown);
+}
+
+TEST(AutorouteTool, ARunThatFindsNothingChangesNothing) {
+  RouteScene s;
+  s.host.B().Settings.ActiveLayer = LayerC1;  // the pads are not on the routing layer
+  s.host.Click(Mm(20, -10.05));
+  EXPECT_EQ(s.RoutedTrack(), -1);
+  EXPECT_EQ(s.host.UndoCount(), 0u);
+  EXPECT_FALSE(s.host.doc.Modified);
+  EXPECT_TRUE(HasConnection(*s.host.List()[0], *s.host.List()[1]));
+  EXPECT_EQ(s.host.routerStatus.back(), RouterMessageText(RouterMessage::NotFound));
+}
+
+}  // namespace
+}  // namespace lumvek
