@@ -5,13 +5,13 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <cmath>
-#include <cstdio>
 
 #include "check/autorouter.h"
 #include "check/routermessages.h"
 #include "editor/aids/unitspinedit.h"
 #include "edit/unitsetting.h"
 #include "model/language.h"
+#include "model/numbertext.h"
 
 namespace lumvek {
 
@@ -35,10 +35,8 @@ std::string RouterGridText(double pitch, bool mil) {
   const double value = mil ? pitch / 254.0 : pitch / 10000.0;
   const int decimals = mil ? (value > 10 ? 2 : 3) : 5;
   const double factor = std::pow(10.0, decimals);
-  char number[64];
-  std::snprintf(number, sizeof number, "%.8g", std::round(value * factor) / factor);
-  return Tr({"Raster für Autorouter:", "Grid for Autoroute:", "Grille pour l'autorouteur :"}) + " " + number +
-         (mil ? " mil" : " mm");
+  return Tr({"Raster für Autorouter:", "Grid for Autoroute:", "Grille pour l'autorouteur :"}) + " " +
+         GeneralText(std::round(value * factor) / factor, 8) + (mil ? " mil" : " mm");
 }
 
 AutorouterPanel::AutorouterPanel(UnitSetting& unit, const AutorouterSettings& settings, QWidget* parent)
