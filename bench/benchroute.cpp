@@ -17,6 +17,7 @@
 #include "check/connectivity.h"
 #include "check/realisedconnections.h"
 #include "edit/routeediting.h"
+#include "edit/routerulecheck.h"
 #include "model/undo.h"
 
 using namespace lumvek;
@@ -47,8 +48,10 @@ int main(int argc, char** argv) {
   }
   const RouteOptions route = RouteOptionsFor(board.Settings, AutorouterSettings{});
   Router router;
-  std::vector<double> times, searches, indexes, snapshots;
-  int counts[4] = {};
+  std::vector<double> times, checkedTimes, searches, indexes, snapshots;
+  int counts[4] = {}, checkedCounts[4] = {};
+  // As the editor routes: the copper rules of the design-rule check around the new track.
+  const RouteCheck rules = RuleCheckForRoute(DrcSettings{}, route.Clearance);
   for (const auto& [a, b] : bands) {
     indexes.push_back(Time([&] { ConnectivityIndex fresh(board); }));
     snapshots.push_back(Time([&] {
@@ -63,15 +66,20 @@ int main(int argc, char** argv) {
     times.push_back(Time([&] { status = RouteConnection(doc, a, b, route, {}, {}, &router); }));
     ++counts[int(status)];
     if (status == RouteStatus::Routed) Undo(doc);
+    checkedTimes.push_back(Time([&] { status = RouteConnection(doc, a, b, route, {}, rules, &router); }));
+    ++checkedCounts[int(status)];
+    if (status == RouteStatus::Routed) Undo(doc);
   }
   std::printf("Big board, %zu elements, planes on I1 and C2; %zu open bands on C2 (pitch %.4f mm)\n",
               board.Objects.size(), bands.size(),
               RouterPitch(route.Width, route.Clearance, route.EditorGrid, route.FollowGrid) / 10000.0);
   std::printf("  %-44s %9s %9s\n", "ms", "median", "minimum");
   if (!times.empty()) PrintRow("route one band (then undone)", times);
+  if (!checkedTimes.empty()) PrintRow("  the same with the rule check", checkedTimes);
   PrintRow("  search alone (connectivity known)", searches);
   PrintRow("  connectivity index of the board", indexes);
   PrintRow("  undo snapshot", snapshots);
+  std::printf("  with the rule check: routed %d, not found %d\n", checkedCounts[0], checkedCounts[2]);
   std::printf("  routed %d, grid too fine %d, not found %d, cancelled %d\n", counts[0], counts[1], counts[2],
               counts[3]);
   return 0;

@@ -365,7 +365,7 @@ RouteResult Router::Run::Find(const lumvek::Board& board, const RouteRequest& re
     track.SetLineWidth(Request.Width);
     track.Clearance = request.TrackClearance;
     track.Points = result.Track;
-    clear = check(board, track);
+    clear = check(board, RouteCandidate{track, request.A, request.B, Index});
   }
   if (!clear) {
     result.Track.clear();

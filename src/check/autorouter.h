@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "check/connectivity.h"
 #include "geometry/bounds.h"
 #include "geometry/units.h"
 #include "model/board.h"
@@ -45,12 +46,18 @@ enum class RouteStatus { Routed, GridTooFine, NotFound, Cancelled };
 // window's share of the searched area in percent; false cancels the run (Escape).
 using RouteProgress = std::function<bool(int percent)>;
 
-// The final say over a finished track before it is laid: false rejects it
-// ("Non trouvé"). The track is not part of the board; it carries the layer,
-// width w, the new track's clearance and the vertices. The design rule check
-// connects here (with d = max(clearance, the copper rule when on) and the
-// track's knock-out of the plane); without it only the router's own test runs.
-using RouteCheck = std::function<bool(const Board& board, const Element& track)>;
+// A finished track before it is laid. The track is not part of the board; it
+// carries the layer, width w, the new track's clearance and the vertices. It
+// joins pads A and B; Nets is the connectivity of the board without it.
+struct RouteCandidate {
+  const Element& Track;
+  int A = -1, B = -1;
+  const ConnectivityIndex& Nets;
+};
+// The final say over a finished track: false rejects it ("Non trouvé"). The
+// design rule check connects here (edit/routerulecheck.h); without it only the
+// router's own test runs.
+using RouteCheck = std::function<bool(const Board& board, const RouteCandidate& candidate)>;
 
 struct RouteResult {
   RouteStatus Status = RouteStatus::NotFound;

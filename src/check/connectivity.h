@@ -61,6 +61,8 @@ class ConnectivityIndex {
   // current or lies on no copper layer is in no net (0); one alone is a net.
   int NetOf(int element) const { return net_[element]; }
   int NetCount() const { return int(netStart_.size()) - 1; }
+  // How many elements the index was built from.
+  int ElementCount() const { return int(net_.size()); }
   // The element indices of net 1..NetCount(), ascending.
   std::span<const int> NetElements(int net) const;
 

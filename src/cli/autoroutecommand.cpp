@@ -68,7 +68,7 @@ int RunAutorouteCommand(const std::vector<std::string>& args, std::ostream& out)
     if (doc.Boards[i].get() == &board) doc.ActiveBoard = i;
 
   Router router;
-  const RouteCheck rules = RuleCheckForRoute(board, LoadDrcSettings(ini), options.Clearance);
+  const RouteCheck rules = RuleCheckForRoute(LoadDrcSettings(ini), options.Clearance);
   ConnectivityIndex index(board);
   bool allRouted = true;
   for (int i = 0; i < int(bands.size()); ++i) {

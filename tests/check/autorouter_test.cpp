@@ -191,8 +191,11 @@ TEST(FindRoute, TheCallerCheckHasTheLastWord) {
   int calls = 0;
   for (const bool accept : {true, false}) {
     const RouteResult result =
-        FindRoute(board, RequestFor(board, 0, 1, true), {}, [&](const Board& seen, const Element& track) {
+        FindRoute(board, RequestFor(board, 0, 1, true), {}, [&](const Board& seen, const RouteCandidate& candidate) {
+          const Element& track = candidate.Track;
           ++calls;
+          EXPECT_EQ(candidate.A, 0);
+          EXPECT_EQ(candidate.B, 1);
           EXPECT_EQ(&seen, &board);
           EXPECT_EQ(track.Kind, KindTrack);
           EXPECT_EQ(track.Layer, LayerC2);

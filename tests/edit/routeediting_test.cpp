@@ -126,7 +126,7 @@ TEST(RouteConnection, AFailedRunLeavesTheDocumentUnmodified) {
   EXPECT_EQ(EncodeDocument(doc, false), before);
   // Rejected by the caller's check: the same.
   board.Objects.pop_back();
-  EXPECT_EQ(RouteConnection(doc, 0, 1, Options(doc), {}, [](const Board&, const Element&) { return false; }),
+  EXPECT_EQ(RouteConnection(doc, 0, 1, Options(doc), {}, [](const Board&, const RouteCandidate&) { return false; }),
             RouteStatus::NotFound);
   EXPECT_FALSE(doc.Modified);
   EXPECT_TRUE(board.UndoSteps.empty());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "check/designrules.h"
+#include "check/connectivity.h"
 #include "support/fixtures.h"
 #include "tools/boardbuilder.h"
 
@@ -50,24 +50,26 @@ TEST(RuleCheckForRoute, TheLargerOfRouterClearanceAndCopperRuleDecides) {
     DrcSettings rules;
     rules.CopperGap = c.CopperRuleOn;
     rules.CopperGapValue = IntMm(c.CopperRuleMm);
-    const RouteCheck check = RuleCheckForRoute(s.board, rules, IntMm(c.RouterClearanceMm));
-    EXPECT_EQ(check(s.board, s.Candidate(c.GapMm)), c.Laid) << c.Name;
-    EXPECT_EQ(s.board.Objects.size(), 1u) << c.Name << ": the track is taken out again";
+    const RouteCheck check = RuleCheckForRoute(rules, IntMm(c.RouterClearanceMm));
+    const Element candidate = s.Candidate(c.GapMm);
+    const ConnectivityIndex nets(s.board);
+    EXPECT_EQ(check(s.board, RouteCandidate{candidate, -1, -1, nets}), c.Laid) << c.Name;
   }
 }
 
-// Findings that were there before the track do not stop it.
-TEST(RuleCheckForRoute, OnlyFindingsTheTrackAddsCount) {
+// Copper of the nets of the two pads is no obstacle: the track may pass it closely.
+TEST(RuleCheckForRoute, CopperOfThePadsNetsIsPassedClosely) {
   Scene s;
-  BoardBuilder(s.board).Track(LayerC2, IntMm(0.4), {AtMm(5, -20), AtMm(35, -20.5)}).Clearance = 0;
-  BoardBuilder(s.board).Track(LayerC2, IntMm(0.4), {AtMm(5, -20.5), AtMm(35, -21.0)}).Clearance = 0;
-  DrcSettings rules;  // copper 0.15 mm: the two tracks 0.1 mm apart break it already
-  ASSERT_EQ(CheckDesignRules(s.board, rules, CompleteCheckArea(s.board.Settings)).size(), 1u);
-  const RouteCheck check = RuleCheckForRoute(s.board, rules, IntMm(0.2));
-  Element candidate = s.Candidate(2.0);
-  EXPECT_TRUE(check(s.board, candidate));
-  candidate.Points = {{float(IntMm(8)), float(IntMm(-18))}, {float(IntMm(30)), float(IntMm(-18))}};
-  EXPECT_TRUE(check(s.board, candidate)) << "near the old finding, clear itself";
+  BoardBuilder b(s.board);
+  b.Smd(AtMm(8, -9.5), Mm(0.5), Mm(0.5), LayerC2);  // pad A, touching the foreign track's net? no: its own
+  b.Track(LayerC2, IntMm(0.4), {AtMm(8, -9.5), AtMm(8, -6)}).Clearance = 0;  // A's net, near the candidate
+  const ConnectivityIndex nets(s.board);
+  Element candidate = s.Candidate(3.0);  // at y = −6.6: 0.4 mm from A's track end... along it
+  candidate.Points = {{float(IntMm(8.3)), float(IntMm(-7))}, {float(IntMm(30)), float(IntMm(-7))}};
+  DrcSettings rules;
+  const RouteCheck check = RuleCheckForRoute(rules, IntMm(0.2));
+  EXPECT_TRUE(check(s.board, RouteCandidate{candidate, 1, -1, nets})) << "A's own copper";
+  EXPECT_FALSE(check(s.board, RouteCandidate{candidate, -1, -1, nets})) << "the same copper of another net";
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ void AutorouteTool::Route() {
     Host().ShowRouterStatus(std::to_string(percent) + "%", percent);
     return true;
   };
-  const RouteStatus status = RouteConnection(
-      doc, a, b, options, progress, RuleCheckForRoute(board, Host().RuleSettings(), options.Clearance), &router_);
+  const RouteStatus status = RouteConnection(doc, a, b, options, progress,
+                                             RuleCheckForRoute(Host().RuleSettings(), options.Clearance), &router_);
   QGuiApplication::restoreOverrideCursor();
   Host().ShowRouterStatus(RouterMessageText(MessageFor(status)), 100);
   if (status == RouteStatus::Routed)
