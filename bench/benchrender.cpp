@@ -9,7 +9,9 @@
 // one in the list, timed in turns with the same frames without bands (the difference is small
 // beside the drift of a shared machine). The view cache is kept between frames as the editor keeps it. Prints medians
 // and minimums; it never fails on time. Frames are painted in bands on as many threads as the machine has cores, and
-// once more on a single thread.
+// once more on a single thread. Last, the fitted frame with the markers of every
+// violation a complete design rule check finds (as the check panel shows them
+// after a run), in turns with the same frame without markers.
 #include <QGuiApplication>
 #include <QImage>
 #include <QThread>
@@ -20,11 +22,13 @@
 #include "bench/bigboard.h"
 #include "bench/commandline.h"
 #include "bench/timing.h"
+#include "check/designrules.h"
 #include "geometry/transform.h"
 #include "model/connections.h"
 #include "render/boardpainter.h"
 #include "render/boardviewcache.h"
 #include "render/colourscheme.h"
+#include "render/rulemarkers.h"
 #include "render/viewstate.h"
 
 using namespace lumvek;
@@ -80,6 +84,25 @@ std::pair<Frames, Frames> TimeFramesInTurns(const Board& first, const Board& sec
   for (int r = -1; r < repetitions; ++r) {
     for (int k = 0; k < 2; ++k) {
       BoardPainter painter(*boards[k], view, StandardColourScheme(), DisplayOptions(), &caches[k]);
+      const double ms = Time([&] { painter.Paint(images[k]); });
+      frames[k].InView = painter.ElementsInView().size();
+      if (r >= 0) frames[k].Ms.push_back(ms);
+    }
+  }
+  return {frames[0], frames[1]};
+}
+
+// One board painted in turns with two sets of display options.
+std::pair<Frames, Frames> TimeOptionsInTurns(const Board& board, const ViewState& view, const DisplayOptions& first,
+                                             const DisplayOptions& second, int repetitions) {
+  BoardViewCache cache;
+  cache.Rebuild(board.Objects);
+  const DisplayOptions* options[2] = {&first, &second};
+  Frames frames[2];
+  QImage images[2];
+  for (int r = -1; r < repetitions; ++r) {
+    for (int k = 0; k < 2; ++k) {
+      BoardPainter painter(board, view, StandardColourScheme(), *options[k], &cache);
       const double ms = Time([&] { painter.Paint(images[k]); });
       frames[k].InView = painter.ElementsInView().size();
       if (r >= 0) frames[k].Ms.push_back(ms);
@@ -191,6 +214,18 @@ int main(int argc, char** argv) {
   part.ScrollY += kHeight / 2;
   part.ClientWidth = part.ClientHeight = 64;
   Row("selection changed: 64 x 64 pixels of the fitted frame", TimeFrames(board, part, reps));
+
+  // The markers of a complete check, every line selected.
+  std::vector<RuleMarker> markers;
+  for (Violation& v : CheckDesignRules(board, DrcSettings{}, CompleteCheckArea(board.Settings)))
+    markers.push_back({v.Marker, std::move(v.Outlines)});
+  DisplayOptions withMarkers;
+  withMarkers.RuleMarkers = &markers;
+  const auto [unmarked, marked] = TimeOptionsInTurns(board, FittedView(board), DisplayOptions(), withMarkers, reps);
+  Row("fitted, ground planes, in turns: no markers", unmarked);
+  std::snprintf(what, sizeof what, "fitted, ground planes, in turns: %zu DRC markers", markers.size());
+  Row(what, marked);
+  std::printf("  %-60s %9.2f\n", "with markers / without (medians)", Median(marked.Ms) / Median(unmarked.Ms));
 
   DoubleBoard(board);
   std::printf("Board twice as large: %zu elements\n", board.Objects.size());

@@ -10,12 +10,16 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "check/designrules.h"
 #include "files/documentreader.h"
+#include "files/featuresettings.h"
 #include "files/fileerror.h"
+#include "files/inifile.h"
 #include "files/settingsfolder.h"
 #include "files/wholefile.h"
 #include "render/boardpainter.h"
 #include "render/colourscheme.h"
+#include "render/rulemarkers.h"
 #include "render/viewstate.h"
 
 namespace lumvek::cli {
@@ -71,7 +75,7 @@ std::unique_ptr<QGuiApplication> MakeApplication() {
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream&) {
   const CliArguments a = ParseArgs(args, {"--png", "--board", "--size", "--zoom", "--scroll", "--layer", "--scheme"},
-                                   {"--fit", "--transparent", "--mask-view"});
+                                   {"--fit", "--transparent", "--mask-view", "--drc"});
   if (a.Bad || a.Positional.size() != 1 || !a.Option("--png")) return UsageError;
   int boardNumber = -1;
   if (const auto* board = a.Option("--board"); board && !ParseNumber(*board, boardNumber)) return UsageError;
@@ -118,6 +122,15 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream&) {
   DisplayOptions options;
   options.Transparent = a.Option("--transparent") != nullptr;
   options.MaskView = a.Option("--mask-view") != nullptr;
+  // --drc: the markers of a complete check with the rules the drc command
+  // uses, hatched as the panel shows them with every line selected.
+  std::vector<RuleMarker> markers;
+  if (a.Option("--drc")) {
+    const DrcSettings rules = LoadDrcSettings(IniFile::Load(SettingsFilePath()));
+    for (Violation& v : CheckDesignRules(board, rules, CompleteCheckArea(board.Settings)))
+      markers.push_back({v.Marker, std::move(v.Outlines)});
+    options.RuleMarkers = &markers;
+  }
 
   QImage frame;
   BoardPainter(board, view, colours, options).Paint(frame);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/colourschemefile.h"
 #include "files/documentwriter.h"
 #include "geometry/padshapes.h"
 #include "model/document.h"
@@ -131,6 +132,47 @@ TEST_F(CliRender, OptionsChangeThePixelsAsTheViewDoes) {
     EXPECT_EQ(image.At(c.X, c.Y), c.Expected) << std::hex << image.At(c.X, c.Y);
   }
   std::filesystem::remove(userFolder + "/C_USER2.DAT");
+}
+
+// --drc hatches the markers of a complete check in layer O's colour: a 0.1 mm
+// track (below the 0.2 mm minimum) is marked, and not when the settings file
+// switches that rule off.
+TEST(CliRenderDrc, MarkersOfACompleteRunChangeThePicture) {
+  const std::string path = TempPath("render-drc.lvk6");
+  {
+    LayoutDocument doc;
+    auto board = std::make_unique<Board>();
+    board->Settings = NewBoardSettings(100000, 100000, false);
+    auto thin = NewTrack(1000, LayerC1);
+    AddPoint(*thin, {20000, -50000});
+    AddPoint(*thin, {80000, -50000});
+    board->Objects.push_back(std::move(thin));
+    doc.Boards.push_back(std::move(board));
+    SaveDocument(doc, path);
+  }
+  const ColourCode outline = StandardColourScheme()[ColourOutline];
+  const auto render = [&](const std::string& options) {
+    const std::string out = TempPath("render-drc.png");
+    std::filesystem::remove(out);
+    const auto run =
+        RunCliLine("render " + path + " --png " + out + " --size 100x100 --zoom 0.001 --scroll 0,0" + options);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    const RgbImage image = ReadPng(out);
+    int marked = 0;  // outline-coloured pixels around the track (the marker reaches 0.4 mm beyond it)
+    for (int y = 46; y <= 54; ++y)
+      for (int x = 20; x <= 80; ++x) marked += image.Valid() && image.At(x, y) == outline ? 1 : 0;
+    return marked;
+  };
+  EXPECT_EQ(render(""), 0);
+  EXPECT_GT(render(" --drc"), 20) << "the hatch over the track's outline";
+
+  const std::string folder = testing::CliConfigFolder() + "/Lumvek60";
+  std::filesystem::create_directories(folder);
+  const std::string ini = folder + "/LUMVEK60.INI";
+  std::ofstream(ini) << "[DRC]\nTrackMin=0\n";
+  const int withoutRule = render(" --drc");
+  std::filesystem::remove(ini);
+  EXPECT_EQ(withoutRule, 0) << "the rules come from the settings file";
 }
 
 TEST(CliRenderUsage, WrongUsageAndMissingBoards) {

@@ -357,6 +357,13 @@ bool BoardView::ZoomToFrame(QPoint a, QPoint b) {
   return true;
 }
 
+void BoardView::ZoomToRectangle(const RectI& rect) {
+  const auto zoomed = ZoomedToObjects(view_, rect);
+  if (!zoomed) return;
+  PushZoomHistory();
+  ApplyView(*zoomed);
+}
+
 // ---- Grid and display ----
 
 void BoardView::SetGrid(double units) {

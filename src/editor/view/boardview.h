@@ -89,6 +89,10 @@ class BoardView : public QScrollArea {
   // Zoom to a frame drawn on the client area (pushes the history); false, and
   // nothing changes, when the frame is at most 8 pixels wide or high.
   bool ZoomToFrame(QPoint a, QPoint b);
+  // Zoom so that the world rectangle fits the client area less 20 pixels,
+  // centred on it (pushes the history); nothing for a rectangle narrower or
+  // lower than 50 units.
+  void ZoomToRectangle(const RectI& rect);
 
   // Scroll position of the paint area (clamped to the scroll ranges).
   void ScrollTo(int32_t x, int32_t y);

@@ -7,6 +7,7 @@
 #include "editor/tools/toolmodecontroller.h"
 #include "editor/view/boardview.h"
 #include "editor/window/commandenabling.h"
+#include "editor/window/drccommands.h"
 #include "editor/window/layerswitching.h"
 #include "editor/window/windowparts.h"
 #include "model/boardcommands.h"
@@ -25,6 +26,8 @@ void BoardTabCommands::EnterBoard() {
   view.BoardSettingsChanged();
   parts_.Commands->NoteElementsChanged();
   parts_.Commands->Update();
+  // The results of a check belong to the board it ran on.
+  if (parts_.Drc) parts_.Drc->Clear();
 }
 
 void BoardTabCommands::RebuildTabs() {

@@ -31,6 +31,7 @@
 #include "editor/window/cammenucommands.h"
 #include "editor/window/connectioncommands.h"
 #include "editor/window/drawingareakeys.h"
+#include "editor/window/drccommands.h"
 #include "editor/window/optionscommands.h"
 #include "editor/window/pointertracker.h"
 #include "editor/window/recentfilesmenu.h"
@@ -168,6 +169,7 @@ void MainWindow::CreateParts() {
   p.Cam = std::make_unique<CamMenuCommands>(p);
   p.Options = std::make_unique<OptionsCommands>(p, autoSaveTimer_);
   p.Connections = std::make_unique<ConnectionCommands>(p);
+  p.Drc = std::make_unique<DrcCommands>(p, *panels_->Panel("DrcPanel"));
 
   DocumentEvents events;
   events.EndBoardOperation = [&p] { p.Modes->EndBoardOperation(); };
@@ -425,6 +427,7 @@ void MainWindow::WriteSettings() {
   SaveEditorSettings(settings, parts_.Ini);
   parts_.Cam->WriteSettings(parts_.Ini);
   SaveAutorouterSettings(parts_.RouterPanel->Settings(), parts_.Ini);
+  parts_.Drc->WriteSettings();
   SaveSettingsFile(parts_.Ini, parts_.SettingsFolder);
 }
 

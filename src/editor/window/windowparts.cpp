@@ -12,6 +12,7 @@
 #include "editor/window/connectioncommands.h"
 #include "editor/window/contextmenus.h"
 #include "editor/window/drawingareakeys.h"
+#include "editor/window/drccommands.h"
 #include "editor/window/editmenucommands.h"
 #include "editor/window/layerswitching.h"
 #include "editor/window/optionscommands.h"

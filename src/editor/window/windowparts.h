@@ -37,6 +37,7 @@ class CommandEnabling;
 class ContextMenus;
 class DocumentController;
 class DrawingAreaKeys;
+class DrcCommands;
 class EditMenuCommands;
 class GridMenu;
 class LayerSwitching;
@@ -107,6 +108,7 @@ struct WindowParts {
   std::unique_ptr<CamMenuCommands> Cam;
   std::unique_ptr<OptionsCommands> Options;
   std::unique_ptr<ConnectionCommands> Connections;
+  std::unique_ptr<DrcCommands> Drc;
 };
 
 }  // namespace lumvek

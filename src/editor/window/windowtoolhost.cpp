@@ -15,11 +15,13 @@
 #include "editor/bars/toolpanel.h"
 #include "editor/tools/toolsupport.h"
 #include "editor/panels/autorouterpanel.h"
+#include "editor/panels/drcpanel.h"
 #include "editor/view/boardview.h"
 #include "editor/view/cursors.h"
 #include "editor/window/commandenabling.h"
 #include "editor/window/contextmenus.h"
 #include "editor/window/drawingareakeys.h"
+#include "editor/window/drccommands.h"
 #include "editor/window/layerswitching.h"
 #include "editor/window/pointertracker.h"
 #include "editor/window/toolvaluefields.h"
@@ -169,8 +171,8 @@ void WindowToolHost::ShowRouterPanel(bool shown) {
 
 AutorouterSettings WindowToolHost::RouterSettings() { return parts_.RouterPanel->Settings(); }
 
-// The check panel writes its rules into the settings file's contents when it changes them.
-DrcSettings WindowToolHost::RuleSettings() const { return LoadDrcSettings(parts_.Ini); }
+// The rules as the check panel shows them now.
+DrcSettings WindowToolHost::RuleSettings() const { return parts_.Drc->Panel().Rules(); }
 
 int WindowToolHost::UndoDepth() const { return parts_.Settings.UndoDepth; }
 
