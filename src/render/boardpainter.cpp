@@ -205,8 +205,9 @@ void BoardPainter::Paint(QImage& frame) {
     PaintIsolationOverlay(painter, view_);
     PaintOriginMarker(painter, view_, colours_);
   }
+  painter.end();
   if (options_.RuleMarkers && options_.Target == PaintTarget::Screen)
-    PaintRuleMarkers(painter, view_, *options_.RuleMarkers, LayerColour(colours_, LayerO));
+    PaintRuleMarkers(frame, view_, *options_.RuleMarkers, LayerColour(colours_, LayerO));
 }
 
 // Straight lines between the centres of the two pads of each band, one pixel
