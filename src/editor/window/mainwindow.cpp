@@ -336,6 +336,7 @@ void MainWindow::ConnectPanels() {
   connect(&view, &BoardView::CursorLeft, this, [&p] { p.Pointer->CursorLeft(); });
   connect(&view, &BoardView::GridChanged, this, [&p](double units) {
     p.Tools->GridButton()->setText(QString::fromStdString(GridButtonCaption(units, p.Unit.Mil())));
+    p.RouterPanel->SetEditorGrid(p.View().FullGrid());  // the routing grid follows the editor's
   });
   connect(&view, &BoardView::ZoomHistoryChanged, this, [&p] { p.Commands->Update(); });
   connect(p.Grid, &GridMenu::GridStyleChanged, this,

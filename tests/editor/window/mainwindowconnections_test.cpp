@@ -2,6 +2,7 @@
 // menu (one undo step, the report of the counts), the blinking highlight of
 // test mode, and the autorouter's panel.
 #include <QApplication>
+#include <QCheckBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -129,6 +130,10 @@ TEST(MainWindowAutorouter, ThePanelShowsInAutorouteModeAndItsSettingsAreKept) {
   EXPECT_EQ(panel->Settings().Width, 5000);
   EXPECT_FALSE(panel->Settings().FollowGrid);
   EXPECT_EQ(panel->GridText().toStdString(), "Grid for Autoroute: 0.9 mm");
+  panel->FollowGridBox->setChecked(true);
+  form->View().SetGrid(2500);
+  EXPECT_EQ(panel->GridText().toStdString(), "Grid for Autoroute: 0.5 mm") << "0.25 mm doubled, not above 0.9 mm";
+  panel->FollowGridBox->setChecked(false);
   panel->ClearanceEdit->SetWorldUnits(3000);
   form->Modes().SetToolMode(ModeEdit);
   EXPECT_FALSE(panel->isVisible());
