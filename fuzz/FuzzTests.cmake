@@ -2,14 +2,15 @@
 # (ExternalProject lumvek_fuzz, part of ALL) as ctest tests. Each test makes
 # fresh seed documents, copies them into a corpus folder under the build folder
 # (so the source tree never changes) and runs a fixed number of inputs; any
-# crash, sanitizer report, leak or timeout fails the test.
+# crash, sanitizer report, leak or timeout fails the test. Tests that generate
+# their seeds each get a folder of their own: ctest runs them at the same time.
 set(LUMVEK_FUZZ_RUNS 20000 CACHE STRING "Inputs each fuzz test tries")
 
 add_test(NAME fuzz_document
   COMMAND ${CMAKE_COMMAND}
           -DSEED_TOOL=$<TARGET_FILE:lumvek-make-seeds>
           -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_document
-          -DSEEDS=${CMAKE_BINARY_DIR}/fuzz-seeds
+          -DSEEDS=${CMAKE_BINARY_DIR}/fuzz-seeds/fuzz_document
           -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_document
           -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
           -DRUNS=${LUMVEK_FUZZ_RUNS}
@@ -21,7 +22,7 @@ add_test(NAME fuzz_check
   COMMAND ${CMAKE_COMMAND}
           -DSEED_TOOL=$<TARGET_FILE:lumvek-make-seeds>
           -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_check
-          -DSEEDS=${CMAKE_BINARY_DIR}/fuzz-seeds
+          -DSEEDS=${CMAKE_BINARY_DIR}/fuzz-seeds/fuzz_check
           -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_check
           -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
           -DRUNS=${LUMVEK_FUZZ_RUNS}
@@ -59,7 +60,7 @@ add_test(NAME fuzz_route
   COMMAND ${CMAKE_COMMAND}
           -DSEED_TOOL=$<TARGET_FILE:lumvek-make-seeds>
           -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_route
-          -DSEEDS=${CMAKE_BINARY_DIR}/fuzz-seeds
+          -DSEEDS=${CMAKE_BINARY_DIR}/fuzz-seeds/fuzz_route
           -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_route
           -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
           -DRUNS=${LUMVEK_FUZZ_RUNS}

@@ -79,12 +79,21 @@ void AutorouteTool::Route() {
   options.UndoDepth = Host().UndoDepth();
   Host().ShowRouterStatus(RouterMessageText(RouterMessage::Analysing), 0);
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  Host().BeginLongRun();
   const RouteProgress progress = [this](int percent) {
     Host().ShowRouterStatus(std::to_string(percent) + "%", percent);
-    return true;
+    return Host().LongRunGoesOn();  // Escape stops the search
   };
-  const RouteStatus status = RouteConnection(doc, a, b, options, progress,
-                                             RuleCheckForRoute(Host().RuleSettings(), options.Clearance), &router_);
+  RouteStatus status = RouteStatus::NotFound;
+  try {
+    status = RouteConnection(doc, a, b, options, progress, RuleCheckForRoute(Host().RuleSettings(), options.Clearance),
+                             &router_);
+  } catch (...) {
+    Host().EndLongRun();
+    QGuiApplication::restoreOverrideCursor();
+    throw;
+  }
+  Host().EndLongRun();
   QGuiApplication::restoreOverrideCursor();
   Host().ShowRouterStatus(RouterMessageText(MessageFor(status)), 100);
   if (status == RouteStatus::Routed)

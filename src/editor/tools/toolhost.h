@@ -154,6 +154,12 @@ class ToolHost {
   virtual DrcSettings RuleSettings() const = 0;
   virtual int UndoDepth() const = 0;
   virtual void ShowRouterStatus(const std::string& text, int percent) = 0;
+  // A long computation of a tool (a route) runs between Begin and End: the
+  // window keeps painting, the user's input is dropped, and Escape asks the
+  // computation to stop (LongRunGoesOn turns false).
+  virtual void BeginLongRun() = 0;
+  virtual bool LongRunGoesOn() = 0;
+  virtual void EndLongRun() = 0;
 
   // ---- Questions, menus, dialogs (never a modal box from a tool) ----
   // A Yes/No question titled with the program name; true for Yes.

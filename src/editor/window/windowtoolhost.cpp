@@ -22,6 +22,7 @@
 #include "editor/window/contextmenus.h"
 #include "editor/window/drawingareakeys.h"
 #include "editor/window/drccommands.h"
+#include "editor/window/runinputguard.h"
 #include "editor/window/layerswitching.h"
 #include "editor/window/pointertracker.h"
 #include "editor/window/toolvaluefields.h"
@@ -180,6 +181,12 @@ void WindowToolHost::ShowRouterStatus(const std::string& text, int percent) {
   parts_.RouterPanel->ShowStatus(text, percent);
   parts_.RouterPanel->repaint();
 }
+
+void WindowToolHost::BeginLongRun() { longRun_ = std::make_unique<RunInputGuard>(); }
+
+bool WindowToolHost::LongRunGoesOn() { return !longRun_ || longRun_->KeepGoing(); }
+
+void WindowToolHost::EndLongRun() { longRun_.reset(); }
 
 void WindowToolHost::Inform(const std::string& title, const std::string& text) {
   parts_.UserAsker->Tell({title.empty() ? ProgramName() : title, text, MessageIcon::Information});

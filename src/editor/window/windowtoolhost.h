@@ -4,8 +4,11 @@
 // window's switches, and carries out what they ask (undo steps, repaints, the
 // status of the mode, menus, dialogs, questions). As ToolModeDisplay it shows
 // a change of tool mode in the window's widgets.
+#include <memory>
+
 #include "editor/tools/toolhost.h"
 #include "editor/tools/toolmodecontroller.h"
+#include "editor/window/runinputguard.h"
 
 namespace lumvek {
 
@@ -45,6 +48,9 @@ class WindowToolHost : public ToolHost, public ToolModeDisplay {
   DrcSettings RuleSettings() const override;
   int UndoDepth() const override;
   void ShowRouterStatus(const std::string& text, int percent) override;
+  void BeginLongRun() override;
+  bool LongRunGoesOn() override;
+  void EndLongRun() override;
   void Inform(const std::string& title, const std::string& text) override;
   void OpenNodeMenu(const NodeMenuRequest& request) override;
   void OpenElementMenu(const ElementMenuRequest& request) override;
@@ -71,6 +77,7 @@ class WindowToolHost : public ToolHost, public ToolModeDisplay {
   void ApplyCrosshairSettings();
 
   WindowParts& parts_;
+  std::unique_ptr<RunInputGuard> longRun_;
 };
 
 }  // namespace lumvek

@@ -64,6 +64,17 @@ TEST(AutorouteTool, AClickRoutesTheBandAndAClickOnTheTrackGivesItBack) {
   EXPECT_FALSE(s.host.routerPanelShown);
 }
 
+TEST(AutorouteTool, EscapeDuringTheSearchStopsItWithoutAChange) {
+  RouteScene s;
+  s.host.escapeDuringLongRun = true;
+  s.host.Click(Mm(20, -10.05));
+  EXPECT_EQ(s.host.longRuns, 1);
+  EXPECT_EQ(s.RoutedTrack(), -1);
+  EXPECT_EQ(s.host.UndoCount(), 0u);
+  EXPECT_TRUE(HasConnection(*s.host.List()[0], *s.host.List()[1]));
+  EXPECT_EQ(s.host.routerStatus.back(), RouterMessageText(RouterMessage::NotFound));
+}
+
 TEST(AutorouteTool, ARunThatFindsNothingChangesNothing) {
   RouteScene s;
   s.host.B().Settings.ActiveLayer = LayerC1;  // the pads are not on the routing layer

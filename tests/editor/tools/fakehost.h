@@ -171,6 +171,9 @@ class FakeHost : public ToolHost {
   DrcSettings RuleSettings() const override { return ruleSettings; }
   int UndoDepth() const override { return MaxUndoDepth; }
   void ShowRouterStatus(const std::string& text, int) override { routerStatus.push_back(text); }
+  void BeginLongRun() override { ++longRuns; }
+  bool LongRunGoesOn() override { return !escapeDuringLongRun; }
+  void EndLongRun() override {}
   void Inform(const std::string& title, const std::string& text) override { messages.push_back(title + ": " + text); }
   void OpenNodeMenu(const NodeMenuRequest& request) override { nodeMenus.push_back(request); }
   void OpenElementMenu(const ElementMenuRequest& request) override { elementMenus.push_back(request); }
@@ -205,6 +208,8 @@ class FakeHost : public ToolHost {
   AutorouterSettings routerSettings;
   DrcSettings ruleSettings;
   std::vector<std::string> routerStatus;
+  int longRuns = 0;
+  bool escapeDuringLongRun = false;
   std::vector<BoxLine> extraLines;
   std::optional<PointF> cursorCoordinates;
   ConnectivityIndex connectivity;
