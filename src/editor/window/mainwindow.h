@@ -78,7 +78,7 @@ class MainWindow : public QMainWindow {
   void SetTitle();
 
   WindowParts parts_;
-  std::unique_ptr<DockPanels> panels_;  // the macro, DRC, ... panels (placeholders)
+  std::unique_ptr<DockPanels> panels_;  // the docked panels at the right: macro library, DRC, ...
   bool shown_ = false;
   QTimer splashTimer_;    // the delayed start-up: 100 ms, once
   QTimer autoSaveTimer_;  // DocumentController::AutoSaveNow
