@@ -12,6 +12,12 @@ namespace {
 // Cells hold cover in fixed point: a whole pixel is 1 << 16.
 constexpr double kOne = 65536.0;
 inline int32_t Fixed(double cover) { return RoundHalfEven(cover * kOne); }
+// Whether eight cells from `cells` on hold nothing (read as four 64-bit words).
+inline bool EightCellsUntouched(const int32_t* cells) {
+  uint64_t words[4];
+  std::memcpy(words, cells, sizeof words);
+  return (words[0] | words[1] | words[2] | words[3]) == 0;
+}
 }  // namespace
 
 void CoverageMask::Reset(int width, int height) {
@@ -147,16 +153,10 @@ void CoverageMask::TakeRow(int y, uint8_t* out) {
   uint8_t value = 0;
   for (int x = first; x <= last;) {
     // Between edges the sum does not change: eight untouched cells at a time.
-    if (x + 8 <= last + 1) {
-      uint64_t any;
-      std::memcpy(&any, line + x, sizeof any);
-      uint64_t more[3];
-      std::memcpy(more, line + x + 2, sizeof more);
-      if ((any | more[0] | more[1] | more[2]) == 0) {
-        std::memset(out + x, value, 8);
-        x += 8;
-        continue;
-      }
+    if (x + 8 <= last + 1 && EightCellsUntouched(line + x)) {
+      std::memset(out + x, value, 8);
+      x += 8;
+      continue;
     }
     sum += line[x];
     line[x] = 0;
@@ -180,15 +180,9 @@ void CoverageMask::TakeCoveredSpans(int y, std::vector<Span>& spans) {
   bool covered = false;
   int start = 0;
   for (int x = first; x <= last;) {
-    if (x + 8 <= last + 1) {
-      uint64_t any;
-      std::memcpy(&any, line + x, sizeof any);
-      uint64_t more[3];
-      std::memcpy(more, line + x + 2, sizeof more);
-      if ((any | more[0] | more[1] | more[2]) == 0) {
-        x += 8;
-        continue;
-      }
+    if (x + 8 <= last + 1 && EightCellsUntouched(line + x)) {
+      x += 8;
+      continue;
     }
     sum += line[x];
     line[x] = 0;
