@@ -70,7 +70,7 @@ void RouteBoard(LayoutDocument& doc, int boardIndex) {
     int calls = 0;
     const size_t count = board.Objects.size();
     const RouteStatus status = RouteConnection(
-        doc, a, b, options, [&](int) { return ++calls < MaxProgressCalls; }, {}, &router);
+        doc, a, b, options, [&](const RouteStep&) { return ++calls < MaxProgressCalls; }, {}, &router);
     CheckBoard(board);
     if (status != RouteStatus::Routed) {
       Require(board.Objects.size() == count);

@@ -89,7 +89,7 @@ struct Router::Run {
   int32_t X0 = 0, Y0 = 0;
   CellRect Allowed;
   int SX = 0, SY = 0, TX = 0, TY = 0;
-  int Percent = 0;
+  RouteStep Step;  // what the progress callback is told
   int Polls = 0;
   bool Cancelled = false;
 
@@ -99,9 +99,10 @@ struct Router::Run {
   PointI Centre(int i, int j) const { return {RoundHalfEven(i * Pitch) + X0, Y0 - RoundHalfEven(Pitch * j)}; }
   int32_t Corridor() const { return Request.Width + 2 * Request.Clearance; }
 
+  bool Report() const { return !Progress || !*Progress || (*Progress)(Step); }
   // Asks the callback now and then whether to go on.
   bool KeepGoing() {
-    if (++Polls % PollInterval == 0 && Progress && *Progress && !(*Progress)(Percent)) Cancelled = true;
+    if (++Polls % PollInterval == 0 && !Report()) Cancelled = true;
     return !Cancelled;
   }
 
@@ -183,7 +184,7 @@ WindowOutcome Router::Run::ExpandWave(const CellRect& window, bool blockedAny) {
       Polls += 4 * k;
       if (Polls >= PollInterval) {
         Polls = 0;
-        if (Progress && *Progress && !(*Progress)(Percent)) Cancelled = true;
+        if (!Report()) Cancelled = true;
       }
       if (Cancelled) return WindowOutcome::Cancelled;
     }
@@ -269,7 +270,7 @@ RouteResult Router::Run::Find(const lumvek::Board& board, const RouteRequest& re
   Progress = &progress;
   Cancelled = false;
   Polls = 0;
-  Percent = 0;
+  Step = {};
   Pitch = RouterPitch(Request.Width, Request.Clearance, request.EditorGrid, request.FollowGrid);
   X0 = Y0 = 0;
   if (request.FollowGrid) {
@@ -329,8 +330,8 @@ RouteResult Router::Run::Find(const lumvek::Board& board, const RouteRequest& re
     window = Clipped(window, allowed);
     const bool last = window == allowed;
     result.LastWindow = WorldRect(window);
-    Percent = int(window.Area() * 100 / allowed.Area());
-    if (progress && !progress(Percent)) Cancelled = true;
+    Step = {int(window.Area() * 100 / allowed.Area()), result.LastWindow};
+    if (!Report()) Cancelled = true;
     if (Cancelled) break;
     const bool blockedAny = ClassifyCells(window);
     if (Cancelled) break;
@@ -349,7 +350,8 @@ RouteResult Router::Run::Find(const lumvek::Board& board, const RouteRequest& re
     result.Status = RouteStatus::Cancelled;
     return result;
   }
-  if (progress) progress(100);
+  Step = {100, {}};
+  Report();
   if (!reached || !TraceRoute(result.Track)) {
     result.Track.clear();
     return result;

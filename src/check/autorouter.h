@@ -42,9 +42,15 @@ double RouterPitch(int32_t width, int32_t clearance, double editorGrid, bool fol
 
 enum class RouteStatus { Routed, GridTooFine, NotFound, Cancelled };
 
-// Called before each search window and every few thousand cells with the
-// window's share of the searched area in percent; false cancels the run (Escape).
-using RouteProgress = std::function<bool(int percent)>;
+// Where a run is: the window being searched (world units; empty once the
+// search is over) and its share of the searched area in percent.
+struct RouteStep {
+  int Percent = 0;
+  RectI Window;
+};
+// Called before each search window, every few thousand cells and once when
+// the search is over; false cancels the run (Escape).
+using RouteProgress = std::function<bool(const RouteStep& step)>;
 
 // A finished track before it is laid. The track is not part of the board; it
 // carries the layer, width w, the new track's clearance and the vertices. It

@@ -215,14 +215,23 @@ TEST(FindRoute, ProgressCancels) {
   build.Smd(AtMm(90, -50), Mm(1), Mm(1), LayerC2);
   // A wall between the pads with no way through on the board.
   build.Track(LayerC2, IntMm(1), {AtMm(50, 1), AtMm(50, -61)});
-  std::vector<int> seen;
-  const RouteResult cancelled = FindRoute(board, RequestFor(board, 0, 1, true), [&](int percent) {
-    seen.push_back(percent);
+  std::vector<RouteStep> seen;
+  const RouteResult cancelled = FindRoute(board, RequestFor(board, 0, 1, true), [&](const RouteStep& step) {
+    seen.push_back(step);
     return seen.size() < 3;
   });
   EXPECT_EQ(cancelled.Status, RouteStatus::Cancelled);
-  EXPECT_EQ(seen.size(), 3u);
-  for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
+  ASSERT_EQ(seen.size(), 3u);
+  for (size_t i = 1; i < seen.size(); ++i) {
+    EXPECT_GE(seen[i].Percent, seen[i - 1].Percent);
+    // Windows only grow, and each holds the one before it.
+    const RectI &now = seen[i].Window, &before = seen[i - 1].Window;
+    EXPECT_TRUE(now.MinX <= before.MinX && now.MinY <= before.MinY && now.MaxX >= before.MaxX &&
+                now.MaxY >= before.MaxY);
+  }
+  // The first window spans the pads' cells (to within a cell).
+  EXPECT_NEAR(seen[0].Window.MinX, IntMm(5), IntMm(1));
+  EXPECT_NEAR(seen[0].Window.MaxX, IntMm(90), IntMm(1));
   EXPECT_EQ(FindRoute(board, RequestFor(board, 0, 1, true)).Status, RouteStatus::NotFound);
 }
 

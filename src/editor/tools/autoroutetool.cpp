@@ -1,6 +1,7 @@
 #include "editor/tools/autoroutetool.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 
 #include "check/routermessages.h"
 #include "edit/routeediting.h"
@@ -9,6 +10,7 @@
 #include "editor/tools/toolsupport.h"
 #include "editor/view/boardview.h"
 #include "render/colourscheme.h"
+#include "render/viewstate.h"
 
 namespace lumvek {
 
@@ -80,19 +82,25 @@ void AutorouteTool::Route() {
   Host().ShowRouterStatus(RouterMessageText(RouterMessage::Analysing), 0);
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   Host().BeginLongRun();
-  const RouteProgress progress = [this](int percent) {
-    Host().ShowRouterStatus(std::to_string(percent) + "%", percent);
-    return Host().LongRunGoesOn();  // Escape stops the search
+  const RouteProgress progress = [this](const RouteStep& step) {
+    if (step.Window != searchWindow_) {
+      searchWindow_ = step.Window;
+      Host().View().UpdateOverlay();
+    }
+    Host().ShowRouterStatus(std::to_string(step.Percent) + "%", step.Percent);
+    return Host().LongRunGoesOn();  // Escape stops the search; the view paints the window meanwhile
   };
   RouteStatus status = RouteStatus::NotFound;
   try {
     status = RouteConnection(doc, a, b, options, progress, RuleCheckForRoute(Host().RuleSettings(), options.Clearance),
                              &router_);
   } catch (...) {
+    searchWindow_ = {};
     Host().EndLongRun();
     QGuiApplication::restoreOverrideCursor();
     throw;
   }
+  searchWindow_ = {};
   Host().EndLongRun();
   QGuiApplication::restoreOverrideCursor();
   Host().ShowRouterStatus(RouterMessageText(MessageFor(status)), 100);
@@ -126,6 +134,16 @@ void AutorouteTool::PaintPreview(QPainter& painter) {
   const ColourCode selection = SelectionColour(Host().View().Colours());
   PaintElementsInColour(Host(), painter, highlighted,
                         QColor(RedOf(selection), GreenOf(selection), BlueOf(selection), 160));
+  if (!searchWindow_.IsEmpty()) {
+    const ViewState& view = Host().View().View();
+    const ScreenPoint a = WorldToScreen(view, searchWindow_.MinX, searchWindow_.MinY);
+    const ScreenPoint b = WorldToScreen(view, searchWindow_.MaxX, searchWindow_.MaxY);
+    painter.save();
+    painter.setPen(QPen(QColor(40, 90, 255), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized());
+    painter.restore();
+  }
 }
 
 }  // namespace lumvek

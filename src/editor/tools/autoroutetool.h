@@ -4,7 +4,8 @@
 // keeping the design-rule check's copper distance; a track the autorouter
 // made is highlighted instead when it is under the pointer, and a click takes
 // it back into a rubber band. Each change is one undo step; a run that finds
-// no track changes nothing. The panel shows the status. A right click
+// no track changes nothing. The panel shows the status and the view the
+// window the search is looking at while it runs. A right click
 // returns to edit mode.
 #include <optional>
 #include <utility>
@@ -35,6 +36,7 @@ class AutorouteTool : public BoardTool {
 
   std::optional<std::pair<int, int>> band_;
   int track_ = -1;
+  RectI searchWindow_;  // the window a running search looks at (empty when none runs)
   Router router_;  // keeps its grid and the connectivity of the board between runs
 };
 

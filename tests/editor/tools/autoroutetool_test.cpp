@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "check/routermessages.h"
 #include "editor/tools/fakehost.h"
 #include "geometry/padshapes.h"
 #include "model/connections.h"
 #include "model/language.h"
+#include "render/viewstate.h"
 
 namespace lumvek {
 namespace {
@@ -62,6 +66,44 @@ TEST(AutorouteTool, AClickRoutesTheBandAndAClickOnTheTrackGivesItBack) {
   s.host.Click(Mm(20, -20), Qt::RightButton);
   EXPECT_EQ(s.host.mode, ModeEdit);
   EXPECT_FALSE(s.host.routerPanelShown);
+}
+
+// The overlay shows the search window in blue while the search runs, and
+// nothing of it once the run is over.
+TEST(AutorouteTool, TheViewShowsTheSearchWindowWhileTheSearchRuns) {
+  RouteScene s;
+  s.host.View().SetZoom(0.002);  // 20 pixels per mm: both pads in sight
+  const ViewState& view = s.host.View().View();
+  const auto bluePixels = [&] {
+    QImage overlay(view.ClientWidth, view.ClientHeight, QImage::Format_ARGB32_Premultiplied);
+    overlay.fill(Qt::black);
+    QPainter painter(&overlay);
+    s.tool->PaintOverlay(painter);
+    painter.end();
+    std::vector<QPoint> blue;
+    for (int y = 0; y < overlay.height(); ++y)
+      for (int x = 0; x < overlay.width(); ++x) {
+        const QColor c = overlay.pixelColor(x, y);
+        if (c.blue() > 200 && c.red() < 100 && c.green() < 150) blue.push_back({x, y});
+      }
+    return blue;
+  };
+  std::vector<std::vector<QPoint>> duringRun;
+  s.host.duringLongRun = [&] { duringRun.push_back(bluePixels()); };
+  s.host.Click(Mm(20, -10.05));
+  ASSERT_GE(s.RoutedTrack(), 0);
+  ASSERT_FALSE(duringRun.empty());
+  // The first window spans the two pads' cells: its frame runs through both
+  // centres, to within half a routing cell (0.635 mm, 12.7 pixels).
+  const std::vector<QPoint>& first = duringRun.front();
+  ASSERT_FALSE(first.empty());
+  const ScreenPoint a = WorldToScreen(view, Mm(10, -10)), b = WorldToScreen(view, Mm(30, -10));
+  int left = view.ClientWidth, right = -1;
+  for (const QPoint& p : first) left = std::min(left, p.x()), right = std::max(right, p.x());
+  ASSERT_LT(b.x, view.ClientWidth);
+  EXPECT_NEAR(left, a.x, 8);
+  EXPECT_NEAR(right, b.x, 8);
+  EXPECT_TRUE(bluePixels().empty());
 }
 
 TEST(AutorouteTool, EscapeDuringTheSearchStopsItWithoutAChange) {

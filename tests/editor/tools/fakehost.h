@@ -172,7 +172,10 @@ class FakeHost : public ToolHost {
   int UndoDepth() const override { return MaxUndoDepth; }
   void ShowRouterStatus(const std::string& text, int) override { routerStatus.push_back(text); }
   void BeginLongRun() override { ++longRuns; }
-  bool LongRunGoesOn() override { return !escapeDuringLongRun; }
+  bool LongRunGoesOn() override {
+    if (duringLongRun) duringLongRun();
+    return !escapeDuringLongRun;
+  }
   void EndLongRun() override {}
   void Inform(const std::string& title, const std::string& text) override { messages.push_back(title + ": " + text); }
   void OpenNodeMenu(const NodeMenuRequest& request) override { nodeMenus.push_back(request); }
@@ -210,6 +213,7 @@ class FakeHost : public ToolHost {
   std::vector<std::string> routerStatus;
   int longRuns = 0;
   bool escapeDuringLongRun = false;
+  std::function<void()> duringLongRun;  // runs whenever a long computation lets events through
   std::vector<BoxLine> extraLines;
   std::optional<PointF> cursorCoordinates;
   ConnectivityIndex connectivity;
