@@ -22,7 +22,12 @@ inline RectI Grown(const RectI& r, int64_t by) {
 }
 
 class ConnectivityIndex;
+enum class SpokeJoining;
 class ElementTree;
+
+// The electrical groups of a board: the connectivity index's nets. The last
+// index of each kind is kept while it still describes the board asked for.
+std::shared_ptr<const ConnectivityIndex> GroupsOf(const Board& board, SpokeJoining spokes);
 
 class CheckRun {
  public:

@@ -118,7 +118,7 @@ ConnectivityState ConnectivityStateOf(const Board& board) {
   return state;
 }
 
-void ConnectivityIndex::Build(const Board& board) {
+void ConnectivityIndex::Build(const Board& board, SpokeJoining spokes) {
   const int n = int(board.Objects.size());
   size_t size = 16;
   while (size < 2 * size_t(n)) size *= 2;
@@ -147,7 +147,7 @@ void ConnectivityIndex::Build(const Board& board) {
   for (int i = 0; i < n; ++i) {
     if (!layers_[i]) continue;
     copper.First[i] = outlines;
-    copper.PerLayer[i] = SpokesDifferByLayer(*board.Objects[i], view);
+    copper.PerLayer[i] = spokes == SpokeJoining::Join && SpokesDifferByLayer(*board.Objects[i], view);
     outlines += copper.PerLayer[i] ? int(std::size(CopperLayerOrder)) : 1;
   }
   copper.Outlines.resize(outlines);
@@ -170,7 +170,7 @@ void ConnectivityIndex::Build(const Board& board) {
           ++k;
         }
       } else {
-        copper.Outlines[k++] = CopperPolygon(e, e.Layer, view);
+        copper.Outlines[k++] = spokes == SpokeJoining::Join ? CopperPolygon(e, e.Layer, view) : ElementPolygon(e);
       }
       for (int o = copper.First[i]; o < k; ++o) {
         copper.Bounds[o] = OutlineBounds(copper.Outlines[o]);
@@ -260,6 +260,7 @@ void ConnectivityIndex::JoinThroughPlanes(const Board& board, const CopperOutlin
     for (int i = 0; i < n; ++i)
       if ((layers_[i] & (1 << layer)) && JoinsGroundPlane(*board.Objects[i])) joining.push_back(i);
     if (joining.size() < 2) continue;  // the plane links nothing
+    // The plane raster draws the spokes itself, whether the overlaps follow them or not.
     std::vector<const Outline*> joiningCopper;
     for (int i : joining) joiningCopper.push_back(&copper.Outlines[copper.On(i, layer)]);
     PlaneRegions regions;

@@ -41,12 +41,19 @@ struct ConnectivityState {
 };
 ConnectivityState ConnectivityStateOf(const Board& board);
 
+// Whether a thermal pad's spokes join the copper they touch, as they do on the
+// board (a test click follows them), or are left apart: the design rule
+// check counts spokes as plane copper, so what a spoke touches is no member
+// of the pad's group there.
+enum class SpokeJoining { Join, Apart };
+
 class ConnectivityIndex {
  public:
   ConnectivityIndex() = default;
-  explicit ConnectivityIndex(const Board& board) { Build(board); }
+  explicit ConnectivityIndex(const Board& board, SpokeJoining spokes = SpokeJoining::Join) { Build(board, spokes); }
 
-  void Build(const Board& board);
+  // With SpokeJoining::Apart, nets and Connected() leave the spokes apart.
+  void Build(const Board& board, SpokeJoining spokes = SpokeJoining::Join);
   // Whether the index was built from the board in its present state.
   bool Describes(const Board& board) const { return state_ == ConnectivityStateOf(board); }
 

@@ -21,22 +21,6 @@ namespace {
 // out a hair short.
 constexpr double Tolerance = 1e-3;
 
-// The electrical groups: the connectivity index's nets. Building it is the
-// dearest step of a small "Window..." run, so the last index is kept while it
-// still describes the board it is asked for.
-std::shared_ptr<const ConnectivityIndex> GroupsOf(const Board& board) {
-  static std::mutex lock;
-  static std::shared_ptr<const ConnectivityIndex> last;
-  {
-    std::lock_guard guard(lock);
-    if (last && last->Describes(board)) return last;
-  }
-  auto built = std::make_shared<const ConnectivityIndex>(board);
-  std::lock_guard guard(lock);
-  last = built;
-  return built;
-}
-
 RectI MarkerAround(PointD a, PointD b, int32_t least) {
   RectI m;
   m.Include(std::min(a.x, b.x), std::min(a.y, b.y));
@@ -61,9 +45,24 @@ int FirstSharedLayer(uint8_t layers) {
 
 }  // namespace
 
+// Building an index is the dearest step of a small "Window..." run.
+std::shared_ptr<const ConnectivityIndex> GroupsOf(const Board& board, SpokeJoining spokes) {
+  static std::mutex lock;
+  static std::shared_ptr<const ConnectivityIndex> last[2];
+  auto& kept = last[spokes == SpokeJoining::Join ? 0 : 1];
+  {
+    std::lock_guard guard(lock);
+    if (kept && kept->Describes(board)) return kept;
+  }
+  auto built = std::make_shared<const ConnectivityIndex>(board, spokes);
+  std::lock_guard guard(lock);
+  kept = built;
+  return built;
+}
+
 bool CheckRun::CheckCopperDistance() {
   const int32_t d = rules_.CopperGapValue;
-  groups_ = GroupsOf(board_);
+  groups_ = GroupsOf(board_, SpokeJoining::Join);
   const ConnectivityIndex& groups = *groups_;
   const int n = int(board_.Objects.size());
   std::vector<uint8_t> layers(n, 0);

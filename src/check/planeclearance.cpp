@@ -10,7 +10,8 @@
 //   knock-outs of other elements together cover it grown by the rule.
 // - An island (copper of clearance 0 inside the union of knock-outs) is
 //   reported when it comes closer than the rule to the plane.
-// Elements of a group that joins the plane of the layer are never reported.
+// Elements of a group that joins the plane of the layer are never reported,
+// also where a spoke meets them.
 // GCC 12 sees Boost.Geometry's envelope of an empty multi-polygon as maybe
 // uninitialised, from inlined code the system-include rule does not cover.
 #pragma GCC diagnostic push
@@ -85,6 +86,7 @@ bool CheckRun::CheckPlanes() {
   const int32_t d = rules_.CopperGapValue;
   const ConnectivityIndex& groups = *groups_;
   const int n = int(board_.Objects.size());
+  std::shared_ptr<const ConnectivityIndex> apartGroups;
   for (int layer : CopperLayerOrder) {
     if (!HasGroundPlane(board_.Settings, layer)) continue;
     if ((layer == LayerI1 || layer == LayerI2) && !multilayer_) continue;
@@ -133,11 +135,29 @@ bool CheckRun::CheckPlanes() {
       }
     });
     // Groups joining this plane: a member meeting it, or a pad with spokes on it.
+    auto joinsByItself = [&](int i) {
+      return meetsPlane[i] || (copperHere(i) && IsAnyPad(At(i)) && At(i).Thermal() && SpokeMask(At(i), layer));
+    };
     std::vector<uint8_t> netJoins(groups.NetCount() + 1, 0);
     for (int i : nearArea_)
-      if (meetsPlane[i] || (copperHere(i) && IsAnyPad(At(i)) && At(i).Thermal() && SpokeMask(At(i), layer)))
-        netJoins[groups.NetOf(i)] = 1;
+      if (joinsByItself(i)) netJoins[groups.NetOf(i)] = 1;
     auto joins = [&](int i) { return netJoins[groups.NetOf(i)] != 0; };
+
+    // Whether copper a spoke reaches is ground anyway: its group joins the
+    // plane without the spokes. A spoke joins what it touches to its pad's
+    // group, so that is asked of the groups with spokes apart, built once
+    // the first spoke comes near foreign copper.
+    std::vector<uint8_t> apartNetJoins;
+    auto grounded = [&](int j) {
+      if (!joins(j)) return false;  // with spokes apart, groups only shrink
+      if (!apartGroups) apartGroups = GroupsOf(board_, SpokeJoining::Apart);
+      if (apartNetJoins.empty()) {
+        apartNetJoins.assign(apartGroups->NetCount() + 1, 0);
+        for (int i : nearArea_)
+          if (joinsByItself(i)) apartNetJoins[apartGroups->NetOf(i)] = 1;
+      }
+      return apartNetJoins[apartGroups->NetOf(j)] != 0;
+    };
 
     // Spokes against foreign copper.
     std::vector<Violation> found;
@@ -145,6 +165,7 @@ bool CheckRun::CheckPlanes() {
       for (int j : tree_->In(Grown(spoke.Shape.Bounds, d))) {
         if (j == spoke.Pad || !copperHere(j) || JoinsGroundPlane(At(j))) continue;
         if (ShapesTouch(shapes_[spoke.Pad], shapes_[j])) continue;  // joined to the pad itself
+        if (grounded(j)) continue;
         const ShapeGap gap = ShapeDistance(spoke.Shape, shapes_[j]);
         if (!(gap.Distance < d - 1e-3)) continue;
         RectI marker;

@@ -11,6 +11,7 @@
 #include "check/planepixels.h"
 #include "check/realisedconnections.h"
 #include "model/connections.h"
+#include "bench/bigboard.h"
 #include "support/boards.h"
 #include "tools/boardbuilder.h"
 
@@ -403,6 +404,51 @@ TEST(Connectivity, NetsPartitionTheCopperAndSayWhatTheIndexDescribes) {
   f.named["cutout"]->Selected = 1;
   index.Build(f.board);
   EXPECT_NE(index.NetOf(f.Index("a")), index.NetOf(f.Index("b")));
+}
+
+// The design rule check's groups are the nets: on the big board (a plane on I1)
+// each net is what a test click from any of its members reaches.
+TEST(Connectivity, NetsAreWhatATestClickReachesOnTheBigBoard) {
+  const LayoutDocument doc = MakeBigBoard(200);
+  const Board& board = *doc.Boards[0];
+  const ConnectivityIndex index(board);
+  ReferenceConnectivity reference(board);
+  const int n = int(board.Objects.size());
+  // The largest net, then starts spread over the board.
+  int largest = 1;
+  for (int net = 1; net <= index.NetCount(); ++net)
+    if (index.NetElements(net).size() > index.NetElements(largest).size()) largest = net;
+  std::vector<int> starts{index.NetElements(largest).front()};
+  for (int i = 0; i < n; i += n / 16) starts.push_back(i);
+  int joined = 0;
+  for (int start : starts) {
+    const std::vector<int> expected = reference.MarkConnected(start, false);
+    ASSERT_EQ(index.Connected(board, start, false), expected) << "start " << start;
+    if (const int net = index.NetOf(start)) {
+      const auto members = index.NetElements(net);
+      EXPECT_EQ(std::vector<int>(members.begin(), members.end()), expected) << "start " << start;
+    }
+    joined += expected.size() > 1;
+  }
+  EXPECT_GT(joined, 4);
+}
+
+// Left apart, a spoke joins nothing it touches; the plane still links its pad.
+TEST(Connectivity, SpokesLeftApart) {
+  Fixture f;
+  ThermalAndTrackInPlane(f, 0x04);  // one spoke, to the right
+  const Element& pad = *f.named["thermal"];
+  ASSERT_GT(pad.Clearance, IntMm(0.2));
+  // A thin track across the spoke, in the middle of the pad's clearance ring;
+  // its own small clearance leaves the spoke's end in the plane.
+  const double x = 4 + 0.8 + pad.Clearance / 2 / 10000.0;  // the pad's radius is 0.8 mm
+  BoardBuilder b(f.board);
+  f.Name("touched", b.Track(LayerC2, IntMm(0.1), {AtMm(x, -7), AtMm(x, -3)})).Clearance = IntMm(0.05);
+  const ConnectivityIndex joined(f.board), apart(f.board, SpokeJoining::Apart);
+  EXPECT_EQ(joined.NetOf(f.Index("touched")), joined.NetOf(f.Index("thermal")));
+  EXPECT_NE(apart.NetOf(f.Index("touched")), apart.NetOf(f.Index("thermal")));
+  EXPECT_EQ(apart.NetOf(f.Index("thermal")), apart.NetOf(f.Index("track")));
+  EXPECT_EQ(f.Names(apart.Connected(f.board, f.Index("touched"), false)), std::vector<std::string>{"touched"});
 }
 
 TEST(Connectivity, BoardWithoutAreaHasNoPlane) {

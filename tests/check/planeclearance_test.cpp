@@ -48,14 +48,25 @@ TEST(PlaneClearance, SpokesArePlaneCopper) {
     int Layer;
     double TrackEdge;
     bool HideLayer;
+    bool GroundTheTrack;  // a thermal pad at the track's lower end joins it to the plane
     const char* Expected;
   };
-  for (const Case& c : {Case{"spoke touching a track", LayerC1, 6.2, false, "plane-short"},
-                        Case{"spoke 0.05 mm clear", LayerC1, 6.3, false, "plane-distance"},
-                        Case{"spoke well clear", LayerC1, 6.5, false, ""},
-                        Case{"hidden I1 keeps its spokes", LayerI1, 6.2, true, "plane-short"}}) {
+  for (const Case& c : {Case{"spoke touching a track", LayerC1, 6.2, false, false, "plane-short"},
+                        Case{"spoke 0.05 mm clear", LayerC1, 6.3, false, false, "plane-distance"},
+                        Case{"spoke well clear", LayerC1, 6.5, false, false, ""},
+                        Case{"hidden I1 keeps its spokes", LayerI1, 6.2, true, false, "plane-short"},
+                        Case{"spoke touching a grounded track", LayerC1, 6.2, false, true, ""},
+                        Case{"spoke near a grounded track", LayerC1, 6.3, false, true, ""},
+                        Case{"spoke touching a grounded track on I1", LayerI1, 6.2, false, true, ""}}) {
     Board board = SpokeBoard(c.Layer, c.TrackEdge);
     if (c.HideLayer) board.Settings.Visible[c.Layer - 1] = 0;
+    if (c.GroundTheTrack) {
+      BoardBuilder b(board);
+      Element& ground = b.Pad(AtMm(c.TrackEdge + 0.1, -8), Mm(0.8), Mm(0.4), FormRound,
+                              c.Layer == LayerI1 ? LayerC1 : c.Layer, c.Layer == LayerI1);
+      ground.SetThermal(true);
+      SetThermalMask(ground, 0x04, c.Layer);
+    }
     const auto found = CheckDesignRules(board, CopperOnly(), CompleteCheckArea(board.Settings));
     EXPECT_EQ(Kinds(found), c.Expected) << c.Name;
     if (!found.empty()) {
