@@ -26,8 +26,10 @@ enum class SpokeJoining;
 class ElementTree;
 
 // The electrical groups of a board: the connectivity index's nets. The last
-// index of each kind is kept while it still describes the board asked for.
-std::shared_ptr<const ConnectivityIndex> GroupsOf(const Board& board, SpokeJoining spokes);
+// index of each kind is kept while it still describes the board asked for;
+// given an index known to describe it, comparing their states is enough.
+std::shared_ptr<const ConnectivityIndex> GroupsOf(const Board& board, SpokeJoining spokes,
+                                                  const ConnectivityIndex* describing = nullptr);
 
 class CheckRun {
  public:

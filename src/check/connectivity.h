@@ -56,6 +56,8 @@ class ConnectivityIndex {
   void Build(const Board& board, SpokeJoining spokes = SpokeJoining::Join);
   // Whether the index was built from the board in its present state.
   bool Describes(const Board& board) const { return state_ == ConnectivityStateOf(board); }
+  // The state of the board it was built from.
+  const ConnectivityState& State() const { return state_; }
 
   // Indices of the elements connected to the start element, itself included,
   // ascending: what a test click highlights. With followRubberBands a pad's

@@ -46,13 +46,14 @@ int FirstSharedLayer(uint8_t layers) {
 }  // namespace
 
 // Building an index is the dearest step of a small "Window..." run.
-std::shared_ptr<const ConnectivityIndex> GroupsOf(const Board& board, SpokeJoining spokes) {
+std::shared_ptr<const ConnectivityIndex> GroupsOf(const Board& board, SpokeJoining spokes,
+                                                  const ConnectivityIndex* describing) {
   static std::mutex lock;
   static std::shared_ptr<const ConnectivityIndex> last[2];
   auto& kept = last[spokes == SpokeJoining::Join ? 0 : 1];
   {
     std::lock_guard guard(lock);
-    if (kept && kept->Describes(board)) return kept;
+    if (kept && (describing ? kept->State() == describing->State() : kept->Describes(board))) return kept;
   }
   auto built = std::make_shared<const ConnectivityIndex>(board, spokes);
   std::lock_guard guard(lock);

@@ -150,7 +150,7 @@ bool CheckRun::CheckPlanes() {
     std::vector<uint8_t> apartNetJoins;
     auto grounded = [&](int j) {
       if (!joins(j)) return false;  // with spokes apart, groups only shrink
-      if (!apartGroups) apartGroups = GroupsOf(board_, SpokeJoining::Apart);
+      if (!apartGroups) apartGroups = GroupsOf(board_, SpokeJoining::Apart, groups_.get());
       if (apartNetJoins.empty()) {
         apartNetJoins.assign(apartGroups->NetCount() + 1, 0);
         for (int i : nearArea_)
