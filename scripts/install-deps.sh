@@ -9,7 +9,10 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config
           jq            # reads the command-line tool's JSON in the tests
           qt6-base-dev libgl-dev fonts-dejavu-core
           qt6-translations-l10n  # Qt's own buttons and file dialogs in German and French
-          locales)
+          locales
+          # the installed launcher and document type are checked as a desktop sees them
+          desktop-file-utils libxml2-utils shared-mime-info xdg-utils
+          libfile-mimeinfo-perl)  # mimetype: how xdg-mime reads the MIME database without a desktop
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

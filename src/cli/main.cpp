@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "edit/commandline.h"
 #include "files/fileerror.h"
 
 namespace {
 
 const char* kUsage =
     "Usage: lumvek-cli COMMAND ...\n"
+    "       lumvek-cli --help | --version\n"
     "\n"
     "Commands:\n"
     "  info FILE [--json]                  show the document as read\n"
@@ -57,6 +59,10 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::fputs(kUsage, args.empty() ? stderr : stdout);
     return args.empty() ? 1 : 0;
+  }
+  if (args[0] == "--version") {
+    std::fputs(lumvek::VersionText("lumvek-cli").c_str(), stdout);
+    return 0;
   }
   const std::string command = args[0];
   args.erase(args.begin());

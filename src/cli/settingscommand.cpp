@@ -1,5 +1,6 @@
 #include "cli/settingscommand.h"
 
+#include <QLocale>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -63,7 +64,8 @@ int RunSettingsCommand(const std::vector<std::string>& args, std::ostream& out) 
   // Without --language, the language the editor installed beside this tool reads.
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  int language = ReadLanguageIndex(error ? std::string(".") : self.parent_path().string());
+  int language =
+      ReadLanguageIndex(error ? std::string(".") : self.parent_path().string(), QLocale::system().name().toStdString());
   if (const std::string* text = a.Option("--language")) {
     if (*text != "0" && *text != "1" && *text != "2") return UsageError;
     language = (*text)[0] - '0';

@@ -7,6 +7,7 @@
 
 #include "files/wholefile.h"
 #include "model/language.h"
+#include "model/programversion.h"
 #include "output/batchexport.h"
 
 namespace lumvek {
@@ -16,13 +17,6 @@ namespace {
 std::string Lowercase(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
-}
-
-std::string Trimmed(const std::string& s) {
-  const size_t first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const size_t last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
 }
 
 // The characters of a UTF-8 text, each as its bytes.
@@ -47,18 +41,7 @@ std::string Joined(const std::vector<std::string>& characters, size_t from, size
 
 std::string ProgramName() { return "Lumvek"; }
 
-std::string ApplicationTitle() { return "Lumvek 6.0"; }
-
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  CommandLine line;
-  if (arguments.empty()) return line;
-  line.Document = arguments[0];
-  const std::string key = "/export=";
-  for (size_t i = 1; i < arguments.size(); ++i)
-    if (Lowercase(arguments[i].substr(0, key.size())) == key)
-      line.ExportFolder = Trimmed(arguments[i].substr(key.size()));
-  return line;
-}
+std::string ApplicationTitle() { return ProgramName() + " " + ProgramVersion(); }
 
 std::string WindowTitle(const std::string& fileName) {
   return fileName.empty() ? ApplicationTitle() : ApplicationTitle() + " - [" + fileName + "]";

@@ -1,12 +1,13 @@
 #pragma once
-// The file-dialog-free part of the document commands: the command line, the
-// window title, the save question rule, the recent-files captions, the checks
-// before opening, the extension change on saving, and the unattended export.
+// The file-dialog-free part of the document commands: the window title, the
+// save question rule, the recent-files captions, the checks before opening,
+// the extension change on saving, and the unattended export.
 // Each returns the message to show instead of showing it.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "edit/commandline.h"
 #include "edit/message.h"
 #include "files/documentreader.h"
 #include "files/fileerror.h"
@@ -16,17 +17,7 @@
 namespace lumvek {
 
 std::string ProgramName();       // "Lumvek", the title of message boxes
-std::string ApplicationTitle();  // "Lumvek 6.0"
-
-struct CommandLine {
-  std::string Document;      // first parameter
-  std::string ExportFolder;  // from a later "/EXPORT=" parameter, trimmed
-  bool ExportMode() const { return !ExportFolder.empty(); }
-};
-
-// Parameter 1 is the document; any later parameter beginning with "/EXPORT="
-// (any case) gives the export folder.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+std::string ApplicationTitle();  // "Lumvek 6.0": the name and ProgramVersion()
 
 // "Lumvek 6.0", with " - [" + file name + "]" when the document has a name.
 std::string WindowTitle(const std::string& fileName);

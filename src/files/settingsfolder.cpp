@@ -1,5 +1,6 @@
 #include "files/settingsfolder.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
@@ -49,11 +50,24 @@ std::string SettingsFolderPath() { return (ConfigFolder() / "Lumvek60").string()
 
 std::string SettingsFilePath() { return SettingsFolderPath() + "LUMVEK60.INI"; }
 
-int ReadLanguageIndex(const std::string& programFolder) {
-  const std::string path = (std::filesystem::path(programFolder) / "SPRACHE.INI").string();
+int LanguageOfLocale(const std::string& localeName) {
+  // The language is the part before the territory, the encoding or the modifier.
+  std::string language = localeName.substr(0, localeName.find_first_of("_-.@"));
+  for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (language == "de") return 0;
+  if (language == "fr") return 2;
+  return 1;
+}
+
+int ReadLanguageIndex(const std::string& programFolder, const std::string& localeName) {
+  const std::filesystem::path path = std::filesystem::path(programFolder) / "SPRACHE.INI";
+  // Where an installer wrote the file it holds the user's choice; on a
+  // desktop without it, the locale the user chose is that choice.
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return LanguageOfLocale(localeName);
   IniFile ini;
   try {
-    ini = IniFile::Load(path);
+    ini = IniFile::Load(path.string());
   } catch (const FileError&) {
     // The language is chosen before any window exists; an unreadable file
     // means the first language rather than no editor at all.

@@ -1,5 +1,5 @@
 #pragma once
-// Where the editor keeps its settings, and the language chosen at installation.
+// Where the editor keeps its settings, and the language it speaks.
 #include <string>
 
 namespace lumvek {
@@ -17,9 +17,15 @@ std::string SettingsFolderPath();
 // for readers such as the command-line tool that must not leave a folder behind.
 std::string SettingsFilePath();
 
-// The language index 0..2 from "SPRACHE.INI" in the program folder (section
-// "Sprache", key "Sprache"). A missing or unreadable file, or a value out of
-// range, gives 0.
-int ReadLanguageIndex(const std::string& programFolder);
+// The language index (0 German, 1 English, 2 French) of a locale name as the
+// system gives it ("de_DE", "fr_CA.UTF-8", "en_US", "C"): German and French
+// are spoken, every other language gets English.
+int LanguageOfLocale(const std::string& localeName);
+
+// The language the program speaks. Where "SPRACHE.INI" exists in the program
+// folder it decides (section "Sprache", key "Sprache"; an unreadable file or
+// a value out of range gives 0); where it does not, the user's locale does
+// (LanguageOfLocale). Nothing is written.
+int ReadLanguageIndex(const std::string& programFolder, const std::string& localeName);
 
 }  // namespace lumvek

@@ -17,27 +17,6 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-TEST(DocumentCommands, CommandLine) {
-  struct Case {
-    std::vector<std::string> Arguments;
-    std::string Document, Folder;
-  };
-  const Case cases[] = {
-      {{}, "", ""},
-      {{"a.lvk6"}, "a.lvk6", ""},
-      {{"a.lvk6", "/EXPORT= /tmp/out "}, "a.lvk6", "/tmp/out"},
-      {{"a.lvk6", "other", "/export=/y"}, "a.lvk6", "/y"},
-      {{"a.lvk6", "/Export="}, "a.lvk6", ""},
-      {{"/EXPORT=/x"}, "/EXPORT=/x", ""},  // the first parameter is always the document
-  };
-  for (const auto& c : cases) {
-    const CommandLine line = ParseCommandLine(c.Arguments);
-    EXPECT_EQ(line.Document, c.Document);
-    EXPECT_EQ(line.ExportFolder, c.Folder);
-    EXPECT_EQ(line.ExportMode(), !c.Folder.empty());
-  }
-}
-
 TEST(DocumentCommands, TitleAndFilter) {
   EXPECT_EQ(WindowTitle(""), "Lumvek 6.0");
   EXPECT_EQ(WindowTitle("/home/a/b.lvk6"), "Lumvek 6.0 - [/home/a/b.lvk6]");

@@ -1,12 +1,15 @@
 // lumvek: the editor. "lumvek FILE" opens a document; "lumvek FILE
 // /EXPORT=FOLDER" writes its Gerber and drill files into the folder and ends
-// (exit status 0 on success) without showing the window.
+// (exit status 0 on success) without showing the window. --help and
+// --version answer before any window system is touched, so they work
+// without a display; an unknown option ends with the usage and status 1.
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "edit/documentcommands.h"
+#include "edit/commandline.h"
 #include "editor/window/applicationsetup.h"
 #include "editor/window/mainwindow.h"
 
@@ -18,10 +21,22 @@ bool HasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironm
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const bool exportMode = lumvek::ParseCommandLine(arguments).ExportMode();
+  const lumvek::CommandLine command = lumvek::ParseCommandLine(arguments);
+  if (!command.Error.empty()) {
+    std::fprintf(stderr, "lumvek: %s\n\n%s", command.Error.c_str(), lumvek::UsageText().c_str());
+    return 1;
+  }
+  if (command.Help) {
+    std::fputs(lumvek::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (command.Version) {
+    std::fputs(lumvek::VersionText("lumvek").c_str(), stdout);
+    return 0;
+  }
   // The unattended export runs from scripts and build machines too: without
   // a display it needs no window system, and its messages go to stderr.
-  if (exportMode && !HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  if (command.ExportMode() && !HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
   QApplication application(argc, argv);
@@ -32,6 +47,7 @@ int main(int argc, char** argv) {
 
   lumvek::StartOptions options;
   options.Arguments = arguments;
+  options.Language = command.Language;
   lumvek::MainWindow window(options);
   if (window.ExportMode()) return window.RunCommandLineExport();
   window.show();

@@ -32,6 +32,7 @@
 #include "editor/window/connectioncommands.h"
 #include "editor/window/drawingareakeys.h"
 #include "editor/window/drccommands.h"
+#include "editor/window/helpcommands.h"
 #include "editor/window/optionscommands.h"
 #include "editor/window/pointertracker.h"
 #include "editor/window/recentfilesmenu.h"
@@ -170,6 +171,7 @@ void MainWindow::CreateParts() {
   p.Options = std::make_unique<OptionsCommands>(p, autoSaveTimer_);
   p.Connections = std::make_unique<ConnectionCommands>(p);
   p.Drc = std::make_unique<DrcCommands>(p, *panels_->Panel("DrcPanel"));
+  p.Help = std::make_unique<HelpCommands>(p);
 
   DocumentEvents events;
   events.EndBoardOperation = [&p] { p.Modes->EndBoardOperation(); };
@@ -252,10 +254,11 @@ void MainWindow::ApplySettings() {
 
 void MainWindow::ConnectMenu() {
   const MainMenu& m = parts_.Menu;
-  for (QAction* always : {m.NewDocumentAction, m.OpenAction, m.SaveAction, m.SaveAsAction, m.ExitAction,
-                          m.AddBoardAction, m.CopyBoardAction, m.ImportBoardsAction, m.SaveBoardAction,
-                          m.ProjectInfoAction, m.ZoomBoardAction, m.ZoomAction, m.TransparentAction, m.ThroughPadAction,
-                          m.AboutAction, m.GerberExportAction, m.DrillDataAction, m.ListDrillingsAction})
+  for (QAction* always :
+       {m.NewDocumentAction, m.OpenAction, m.SaveAction, m.SaveAsAction, m.ExitAction, m.AddBoardAction,
+        m.CopyBoardAction, m.ImportBoardsAction, m.SaveBoardAction, m.ProjectInfoAction, m.ZoomBoardAction,
+        m.ZoomAction, m.TransparentAction, m.ThroughPadAction, m.HelpIndexAction, m.AboutAction, m.GerberExportAction,
+        m.DrillDataAction, m.ListDrillingsAction})
     always->setEnabled(true);
 
   DocumentController& documents = *parts_.Documents;
@@ -319,13 +322,9 @@ void MainWindow::ConnectMenu() {
     ApplyDisplaySettings(parts_.Settings, parts_.Display);
     View().SetDisplayOptions(parts_.Display);
   });
-  connect(m.AboutAction, &QAction::triggered, this, [this] {
-    parts_.UserAsker->Tell({ProgramName(),
-                            ApplicationTitle() + "\r\r" +
-                                Tr({"Ein Editor für Leiterplatten.", "An editor for printed circuit boards.",
-                                    "Un éditeur de circuits imprimés."}),
-                            MessageIcon::Information});
-  });
+  HelpCommands& help = *parts_.Help;
+  connect(m.HelpIndexAction, &QAction::triggered, this, [&help] { help.ShowHelp(); });
+  connect(m.AboutAction, &QAction::triggered, this, [&help] { help.ShowAbout(); });
   connect(m.BoardTabMenu, &QMenu::aboutToShow, this, [this] { parts_.Commands->Update(); });
 }
 

@@ -14,6 +14,7 @@
 #include "editor/window/drawingareakeys.h"
 #include "editor/window/drccommands.h"
 #include "editor/window/editmenucommands.h"
+#include "editor/window/helpcommands.h"
 #include "editor/window/layerswitching.h"
 #include "editor/window/optionscommands.h"
 #include "editor/window/pointertracker.h"

@@ -40,6 +40,7 @@ class DrawingAreaKeys;
 class DrcCommands;
 class EditMenuCommands;
 class GridMenu;
+class HelpCommands;
 class LayerSwitching;
 class OptionsCommands;
 class ConnectionCommands;
@@ -109,6 +110,7 @@ struct WindowParts {
   std::unique_ptr<OptionsCommands> Options;
   std::unique_ptr<ConnectionCommands> Connections;
   std::unique_ptr<DrcCommands> Drc;
+  std::unique_ptr<HelpCommands> Help;
 };
 
 }  // namespace lumvek

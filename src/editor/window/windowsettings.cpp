@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
@@ -25,7 +26,8 @@ std::string ProgramFolderOfExecutable() { return QCoreApplication::applicationDi
 
 void ReadStartSettings(const StartOptions& options, WindowParts& parts) {
   const std::string programFolder = options.ProgramFolder.empty() ? ProgramFolderOfExecutable() : options.ProgramFolder;
-  parts.Language = options.Language >= 0 ? options.Language : ReadLanguageIndex(programFolder);
+  parts.Language = options.Language >= 0 ? options.Language
+                                         : ReadLanguageIndex(programFolder, QLocale::system().name().toStdString());
   SetLanguageIndex(parts.Language);
   UseQtTranslation(parts.Language);
 

@@ -25,7 +25,7 @@ struct StartOptions {
   std::string SettingsFolder;          // empty: the XDG settings folder
   std::string ProgramFolder;           // the folder of SPRACHE.INI; empty: the executable's
   std::string DocumentsFolder;         // empty: the user's documents folder
-  int Language = -1;                   // 0..2; −1: from SPRACHE.INI
+  int Language = -1;                   // 0..2; −1: from SPRACHE.INI or the locale
   std::shared_ptr<Asker> UserAsker;    // empty: message boxes and dialogs
 };
 
