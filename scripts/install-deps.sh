@@ -8,6 +8,8 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config
           libboost-dev  # Boost.Geometry's rtree in the design rule check
           jq            # reads the command-line tool's JSON in the tests
           qt6-base-dev libgl-dev fonts-dejavu-core
+          qt6-svg-dev   # draws the program's SVG icons at the screen's resolution
+          librsvg2-bin  # rsvg-convert: the application icon's PNGs (scripts/app-icons.sh)
           qt6-translations-l10n  # Qt's own buttons and file dialogs in German and French
           locales
           # the installed launcher and document type are checked as a desktop sees them

@@ -31,6 +31,7 @@ GeneralOptions OptionsFromSettings(const EditorSettings& s) {
   o.ShowAllGroundPlanes = s.ShowAllGroundPlanes;
   o.CamUseOrigin = s.CamUseOrigin;
   o.ShowMiniMap = s.ShowMiniMap;
+  o.DesktopIconTheme = s.DesktopIconTheme;
   o.ColourSchemeIndex = std::clamp(s.ColourSchemeIndex, 0, 3);
   o.UndoDepth = std::clamp(s.UndoDepth, 1, MaxUndoDepth);
   o.LayoutFolder = s.LayoutFolder.Fixed;
@@ -70,6 +71,7 @@ OptionsOutcome ApplyOptions(const GeneralOptions& o, EditorSettings& s) {
   s.ShowAllGroundPlanes = o.ShowAllGroundPlanes;
   s.CamUseOrigin = o.CamUseOrigin;
   s.ShowMiniMap = o.ShowMiniMap;
+  s.DesktopIconTheme = o.DesktopIconTheme;
   s.UndoDepth = std::clamp(o.UndoDepth, 1, MaxUndoDepth);
 
   const std::pair<const std::string*, FolderSetting*> folders[] = {{&o.LayoutFolder, &s.LayoutFolder},

@@ -33,6 +33,7 @@ struct GeneralOptions {
   bool ShowAllGroundPlanes = true;
   bool CamUseOrigin = true;
   bool ShowMiniMap = false;
+  bool DesktopIconTheme = false;
   // Page "Colors".
   int ColourSchemeIndex = 0;
   // Page "Undo-Depth": the depth the user sees, 1..50 (the file keeps depth − 1).

@@ -64,6 +64,7 @@ constexpr int MinPanelSize = 20, MaxPanelSize = 8000;
 constexpr FlagKey OptionFlags[] = {
     {"AutoSave", &EditorSettings::AutoSave},
     {"PlatinenZoom", &EditorSettings::ShowMiniMap},
+    {"DesktopIconTheme", &EditorSettings::DesktopIconTheme},
     {"Bauteil", &EditorSettings::MacroAsComponent},
     {"BezSichtbarDefault", &EditorSettings::IdVisibleDefault},
     {"WertSichtbarDefault", &EditorSettings::ValueVisibleDefault},

@@ -54,6 +54,7 @@ struct EditorSettings {
   int AutoSaveTime = 300000;  // ms
   int ColourSchemeIndex = 0;  // 0 standard, 1..3 user schemes
   bool ShowMiniMap = false;   // board mini map
+  bool DesktopIconTheme = false;  // the desktop theme's icons instead of the program's own
   int UndoDepth = 50;         // 1..50; the file keeps depth − 1
   int CopperThicknessUm = 35;  // µm
   int TemperatureRise = 20;    // °C

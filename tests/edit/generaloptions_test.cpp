@@ -57,6 +57,7 @@ TEST(GeneralOptions, ApplyStoresEveryValueAndReportsWhatChanged) {
   chosen.DrillHoleColour = 2;
   chosen.BlinkTest = false;
   chosen.ShowMiniMap = true;
+  chosen.DesktopIconTheme = true;
   chosen.LayoutFolder = "/fixed/layouts";
   chosen.GerberFolder = "";
   chosen.MacroRoot = "/macros";
@@ -76,6 +77,7 @@ TEST(GeneralOptions, ApplyStoresEveryValueAndReportsWhatChanged) {
   EXPECT_EQ(settings.DrillHoleColour, 2);
   EXPECT_FALSE(settings.BlinkTest);
   EXPECT_TRUE(settings.ShowMiniMap);
+  EXPECT_TRUE(settings.DesktopIconTheme);
   // A fixed folder also becomes the last used one; clearing it keeps the last used one.
   EXPECT_EQ(settings.LayoutFolder.Fixed, "/fixed/layouts");
   EXPECT_EQ(settings.LayoutFolder.Last, "/fixed/layouts");

@@ -20,6 +20,7 @@ TEST(EditorSettings, AnEmptyFileGivesEveryDefault) {
   EXPECT_EQ(s.AutoSaveTime, 300000);
   EXPECT_FALSE(s.AutoSave);
   EXPECT_TRUE(s.CamUseOrigin);
+  EXPECT_FALSE(s.DesktopIconTheme) << "the program's own icons";
   EXPECT_EQ(s.RotationAngle, 45.0);
   EXPECT_EQ(s.UserRotationAngle, 22.5);
   EXPECT_EQ(s.Track, 8000);
@@ -179,6 +180,7 @@ TEST(EditorSettings, SavedSettingsReadBackUnchanged) {
   s.UndoDepth = 12;
   s.RotationAngle = 15;
   s.Mil = true;
+  s.DesktopIconTheme = true;
   s.Hotkeys = "Z_PSRQFNTCAXMVO";
   s.Track = 2540;
   s.LayoutFolder = {"", "/boards"};
@@ -201,6 +203,8 @@ TEST(EditorSettings, SavedSettingsReadBackUnchanged) {
   EXPECT_EQ(ini.ReadInteger("Optionen", "Undo", 0), 11);
   EXPECT_EQ(ini.ReadInteger("Optionen", "RotWinkel", 0), 150);
   EXPECT_TRUE(back.Mil);
+  EXPECT_TRUE(back.DesktopIconTheme);
+  EXPECT_EQ(ini.ReadString("Optionen", "DesktopIconTheme", ""), "1");
   EXPECT_EQ(back.Hotkeys, s.Hotkeys);
   EXPECT_EQ(back.Track, 2540);
   EXPECT_EQ(back.LayoutFolder.Last, "/boards");

@@ -1,12 +1,19 @@
 #include "editor/bars/glyphs.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <cmath>
-#include <numbers>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
+#include "edit/toolmodes.h"
+#include "editor/aids/programicon.h"
 #include "model/element.h"
 
 namespace lumvek {
@@ -18,16 +25,47 @@ const QColor Ink(0x30, 0x30, 0x30);
 const QColor Copper(0x00, 0x9A, 0x00);
 const QColor ViaColour(0x51, 0xE3, 0xFD);
 
-template <typename Draw>
-QIcon Icon(Draw draw) {
-  QPixmap picture(IconSize, IconSize);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Ink, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  draw(p);
-  return QIcon(picture);
-}
+// A picture drawn with QPainter in a 24-unit square, painted afresh at the
+// pixel size asked for, so that it is as sharp at scale 2 as at scale 1.
+class PaintedIconEngine : public QIconEngine {
+ public:
+  explicit PaintedIconEngine(std::function<void(QPainter&)> draw) : draw_(std::move(draw)) {}
+  QIconEngine* clone() const override { return new PaintedIconEngine(*this); }
+  QString key() const override { return QStringLiteral("PaintedIcon"); }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture = scaledPixmap(rect.size() * scale, mode, state, scale);
+    picture.setDevicePixelRatio(scale);
+    painter->drawPixmap(rect, picture);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0) return QPixmap();
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    {
+      QPainter p(&picture);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.scale(side / double(IconSize), side / double(IconSize));
+      p.setPen(QPen(Ink, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      draw_(p);
+    }
+    if (mode == QIcon::Disabled && QApplication::style()) {
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      picture = QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
+    }
+    return picture;
+  }
+
+ private:
+  std::function<void(QPainter&)> draw_;
+};
+
+QIcon Icon(std::function<void(QPainter&)> draw) { return QIcon(new PaintedIconEngine(std::move(draw))); }
 
 void Letters(QPainter& p, const QString& text, QRectF box, int pixelSize) {
   QFont font = p.font();
@@ -90,105 +128,31 @@ QPixmap LayerButtonGlyph(const QString& name, QColor layerColour, QColor gridCol
   return picture;
 }
 
-QIcon ToolIcon(int mode) {
+QString ToolIconName(int mode) {
   switch (mode) {
-    case 0:  // edit: an arrow
-      return Icon([](QPainter& p) {
-        QPolygonF arrow{{6, 3}, {6, 19}, {10, 15}, {13, 21}, {15, 20}, {12, 14}, {18, 14}};
-        p.setBrush(Qt::white);
-        p.drawPolygon(arrow);
-      });
-    case 1:  // track
-      return Icon([](QPainter& p) {
-        p.setPen(QPen(Copper, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{{3, 20}, {10, 20}, {20, 10}, {20, 3}});
-      });
-    case 2: return PadFormIcon(FormRound, false);
-    case 3:  // zoom
-      return Icon([](QPainter& p) {
-        p.drawEllipse(QPointF(10, 10), 6, 6);
-        p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(15, 15), QPointF(21, 21));
-      });
-    case 5:  // zone
-      return Icon([](QPainter& p) {
-        p.setBrush(Copper);
-        p.drawPolygon(QPolygonF{{3, 18}, {8, 4}, {20, 6}, {21, 20}});
-      });
-    case 6:  // circle
-      return Icon([](QPainter& p) {
-        p.setPen(QPen(Copper, 2.5));
-        p.drawEllipse(QPointF(12, 12), 8, 8);
-      });
-    case 7:  // text
-      return Icon([](QPainter& p) { Letters(p, "T", QRectF(0, 0, IconSize, IconSize), 18); });
-    case 8:  // test
-      return Icon([](QPainter& p) {
-        p.drawLine(QPointF(4, 4), QPointF(10, 10));
-        p.drawRect(QRectF(10, 10, 5, 5));
-        p.drawLine(QPointF(15, 15), QPointF(21, 21));
-        p.drawLine(QPointF(16, 4), QPointF(20, 2));
-      });
-    case 9:  // connections
-      return Icon([](QPainter& p) {
-        p.setBrush(Copper);
-        p.drawEllipse(QPointF(5, 19), 3, 3);
-        p.drawEllipse(QPointF(19, 5), 3, 3);
-        p.setPen(QPen(Ink, 1, Qt::DashLine));
-        p.drawLine(QPointF(7, 17), QPointF(17, 7));
-      });
-    case 10:  // special form
-      return Icon([](QPainter& p) {
-        QPolygonF star;
-        for (int i = 0; i < 10; ++i) {
-          const double r = i % 2 ? 4 : 9, a = i * std::numbers::pi / 5 - std::numbers::pi / 2;
-          star << QPointF(12 + r * std::cos(a), 12 + r * std::sin(a));
-        }
-        p.drawPolygon(star);
-      });
-    case 11:  // autoroute
-      return Icon([](QPainter& p) {
-        p.setBrush(Copper);
-        p.drawEllipse(QPointF(4, 20), 2.5, 2.5);
-        p.drawEllipse(QPointF(20, 4), 2.5, 2.5);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Copper, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{{4, 20}, {4, 14}, {14, 4}, {20, 4}});
-        p.setPen(Ink);
-        Letters(p, "A", QRectF(12, 12, 12, 12), 10);
-      });
-    case 13:  // measure
-      return Icon([](QPainter& p) {
-        p.drawRect(QRectF(2, 8, 20, 8));
-        for (int x = 5; x < 22; x += 4) p.drawLine(QPointF(x, 8), QPointF(x, 12));
-      });
-    case 14:  // SMD pad
-      return Icon([](QPainter& p) {
-        p.setBrush(Copper);
-        p.drawRect(QRectF(7, 3, 10, 18));
-      });
-    case 15:  // solder mask
-      return Icon([](QPainter& p) {
-        p.setBrush(QColor(0x30, 0x80, 0x30));
-        p.drawRect(QRectF(2, 2, 20, 20));
-        p.setBrush(QColor(0xD0, 0xA0, 0x40));
-        p.drawEllipse(QPointF(12, 12), 5, 5);
-      });
-    case 16:  // photo view
-      return Icon([](QPainter& p) {
-        p.setBrush(QColor(0x20, 0x70, 0x20));
-        p.drawRoundedRect(QRectF(2, 5, 20, 14), 2, 2);
-        p.setBrush(QColor(0xE0, 0xC0, 0x60));
-        p.drawEllipse(QPointF(8, 12), 3, 3);
-        p.drawEllipse(QPointF(16, 12), 3, 3);
-      });
-    case 17:  // rectangle
-      return Icon([](QPainter& p) {
-        p.setPen(QPen(Copper, 2.5));
-        p.drawRect(QRectF(4, 6, 16, 12));
-      });
-    default: return QIcon();
+    case ModeEdit: return QStringLiteral("tool-edit");
+    case ModeTrack: return QStringLiteral("tool-track");
+    case ModeZoom: return QStringLiteral("zoom-in");
+    case ModeZone: return QStringLiteral("tool-zone");
+    case ModeCircle: return QStringLiteral("tool-circle");
+    case ModeText: return QStringLiteral("tool-text");
+    case ModeTest: return QStringLiteral("tool-test");
+    case ModeConnect: return QStringLiteral("tool-connections");
+    case ModeSpecialForm: return QStringLiteral("tool-special-form");
+    case ModeAutoroute: return QStringLiteral("tool-autoroute");
+    case ModeMeasure: return QStringLiteral("tool-measure");
+    case ModeSmdPad: return QStringLiteral("tool-smd-pad");
+    case ModeSolderMask: return QStringLiteral("tool-solder-mask");
+    case ModePhotoView: return QStringLiteral("tool-photo-view");
+    case ModeRectangle: return QStringLiteral("tool-rectangle");
+    default: return QString();
   }
+}
+
+QIcon ToolIcon(int mode) {
+  if (mode == ModePad) return PadFormIcon(FormRound, false);
+  const QString name = ToolIconName(mode);
+  return name.isEmpty() ? QIcon() : ProgramIcon(name);
 }
 
 QIcon PadFormIcon(int form, bool via) {
@@ -198,16 +162,6 @@ QIcon PadFormIcon(int form, bool via) {
     p.drawPath(PadPath(form));
     p.setBrush(via ? ViaColour : Qt::black);
     p.drawEllipse(QPointF(12, 12), 3, 3);
-  });
-}
-
-QIcon LetterIcon(const QString& letters) {
-  return Icon([&letters](QPainter& p) {
-    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
-    p.setBrush(QColor(0xF4, 0xF4, 0xF4));
-    p.drawRoundedRect(QRectF(1.5, 1.5, IconSize - 3, IconSize - 3), 3, 3);
-    p.setPen(Ink);
-    Letters(p, letters, QRectF(0, 0, IconSize, IconSize), letters.size() > 2 ? 8 : 10);
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The pictures of the window's buttons, drawn with QPainter: tool buttons,
-// pad forms, the layer bar's visibility buttons and the toolbar's letter icons.
+// The pictures of the tool panel's buttons (the program's icons, see
+// editor/aids/programicon.h), the pad forms and the layer bar's visibility
+// buttons, which are drawn with QPainter.
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -15,14 +16,14 @@ constexpr int LayerGlyphHeight = 15;
 // line from (4,14) to (18,0) in the grid colour.
 QPixmap LayerButtonGlyph(const QString& name, QColor layerColour, QColor gridColour, bool hidden);
 
-// The picture of a tool button (ToolMode code; 0 is the edit arrow).
+// The icon name of a tool button's picture (ToolMode code; 0 is the edit
+// arrow); empty for a mode without a button. The pad tool shows its pad form.
+QString ToolIconName(int mode);
+// The picture of a tool button.
 QIcon ToolIcon(int mode);
 
 // A pad form 1..9 as the pad button shows it; vias are drawn with a ring in
-// the via colour.
+// the via colour. Painted at the size asked for, so sharp at any scale.
 QIcon PadFormIcon(int form, bool via);
-
-// One to three letters on a light tile, for toolbar commands without a picture.
-QIcon LetterIcon(const QString& letters);
 
 }  // namespace lumvek

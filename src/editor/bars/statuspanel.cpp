@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "edit/toolmodes.h"
 #include "editor/aids/unitspinedit.h"
 #include "editor/bars/glyphs.h"
 #include "editor/bars/keypanel.h"
@@ -93,12 +94,12 @@ StatusPanel::StatusPanel(UnitSetting& unit, QWidget* parent) : QWidget(parent) {
                                Text({"Sperrfläche als Polygon zeichnen", "Draw a cutout area as a zone",
                                      "Dessiner une zone d'exclusion polygonale"}),
                                true);
-  CutoutPolygonButton->setIcon(ToolIcon(5));
+  CutoutPolygonButton->setIcon(ToolIcon(ModeZone));
   CutoutRectangleButton = Button(GroundPlaneGroup, "CutoutRectangleButton", QString(),
                                  Text({"Sperrfläche als Rechteck zeichnen", "Draw a cutout area as a rectangle",
                                        "Dessiner une zone d'exclusion rectangulaire"}),
                                  true);
-  CutoutRectangleButton->setIcon(ToolIcon(17));
+  CutoutRectangleButton->setIcon(ToolIcon(ModeRectangle));
   planes->addWidget(GroundPlaneButton);
   planes->addWidget(ClearanceEdit);
   planes->addWidget(CutoutPolygonButton);

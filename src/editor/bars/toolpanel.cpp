@@ -49,7 +49,7 @@ QString Text(const Triple& t) { return QString::fromStdString(Tr(t)); }
 QToolButton* FavouriteButton(QWidget* parent, const char* name, QMenu* menu) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
-  button->setText("▾");
+  button->setArrowType(Qt::DownArrow);  // the style's own drop-down arrow
   button->setMenu(menu);
   button->setPopupMode(QToolButton::InstantPopup);
   button->setToolTip(Text({"Favoriten", "Favourites", "Favoris"}));

@@ -164,6 +164,9 @@ QWidget* OptionsDialog::BuildGeneralPage(const GeneralOptions& v) {
        {"Nullpunkt im CAM-Export verwenden (Gerber/Excellon/HPGL)", "Use origin in CAM-export (Gerber/Excellon/HPGL)",
         "Utiliser l'origine dans l'export CAM (Gerber/Excellon/HPGL)"}},
       {&GeneralOptions::ShowMiniMap, {"Platinen-Zoom zeigen", "Show Board-Zoom", "Afficher le zoom de la carte"}},
+      {&GeneralOptions::DesktopIconTheme,
+       {"Symbole des Desktop-Themas verwenden", "Use the desktop's icon theme",
+        "Utiliser le thème d'icônes du bureau"}},
   };
   for (const auto& [option, caption] : boxes) layout->addWidget(NewCheckBox(page, option, v, caption));
   layout->addStretch(1);

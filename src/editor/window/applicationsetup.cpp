@@ -1,11 +1,13 @@
 #include "editor/window/applicationsetup.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
 #include "edit/documentcommands.h"
+#include "editor/aids/programicon.h"
 
 namespace lumvek {
 
@@ -13,6 +15,7 @@ void SetUpApplication() {
   QCoreApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
   QCoreApplication::setOrganizationName(QString::fromStdString(ProgramName()));
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  QGuiApplication::setWindowIcon(ApplicationIcon());
 }
 
 bool UseQtTranslation(int language) {

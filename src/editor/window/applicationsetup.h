@@ -5,9 +5,10 @@
 
 namespace lumvek {
 
-// The application and organisation names, and Qt's widget dialogs instead of
-// the desktop's native ones, so that the file dialogs speak the program's
-// language rather than the desktop's. No application display name is set:
+// The application and organisation names, the program's icon on every window,
+// and Qt's widget dialogs instead of the desktop's native ones, so that the
+// file dialogs speak the program's language rather than the desktop's. No
+// application display name is set:
 // Qt would append it to every window title ("Bauteil — Lumvek 6.0"), while
 // the main window's title already names the program and a dialog's title is
 // its own caption.

@@ -1,14 +1,12 @@
 #include "editor/window/mainmenu.h"
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "edit/layerrules.h"
-#include "editor/bars/glyphs.h"
+#include "editor/aids/programicon.h"
 #include "model/language.h"
 
 namespace lumvek {
@@ -221,14 +219,13 @@ void BuildHelpMenu(MenuBuilder& b, MainMenu& m) {
   m.AboutAction = b.Item("AboutAction", {"Über Lumvek...", "About Lumvek...", "À propos de Lumvek..."});
 }
 
-QIcon StandardIcon(QStyle::StandardPixmap pixmap) { return QApplication::style()->standardIcon(pixmap); }
-
 void BuildToolBar(QMainWindow& window, MenuBuilder& b, MainMenu& m) {
   auto* bar = new QToolBar(&window);
   bar->setObjectName("ToolBar");
   bar->setWindowTitle("ToolBar");
   bar->setMovable(false);
   bar->setIconSize(QSize(24, 24));
+  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);  // pictures only, whatever the desktop style prefers
   window.addToolBar(Qt::TopToolBarArea, bar);
 
   m.RotateButtonAction = b.NewAction("RotateButtonAction", {"Drehen", "Rotate", "Rotation"});
@@ -247,50 +244,50 @@ void BuildToolBar(QMainWindow& window, MenuBuilder& b, MainMenu& m) {
   struct ToolbarButton {
     const char* Name;
     QAction* Action;
-    QIcon Icon;
+    const char* Icon;  // a ProgramIcon name
   };
   const ToolbarButton buttons[] = {
-      {"NewDocumentButton", m.NewDocumentAction, StandardIcon(QStyle::SP_FileIcon)},
-      {"OpenButton", m.OpenAction, StandardIcon(QStyle::SP_DialogOpenButton)},
-      {"SaveButton", m.SaveAction, StandardIcon(QStyle::SP_DialogSaveButton)},
-      {"PrintButton", m.PrintAction, LetterIcon("Pr")},
-      {nullptr, nullptr, {}},
-      {"UndoAction", m.UndoAction, StandardIcon(QStyle::SP_ArrowBack)},
-      {"RedoAction", m.RedoAction, StandardIcon(QStyle::SP_ArrowForward)},
-      {nullptr, nullptr, {}},
-      {"CutButton", m.CutAction, LetterIcon("Cut")},
-      {"CopyButton", m.CopyAction, LetterIcon("Cp")},
-      {"PasteButton", m.PasteAction, LetterIcon("Pa")},
-      {"DeleteButton", m.DeleteAction, StandardIcon(QStyle::SP_TrashIcon)},
-      {"DuplicateButton", m.DuplicateAction, LetterIcon("Dup")},
-      {nullptr, nullptr, {}},
-      {"RotateButtonAction", m.RotateButtonAction, LetterIcon("⟳")},
-      {"MirrorHorizontalButton", m.MirrorHorizontalAction, LetterIcon("◧")},
-      {"MirrorVerticalButton", m.MirrorVerticalAction, LetterIcon("⬒")},
-      {"AlignAction", m.AlignAction, LetterIcon("Al")},
-      {"SnapToGridButtonAction", m.SnapToGridButtonAction, LetterIcon("#")},
-      {nullptr, nullptr, {}},
-      {"ClearConnectionsAction", m.ClearConnectionsAction, LetterIcon("RB")},
-      {"GroupButton", m.GroupAction, LetterIcon("Gr")},
-      {"UngroupButton", m.UngroupAction, LetterIcon("Ug")},
-      {nullptr, nullptr, {}},
-      {"ZoomAction", m.ZoomAction, ToolIcon(3)},
-      {"TransparentAction", m.TransparentAction, LetterIcon("Tr")},
-      {nullptr, nullptr, {}},
-      {"ProjectInfoAction", m.ProjectInfoAction, StandardIcon(QStyle::SP_MessageBoxInformation)},
-      {"TemplateAction", m.TemplateAction, LetterIcon("Sc")},
-      {"SelectorPanelAction", m.SelectorPanelAction, LetterIcon("Sel")},
-      {"ComponentsPanelAction", m.ComponentsPanelAction, LetterIcon("Cmp")},
-      {"PropertiesPanelAction", m.PropertiesPanelAction, LetterIcon("Prp")},
-      {"DrcPanelAction", m.DrcPanelAction, LetterIcon("DRC")},
-      {"MacroPanelButton", m.MacroPanelAction, LetterIcon("M")},
+      {"NewDocumentButton", m.NewDocumentAction, "document-new"},
+      {"OpenButton", m.OpenAction, "document-open"},
+      {"SaveButton", m.SaveAction, "document-save"},
+      {"PrintButton", m.PrintAction, "document-print"},
+      {nullptr, nullptr, nullptr},
+      {"UndoAction", m.UndoAction, "edit-undo"},
+      {"RedoAction", m.RedoAction, "edit-redo"},
+      {nullptr, nullptr, nullptr},
+      {"CutButton", m.CutAction, "edit-cut"},
+      {"CopyButton", m.CopyAction, "edit-copy"},
+      {"PasteButton", m.PasteAction, "edit-paste"},
+      {"DeleteButton", m.DeleteAction, "edit-delete"},
+      {"DuplicateButton", m.DuplicateAction, "edit-duplicate"},
+      {nullptr, nullptr, nullptr},
+      {"RotateButtonAction", m.RotateButtonAction, "object-rotate-right"},
+      {"MirrorHorizontalButton", m.MirrorHorizontalAction, "object-flip-horizontal"},
+      {"MirrorVerticalButton", m.MirrorVerticalAction, "object-flip-vertical"},
+      {"AlignAction", m.AlignAction, "object-align"},
+      {"SnapToGridButtonAction", m.SnapToGridButtonAction, "snap-to-grid"},
+      {nullptr, nullptr, nullptr},
+      {"ClearConnectionsAction", m.ClearConnectionsAction, "connections-clear"},
+      {"GroupButton", m.GroupAction, "object-group"},
+      {"UngroupButton", m.UngroupAction, "object-ungroup"},
+      {nullptr, nullptr, nullptr},
+      {"ZoomAction", m.ZoomAction, "zoom-fit-best"},
+      {"TransparentAction", m.TransparentAction, "layers-transparent"},
+      {nullptr, nullptr, nullptr},
+      {"ProjectInfoAction", m.ProjectInfoAction, "document-properties"},
+      {"TemplateAction", m.TemplateAction, "image-x-generic"},
+      {"SelectorPanelAction", m.SelectorPanelAction, "panel-selector"},
+      {"ComponentsPanelAction", m.ComponentsPanelAction, "panel-components"},
+      {"PropertiesPanelAction", m.PropertiesPanelAction, "panel-properties"},
+      {"DrcPanelAction", m.DrcPanelAction, "panel-drc"},
+      {"MacroPanelButton", m.MacroPanelAction, "panel-macros"},
   };
   for (const auto& button : buttons) {
     if (!button.Action) {
       bar->addSeparator();
       continue;
     }
-    if (!button.Icon.isNull() && button.Action->icon().isNull()) button.Action->setIcon(button.Icon);
+    button.Action->setIcon(ProgramIcon(QString::fromLatin1(button.Icon)));
     bar->addAction(button.Action);
     if (auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(button.Action))) {
       tool->setObjectName(button.Name);

@@ -17,6 +17,7 @@
 #include "edit/draftrules.h"
 #include "edit/gridvalues.h"
 #include "edit/selectionrules.h"
+#include "editor/aids/programicon.h"
 #include "editor/aids/unitspinedit.h"
 #include "editor/panels/autorouterpanel.h"
 #include "editor/bars/boardtabs.h"
@@ -243,6 +244,7 @@ void MainWindow::ApplySettings() {
   parts_.Tools->RebuildFavourites(settings, parts_.Unit.Mil());
   parts_.Tools->ShowPadForm(state.Tools.PadForm, state.Tools.NewPadsAreVias);
   parts_.MiniMap->setVisible(settings.ShowMiniMap);
+  UseDesktopIconTheme(settings.DesktopIconTheme);
   parts_.Values->Show();
   parts_.RecentFiles->Rebuild();
 

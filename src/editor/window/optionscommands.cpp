@@ -6,6 +6,7 @@
 
 #include "edit/documentcommands.h"
 #include "edit/generaloptions.h"
+#include "editor/aids/programicon.h"
 #include "editor/bars/toolpanel.h"
 #include "editor/dialogs/gridhotkeysdialog.h"
 #include "editor/dialogs/optionsdialog.h"
@@ -71,6 +72,7 @@ void OptionsCommands::ShowOptions(int page) {
   ApplyDisplaySettings(settings, parts_.Display);
   parts_.View().SetDisplayOptions(parts_.Display);
   parts_.MiniMap->setVisible(settings.ShowMiniMap);
+  UseDesktopIconTheme(settings.DesktopIconTheme);
   // The macro tree that a changed root would reload belongs to the macro panel.
   dialog.Colours->SaveShownScheme();
   parts_.Scheme = dialog.Colours->Editing().Shown();

@@ -2,6 +2,8 @@
 // of the main window, through the menu with the scripted asker.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "edit/toolmodes.h"
+#include "editor/aids/programicon.h"
 #include "editor/bars/gridmenu.h"
 #include "editor/bars/toolpanel.h"
 #include "editor/dialogs/griddialog.h"
@@ -46,6 +50,39 @@ void WithOptionsDialog(MainWindow& form, QAction* action, const std::function<vo
   });
   action->trigger();
   EXPECT_TRUE(seen);
+}
+
+// A desktop icon theme with one picture, a red "edit-cut", chosen for the
+// life of the object.
+class FakeIconTheme {
+ public:
+  explicit FakeIconTheme(const std::string& folder)
+      : searchPaths_(QIcon::themeSearchPaths()), name_(QIcon::themeName()) {
+    std::filesystem::create_directories(folder + "lumvek-test/24x24/actions");
+    std::ofstream(folder + "lumvek-test/index.theme")
+        << "[Icon Theme]\nName=Lumvek test\nDirectories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n";
+    QImage red(24, 24, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    red.save(QString::fromStdString(folder + "lumvek-test/24x24/actions/edit-cut.png"));
+    QIcon::setThemeSearchPaths({QString::fromStdString(folder)});
+    QIcon::setThemeName("lumvek-test");
+  }
+  ~FakeIconTheme() {
+    QIcon::setThemeSearchPaths(searchPaths_);
+    QIcon::setThemeName(name_);
+  }
+
+ private:
+  QStringList searchPaths_;
+  QString name_;
+};
+
+int RedPixels(const QIcon& icon) {
+  const QImage picture = icon.pixmap(QSize(24, 24), 1.0).toImage();
+  int red = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) red += picture.pixel(x, y) == qRgb(255, 0, 0);
+  return red;
 }
 
 TEST(MainWindowOptions, MenuItemsOpenTheirPageFilledFromTheSettings) {
@@ -203,6 +240,40 @@ TEST(MainWindowOptions, FixedShortcuts) {
     EXPECT_EQ(owners, 1) << action->objectName().toStdString() << " "
                          << action->shortcut().toString(QKeySequence::PortableText).toStdString();
   }
+}
+
+TEST(MainWindowOptions, TheDesktopIconThemeReplacesThePicturesItHas) {
+  const std::string folder = testing::FreshTestFolder("window-options-icon-theme");
+  const FakeIconTheme theme(folder + "icons/");
+  const auto window = testing::StartTestWindow(folder, std::make_shared<testing::ScriptedAsker>());
+  MainWindow& form = *window;
+  auto* cut = form.findChild<QToolButton*>("CutButton");
+  ASSERT_NE(cut, nullptr);
+  QToolButton* track = form.Tools().ToolButton(ModeTrack);
+  EXPECT_FALSE(form.Settings().DesktopIconTheme);
+  EXPECT_EQ(RedPixels(cut->icon()), 0) << "the program's own picture while the option is off";
+
+  const auto choose = [&](bool desktop) {
+    WithOptionsDialog(form, form.Menu().GeneralSettingsAction, [&](OptionsDialog& dialog) {
+      QCheckBox* box = dialog.CheckBox(&GeneralOptions::DesktopIconTheme);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), "Use the desktop's icon theme");
+      box->setChecked(desktop);
+      dialog.accept();
+    });
+  };
+  const QImage ownTrack = track->icon().pixmap(QSize(24, 24), 1.0).toImage();
+  choose(true);
+  EXPECT_TRUE(form.Settings().DesktopIconTheme);
+  EXPECT_TRUE(ShowsDesktopIcon("edit-cut"));
+  EXPECT_EQ(RedPixels(cut->icon()), 24 * 24) << "the theme's picture, on the same button";
+  EXPECT_EQ(RedPixels(form.Menu().CutAction->icon()), 24 * 24) << "and in the menu";
+  EXPECT_FALSE(ShowsDesktopIcon("tool-track"));
+  EXPECT_EQ(track->icon().pixmap(QSize(24, 24), 1.0).toImage(), ownTrack) << "the theme has no track picture";
+
+  choose(false);
+  EXPECT_FALSE(form.Settings().DesktopIconTheme);
+  EXPECT_EQ(RedPixels(cut->icon()), 0);
 }
 
 }  // namespace

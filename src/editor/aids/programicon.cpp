@@ -1,0 +1,100 @@
+#include "editor/aids/programicon.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+
+namespace lumvek {
+
+namespace {
+
+bool desktopThemeChosen = false;
+
+// Draws the program's SVG at exactly the requested pixel size, or hands the
+// request to the desktop theme's icon of the same name.
+class ProgramIconEngine : public QIconEngine {
+ public:
+  explicit ProgramIconEngine(const QString& name) : name_(name), drawing_(std::make_shared<QSvgRenderer>()) {
+    if (QFile::exists(ProgramIconPath(name))) drawing_->load(ProgramIconPath(name));
+  }
+
+  QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+  QString key() const override { return QStringLiteral("ProgramIcon"); }
+  QString iconName() override { return name_; }
+  bool isNull() override { return !ShowsDesktopIcon(name_) && !drawing_->isValid(); }
+
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (ShowsDesktopIcon(name_)) return QIcon::fromTheme(name_).actualSize(size, mode, state);
+    const int side = std::min(size.width(), size.height());
+    return QSize(side, side);
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture = scaledPixmap(rect.size() * scale, mode, state, scale);
+    picture.setDevicePixelRatio(scale);
+    painter->drawPixmap(rect, picture);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  // `size` is in device pixels: a 24-pixel button at scale 2 asks for 48.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+    if (ShowsDesktopIcon(name_)) return QIcon::fromTheme(name_).pixmap(size, 1.0, mode, state);
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0 || !drawing_->isValid()) return QPixmap();
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter p(&image);
+      drawing_->render(&p, QRectF(0, 0, side, side));
+    }
+    QPixmap picture = QPixmap::fromImage(image);
+    if (mode == QIcon::Disabled && QApplication::style()) {
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      picture = QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
+    }
+    return picture;
+  }
+
+ private:
+  QString name_;
+  std::shared_ptr<QSvgRenderer> drawing_;  // shared by the copies QIcon makes
+};
+
+}  // namespace
+
+QIcon ProgramIcon(const QString& name) { return QIcon(new ProgramIconEngine(name)); }
+
+QString ProgramIconPath(const QString& name) { return QStringLiteral(":/icons/") + name + QStringLiteral(".svg"); }
+
+void UseDesktopIconTheme(bool desktop) {
+  if (desktop == desktopThemeChosen) return;
+  desktopThemeChosen = desktop;
+  for (QWidget* window : QApplication::topLevelWidgets()) window->update();
+}
+
+bool DesktopIconThemeChosen() { return desktopThemeChosen; }
+
+bool ShowsDesktopIcon(const QString& name) { return desktopThemeChosen && QIcon::hasThemeIcon(name); }
+
+QIcon ApplicationIcon() {
+  QIcon icon(QStringLiteral(":/app/scalable/apps/lumvek.svg"));
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/app/%1x%1/apps/lumvek.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+}  // namespace lumvek
