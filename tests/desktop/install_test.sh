@@ -29,9 +29,10 @@ entry="$prefix/share/applications/lumvek.desktop"
 package="$prefix/share/mime/packages/lumvek.xml"
 [ -f "$entry" ] || fail "share/applications/lumvek.desktop is not installed"
 [ -f "$package" ] || fail "share/mime/packages/lumvek.xml is not installed"
-if [ -f "$source/resources/icons/lumvek.svg" ] && [ ! -f "$prefix/share/icons/hicolor/scalable/apps/lumvek.svg" ]; then
-  fail "the application icon is not installed to share/icons/hicolor/scalable/apps"
-fi
+for icon in scalable/apps/lumvek.svg 16x16/apps/lumvek.png 32x32/apps/lumvek.png 48x48/apps/lumvek.png \
+  64x64/apps/lumvek.png 128x128/apps/lumvek.png 256x256/apps/lumvek.png; do
+  [ -f "$prefix/share/icons/hicolor/$icon" ] || fail "the application icon is not installed as share/icons/hicolor/$icon"
+done
 
 # desktop-file-validate prints its errors and hints; an entry it accepts draws no line.
 if ! report="$(desktop-file-validate "$entry" 2>&1)" || [ -n "$report" ]; then
