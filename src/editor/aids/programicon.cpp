@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "editor/aids/scalableiconengine.h"
+
 namespace lumvek {
 
 namespace {
@@ -21,7 +23,7 @@ bool desktopThemeChosen = false;
 
 // Draws the program's SVG at exactly the requested pixel size, or hands the
 // request to the desktop theme's icon of the same name.
-class ProgramIconEngine : public QIconEngine {
+class ProgramIconEngine : public ScalableIconEngine {
  public:
   explicit ProgramIconEngine(const QString& name) : name_(name), drawing_(std::make_shared<QSvgRenderer>()) {
     if (QFile::exists(ProgramIconPath(name))) drawing_->load(ProgramIconPath(name));
@@ -36,17 +38,6 @@ class ProgramIconEngine : public QIconEngine {
     if (ShowsDesktopIcon(name_)) return QIcon::fromTheme(name_).actualSize(size, mode, state);
     const int side = std::min(size.width(), size.height());
     return QSize(side, side);
-  }
-
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    QPixmap picture = scaledPixmap(rect.size() * scale, mode, state, scale);
-    picture.setDevicePixelRatio(scale);
-    painter->drawPixmap(rect, picture);
-  }
-
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return scaledPixmap(size, mode, state, 1.0);
   }
 
   // `size` is in device pixels: a 24-pixel button at scale 2 asks for 48.

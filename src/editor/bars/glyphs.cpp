@@ -14,6 +14,7 @@
 
 #include "edit/toolmodes.h"
 #include "editor/aids/programicon.h"
+#include "editor/aids/scalableiconengine.h"
 #include "model/element.h"
 
 namespace lumvek {
@@ -27,20 +28,11 @@ const QColor ViaColour(0x51, 0xE3, 0xFD);
 
 // A picture drawn with QPainter in a 24-unit square, painted afresh at the
 // pixel size asked for, so that it is as sharp at scale 2 as at scale 1.
-class PaintedIconEngine : public QIconEngine {
+class PaintedIconEngine : public ScalableIconEngine {
  public:
   explicit PaintedIconEngine(std::function<void(QPainter&)> draw) : draw_(std::move(draw)) {}
   QIconEngine* clone() const override { return new PaintedIconEngine(*this); }
   QString key() const override { return QStringLiteral("PaintedIcon"); }
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    QPixmap picture = scaledPixmap(rect.size() * scale, mode, state, scale);
-    picture.setDevicePixelRatio(scale);
-    painter->drawPixmap(rect, picture);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return scaledPixmap(size, mode, state, 1.0);
-  }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
     const int side = std::min(size.width(), size.height());
     if (side <= 0) return QPixmap();

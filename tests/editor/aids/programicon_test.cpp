@@ -11,16 +11,12 @@
 
 #include "edit/toolmodes.h"
 #include "editor/bars/glyphs.h"
+#include "editor/paintedpixels.h"
 
 namespace lumvek {
 namespace {
 
-int PaintedPixels(const QImage& image) {
-  int painted = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) painted += qAlpha(image.pixel(x, y)) > 0;
-  return painted;
-}
+using testing::PaintedPixels;
 
 QStringList CommandIconNames() {
   QStringList names;

@@ -9,16 +9,12 @@
 #include "editor/bars/toolpanel.h"
 #include "editor/window/mainwindow.h"
 #include "testwindow.h"
+#include "editor/paintedpixels.h"
 
 namespace lumvek {
 namespace {
 
-int PaintedPixels(const QImage& image) {
-  int painted = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) painted += qAlpha(image.pixel(x, y)) > 0;
-  return painted;
-}
+using testing::PaintedPixels;
 
 // The scale the tests run at: 1, or 2 in the run with QT_SCALE_FACTOR=2.
 double ScreenScale() {
