@@ -40,25 +40,14 @@ class ProgramIconEngine : public ScalableIconEngine {
     return QSize(side, side);
   }
 
-  // `size` is in device pixels: a 24-pixel button at scale 2 asks for 48.
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
     if (ShowsDesktopIcon(name_)) return QIcon::fromTheme(name_).pixmap(size, 1.0, mode, state);
-    const int side = std::min(size.width(), size.height());
-    if (side <= 0 || !drawing_->isValid()) return QPixmap();
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-      QPainter p(&image);
-      drawing_->render(&p, QRectF(0, 0, side, side));
-    }
-    QPixmap picture = QPixmap::fromImage(image);
-    if (mode == QIcon::Disabled && QApplication::style()) {
-      QStyleOption option;
-      option.palette = QApplication::palette();
-      picture = QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
-    }
-    return picture;
+    return ScalableIconEngine::scaledPixmap(size, mode, state, scale);
   }
+
+ protected:
+  bool CanDraw() const override { return drawing_->isValid(); }
+  void Draw(QPainter& painter, int side) const override { drawing_->render(&painter, QRectF(0, 0, side, side)); }
 
  private:
   QString name_;

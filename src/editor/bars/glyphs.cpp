@@ -33,24 +33,13 @@ class PaintedIconEngine : public ScalableIconEngine {
   explicit PaintedIconEngine(std::function<void(QPainter&)> draw) : draw_(std::move(draw)) {}
   QIconEngine* clone() const override { return new PaintedIconEngine(*this); }
   QString key() const override { return QStringLiteral("PaintedIcon"); }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
-    const int side = std::min(size.width(), size.height());
-    if (side <= 0) return QPixmap();
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
-    {
-      QPainter p(&picture);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.scale(side / double(IconSize), side / double(IconSize));
-      p.setPen(QPen(Ink, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      draw_(p);
-    }
-    if (mode == QIcon::Disabled && QApplication::style()) {
-      QStyleOption option;
-      option.palette = QApplication::palette();
-      picture = QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
-    }
-    return picture;
+
+ protected:
+  void Draw(QPainter& p, int side) const override {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / double(IconSize), side / double(IconSize));
+    p.setPen(QPen(Ink, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    draw_(p);
   }
 
  private:
