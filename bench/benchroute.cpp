@@ -70,16 +70,31 @@ int main(int argc, char** argv) {
     ++checkedCounts[int(status)];
     if (status == RouteStatus::Routed) Undo(doc);
   }
+  // The same bands routed one after the other and kept, as a user clicks
+  // through them, with the C2 plane off: each new track is taken into the
+  // router's connectivity without a rebuild (a track on a plane layer changes
+  // the plane, which needs one).
+  board.Settings.GroundPlane[LayerC2 - 1] = 0;
+  std::vector<double> inRow;
+  int keptRouted = 0;
+  for (const auto& [a, b] : bands) {
+    RouteStatus status = RouteStatus::NotFound;
+    inRow.push_back(Time([&] { status = RouteConnection(doc, a, b, route, {}, rules, &router); }));
+    keptRouted += status == RouteStatus::Routed;
+  }
+  board.Settings.GroundPlane[LayerC2 - 1] = 1;
   std::printf("Big board, %zu elements, planes on I1 and C2; %zu open bands on C2 (pitch %.4f mm)\n",
               board.Objects.size(), bands.size(),
               RouterPitch(route.Width, route.Clearance, route.EditorGrid, route.FollowGrid) / 10000.0);
   std::printf("  %-44s %9s %9s\n", "ms", "median", "minimum");
   if (!times.empty()) PrintRow("route one band (then undone)", times);
   if (!checkedTimes.empty()) PrintRow("  the same with the rule check", checkedTimes);
+  if (!inRow.empty()) PrintRow("route the bands in a row, kept (no C2 plane)", inRow);
   PrintRow("  search alone (connectivity known)", searches);
   PrintRow("  connectivity index of the board", indexes);
   PrintRow("  undo snapshot", snapshots);
-  std::printf("  with the rule check: routed %d, not found %d\n", checkedCounts[0], checkedCounts[2]);
+  std::printf("  with the rule check: routed %d, not found %d; in a row: routed %d\n", checkedCounts[0],
+              checkedCounts[2], keptRouted);
   std::printf("  routed %d, grid too fine %d, not found %d, cancelled %d\n", counts[0], counts[1], counts[2],
               counts[3]);
   return 0;

@@ -287,7 +287,8 @@ RouteResult Router::Run::Find(const lumvek::Board& board, const RouteRequest& re
            x.Multilayer == y.Multilayer && x.Elements.size() == y.Elements.size() && x.Fingerprint == y.Fingerprint;
   };
   if (!Indexed || !sameCopper(state, IndexedState)) {
-    Index.Build(board);
+    // The track of the last run, laid since, is taken in without a rebuild.
+    if (!Indexed || !Index.TryAppend(board)) Index.Build(board);
     IndexedState = std::move(state);
     Indexed = true;
   }

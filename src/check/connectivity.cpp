@@ -118,17 +118,21 @@ ConnectivityState ConnectivityStateOf(const Board& board) {
   return state;
 }
 
-void ConnectivityIndex::Build(const Board& board, SpokeJoining spokes) {
-  const int n = int(board.Objects.size());
+void ConnectivityIndex::FillSlots() {
+  const size_t n = state_.Elements.size();
   size_t size = 16;
-  while (size < 2 * size_t(n)) size *= 2;
+  while (size < 2 * n) size *= 2;
   slots_.assign(size, -1);
   slotMask_ = size - 1;
-  for (int i = 0; i < n; ++i) {
-    size_t slot = SlotOf(board.Objects[i].get()) & slotMask_;
+  for (size_t i = 0; i < n; ++i) {
+    size_t slot = SlotOf(state_.Elements[i]) & slotMask_;
     while (slots_[slot] >= 0) slot = (slot + 1) & slotMask_;
-    slots_[slot] = i;
+    slots_[slot] = int(i);
   }
+}
+
+void ConnectivityIndex::Build(const Board& board, SpokeJoining spokes) {
+  const int n = int(board.Objects.size());
   const LayerView view = LayerView::Of(board.Settings);
   layers_.assign(n, 0);
   for (int i = 0; i < n; ++i) {
@@ -178,6 +182,7 @@ void ConnectivityIndex::Build(const Board& board, SpokeJoining spokes) {
       }
     }
   });
+  FillSlots();
   FindOverlaps(board, copper);
   JoinThroughPlanes(board, copper);
   NumberNets();
@@ -304,6 +309,73 @@ void ConnectivityIndex::NumberNets() {
 
 std::span<const int> ConnectivityIndex::NetElements(int net) const {
   return std::span<const int>(netElements_.data() + netStart_[net - 1], netStart_[net] - netStart_[net - 1]);
+}
+
+bool ConnectivityIndex::TryAppend(const Board& board) {
+  const size_t n = state_.Elements.size();
+  if (board.Objects.size() != n + 1 || board.Settings.Width != state_.Width || board.Settings.Height != state_.Height ||
+      board.Settings.GroundPlane != state_.GroundPlane || board.Settings.Visible != state_.Visible ||
+      board.Settings.Multilayer != state_.Multilayer)
+    return false;
+  const Element& added = *board.Objects[n];
+  const LayerView view = LayerView::Of(board.Settings);
+  const uint8_t layers = CarriesCurrent(added) ? CopperLayersOf(added, view.Multilayer) : 0;
+  for (int layer : CopperLayerOrder)
+    if (view.HasPlane(layer) && (added.Layer == layer || (layers & (1 << layer)))) return false;
+  Hasher h;
+  for (size_t i = 0; i < n; ++i) AddElement(h, *board.Objects[i]);
+  if (h.Value() != state_.Fingerprint) return false;
+
+  // The same board: take its elements (they may be copies), then the new one.
+  AddElement(h, added);
+  state_.Fingerprint = h.Value();
+  for (size_t i = 0; i < n; ++i) state_.Elements[i] = board.Objects[i].get();
+  state_.Elements.push_back(&added);
+  FillSlots();
+  const int index = int(n);
+  layers_.push_back(layers);
+  RectI bounds;
+  for (int layer : CopperLayerOrder)
+    if (layers & (1 << layer)) bounds.Unite(OutlineBounds(CopperPolygon(added, layer, view)));
+  bounds_.push_back(bounds);
+  // The nets it touches become one, numbered again by their smallest element.
+  parent_.resize(n + 1);
+  for (size_t i = 0; i <= n; ++i) parent_[i] = int(i);
+  for (int net = 1; net <= NetCount(); ++net) {
+    const auto members = NetElements(net);
+    for (int i : members) parent_[i] = members.front();
+  }
+  net_.push_back(0);
+  if (layers && !bounds.IsEmpty()) {
+    for (int j : CandidatesNear(bounds))
+      if (j != index && (layers_[j] & layers) && bounds.Intersects(bounds_[j]) &&
+          CopperTouches(added, *board.Objects[j], view))
+        Join(index, j);
+    AddToGrid(index);
+  }
+  NumberNets();
+  parent_ = {};
+  return true;
+}
+
+void ConnectivityIndex::AddToGrid(int element) {
+  const RectI& r = bounds_[element];
+  const bool inside = columns_ > 0 && r.MinX >= gridArea_.MinX && r.MaxX <= gridArea_.MaxX &&
+                      r.MinY >= gridArea_.MinY && r.MaxY <= gridArea_.MaxY;
+  if (!inside) {
+    large_.push_back(element);  // the largest index: the list stays sorted
+    return;
+  }
+  const int x0 = int((int64_t(r.MinX) - gridArea_.MinX) / cellSize_),
+            x1 = int((int64_t(r.MaxX) - gridArea_.MinX) / cellSize_);
+  const int y0 = int((int64_t(r.MinY) - gridArea_.MinY) / cellSize_),
+            y1 = int((int64_t(r.MaxY) - gridArea_.MinY) / cellSize_);
+  if (int64_t(x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+    large_.push_back(element);
+    return;
+  }
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) cells_[size_t(y) * columns_ + x].push_back(element);
 }
 
 int ConnectivityIndex::IndexOf(const Element* element) const {

@@ -59,6 +59,13 @@ class ConnectivityIndex {
   // The state of the board it was built from.
   const ConnectivityState& State() const { return state_; }
 
+  // Takes in a board that is the indexed one (its elements may be equal
+  // copies) with one element appended, without a rebuild: the new element
+  // joins the nets its copper touches. Refused (false, index unchanged) when
+  // the board differs otherwise, or the new element lies on a layer with a
+  // ground plane, whose areas it would change. A routed track is laid so.
+  bool TryAppend(const Board& board);
+
   // Indices of the elements connected to the start element, itself included,
   // ascending: what a test click highlights. With followRubberBands a pad's
   // rubber-band partners are reached as well, and everything connected to them.
@@ -83,6 +90,8 @@ class ConnectivityIndex {
   void FindOverlaps(const Board& board, const CopperOutlines& copper);
   void JoinThroughPlanes(const Board& board, const CopperOutlines& copper);
   void NumberNets();
+  void FillSlots();
+  void AddToGrid(int element);
   std::vector<int> CandidatesNear(const RectI& area) const;
   int Find(int i);
   void Join(int a, int b);

@@ -75,7 +75,7 @@ int RunAutorouteCommand(const std::vector<std::string>& args, std::ostream& out)
     if (connection && i != chosen) continue;
     const auto [first, partner] = bands[i];
     if (!connection) {
-      if (!index.Describes(board)) index.Build(board);
+      if (!index.Describes(board) && !index.TryAppend(board)) index.Build(board);
       if (IsRealised(index, first, partner)) continue;
     }
     const RouteStatus status = RouteConnection(doc, first, partner, options, {}, rules, &router);

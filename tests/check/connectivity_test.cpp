@@ -406,6 +406,66 @@ TEST(Connectivity, NetsPartitionTheCopperAndSayWhatTheIndexDescribes) {
   EXPECT_NE(index.NetOf(f.Index("a")), index.NetOf(f.Index("b")));
 }
 
+// A track appended to an indexed board (as a route lays it) is taken in
+// without a rebuild: the nets are those of a fresh index, also when the board's
+// elements were replaced by equal copies; anything else is refused unchanged.
+TEST(Connectivity, AnAppendedTrackIsTakenInWithoutARebuild) {
+  std::mt19937 random(1213);
+  int taken = 0, joinedNets = 0;
+  for (int round = 0; round < 40; ++round) {
+    Board board = RandomBoard(random);
+    board.Settings.GroundPlane[LayerC2 - 1] = 0;
+    ConnectivityIndex index(board);
+    if (round % 2) {  // an undo gives equal copies of the elements
+      ElementList copies;
+      CopyObjectList(copies, board.Objects);
+      board.Objects = std::move(copies);
+    }
+    BoardBuilder b(board);
+    const auto at = [&] { return AtMm(double(random() % 200) / 10, -double(random() % 40) / 10); };
+    b.Track(LayerC2, IntMm(0.3), {at(), at()});
+    const int netsBefore = index.NetCount();
+    ASSERT_TRUE(index.TryAppend(board)) << "round " << round;
+    ++taken;
+    const ConnectivityIndex fresh(board);
+    EXPECT_TRUE(index.Describes(board)) << "round " << round;
+    ASSERT_EQ(index.NetCount(), fresh.NetCount()) << "round " << round;
+    for (int i = 0; i < int(board.Objects.size()); ++i) {
+      ASSERT_EQ(index.NetOf(i), fresh.NetOf(i)) << "round " << round << ", element " << i;
+      EXPECT_EQ(index.IndexOf(board.Objects[i].get()), i);
+      for (bool follow : {false, true})
+        ASSERT_EQ(index.Connected(board, i, follow), fresh.Connected(board, i, follow)) << "round " << round;
+    }
+    joinedNets += index.NetCount() < netsBefore;
+  }
+  EXPECT_EQ(taken, 40);
+  EXPECT_GT(joinedNets, 3);  // the tracks did join nets
+
+  // Refused: an element changed before the new one, two new ones, a track on a plane layer.
+  Board board = RandomBoard(random);
+  board.Settings.GroundPlane[LayerC2 - 1] = 0;
+  board.Settings.GroundPlane[LayerC1 - 1] = 1;
+  const ConnectivityIndex index(board);
+  const auto refused = [&](auto change) {
+    Board copy;
+    copy.Settings = board.Settings;
+    CopyObjectList(copy.Objects, board.Objects);
+    change(copy);
+    ConnectivityIndex tried = index;
+    return !tried.TryAppend(copy) && tried.NetCount() == index.NetCount();
+  };
+  EXPECT_TRUE(refused([](Board& c) {
+    c.Objects[0]->X += 10;
+    BoardBuilder(c).Track(LayerC2, IntMm(0.3), {AtMm(1, -1), AtMm(2, -1)});
+  }));
+  EXPECT_TRUE(refused([](Board& c) {
+    BoardBuilder(c).Track(LayerC2, IntMm(0.3), {AtMm(1, -1), AtMm(2, -1)});
+    BoardBuilder(c).Track(LayerC2, IntMm(0.3), {AtMm(1, -2), AtMm(2, -2)});
+  }));
+  EXPECT_TRUE(refused([](Board& c) { BoardBuilder(c).Track(LayerC1, IntMm(0.3), {AtMm(1, -1), AtMm(2, -1)}); }));
+  EXPECT_FALSE(refused([](Board& c) { BoardBuilder(c).Track(LayerC2, IntMm(0.3), {AtMm(1, -1), AtMm(2, -1)}); }));
+}
+
 // The design rule check's groups are the nets: on the big board (a plane on I1)
 // each net is what a test click from any of its members reaches.
 TEST(Connectivity, NetsAreWhatATestClickReachesOnTheBigBoard) {

@@ -33,7 +33,9 @@ BoardView& WindowParts::View() const {
 }
 
 const ConnectivityIndex& WindowParts::CurrentConnectivity() {
-  if (const Board* board = Doc.Active(); board && !Connectivity.Describes(*board)) Connectivity.Build(*board);
+  // A track just laid (a route) is taken in without a rebuild.
+  if (const Board* board = Doc.Active(); board && !Connectivity.Describes(*board) && !Connectivity.TryAppend(*board))
+    Connectivity.Build(*board);
   return Connectivity;
 }
 
