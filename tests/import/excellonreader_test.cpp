@@ -7,12 +7,14 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "files/documentreader.h"
 #include "files/fileerror.h"
 #include "geometry/padshapes.h"
 #include "import/excellontext.h"
 #include "model/board.h"
 #include "model/numbertext.h"
 #include "model/rounding.h"
+#include "output/excellonfile.h"
 #include "tools/boardbuilder.h"
 
 namespace lumvek {
@@ -580,6 +582,75 @@ TEST(ExcellonReader, RandomBytesReadOrFailCleanly) {
       IsExcellonFile(bytes);
     }
   }
+}
+
+// Our own drill files, read with the format the detection finds, give every
+// drilled pad of the board its drill back (the file's y is the board's y
+// plus its height).
+TEST(ExcellonReader, OurWriterFilesDrillTheirPads) {
+  LayoutDocument doc;
+  ReadDocumentFile(doc, LUMVEK_SOURCE_DIR "/examples/demo.lvk6", false);
+  const struct {
+    DrillFormat format;
+    bool deleteLeadingZeros, point, m71;
+    int integerDigits, decimalDigits;
+    ZeroSuppression detected;
+  } cases[] = {
+      {DrillFormat::Inch24, false, false, false, 2, 4, ZeroSuppression::None},
+      {DrillFormat::Inch24, true, false, true, 2, 4, ZeroSuppression::Leading},
+      {DrillFormat::Metric33, false, false, true, 3, 3, ZeroSuppression::None},
+      {DrillFormat::Metric33, true, false, false, 3, 3, ZeroSuppression::Leading},
+      {DrillFormat::Metric32, false, true, false, 3, 2, ZeroSuppression::Decimal},
+  };
+  size_t drilled = 0;
+  for (const auto& board : doc.Boards)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(board->Name + " format " + std::to_string(int(c.format)));
+      ExcellonOptions options;
+      options.Format = c.format;
+      options.DeleteLeadingZeros = c.deleteLeadingZeros;
+      options.DecimalPoint = c.point;
+      options.M71 = c.m71;
+      options.UseOrigin = false;
+      ExcellonFile file(*board, options);
+      file.Generate();
+      const std::string& text = file.Text();
+      ASSERT_TRUE(IsExcellonFile(text));
+      ExcellonSettings settings;
+      settings.Inch = ExcellonUsesInch(text);
+      EXPECT_EQ(settings.Inch, c.format == DrillFormat::Inch24);
+      // Without leading zeros, a board whose coordinates all have as many
+      // digits looks like a file that omits nothing; it is read as written.
+      const auto guess = DetectZeroSuppression(text);
+      EXPECT_TRUE(guess.Decided);
+      if (guess.Mode != c.detected) {
+        EXPECT_TRUE(c.deleteLeadingZeros && guess.Mode == ZeroSuppression::None);
+      }
+      settings.Suppression = c.detected;
+      settings.IntegerDigits = c.integerDigits;
+      settings.DecimalDigits = c.decimalDigits;
+      settings.CreateVias = false;
+
+      ElementList list;
+      CopyObjectList(list, board->Objects);
+      const float height = float(board->Settings.Height);
+      std::vector<float> drills;
+      for (auto& e : list) {
+        e->Y += height;
+        for (auto& p : e->Points) p.y += height;
+        drills.push_back(e->Kind == KindPad ? e->DrillRadius() : 0);
+        if (e->Kind == KindPad) e->SetDrillRadius(0);
+      }
+      const auto warnings = ReadExcellon(text, "demo.drl", settings, list);
+      EXPECT_TRUE(warnings.empty());
+      ASSERT_EQ(list.size(), drills.size());  // every hole met its pad
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (drills[i] <= 0 || list[i]->Layer == LayerS1 || list[i]->Layer == LayerS2) continue;
+        EXPECT_NEAR(list[i]->DrillRadius(), drills[i], 10) << i;
+        ++drilled;
+      }
+    }
+  EXPECT_GT(drilled, 100u);
 }
 
 // Many holes on a board of many pads: the grids keep this linear.
