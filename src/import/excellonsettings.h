@@ -9,16 +9,16 @@ namespace lumvek {
 
 // The order is the order of the dialog's list and of its stored index.
 enum class ZeroSuppression {
-  None = 0,      // every digit written: VK integer digits, then the decimals
-  Leading = 1,   // leading zeros omitted: the last NK digits are the decimals
+  None = 0,      // every digit written: IntegerDigits digits, then the decimals
+  Leading = 1,   // leading zeros omitted: the last DecimalDigits digits are the decimals
   Trailing = 2,  // trailing zeros omitted: read as None
   Decimal = 3,   // numbers with a decimal separator ("." or ",")
 };
 
 struct ExcellonSettings {
   bool Inch = true;       // 254000 units per file unit; else millimetres, 10000
-  int IntegerDigits = 2;  // VK, 0..9
-  int DecimalDigits = 4;  // NK, 0..9
+  int IntegerDigits = 2;  // 0..9
+  int DecimalDigits = 4;  // 0..9
   ZeroSuppression Suppression = ZeroSuppression::None;
   bool CreateVias = true;  // a top and a bottom pad on one hole become one through-plated pad
 };
@@ -34,7 +34,7 @@ bool UsesDecimalDigits(ZeroSuppression mode);
 
 // The dialog's sample of the number format: the digits 1, 2, ... for each
 // digit that is read by count, "..." for a part that is not, the parts joined
-// by ",". "12,..." for VK 2 with none or trailing, "...,1234" for NK 4 with
+// by ",". "12,..." for 2 integer digits with none or trailing, "...,1234" for 4 decimals with
 // leading, "...,..." for decimal. After 9 the count starts again at 1.
 std::string ZeroFormatSample(const ExcellonSettings& settings);
 

@@ -104,7 +104,7 @@ void ReadAndCompare(const ReadCase& c) {
 
 const PointF kSpot{100000, -50000};
 
-TEST(ExcellonReader, WorkedExamples) {
+TEST(ExcellonReader, HolesDrillPadsTurnTracksIntoPadsOrStandAlone) {
   const BoardSetup topAndBottomPads = [](BoardBuilder& b) {
     b.Pad(kSpot, 8000, 0, FormRound, LayerC1);
     b.Pad({100200, -50300}, 9000, 0, FormOctagon, LayerC2);
@@ -243,7 +243,7 @@ TEST(ExcellonReader, WorkedExamples) {
   for (const auto& c : cases) ReadAndCompare(c);
 }
 
-TEST(ExcellonReader, Mends) {
+TEST(ExcellonReader, ToolRangeBoundsViaMergeRoutesAndSlots) {
   const ReadCase cases[] = {
       {"tools 1..999 are held, others ignored with a warning",
        "T999C1.0\nT1000C2.0\nT1000\nX1Y1\n",

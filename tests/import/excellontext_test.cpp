@@ -25,7 +25,7 @@ TEST(ExcellonText, CoordinateNumbers) {
     ExcellonSettings format;
     double value;  // NAN: not a number
   } cases[] = {
-      // The worked examples with VK 2 and NK 4.
+      // Two integer digits and four decimals.
       {"12345", Format(Z::None), 12.345},
       {"12345", Format(Z::Trailing), 12.345},
       {"12345", Format(Z::Leading), 1.2345},
