@@ -66,4 +66,14 @@ add_test(NAME fuzz_route
           -DRUNS=${LUMVEK_FUZZ_RUNS}
           -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(fuzz_document fuzz_check fuzz_textexchange fuzz_inifile fuzz_colourfiles fuzz_route PROPERTIES TIMEOUT 900 LABELS fuzz)
+# The drill reader on small Excellon files written by hand and by our own writer.
+add_test(NAME fuzz_excellon
+  COMMAND ${CMAKE_COMMAND}
+          -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_excellon
+          -DSEEDS=${CMAKE_SOURCE_DIR}/fuzz/seeds/excellon
+          -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_excellon
+          -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
+          -DRUNS=${LUMVEK_FUZZ_RUNS}
+          -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(fuzz_document fuzz_check fuzz_textexchange fuzz_inifile fuzz_colourfiles fuzz_route fuzz_excellon PROPERTIES TIMEOUT 900 LABELS fuzz)
