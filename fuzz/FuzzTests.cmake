@@ -76,4 +76,13 @@ add_test(NAME fuzz_excellon
           -DRUNS=${LUMVEK_FUZZ_RUNS}
           -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(fuzz_document fuzz_check fuzz_textexchange fuzz_inifile fuzz_colourfiles fuzz_route fuzz_excellon PROPERTIES TIMEOUT 900 LABELS fuzz)
+add_test(NAME fuzz_macroexpression
+  COMMAND ${CMAKE_COMMAND}
+          -DFUZZER=${CMAKE_BINARY_DIR}/fuzz-build/bin/fuzz_macroexpression
+          -DSEEDS=${CMAKE_SOURCE_DIR}/fuzz/seeds/macroexpression
+          -DCORPUS=${CMAKE_BINARY_DIR}/fuzz-corpus/fuzz_macroexpression
+          -DARTIFACTS=${CMAKE_BINARY_DIR}/fuzz-artifacts/
+          -DRUNS=${LUMVEK_FUZZ_RUNS}
+          -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzTest.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(fuzz_document fuzz_check fuzz_textexchange fuzz_inifile fuzz_colourfiles fuzz_route fuzz_excellon fuzz_macroexpression PROPERTIES TIMEOUT 900 LABELS fuzz)
