@@ -47,9 +47,11 @@ inline QRgb Interpolate(QRgb x, uint32_t a, QRgb y, uint32_t b) {
   return QRgb((low & 0x00FF00FFu) | ((high & 0x00FF00FFu) << 8));
 }
 
-class CoverageBlender {
+// The pixels of the image rows a hairline band may paint: mixes the line's
+// colour into each pixel by the share of it the line covers.
+class HairlinePixels {
  public:
-  CoverageBlender(QImage& image, QRgb colour, int firstRow, int endRow)
+  HairlinePixels(QImage& image, QRgb colour, int firstRow, int endRow)
       : bits_(image.bits()),
         stride_(image.bytesPerLine()),
         width_(image.width()),
@@ -82,7 +84,7 @@ double Fraction(double v) { return v - std::floor(v); }
 // most a few pixels outside the image. Steep lines are drawn with x and y
 // swapped, so that the main loop steps one pixel along the longer axis.
 template <bool Steep>
-void DrawLine(CoverageBlender& out, double x1, double y1, double x2, double y2) {
+void DrawLine(HairlinePixels& out, double x1, double y1, double x2, double y2) {
   if (x1 > x2) {
     std::swap(x1, x2);
     std::swap(y1, y2);
@@ -132,7 +134,7 @@ void DrawHairlines(QImage& image, std::span<const Hairline> lines, QRgb colour, 
   firstRow = std::max(firstRow, 0);
   endRow = std::min(endRow, image.height());
   if (image.isNull() || firstRow >= endRow) return;
-  CoverageBlender out(image, colour, firstRow, endRow);
+  HairlinePixels out(image, colour, firstRow, endRow);
   // Lines are cut a pixel beyond the rows, so that the ends stay where they were.
   const double minY = firstRow - 1.0, maxX = image.width() + 1.0, maxY = endRow + 1.0;
   for (const Hairline& line : lines) {

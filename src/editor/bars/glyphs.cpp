@@ -119,7 +119,7 @@ QString ToolIconName(int mode) {
     case ModeText: return QStringLiteral("tool-text");
     case ModeTest: return QStringLiteral("tool-test");
     case ModeConnect: return QStringLiteral("tool-connections");
-    case ModeSpecialForm: return QStringLiteral("tool-special-form");
+    case ModeSpecialForm: return QStringLiteral("tool-shapes");
     case ModeAutoroute: return QStringLiteral("tool-autoroute");
     case ModeMeasure: return QStringLiteral("tool-measure");
     case ModeSmdPad: return QStringLiteral("tool-smd-pad");
