@@ -36,10 +36,7 @@ bool AutorouteTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event)
     case BoardMouseAction::Move: Hover(event); return true;
     case BoardMouseAction::Press:
     case BoardMouseAction::DoubleClick:
-      if (event.Button == Qt::RightButton) {
-        Host().SetToolMode(ModeEdit);
-        return true;
-      }
+      if (LeaveOnRightPress(event)) return true;
       if (event.Button != Qt::LeftButton) return false;
       Hover(event);
       if (band_)

@@ -36,6 +36,12 @@ void BoardTool::PaintOverlay(QPainter& painter) {
 
 double BoardTool::Zoom() const { return host_.View().View().Zoom; }
 
+bool BoardTool::LeaveOnRightPress(const BoardMouseEvent& event) {
+  if (event.Button != Qt::RightButton) return false;
+  host_.SetToolMode(ModeEdit);
+  return true;
+}
+
 void BoardTool::Report(const ToolStatus& status) {
   if (status == status_) return;
   status_ = status;

@@ -43,6 +43,9 @@ class BoardTool : public Tool {
   double Zoom() const;
   // Reports the status to the window when it changed.
   void Report(const ToolStatus& status);
+  // A right press leaves the tool for edit mode: true when it did, so that the
+  // press counts as handled.
+  bool LeaveOnRightPress(const BoardMouseEvent& event);
 
  private:
   ToolHost& host_;

@@ -15,10 +15,7 @@ bool PlaceOneTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) 
     case BoardMouseAction::Move: ShowCrosshair(Host(), cursor.Point, cursor.Caught); return true;
     case BoardMouseAction::Press:
     case BoardMouseAction::DoubleClick:
-      if (event.Button == Qt::RightButton) {
-        Host().SetToolMode(ModeEdit);
-        return true;
-      }
+      if (LeaveOnRightPress(event)) return true;
       if (event.Button != Qt::LeftButton) return false;
       Host().RecordUndo();
       AppendNewElement(Host(), MakeElement(cursor.Point, ActiveBoard()->Settings.ActiveLayer));

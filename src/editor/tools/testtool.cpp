@@ -24,10 +24,7 @@ bool TestTool::Mouse(BoardMouseAction action, const BoardMouseEvent& event) {
     }
     case BoardMouseAction::Press:
     case BoardMouseAction::DoubleClick:
-      if (event.Button == Qt::RightButton) {
-        Host().SetToolMode(ModeEdit);
-        return true;
-      }
+      if (LeaveOnRightPress(event)) return true;
       if (event.Button != Qt::LeftButton) return false;
       Test(event);
       return true;
